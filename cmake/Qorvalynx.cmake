@@ -1,0 +1,55 @@
+# Shared build rules of the Qorvalynx libraries, tests and tools.
+
+function(qorv_target_defaults target)
+  target_compile_definitions(${target} PRIVATE
+    QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# qorv_add_library(<name> DEPS <targets...>)
+# One static library per subsystem; its sources are every .cpp/.h below the current folder.
+function(qorv_add_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(${name} STATIC ${_srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  qorv_target_defaults(${name})
+  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+endfunction()
+
+# qorv_add_gtest(<name> DEPS <targets...> [DIR <folder>])
+# One GoogleTest executable; sources are every .cpp below the folder (default: the current one)
+# except files under a "qml" sub-folder.
+function(qorv_add_gtest name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h ${ARG_DIR}/*.qrc)
+  list(FILTER _srcs EXCLUDE REGEX "/qml/")
+  add_executable(${name} ${_srcs} ${CMAKE_SOURCE_DIR}/tests/common/TestMain.cpp)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt6::Test)
+  target_compile_definitions(${name} PRIVATE
+    QORV_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
+    QORV_SHARED_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/../shared/testdata")
+  qorv_target_defaults(${name})
+  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+endfunction()
+
+# qorv_add_quick_test(<name> DIR <folder with tst_*.qml> SOURCES <setup.cpp> DEPS <targets...>)
+# A Qt Quick Test executable; the setup source holds QUICK_TEST_MAIN_WITH_SETUP.
+function(qorv_add_quick_test name)
+  cmake_parse_arguments(ARG "" "DIR" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::QuickTest Qt6::Quick Qt6::Qml)
+  target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_DIR}")
+  qorv_target_defaults(${name})
+  add_test(NAME ${name} COMMAND ${name} -input ${ARG_DIR} -import ${CMAKE_BINARY_DIR}/qml)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+endfunction()
