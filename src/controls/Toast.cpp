@@ -52,6 +52,7 @@ QTimer& Toast::Timer()
     static QTimer* timer = [] {
         auto* t = new QTimer();
         t->setSingleShot(false);
+        t->setTimerType(Qt::PreciseTimer);
         t->setInterval(DefaultAutoCloseDuration);
         QObject::connect(t, &QTimer::timeout, &Toast::OnTimerTick);
         return t;

@@ -200,4 +200,10 @@ void GroupListView::OnItemTapped(int row)
     }
 }
 
+// The look goes first, while the bindings that read this control can still reach it.
+GroupListView::~GroupListView()
+{
+    delete _templateRoot.data();
+}
+
 } // namespace Qorvalynx::Controls

@@ -39,6 +39,7 @@ public:
     enum class ScrollAlignment { Default = 0, Leading = 1 };
 
     explicit GroupListView(QQuickItem* parent = nullptr);
+    ~GroupListView() override;
 
     QVariant GroupItemsSource() const { return _groupItemsSource; }
     void SetGroupItemsSource(const QVariant& source);
