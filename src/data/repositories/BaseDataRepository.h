@@ -105,7 +105,7 @@ public:
 
     bool Exists(const Key& key) { return _dataAccess->ContainsKey(key); }
 
-    std::optional<TItem> GetByPK(const Key& key)
+    std::optional<TItem> FindByPK(const Key& key)
     {
         auto row = _dataAccess->GetByPK(key);
         if (!row)

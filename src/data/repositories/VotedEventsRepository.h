@@ -20,7 +20,7 @@ public:
 
     VoteType GetVote(int eventid) override
     {
-        auto vote = GetByPK(eventid);
+        auto vote = FindByPK(eventid);
         return vote ? vote->Vote : VoteType::None;
     }
 
