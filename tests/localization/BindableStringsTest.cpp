@@ -89,17 +89,23 @@ TEST_F(BindableStringsTest, EveryQualifierChangeIsAnnouncedOncePerInstanceWithou
     Announcements seenFirst(first);
     Announcements seenSecond(second);
 
-    ResourceContext::SetQualifierValue(u"Contrast"_s, u"High"_s);
-    ResourceContext::SetQualifierValue(u"Contrast"_s, u"High"_s); // no change
+    // values of their own on every run, so that each of them is a change
+    static int run = 0;
+    const QString high = u"High"_s + QString::number(++run);
+    const QString scale = QString::number(100 + run);
+
+    ResourceContext::SetQualifierValue(u"Contrast"_s, high);
+    ResourceContext::SetQualifierValue(u"Contrast"_s, high); // no change
     ResourceContext::SetLanguage(u"qps-ploc"_s);
     ResourceContext::SetQualifierValue(u"Contrast"_s, u"Standard"_s);
     std::thread([] { ResourceContext::SetLanguage(u"en"_s); }).join();
-    std::thread([] { ResourceContext::SetQualifierValue(u"Scale"_s, u"200"_s); }).join();
+    std::thread([scale] { ResourceContext::SetQualifierValue(u"Scale"_s, scale); }).join();
     QCoreApplication::processEvents();
 
     EXPECT_EQ(seenFirst.Names.size(), 5);
     EXPECT_EQ(seenSecond.Names.size(), 5);
     EXPECT_EQ(ResourceContext::QualifierValue(u"Contrast"_s), u"Standard"_s);
+    EXPECT_EQ(ResourceContext::QualifierValue(u"Scale"_s), scale);
 }
 
 TEST_F(BindableStringsTest, AnInstanceGoneBeforeItsAnnouncementRunsIsLeftAlone)
