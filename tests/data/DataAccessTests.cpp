@@ -83,7 +83,7 @@ TYPED_TEST(DataAccessTest, AddReplacesStampsAndRemoves)
     NoteRow stale = Note(1, u"first"_s);
     stale.LastUpdatedTimestamp = 42; // never survives a write
     access.Add({stale, Note(2, u""_s)});
-    *this->Db.Now = 1'700'000'100;
+    this->Db.SetNow(1'700'000'100);
     access.Update({Note(1, u"second"_s, 5), Note(3)}); // replaces 1, inserts 3
 
     EXPECT_EQ(access.Count(), 3);
