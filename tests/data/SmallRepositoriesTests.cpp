@@ -108,3 +108,23 @@ TEST(UpvotedChatCommentsRepository, KeyJoinsChannelAndTime)
 }
 
 } // namespace
+
+#include "data/repositories/SeenAppNewsRepository.h"
+
+namespace {
+
+TEST(SeenAppNewsRepository, AddAndExistsWorkWithoutAWayBack)
+{
+    TempDatabase db;
+    SeenAppNewsRepository seen(db.Context); // uncached: Exists asks the database
+    Qorvalynx::API::NewsFeed::NewsFeedItem item;
+    item.Id = u"news-1"_s;
+    seen.Add({item});
+    EXPECT_TRUE(seen.Exists(item));
+    EXPECT_TRUE(seen.Exists(QVariant(u"news-1"_s)));
+    EXPECT_THROW(seen.Exists(QVariant(1)), ArgumentException);
+    EXPECT_THROW(seen.GetAll(), Qorvalynx::Database::NotImplementedException);
+    EXPECT_EQ(seen.Count(), 1);
+}
+
+} // namespace
