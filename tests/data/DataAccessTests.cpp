@@ -158,6 +158,13 @@ TEST(CachedDataAccess, MirrorFollowsOnlyCommittedWorkOfNestedTransactions)
     EXPECT_EQ(notes.Count(), 2);
     EXPECT_TRUE(tags.ContainsKey(u"b"_s));
 
+    // Reads of a cached table are answered from memory: no statement reaches the database.
+    const quint64 before = db.Connection()->StatementsRun();
+    EXPECT_TRUE(notes.ContainsKey(3));
+    EXPECT_TRUE(notes.GetByPK(1));
+    EXPECT_EQ(notes.GetList([](const NoteRow& row) { return row.PrimaryKey > 1; }).size(), 1u);
+    EXPECT_EQ(db.Connection()->StatementsRun(), before);
+
     // A second data access over the same table loads what was committed.
     CachedDataAccess<NoteRow> reloaded(db.Context);
     EXPECT_EQ(Keys(reloaded.GetAll()), (std::vector<int>{1, 3}));
