@@ -128,3 +128,24 @@ TEST(SeenAppNewsRepository, AddAndExistsWorkWithoutAWayBack)
 }
 
 } // namespace
+
+#include "api/model/EventHighlight.h"
+#include "data/repositories/WatchedVideosRepository.h"
+
+namespace {
+
+TEST(WatchedVideosRepository, AddAndExistsWorkWithoutAWayBack)
+{
+    TempDatabase db;
+    WatchedVideosRepository watched(db.Context);
+    auto video = std::make_shared<Qorvalynx::API::Model::EventHighlight>();
+    video->Id = 77;
+    watched.Add({video});
+    EXPECT_TRUE(watched.Exists(video));
+    EXPECT_TRUE(watched.Exists(QVariant(77)));
+    EXPECT_THROW(watched.GetList([](const auto&) { return true; }), Qorvalynx::Database::NotImplementedException);
+    EXPECT_THROW(watched.Add({nullptr}), ArgumentException);
+    EXPECT_EQ(watched.Count(), 1);
+}
+
+} // namespace
