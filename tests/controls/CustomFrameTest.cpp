@@ -2,7 +2,7 @@
 
 #include "controls/ControlErrors.h"
 #include "controls/paging/NavigationEventArgs.h"
-#include "controls/paging/SystemNavigationManager.h"
+#include "controls/paging/NavigationChrome.h"
 #include "controls/paging/animations/ScalePageAnimation.h"
 
 #include <gtest/gtest.h>
@@ -312,7 +312,7 @@ TEST(CustomFrameTest, GridTakesNoPointerInputDuringATransition)
 TEST(CustomFrameTest, BackButtonVisibilityFollowsTheCurrentIndex)
 {
     FrameFixture f;
-    auto& system = SystemNavigationManager::Instance();
+    auto& system = NavigationChrome::Instance();
     f.Navigate(u"A"_s);
     EXPECT_FALSE(system.AppViewBackButtonVisible());
     f.Navigate(u"B"_s);

@@ -3,7 +3,7 @@
 #include "controls/ControlErrors.h"
 #include "controls/paging/NavigationEventArgs.h"
 #include "controls/paging/PageStackManager.h"
-#include "controls/paging/SystemNavigationManager.h"
+#include "controls/paging/NavigationChrome.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ TEST(PageStackManagerTest, RemovingTheCurrentEntryFailsAndEarlierEntriesShiftThe
 
 TEST(PageStackManagerTest, BackButtonFollowsOnlyWithAutomaticHandling)
 {
-    auto& system = SystemNavigationManager::Instance();
+    auto& system = NavigationChrome::Instance();
     PageStackManager stack;
     stack.ChangeCurrentPage(Entry(u"A"_s), 0);
     stack.ChangeCurrentPage(Entry(u"B"_s), 1);

@@ -1,5 +1,7 @@
 #include "controls/CustomContentDialog.h"
+#include "controls/ControlHooks.h"
 #include "controls/Toast.h"
+#include "foundation/services/TransientMessageHooks.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -65,6 +67,14 @@ TEST_F(ToastFixture, CloseCurrentHidesAtOnceAndTheNextShowStartsTheTimerAgain)
     Toast::MakeText(u"again"_s)->Show();
     EXPECT_TRUE(Toast::IsCurrentOpen());
     EXPECT_TRUE(Toast::Timer().isActive());
+}
+
+TEST_F(ToastFixture, TheTransientMessageSeamClosesTheShownToast)
+{
+    InstallControlHooks();
+    Toast::MakeText(u"muted"_s)->Show();
+    Qorvalynx::Services::TransientMessageHooks::CloseCurrent();
+    EXPECT_FALSE(Toast::IsCurrentOpen());
 }
 
 TEST_F(ToastFixture, SitsCentredAboveTheBottomTakesNoInputAndWrapsLongTexts)

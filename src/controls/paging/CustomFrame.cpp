@@ -2,7 +2,7 @@
 
 #include "controls/ControlErrors.h"
 #include "controls/paging/CustomPage.h"
-#include "controls/paging/SystemNavigationManager.h"
+#include "controls/paging/NavigationChrome.h"
 #include "controls/paging/animations/IPageAnimation.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
 
@@ -111,7 +111,7 @@ void FrameGrid::itemChange(ItemChange change, const ItemChangeData& value)
 CustomFrame::CustomFrame(QQuickItem* parent)
     : QQuickItem(parent), _pageStackManager(new PageStackManager(this)), _navigationThrothler(this)
 {
-    _disableForwardStack = SystemNavigationManager::HasHardwareButtons();
+    _disableForwardStack = NavigationChrome::HasHardwareButtons();
     _pageStackManager->SetAutomaticBackButtonHandling(true);
     connect(_pageStackManager, &PageStackManager::PageRemovedFromStack, this, [this](PageRemovedFromStackEventArgs* args) {
         emit PageRemovedFromStack(args);

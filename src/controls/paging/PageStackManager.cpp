@@ -4,7 +4,7 @@
 #include "controls/paging/CustomFrame.h"
 #include "controls/paging/CustomPage.h"
 #include "controls/paging/NavigationEventArgs.h"
-#include "controls/paging/SystemNavigationManager.h"
+#include "controls/paging/NavigationChrome.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,7 +59,7 @@ void PageStackManager::SetCurrentIndex(int index)
     const bool changed = index != _currentIndex;
     _currentIndex = index;
     if (changed && _automaticBackButtonHandling)
-        SystemNavigationManager::Instance().SetAppViewBackButtonVisible(index > 0);
+        NavigationChrome::Instance().SetAppViewBackButtonVisible(index > 0);
 }
 
 PageStackManager::EntryPtr PageStackManager::CurrentPage() const

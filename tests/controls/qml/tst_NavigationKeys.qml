@@ -118,7 +118,7 @@ Item {
             settle()
             compare(frame.backStackDepth, 2, "no key navigates under a dialog")
 
-            verify(SystemNavigationManager.RequestBack())
+            verify(NavigationChrome.RequestBack())
             compare(dialog.isOpen, false)
             compare(results, [ContentDialogResult.None])
             settle()

@@ -2,7 +2,7 @@
 
 #include "controls/CustomContentDialog.h"
 #include "controls/paging/CustomPage.h"
-#include "controls/paging/SystemNavigationManager.h"
+#include "foundation/services/SystemNavigationManager.h"
 
 namespace Qorvalynx::Controls {
 
@@ -15,8 +15,9 @@ BackKeyPressedHandler& BackKeyPressedHandler::Instance()
 void BackKeyPressedHandler::Add(CustomPage* page, Handler handler)
 {
     if (!_isEventRegistered) {
-        _connection = connect(&SystemNavigationManager::Instance(), &SystemNavigationManager::BackRequested,
-                              this, &BackKeyPressedHandler::OnBackKeyPressed);
+        auto& manager = Services::SystemNavigationManager::GetForCurrentView();
+        _connection = connect(&manager, &Services::SystemNavigationManager::BackRequested, this,
+                              &BackKeyPressedHandler::OnBackKeyPressed);
         _isEventRegistered = true;
     }
     _handlers.push_front(Entry{page, std::move(handler)});
@@ -36,7 +37,7 @@ void BackKeyPressedHandler::Remove(CustomPage* page)
     }
 }
 
-void BackKeyPressedHandler::OnBackKeyPressed(BackRequestedEventArgs* args)
+void BackKeyPressedHandler::OnBackKeyPressed(Services::BackRequestedEventArgs* args)
 {
     if (args->Handled())
         return;

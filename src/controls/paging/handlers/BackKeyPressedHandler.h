@@ -5,9 +5,12 @@
 #include <functional>
 #include <list>
 
+namespace Qorvalynx::Services {
+class BackRequestedEventArgs;
+}
+
 namespace Qorvalynx::Controls {
 
-class BackRequestedEventArgs;
 class CustomPage;
 
 // The one receiver of the application's back requests, shared by all loaded pages: the most
@@ -25,7 +28,7 @@ public:
     bool IsEventRegistered() const { return _isEventRegistered; }
     int Count() const { return static_cast<int>(_handlers.size()); }
 
-    void OnBackKeyPressed(BackRequestedEventArgs* args);
+    void OnBackKeyPressed(Services::BackRequestedEventArgs* args);
 
 private:
     BackKeyPressedHandler() = default;

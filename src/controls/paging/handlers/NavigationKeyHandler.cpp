@@ -3,7 +3,7 @@
 #include "controls/PopupHelper.h"
 #include "controls/paging/CustomFrame.h"
 #include "controls/paging/CustomPage.h"
-#include "controls/paging/SystemNavigationManager.h"
+#include "controls/paging/NavigationChrome.h"
 #include "controls/paging/handlers/BackKeyPressedHandler.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
 
@@ -63,7 +63,7 @@ NavigationKeyHandler::~NavigationKeyHandler()
 void NavigationKeyHandler::OnPageLoaded()
 {
     BackKeyPressedHandler::Instance().Add(_page, [this] { return TryGoBackAsync(); });
-    if (!SystemNavigationManager::HasHardwareButtons() && _page && _page->window()) {
+    if (!NavigationChrome::HasHardwareButtons() && _page && _page->window()) {
         _window = _page->window();
         _window->installEventFilter(this);
     }
@@ -132,7 +132,7 @@ bool NavigationKeyHandler::OnKeyReleased(QKeyEvent* event)
         _escapePressedOverPage = false;
         if (!wasOverPage || PopupHelper::IsPopupVisible(_window))
             return false;
-        return SystemNavigationManager::Instance().RequestBack();
+        return NavigationChrome::Instance().RequestBack();
     }
 
     const bool isAltKey = _page->UseAltLeftOrRightToNavigate()
