@@ -1,0 +1,172 @@
+#include "foundation/helpers/DateTimeUtilities.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace Qorvalynx::Helpers {
+
+namespace {
+
+constexpr qint64 SecondsPerDay = 86400;
+
+QString Format(const QDateTime& dateTime, const QString& format)
+{
+    const QLocale locale;
+    if (format.isNull() || format == u"d"_s)
+        return locale.toString(dateTime.date(), QLocale::ShortFormat);
+    if (format == u"t"_s)
+        return locale.toString(dateTime.time(), QLocale::ShortFormat);
+    if (format == u"g"_s)
+        return locale.toString(dateTime.date(), QLocale::ShortFormat) % u' '
+               % locale.toString(dateTime.time(), QLocale::ShortFormat);
+    return locale.toString(dateTime, format);
+}
+
+} // namespace
+
+QDateTime DateTimeUtilities::Epoch()
+{
+    return QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+qint64 DateTimeUtilities::CurrentTimestamp()
+{
+    return FromDateTimeToUnixTime(QDateTime::currentDateTimeUtc());
+}
+
+qint64 DateTimeUtilities::TodayTimestamp()
+{
+    return TodayTimestamp(QDateTime::currentDateTimeUtc());
+}
+
+qint64 DateTimeUtilities::TodayTimestamp(const QDateTime& now)
+{
+    const QDateTime midnight(now.toUTC().date(), QTime(0, 0), Qt::UTC);
+    return midnight.toSecsSinceEpoch();
+}
+
+qint64 DateTimeUtilities::FromDateTimeToUnixTime(const QDateTime& date)
+{
+    // Division of a signed count truncates towards zero, as the conversion asks.
+    return date.toMSecsSinceEpoch() / 1000;
+}
+
+QDateTime DateTimeUtilities::FromUnixTimeToUtcDateTime(qint64 unixTime)
+{
+    return QDateTime::fromSecsSinceEpoch(unixTime, Qt::UTC);
+}
+
+QDateTime DateTimeUtilities::FromUnixTimeToDateTime(qint64 unixTime)
+{
+    return FromUnixTimeToUtcDateTime(unixTime).toLocalTime();
+}
+
+qint64 DateTimeUtilities::ExtractDateTimestamp(qint64 timestamp)
+{
+    return static_cast<qint64>(std::floor(static_cast<double>(timestamp) / SecondsPerDay) * SecondsPerDay);
+}
+
+bool DateTimeUtilities::IsTimestampFromToday(qint64 timestamp)
+{
+    return IsTimestampFromToday(timestamp, QDateTime::currentDateTimeUtc(), QTimeZone::systemTimeZone());
+}
+
+bool DateTimeUtilities::IsTimestampFromToday(qint64 timestamp, const QDateTime& now, const QTimeZone& zone)
+{
+    const QDate day = FromUnixTimeToUtcDateTime(timestamp).toTimeZone(zone).date();
+    return day == now.toTimeZone(zone).date();
+}
+
+int DateTimeUtilities::GetCurrentTimeZoneOffset()
+{
+    return GetCurrentTimeZoneOffset(QDateTime::currentDateTimeUtc(), QTimeZone::systemTimeZone());
+}
+
+int DateTimeUtilities::GetCurrentTimeZoneOffset(const QDateTime& now, const QTimeZone& zone)
+{
+    const QDateTime localMidnight(now.toTimeZone(zone).date(), QTime(0, 0), zone);
+    return zone.offsetFromUtc(localMidnight);
+}
+
+int DateTimeUtilities::GetTimeZoneOffset()
+{
+    return GetTimeZoneOffsetForDate(QDateTime::currentDateTimeUtc());
+}
+
+int DateTimeUtilities::GetTimeZoneOffsetForDate(const QDateTime& date)
+{
+    return GetTimeZoneOffsetForDate(date, QTimeZone::systemTimeZone());
+}
+
+int DateTimeUtilities::GetTimeZoneOffsetForDate(const QDateTime& date, const QTimeZone& zone)
+{
+    return zone.offsetFromUtc(date);
+}
+
+double DateTimeUtilities::TimeDifference(const QDateTime& time1, const QDateTime& time2, TimeDifferenceFormat format)
+{
+    const double ms = static_cast<double>(time1.toMSecsSinceEpoch() - time2.toMSecsSinceEpoch());
+    switch (format) {
+    case TimeDifferenceFormat::Milliseconds:
+        return ms;
+    case TimeDifferenceFormat::Seconds:
+        return ms / 1000.0;
+    case TimeDifferenceFormat::Minutes:
+        return ms / 60000.0;
+    case TimeDifferenceFormat::Days:
+        return ms / 86400000.0;
+    case TimeDifferenceFormat::Hours:
+    default:
+        return ms / 3600000.0;
+    }
+}
+
+double DateTimeUtilities::TimeDifferenceFromNow(const QDateTime& time, TimeDifferenceFormat format)
+{
+    return TimeDifference(QDateTime::currentDateTime(), time, format);
+}
+
+double DateTimeUtilities::TimeDifferenceFromUtcNow(const QDateTime& time, TimeDifferenceFormat format)
+{
+    return TimeDifference(QDateTime::currentDateTimeUtc(), time, format);
+}
+
+QString DateTimeUtilities::FromDateTimeToDateString(const QDateTime& dateTime, const QString& format)
+{
+    return Format(dateTime, format);
+}
+
+QString DateTimeUtilities::FromTimeStampToDateString(qint64 timestamp, const QString& format)
+{
+    return Format(FromUnixTimeToDateTime(timestamp), format);
+}
+
+QString DateTimeUtilities::FromDateTimeToTimeString(const QDateTime& dateTime)
+{
+    return Format(dateTime, u"t"_s);
+}
+
+QString DateTimeUtilities::FromTimeStampToTimeString(qint64 timestamp)
+{
+    return Format(FromUnixTimeToDateTime(timestamp), u"t"_s);
+}
+
+QString DateTimeUtilities::FromDateTimeToDateTimeString(const QDateTime& dateTime)
+{
+    return Format(dateTime, u"g"_s);
+}
+
+QString DateTimeUtilities::FromTimeStampToDateTimeString(qint64 timestamp)
+{
+    return Format(FromUnixTimeToDateTime(timestamp), u"g"_s);
+}
+
+Qt::DayOfWeek DateTimeUtilities::FirstDayOfWeek()
+{
+    return QLocale().firstDayOfWeek();
+}
+
+} // namespace Qorvalynx::Helpers

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/helpers/INetworkStatus.h"
+
+class QNetworkInformation;
+
+namespace Qorvalynx::Platform {
+
+// Network information over QNetworkInformation. Without a backend the device counts as
+// connected with an adapter of unknown type.
+class DesktopNetworkStatus final : public Helpers::INetworkStatus
+{
+    Q_OBJECT
+public:
+    explicit DesktopNetworkStatus(QObject* parent = nullptr);
+
+    std::optional<Helpers::ConnectionProfile> GetInternetConnectionProfile() const override;
+
+private:
+    QNetworkInformation* _information = nullptr;
+};
+
+} // namespace Qorvalynx::Platform

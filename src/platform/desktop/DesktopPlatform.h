@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace Qorvalynx::Platform {
+
+// Installs the desktop implementations of the platform facilities the foundation reaches
+// through its seams: the local settings container (its SQLite file), the network information
+// and the device facts. Called once by the application at start-up, after the application
+// object exists.
+class DesktopPlatform
+{
+public:
+    DesktopPlatform() = delete;
+
+    // An empty path uses the default settings file of the application data folder.
+    static void Install(const QString& settingsFilePath = {});
+};
+
+} // namespace Qorvalynx::Platform

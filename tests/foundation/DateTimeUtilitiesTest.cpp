@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "foundation/helpers/DateTimeUtilities.h"
+
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
+using Qorvalynx::Helpers::DateTimeUtilities;
+using Qorvalynx::Helpers::TimeDifferenceFormat;
+
+namespace {
+
+QDateTime Utc(int y, int mo, int d, int h, int mi)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
+}
+
+} // namespace
+
+TEST(DateTimeUtilities, ConvertsBetweenTimestampsAndDateTimes)
+{
+    const QDateTime epoch = DateTimeUtilities::FromUnixTimeToUtcDateTime(0);
+    EXPECT_EQ(epoch, Utc(1970, 1, 1, 0, 0));
+    EXPECT_EQ(epoch.timeSpec(), Qt::UTC);
+    EXPECT_EQ(DateTimeUtilities::FromDateTimeToUnixTime(epoch), 0);
+    EXPECT_EQ(DateTimeUtilities::FromDateTimeToUnixTime(Utc(2024, 3, 1, 0, 0)), 1709251200);
+    // A local value names the same instant.
+    const QDateTime local = DateTimeUtilities::FromUnixTimeToDateTime(1709251200);
+    EXPECT_EQ(local.timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(DateTimeUtilities::FromDateTimeToUnixTime(local), 1709251200);
+    // Fractions of a second are truncated towards zero on both sides of the epoch.
+    EXPECT_EQ(DateTimeUtilities::FromDateTimeToUnixTime(epoch.addMSecs(1999)), 1);
+    EXPECT_EQ(DateTimeUtilities::FromDateTimeToUnixTime(epoch.addMSecs(-1999)), -1);
+}
+
+TEST(DateTimeUtilities, ExtractDateTimestampGivesTheStartOfTheUtcDay)
+{
+    const std::pair<qint64, qint64> cases[] = {
+        {0, 0}, {86399, 0}, {86400, 86400}, {-1, -86400}, {-86400, -86400}, {1709335800, 1709251200},
+    };
+    for (const auto& [timestamp, expected] : cases)
+        EXPECT_EQ(DateTimeUtilities::ExtractDateTimestamp(timestamp), expected) << timestamp;
+}
+
+TEST(DateTimeUtilities, TodayFollowsUtcForTimestampsAndTheLocalCalendarForIsToday)
+{
+    const QTimeZone utcPlusOne(3600);
+    const QTimeZone utc(0);
+    // 10:00 UTC on 2 March; 23:30 UTC on 1 March is 00:30 on 2 March at UTC+01:00.
+    const QDateTime now = Utc(2024, 3, 2, 10, 0);
+    const qint64 yesterdayLate = Utc(2024, 3, 1, 23, 30).toSecsSinceEpoch();
+    EXPECT_TRUE(DateTimeUtilities::IsTimestampFromToday(yesterdayLate, now, utcPlusOne));
+    EXPECT_FALSE(DateTimeUtilities::IsTimestampFromToday(yesterdayLate, now, utc));
+
+    // 00:30 on 2 March at UTC+02:00 is 22:30 UTC on 1 March: the UTC day is still 1 March.
+    const QTimeZone utcPlusTwo(7200);
+    const QDateTime lateUtc = Utc(2024, 3, 1, 22, 30);
+    EXPECT_EQ(DateTimeUtilities::TodayTimestamp(lateUtc), Utc(2024, 3, 1, 0, 0).toSecsSinceEpoch());
+    EXPECT_TRUE(DateTimeUtilities::IsTimestampFromToday(Utc(2024, 3, 2, 8, 0).toSecsSinceEpoch(), lateUtc, utcPlusTwo));
+}
+
+TEST(DateTimeUtilities, TimeDifferenceInEachUnit)
+{
+    const QDateTime start = Utc(2024, 3, 1, 12, 0);
+    const QDateTime end = start.addSecs(90 * 60);
+    EXPECT_DOUBLE_EQ(DateTimeUtilities::TimeDifference(end, start), 1.5);
+    EXPECT_DOUBLE_EQ(DateTimeUtilities::TimeDifference(end, start, TimeDifferenceFormat::Minutes), 90.0);
+    EXPECT_DOUBLE_EQ(DateTimeUtilities::TimeDifference(end, start, TimeDifferenceFormat::Seconds), 5400.0);
+    EXPECT_DOUBLE_EQ(DateTimeUtilities::TimeDifference(end, start, TimeDifferenceFormat::Milliseconds), 5400000.0);
+    EXPECT_DOUBLE_EQ(DateTimeUtilities::TimeDifference(end, start, TimeDifferenceFormat::Days), 5400.0 / 86400.0);
+    EXPECT_DOUBLE_EQ(DateTimeUtilities::TimeDifference(start, end), -1.5);
+    EXPECT_DOUBLE_EQ(DateTimeUtilities::TimeDifference(end, start, static_cast<TimeDifferenceFormat>(42)), 1.5);
+}
+
+TEST(DateTimeUtilities, OffsetsAreSecondsEastOfGreenwich)
+{
+    EXPECT_EQ(DateTimeUtilities::GetTimeZoneOffsetForDate(Utc(2024, 3, 1, 12, 0), QTimeZone(7200)), 7200);
+    EXPECT_EQ(DateTimeUtilities::GetTimeZoneOffsetForDate(Utc(2024, 3, 1, 12, 0), QTimeZone(-5 * 3600)), -18000);
+
+    const QTimeZone berlin("Europe/Berlin");
+    if (!berlin.isValid())
+        GTEST_SKIP() << "no time-zone database";
+    // Daylight saving time starts at 01:00 UTC on 31 March 2024: midnight still had +01:00.
+    const QDateTime afternoon = Utc(2024, 3, 31, 12, 0);
+    EXPECT_EQ(DateTimeUtilities::GetCurrentTimeZoneOffset(afternoon, berlin), 3600);
+    EXPECT_EQ(DateTimeUtilities::GetTimeZoneOffsetForDate(afternoon, berlin), 7200);
+}
+
+TEST(DateTimeUtilities, DateTextsUseTheShortPatternsByDefault)
+{
+    const qint64 timestamp = 1709294400;
+    EXPECT_EQ(DateTimeUtilities::FromTimeStampToDateString(timestamp),
+              DateTimeUtilities::FromTimeStampToDateString(timestamp, u"d"_s));
+    const QDateTime dateTime = DateTimeUtilities::FromUnixTimeToDateTime(timestamp);
+    EXPECT_EQ(DateTimeUtilities::FromDateTimeToDateString(dateTime, u"yyyy-MM-dd"_s),
+              dateTime.toString(u"yyyy-MM-dd"_s));
+    EXPECT_EQ(DateTimeUtilities::FromTimeStampToDateTimeString(timestamp),
+              DateTimeUtilities::FromTimeStampToDateString(timestamp) + u' '
+                  + DateTimeUtilities::FromTimeStampToTimeString(timestamp));
+}
