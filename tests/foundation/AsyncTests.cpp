@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "LoggedExceptions.h"
+
 #include "foundation/async/AsyncSemaphore.h"
 #include "foundation/async/CancellationToken.h"
 #include "foundation/async/OperationCanceledException.h"
@@ -172,7 +174,7 @@ TEST(TaskExtensionsTest, WhenAllWaitsForEveryTaskBeforeRaisingTheFirstFailure)
 
 TEST(TaskExtensionsTest, DetachedFailureReachesTheExceptionLogger)
 {
-    QSignalSpy spy(&ExceptionLogger::Instance(), &ExceptionLogger::ExceptionOccurred);
+    Qorvalynx::Tests::LoggedExceptions spy;
     TaskCompletionSource<> source;
     Detach([](QCoro::Task<> inner) -> QCoro::Task<> {
         co_await inner;
@@ -182,7 +184,7 @@ TEST(TaskExtensionsTest, DetachedFailureReachesTheExceptionLogger)
     source.SetResult();
     Drain();
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("detached failure"));
+    EXPECT_EQ(spy.messages.at(0), QStringLiteral("detached failure"));
 }
 
 TEST(TaskExtensionsTest, RunOnThreadPoolReturnsResultAndRaisesFailure)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "LoggedExceptions.h"
+
 #include "foundation/async/WaitFor.h"
 #include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
@@ -78,11 +80,11 @@ TEST(DispatchTest, OnTheUIThreadOnlyOnUIThreadRunsInline)
 
 TEST(DispatchTest, QueuedFailuresGoToTheLoggerOrTheTask)
 {
-    QSignalSpy spy(&ExceptionLogger::Instance(), &ExceptionLogger::ExceptionOccurred);
+    Qorvalynx::Tests::LoggedExceptions spy;
     ActionExtensions::BeginOnUIThread([] { throw std::runtime_error("queued failure"); });
     QCoreApplication::processEvents();
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toString(), u"queued failure"_s);
+    EXPECT_EQ(spy.messages.at(0), u"queued failure"_s);
 
     EXPECT_THROW(WaitFor(ActionExtensions::OnUIThreadAsync([] { throw std::logic_error("async failure"); })),
         std::logic_error);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "LoggedExceptions.h"
+
 #include "foundation/async/WaitFor.h"
 #include "foundation/infrastructure/EventAggregator.h"
 #include "foundation/infrastructure/EventAggregatorExtensions.h"
@@ -174,7 +176,7 @@ TEST(EventAggregatorTest, ThrowingHandlerDoesNotStopDeliveryAndFailsAfterAllWere
     bus.Subscribe(second);
     bus.Subscribe(third);
 
-    QSignalSpy logged(&ExceptionLogger::Instance(), &ExceptionLogger::ExceptionOccurred);
+    Qorvalynx::Tests::LoggedExceptions logged;
     try {
         PublishOnCurrentThread(bus, OtherMessage { u"handler failed"_s });
         ADD_FAILURE() << "the failure was not reported";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "LoggedExceptions.h"
+
 #include "TestViewModels.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
 #include "foundation/infrastructure/Exceptions.h"
@@ -51,7 +53,7 @@ TEST(RelayCommandTest, TypedCommandRefusesAParameterOfAnotherType)
     EXPECT_THROW(command.CanExecuteCore(QVariant(12)), InvalidCastException);
 
     // Through the views' entry points the failure goes to the exception logger.
-    QSignalSpy spy(&ExceptionLogger::Instance(), &ExceptionLogger::ExceptionOccurred);
+    Qorvalynx::Tests::LoggedExceptions spy;
     command.Execute(QVariant(12));
     EXPECT_FALSE(command.CanExecute(QVariant(12)));
     EXPECT_EQ(spy.count(), 2);
