@@ -1,0 +1,60 @@
+#include "api/model/EventList.h"
+
+#include "api/json/JsonRecord.h"
+#include "api/model/Category.h"
+#include "api/model/Event.h"
+#include "api/model/EventGroup.h"
+#include "api/model/Season.h"
+#include "api/model/Sport.h"
+#include "api/model/Team.h"
+#include "api/model/Tournament.h"
+
+namespace Qorvalynx::API::Model {
+
+QList<std::shared_ptr<Event>> EventList::ToFlatList() const
+{
+    QList<std::shared_ptr<Event>> events;
+    if (!Tournaments)
+        return events;
+    for (const auto& group : *Tournaments) {
+        if (!group)
+            continue;
+        if (group->Category)
+            group->Category->Sport = Sport;
+        if (group->Tournament) {
+            group->Tournament->Category = group->Category;
+            group->Tournament->Season = group->Season;
+        }
+        if (!group->Events)
+            continue;
+        for (const auto& event : *group->Events) {
+            event->Season = group->Season;
+            event->Tournament = group->Tournament;
+            event->Sport = Sport;
+            for (const auto& team : {event->HomeTeam, event->AwayTeam}) {
+                if (team)
+                    team->Sport = Sport;
+            }
+            if (group->Tournament && group->Tournament->HasEventPlayerStatistics)
+                event->HasEventPlayerStatistics = true;
+            for (const auto& team : {event->HomeTeam, event->AwayTeam}) {
+                if (team && team->SubTeams) {
+                    for (const auto& sub : *team->SubTeams)
+                        sub->Sport = Sport;
+                }
+            }
+            // The player rating of a player's match list takes the match's id and start time here,
+            // once the rating record joins the family.
+            events.append(event);
+        }
+    }
+    return events;
+}
+
+QORV_JSON_KEYS(EventList,
+    JKey<&EventList::Sport>("sport"),
+    JKey<&EventList::Rows>("rows"),
+    JKey<&EventList::Tournaments>("tournaments"))
+QORV_JSON_PARSERS(EventList)
+
+} // namespace Qorvalynx::API::Model
