@@ -55,16 +55,21 @@ QQuickItem* ViewLocator::LocateForModelType(const QString& modelTypeName, QQmlEn
     const auto type = LocateTypeForModelType(modelTypeName);
     if (!type || !engine)
         return nullptr;
-    QQmlComponent component(engine, type->Source, QQmlComponent::PreferSynchronous);
+    return CreateView(*type, engine, context);
+}
+
+QQuickItem* ViewLocator::CreateView(const ViewType& type, QQmlEngine* engine, QQmlContext* context)
+{
+    QQmlComponent component(engine, type.Source, QQmlComponent::PreferSynchronous);
     QObject* created = component.create(context ? context : engine->rootContext());
     auto* view = qobject_cast<QQuickItem*>(created);
     if (!view) {
         delete created;
-        const QString message = u"The view "_s + type->FullName + u" cannot be created: "_s + component.errorString();
+        const QString message = u"The view "_s + type.FullName + u" cannot be created: "_s + component.errorString();
         throw std::runtime_error(message.toStdString());
     }
     QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
-    view->setProperty("qorvViewName", type->FullName);
+    view->setProperty("qorvViewName", type.FullName);
     return view;
 }
 

@@ -34,6 +34,8 @@ public:
         return LocateTypeForModelType(TViewModel::staticMetaObject);
     }
 
+    // Creates a new instance of a view. A view that cannot be built is an error.
+    static QQuickItem* CreateView(const ViewType& type, QQmlEngine* engine, QQmlContext* context = nullptr);
     // Creates a new view of the view-model type in the engine; none when the type has no view.
     // A view that cannot be built is an error.
     static QQuickItem* LocateForModelType(const QString& modelTypeName, QQmlEngine* engine, QQmlContext* context = nullptr);

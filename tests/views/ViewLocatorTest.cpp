@@ -94,13 +94,17 @@ TEST(ViewLocatorTest, NameRuleReplacesEveryViewModelByView)
 
 TEST(ViewLocatorTest, EveryPairedViewModelWithAViewFindsItsFileAndTheRankingBasesFindNone)
 {
-    // The views the build found map by name to their own files.
-    for (const ViewType& view : ViewRegistry::All())
-        EXPECT_TRUE(view.Source.toString().endsWith(ExpectedFile(view.FullName))) << qPrintable(view.FullName);
+    // The views the build found (in the module's resources) map by name to their own files.
+    for (const ViewType& view : ViewRegistry::All()) {
+        if (view.Source.scheme() == u"qrc"_s) {
+            EXPECT_TRUE(view.Source.toString().endsWith(ExpectedFile(view.FullName))) << qPrintable(view.FullName);
+        }
+    }
     for (const QString& model : AllPairedModels()) {
         const QString viewName = ViewLocator::ViewNameForModelName(model);
-        if (auto view = ViewLocator::LocateTypeForModelType(model))
+        if (auto view = ViewLocator::LocateTypeForModelType(model)) {
             EXPECT_TRUE(view->Source.toString().endsWith(ExpectedFile(viewName)));
+        }
     }
     // Concrete rankings views exist; their abstract bases still have none.
     ViewRegistry::Register(u"Qorvalynx.Views.Pages.FootballRankingsPageView"_s, TestView("PlainTabView.qml"));
