@@ -119,15 +119,13 @@ TEST_F(NavigationFixture, APageRemovedFromTheStackClosesItsViewModel)
 {
     NavigateAndWait<FirstPageViewModel>();
     auto* second = NavigateAndWait<SecondPageViewModel>();
-    QPointer<QObject> secondObject = second;
     ASSERT_TRUE(Await(service->GoBack()));
     EXPECT_EQ(second->closes, 0);
-    int closes = 0;
-    QObject::connect(second, &ViewModels::BaseScreen::IsActiveChanged, second, [&] { ++closes; });
+    RecordingPageViewModel::closedTypes.clear();
     auto* third = NavigateAndWait<ThirdPageViewModel>();
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(frame->StackCount(), 2);
-    EXPECT_TRUE(secondObject.isNull() || second->closes == 1);
+    EXPECT_EQ(RecordingPageViewModel::closedTypes, QStringList{u"Qorvalynx::ViewModels::Pages::SecondPageViewModel"_s});
 }
 
 TEST_F(NavigationFixture, AViewModelThatRefusesToCloseKeepsItsPage)

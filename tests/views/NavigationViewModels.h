@@ -27,9 +27,13 @@ public:
         ++deactivations;
         BaseScreen::Deactivate();
     }
+    // Closes of every instance, by view-model type name (a closed view model may be gone).
+    static inline QStringList closedTypes;
+
     void Close() override
     {
         ++closes;
+        closedTypes << QString::fromLatin1(metaObject()->className());
         BaseScreen::Close();
     }
     void CanClose(std::function<void(bool)> callback) override
