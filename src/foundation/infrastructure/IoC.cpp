@@ -2,6 +2,7 @@
 
 #include "foundation/infrastructure/DefaultRandom.h"
 #include "foundation/infrastructure/EventAggregator.h"
+#include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/QtSleeper.h"
 #include "foundation/infrastructure/QtTimerFactory.h"
 #include "foundation/infrastructure/SystemClock.h"
@@ -78,6 +79,7 @@ void IoC::RegisterServices()
     RegisterSingleton<ITimerFactory>(QtTimerFactory::Instance());
     RegisterSingleton<ISleeper>(QtSleeper::Instance());
     RegisterSingleton<IRandom>(DefaultRandom::Instance());
+    RegisterSingleton<IViewModelFactory, ViewModelFactory>();
     RegisterSingleton<IEventAggregator, EventAggregator>();
     RegisterSingleton<Settings::INotificationSettings, Settings::NotificationSettings>();
     RegisterSingleton<Settings::IDeveloperSettings, Settings::DeveloperSettings>();
