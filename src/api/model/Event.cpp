@@ -1,7 +1,11 @@
 #include "api/model/Event.h"
 
 #include "api/json/JsonRecord.h"
+#include "api/model/CricketBatsman.h"
+#include "api/model/CricketBowler.h"
+#include "api/model/CricketPlayer.h"
 #include "api/model/LiveChanges.h"
+#include "api/model/PlayerRating.h"
 #include "api/model/PreviousLegMatchInfo.h"
 #include "api/model/Referee.h"
 #include "api/model/RoundInfo.h"
@@ -57,8 +61,6 @@ QString Event::ToString() const
     return home + u" - "_s + away;
 }
 
-// "currentBowler" (CricketBowler), "currentBatsman" (CricketBatsman), "manOfMatch" (CricketPlayer) and
-// "playerMatchInfo" (PlayerRating) join the table with their records, at their places below.
 QORV_JSON_KEYS(Event,
     JKey<&Event::Id>("id"),
     JKey<&Event::Visible>("visible"),
@@ -88,7 +90,8 @@ QORV_JSON_KEYS(Event,
     JKey<&Event::WebUrl>("webUrl"),
     JKey<&Event::StatusTime>("statusTime"),
     JKey<&Event::HasTime>("hasTime"),
-    // "currentBowler", "currentBatsman"
+    JKey<&Event::CurrentBowler>("currentBowler"),
+    JKey<&Event::CurrentBatsman>("currentBatsman"),
     JKey<&Event::CurrentBattingTeam>("currentBattingTeam"),
     JKey<&Event::CurrentBowlingTeam>("currentBowlingTeam"),
     JKey<&Event::Umpire1>("umpire1"),
@@ -96,7 +99,7 @@ QORV_JSON_KEYS(Event,
     JKey<&Event::TvUmpire>("tvUmpire"),
     JKey<&Event::TossWin>("tossWin"),
     JKey<&Event::TossDecision>("tossDecision"),
-    // "manOfMatch"
+    JKey<&Event::ManOfMatch>("manOfMatch"),
     JKey<&Event::Note>("note"),
     JKey<&Event::LastPeriod>("lastPeriod"),
     JKey<&Event::FirstToServe>("firstToServe"),
@@ -105,8 +108,8 @@ QORV_JSON_KEYS(Event,
     JKey<&Event::ShowEventNote>("showEventNote"),
     JKey<&Event::PreviousLegMatchInfo>("previousLegMatchInfo"),
     JKey<&Event::FbPostId>("fbPostId"),
-    JKey<&Event::HasScoreGraph>("hasScoreGraph"))
-    // "playerMatchInfo"
+    JKey<&Event::HasScoreGraph>("hasScoreGraph"),
+    JKey<&Event::PlayerMatchInfo>("playerMatchInfo"))
 QORV_JSON_PARSERS(Event)
 
 } // namespace Qorvalynx::API::Model

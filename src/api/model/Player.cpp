@@ -1,6 +1,7 @@
 #include "api/model/Player.h"
 
 #include "api/json/JsonRecord.h"
+#include "api/model/PlayerStatisticsInfo.h"
 #include "api/model/Sport.h"
 #include "api/model/Team.h"
 
@@ -55,7 +56,6 @@ QString Player::MarketValueFormatted() const
     return number + suffix + u' ' + MarketValueCurrency;
 }
 
-// "statistics" (list of PlayerStatisticsInfo) joins the table with its record.
 QORV_JSON_KEYS(Player,
     JKey<&Player::Id>("id"),
     JKey<&Player::Name>("name"),
@@ -76,7 +76,8 @@ QORV_JSON_KEYS(Player,
     JKey<&Player::HasTransferHistory>("hasTransferHistory"),
     JKey<&Player::MarketValue>("marketValue"),
     JKey<&Player::ContractUntilTimestamp>("contractUntilTimestamp"),
-    JKey<&Player::Age>("age"))
+    JKey<&Player::Age>("age"),
+    JKey<&Player::Statistics>("statistics"))
 QORV_JSON_PARSERS(Player)
 
 } // namespace Qorvalynx::API::Model

@@ -4,13 +4,13 @@
 #include "api/model/Category.h"
 #include "api/model/Manager.h"
 #include "api/model/Sport.h"
+#include "api/model/LineupsPlayer.h"
 #include "api/model/TeamColors.h"
+#include "api/model/TeamExtraInfo.h"
 #include "api/model/Tournament.h"
 
 namespace Qorvalynx::API::Model {
 
-// "extraInfo" (TeamExtraInfo), "lineups" and "lineupsSorted" (lists of LineupsPlayer) join the table
-// with their records.
 QORV_JSON_KEYS(Team,
     JKey<&Team::Id>("id"),
     JKey<&Team::Name>("name"),
@@ -20,9 +20,12 @@ QORV_JSON_KEYS(Team,
     JKey<&Team::Sport>("sport"),
     JKey<&Team::Category>("category"),
     JKey<&Team::Tournament>("tournament"),
+    JKey<&Team::ExtraInfo>("extraInfo"),
     JKey<&Team::Manager>("manager"),
     JKey<&Team::TeamColors>("teamColors"),
     JKey<&Team::SubTeams>("subTeams"),
+    JKey<&Team::Lineups>("lineups"),
+    JKey<&Team::LineupsSorted>("lineupsSorted"),
     JKey<&Team::HasFullLineups>("hasFullLineups"),
     JKey<&Team::HasLineups>("hasLineups"),
     JKey<&Team::HasSubstitutes>("hasSubstitutes"),

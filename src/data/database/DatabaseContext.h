@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/database/SqliteConnection.h"
+#include "foundation/infrastructure/IClock.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace Qorvalynx::Database {
 
@@ -16,11 +18,13 @@ class DatabaseContext
 public:
     static constexpr auto DatabaseName = "qorvDB.sqlite";
 
-    using UnixClock = std::function<qint64()>;
+    using Dependencies = std::tuple<Infrastructure::IClock>;
 
     // The application's local data folder and the system clock.
     DatabaseContext();
-    explicit DatabaseContext(const QString& folder, UnixClock clock = {});
+    // The application's local data folder and the given clock.
+    explicit DatabaseContext(std::shared_ptr<const Infrastructure::IClock> clock);
+    explicit DatabaseContext(const QString& folder, std::shared_ptr<const Infrastructure::IClock> clock = {});
 
     const QString& DatabasePath() const { return _databasePath; }
 
@@ -35,7 +39,7 @@ public:
 
 private:
     QString _databasePath;
-    UnixClock _clock;
+    std::shared_ptr<const Infrastructure::IClock> _clock;
 };
 
 } // namespace Qorvalynx::Database
