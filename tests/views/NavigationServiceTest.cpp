@@ -102,9 +102,12 @@ TEST_F(NavigationFixture, LeavingAPageDeactivatesItAndAsksItToCloseAndGoingBackR
     EXPECT_FALSE(first->IsActive());
     EXPECT_TRUE(service->CanGoBack());
 
+    EXPECT_FALSE(Views::TitleBar::ForCurrentView().Color("backgroundColor").isValid());
     ASSERT_TRUE(Await(service->GoBack()));
     EXPECT_EQ(Current<FirstPageViewModel>(), first);
     EXPECT_EQ(first->activations, 2);
+    // Returning to a page restores its title-bar colours.
+    EXPECT_EQ(Views::TitleBar::ForCurrentView().Color("backgroundColor"), QColor(u"#102030"_s));
     EXPECT_EQ(first->Parameter().toInt(), 1);
     EXPECT_EQ(second->deactivations, 1);
 
