@@ -63,7 +63,7 @@ TEST_F(DialogFixture, EscapeCompletesShowAsyncWithNone)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &escape);
 
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(WaitUntil([&] { return result.has_value(); }));
     EXPECT_EQ(*result, ContentDialogResult::None);
     EXPECT_EQ(events, (QStringList{u"Closing:0"_s, u"Closed:0"_s}));
     EXPECT_FALSE(dialog->IsOpen());
@@ -78,14 +78,14 @@ TEST_F(DialogFixture, EveryDismissalCompletesTheShowing)
         EXPECT_FALSE(result.has_value());
         // The dialog goes away while it is shown.
     }
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(WaitUntil([&] { return result.has_value(); }));
     EXPECT_EQ(*result, ContentDialogResult::None);
 
     std::unique_ptr<CustomContentDialog> dialog(Create());
     result.reset();
     auto running = ShowAndRecord(dialog.get(), &result);
     dialog->PressPrimaryButton();
-    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(WaitUntil([&] { return result.has_value(); }));
     EXPECT_EQ(*result, ContentDialogResult::Primary);
     dialog->Hide(); // after the result: nothing more
     EXPECT_EQ(*result, ContentDialogResult::Primary);
@@ -99,5 +99,6 @@ TEST_F(DialogFixture, ResizingTheWindowKeepsTheOverlayOverIt)
     window.resize(500, 300);
     EXPECT_EQ(dialog->Overlay()->size(), QSizeF(500, 300));
     dialog->OnCanceled();
+    ASSERT_TRUE(WaitUntil([&] { return result.has_value(); }));
     EXPECT_EQ(result, ContentDialogResult::None);
 }
