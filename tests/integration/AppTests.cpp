@@ -106,7 +106,7 @@ TEST_F(SampleServiceTest, RegistrationAnswersAProfileThatProfileSyncAndNicknameK
     EXPECT_EQ(Parse(Get(u"/user/"_s + id + u"/profile"_s).Body)["id"], profile["id"]);
     const Json sync = Parse(Get(u"/user/"_s + id + u"/sync"_s).Body);
     EXPECT_EQ(sync["teams"], Json::array({2001}));
-    EXPECT_EQ(sync["leagues"], nullptr);
+    EXPECT_FALSE(sync.contains("leagues")); // sent as null
     EXPECT_EQ(Get(u"/user/unknown/profile"_s).Status, 404);
 
     const auto nickname = Post(u"/user/"_s + id + u"/nickname"_s, R"({"nickname": "Ace"})");

@@ -6,7 +6,19 @@
 #include "Names.h"
 #include "Random.h"
 
+#include "api/model/AuthLoginResponse.h"
+#include "api/model/AuthRegisterPropertyError.h"
+#include "api/model/AuthResponse.h"
 #include "api/model/EventDetails.h"
+#include "api/model/Filter.h"
+#include "api/model/Info.h"
+#include "api/model/InfoMessage.h"
+#include "api/model/InfoNotification.h"
+#include "api/model/NewsRSS.h"
+#include "api/model/RSS.h"
+#include "api/model/SSL.h"
+#include "api/model/UserProfile.h"
+#include "api/model/UserSync.h"
 #include "api/model/Vote.h"
 
 #include <QMap>
@@ -25,8 +37,23 @@ struct Profile
 {
     QString Id;
     QStringList Devices;
-    Json Lists = Json::object(); // "events", "teams" ... as the device last sent them
+    // "events", "teams" ... as the device last sent them (a list sent as null stays absent)
+    QMap<QString, std::optional<QList<int>>> Lists;
 };
+
+const char* const SyncLists[] = {"events", "teams", "pinnedLeagues", "leagues", "players", "mutedEvents"};
+
+std::optional<QList<int>> IntList(const Json& value)
+{
+    if (!value.is_array())
+        return std::nullopt;
+    QList<int> list;
+    for (const auto& item : value) {
+        if (item.is_number_integer())
+            list.append(item.get<int>());
+    }
+    return list;
+}
 
 struct Account
 {
@@ -69,20 +96,22 @@ uint64_t TextSeed(const QString& text) { return qHash(text, 0x5EED); }
 
 Json AccountJson(const Account& account, uint64_t seed)
 {
-    return Json{{"id", account.Id.toStdString()},
-                {"username", account.Email.section(u'@', 0, 0).toStdString()},
-                {"email", account.Email.toStdString()},
-                {"fullName", account.FullName.toStdString()},
-                {"token", HexId({seed, TextSeed(account.Email), 0x70C}).toStdString()},
-                {"message", "OK"}};
+    auto reply = std::make_shared<API::Model::AuthLoginResponse>();
+    reply->Id = account.Id;
+    reply->Username = account.Email.section(u'@', 0, 0);
+    reply->Email = account.Email;
+    reply->FullName = account.FullName;
+    reply->Token = HexId({seed, TextSeed(account.Email), 0x70C});
+    reply->Message = u"OK"_s;
+    return Write(reply);
 }
 
 Json ProfileJson(const Profile& p)
 {
-    Json devices = Json::array();
-    for (const auto& d : p.Devices)
-        devices.push_back(d.toStdString());
-    return Json{{"id", p.Id.toStdString()}, {"devicesToSync", devices}};
+    auto profile = std::make_shared<API::Model::UserProfile>();
+    profile->Id = p.Id;
+    profile->DevicesToSync = p.Devices;
+    return Write(profile);
 }
 
 // Feed items are published every six hours; item k is the k-th latest.
@@ -112,24 +141,31 @@ void AddAppEndpoints(SampleServer& server)
     state->Accounts.insert(test.Email.toLower(), test);
 
     server.AddRoute("GET", u"/app/info/{device}/{version}/{api}"_s, [s](const SampleRequest& r) {
-        const qint64 latest = Published(r.Now, 0);
-        Json info;
-        info["messages"] = Json::array();
-        info["notifications"] = Json::array({Json{{"title", "Sample service"},
-                                                  {"message", "You are connected to the local sample service."},
-                                                  {"downloadLink", nullptr},
-                                                  {"okText", "OK"},
-                                                  {"cancelText", nullptr},
-                                                  {"id", 1}}});
-        info["mccLastUpdate"] = Json{{"global", Schedule::DayStart(Schedule::DayNumber(r.Now))}};
+        using namespace API::Model;
+        auto info = std::make_shared<Info>();
+        info->Messages = QList<std::shared_ptr<InfoMessage>>();
+        auto welcome = std::make_shared<InfoNotification>();
+        welcome->Id = 1;
+        welcome->Title = u"Sample service"_s;
+        welcome->Message = u"You are connected to the local sample service."_s;
+        welcome->OkText = u"OK"_s;
+        info->Notifications = QList<std::shared_ptr<InfoNotification>>{welcome};
+        API::JsonMap<qint64> mcc;
+        mcc.Add(u"global"_s, Schedule::DayStart(Schedule::DayNumber(r.Now)));
+        info->MCCLastUpdate = mcc;
         // Loopback development: plain http for both request classes.
-        info["ssl"] = Json{{"important", false}, {"normal", false}};
-        info["filter"] = Json{{"global", false}, {"teams", Json::array()}, {"uniqueTournaments", Json::array()}};
-        info["rss"] = Json{{"url", QString(r.Origin + u"/feeds/app.rss"_s).toStdString()}, {"lastPublished", latest}};
-        info["newsRss"] = Json{{"url", QString(r.Origin + u"/feeds/editorial.atom"_s).toStdString()},
-                               {"excludeTags", Json::array({"video", "live"})}};
+        info->SSL = std::make_shared<SSL>();
+        info->Filter = std::make_shared<Filter>();
+        info->Filter->Teams = QList<int>();
+        info->Filter->UniqueTournaments = QList<int>();
+        info->RSS = std::make_shared<RSS>();
+        info->RSS->Url = r.Origin + u"/feeds/app.rss"_s;
+        info->RSS->LastPublished = Published(r.Now, 0);
+        info->NewsRSS = std::make_shared<NewsRSS>();
+        info->NewsRSS->Url = r.Origin + u"/feeds/editorial.atom"_s;
+        info->NewsRSS->ExcludeTags = QList<QString>{u"video"_s, u"live"_s};
         Q_UNUSED(s);
-        return SampleReply::Json(info);
+        return SampleReply::Json(Write(info));
     });
 
     // The application news: RSS 2.0, the latest five items.
@@ -193,10 +229,10 @@ void AddAppEndpoints(SampleServer& server)
         profile.Id = id;
         if (!profile.Devices.contains(uuid))
             profile.Devices.append(uuid);
-        for (const char* key : {"events", "teams", "pinnedLeagues", "leagues", "players", "mutedEvents"}) {
+        for (const char* key : SyncLists) {
             auto it = body->find(key);
             if (it != body->end())
-                profile.Lists[key] = *it;
+                profile.Lists[QLatin1String(key)] = IntList(*it);
         }
         return SampleReply::Json(ProfileJson(profile));
     });
@@ -220,7 +256,11 @@ void AddAppEndpoints(SampleServer& server)
         const QString password = Text(*body, "password");
         auto it = state->Accounts.constFind(email.toLower());
         if (it == state->Accounts.constEnd() || it->Password != password)
-            return SampleReply::Json(Json{{"message", "Wrong e-mail or password."}}, 401);
+        {
+            auto refused = std::make_shared<API::Model::AuthLoginResponse>();
+            refused->Message = u"Wrong e-mail or password."_s;
+            return SampleReply::Json(Write(refused), 401);
+        }
         return SampleReply::Json(AccountJson(*it, s->Options().Seed));
     });
 
@@ -230,9 +270,12 @@ void AddAppEndpoints(SampleServer& server)
             return SampleReply::Error(400, u"The body is not a JSON object."_s);
         Account account{QString(), Text(*body, "fullName").trimmed(), Text(*body, "email").trimmed(),
                         Text(*body, "password")};
-        Json errors = Json::array();
+        QList<std::shared_ptr<API::Model::AuthRegisterPropertyError>> errors;
         auto refuse = [&](const char* property, const char* message) {
-            errors.push_back(Json{{"property", property}, {"message", message}});
+            auto error = std::make_shared<API::Model::AuthRegisterPropertyError>();
+            error->Property = QLatin1String(property);
+            error->Message = QLatin1String(message);
+            errors.append(error);
         };
         if (account.FullName.isEmpty())
             refuse("fullName", "Please enter your name.");
@@ -243,8 +286,8 @@ void AddAppEndpoints(SampleServer& server)
             refuse("email", "This e-mail address is already registered.");
         if (account.Password.size() < 6)
             refuse("password", "The password needs at least 6 characters.");
-        if (!errors.empty())
-            return SampleReply::Json(errors, 422);
+        if (!errors.isEmpty())
+            return SampleReply::Json(WriteList(errors), 422);
         account.Id = HexId({s->Options().Seed, TextSeed(account.Email.toLower()), 0xACC});
         state->Accounts.insert(account.Email.toLower(), account);
         return SampleReply::Json(AccountJson(account, s->Options().Seed));
@@ -291,12 +334,17 @@ void AddAppEndpoints(SampleServer& server)
         auto it = state->Profiles.constFind(r.Args[0]);
         if (it == state->Profiles.constEnd())
             return SampleReply::NotFound();
-        Json sync = ProfileJson(*it);
-        for (const char* key : {"events", "teams", "pinnedLeagues", "leagues", "players", "mutedEvents"}) {
-            auto list = it->Lists.find(key);
-            sync[key] = list != it->Lists.end() ? *list : Json::array();
-        }
-        return SampleReply::Json(sync);
+        auto sync = std::make_shared<API::Model::UserSync>();
+        sync->Id = it->Id;
+        sync->DevicesToSync = it->Devices;
+        auto list = [&](const char* key) { return it->Lists.value(QLatin1String(key), QList<int>()); };
+        sync->Events = list("events");
+        sync->Teams = list("teams");
+        sync->PinnedLeagues = list("pinnedLeagues");
+        sync->Leagues = list("leagues");
+        sync->Players = list("players");
+        sync->MutedEvents = list("mutedEvents");
+        return SampleReply::Json(Write(sync));
     });
 }
 
