@@ -40,6 +40,8 @@ SampleServer::SampleServer(SampleServerOptions options, QObject* parent)
     AddEventEndpoints(*this);
     AddCompetitionEndpoints(*this);
     AddTeamPlayerEndpoints(*this);
+    AddRacingRankingEndpoints(*this);
+    AddImageEndpoints(*this);
 }
 
 SampleServer::~SampleServer() = default;

@@ -122,6 +122,8 @@ void AddEventEndpoints(SampleServer& server);
 void AddAppEndpoints(SampleServer& server);
 void AddCompetitionEndpoints(SampleServer& server);
 void AddTeamPlayerEndpoints(SampleServer& server);
+void AddRacingRankingEndpoints(SampleServer& server);
+void AddImageEndpoints(SampleServer& server);
 
 } // namespace Qorvalynx::SampleService
 
