@@ -97,9 +97,9 @@ protected:
             for (const auto& m : schedule.Day(sport, day)) {
                 if (m.Fate == SampleService::MatchFate::Played && m.Start <= Now()
                     && SampleService::MatchState(world, m).End() > Now())
-                    return QString::number(m.Id);
+                    return m;
             }
-            return QString::number(schedule.Day(sport, day).front().Id);
+            return schedule.Day(sport, day).front();
         };
         const int football = world.CategoriesOf(0).front();
         const auto& tournament = world.Tournaments()[size_t(world.Categories()[size_t(football)].Tournaments.front())];
@@ -118,10 +118,16 @@ protected:
         cupId = u"1"_s;
         year = u"2026"_s;
         playerId = QString::number(world.Teams()[size_t(team)].Id * 50 + 9);
-        eventId = liveOf(0);
-        query = world.Teams()[size_t(team)].Place.left(3);
-        if (path.startsWith(u"/event/"))
-            id = path.contains(u"innings") ? liveOf(7) : path.contains(u"pointbypoint") ? liveOf(1) : eventId;
+        const auto match = liveOf(path.contains(u"innings") ? 7 : path.contains(u"pointbypoint") ? 1 : 0);
+        eventId = QString::number(match.Id);
+        // search: a text that each kind of search finds
+        query = path.contains(u"tournaments") ? u"League"_s
+            : path.contains(u"players")       ? world.Player(team, 3).Name.section(u' ', 1).left(4)
+                                              : world.Teams()[size_t(team)].Place.left(4);
+        if (path.startsWith(u"/event/")) {
+            id = eventId;
+            playerId = QString::number(world.Teams()[size_t(match.Home)].Id * 50 + 9);
+        }
         else if (path.startsWith(u"/team/"))
             id = QString::number(world.Teams()[size_t(team)].Id);
         else if (path.startsWith(u"/player/"))
@@ -132,10 +138,20 @@ protected:
             id = uniqueId;
         else if (path.startsWith(u"/category/"))
             id = categoryId;
+        else if (path.startsWith(u"/user/"))
+            id = RegisteredProfile();
         else if (path.startsWith(u"/formula/"))
-            id = u"1"_s;
+            id = QString::number((SampleService::Records::CurrentYear(Now()) - 2000) * 100 + 1); // the season's first race
         else
             id = eventId;
+    }
+
+    // The profile id of a device registered with the service.
+    QString RegisteredProfile()
+    {
+        const auto reply = Post(u"/app/register"_s, R"({"uuid": "client-test", "teams": [2000], "events": []})");
+        const auto profile = ReadRecord<UserProfile>(reply.Body);
+        return profile ? profile->Id : QString();
     }
 
     std::shared_ptr<Settings::IApplicationDataContainer> settings;
