@@ -32,6 +32,8 @@ namespace {
 class NetworkTransport final : public IHttpTransport
 {
 public:
+    NetworkTransport() { _nam.setProxy(QNetworkProxy::NoProxy); }
+
     QCoro::Task<std::optional<HttpResponse>> GetAsync(QUrl uri, int) override
     {
         co_return co_await Send(_nam.get(QNetworkRequest(uri)));

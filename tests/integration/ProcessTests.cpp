@@ -3,6 +3,7 @@
 
 #include "api/model/EventList.h"
 
+#include <QNetworkProxy>
 #include <QProcess>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,7 @@ TEST(SampleServiceProcess, PrintsItsPortAndAnswersWithItsClock)
     ASSERT_GT(port, 0);
 
     QNetworkAccessManager nam;
+    nam.setProxy(QNetworkProxy::NoProxy);
     const auto reply = Await(nam.get(QNetworkRequest(QUrl(u"http://127.0.0.1:%1/mobile/v4/list/live/tennis"_s.arg(port)))));
     EXPECT_EQ(reply.Status, 200);
     EXPECT_TRUE(ReadRecord<EventList>(reply.Body));

@@ -9,6 +9,7 @@
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -68,6 +69,7 @@ protected:
 
     void SetUp() override
     {
+        _nam.setProxy(QNetworkProxy::NoProxy); // loopback only, whatever the environment says
         _server = std::make_unique<SampleService::SampleServer>();
         _server->SetClock([this] { return _now; });
         _port = _server->Listen(0);
