@@ -1,33 +1,27 @@
 #pragma once
 
+#include "foundation/infrastructure/Exceptions.h"
+
 #include <QString>
 #include <stdexcept>
 
 namespace Qorvalynx::Database {
 
-// A caller passed an argument the operation cannot take; names the parameter.
-class ArgumentException : public std::invalid_argument
+// A caller passed an argument the operation cannot take; names the parameter. The foundation's
+// argument error, keeping the message apart from the parameter name.
+class ArgumentException : public Infrastructure::ArgumentException
 {
 public:
     ArgumentException(const QString& message, const QString& paramName)
-        : std::invalid_argument(Compose(message, paramName).toStdString())
+        : Infrastructure::ArgumentException(message, paramName)
         , _message(message)
-        , _paramName(paramName)
     {
     }
 
     const QString& Message() const noexcept { return _message; }
-    const QString& ParamName() const noexcept { return _paramName; }
 
 private:
-    static QString Compose(const QString& message, const QString& paramName)
-    {
-        using namespace Qt::StringLiterals;
-        return paramName.isEmpty() ? message : message + u" (Parameter '"_s + paramName + u"')"_s;
-    }
-
     QString _message;
-    QString _paramName;
 };
 
 // An operation this repository does not offer (no conversion back from its rows).
