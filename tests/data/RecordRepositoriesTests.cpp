@@ -269,3 +269,27 @@ TEST(PlayersRepository, TakesTheTeamSportAndRoundTrips)
 }
 
 } // namespace
+
+#include "data/repositories/UnitOfWork.h"
+
+namespace {
+
+TEST(UnitOfWork, FailedTransactionLeavesEveryTableAndMirrorAsItWas)
+{
+    TempDatabase db;
+    auto uow = UnitOfWork::Create(db.Context);
+    uow->TeamsRepository()->Add({MakeTeam(1)});
+    EXPECT_THROW(uow->RunInTransaction([&] {
+        uow->TeamsRepository()->Add({MakeTeam(2)});
+        uow->EventsRepository()->Add({MakeEvent(5, 1, 2, 3, 30)});
+        uow->TeamsRepository()->Remove(QList<int>{1});
+        uow->LeaguesRepository()->Add({MakeTournament(9, std::nullopt)}); // fails
+    }), ArgumentException);
+    EXPECT_TRUE(uow->TeamsRepository()->Exists(QVariant(1)));
+    EXPECT_FALSE(uow->TeamsRepository()->Exists(QVariant(2)));
+    EXPECT_EQ(uow->TeamsRepository()->Count(), 1);
+    EXPECT_EQ(uow->EventsRepository()->Count(), 0);
+    EXPECT_TRUE(uow->EventsRepository()->GetAll().isEmpty());
+}
+
+} // namespace
