@@ -83,7 +83,7 @@ TYPED_TEST(DataAccessTest, AddReplacesStampsAndRemoves)
     NoteRow stale = Note(1, u"first"_s);
     stale.LastUpdatedTimestamp = 42; // never survives a write
     access.Add({stale, Note(2, u""_s)});
-    *this->Db.Now = 1'700'000'100;
+    this->Db.SetNow(1'700'000'100);
     access.Update({Note(1, u"second"_s, 5), Note(3)}); // replaces 1, inserts 3
 
     EXPECT_EQ(access.Count(), 3);
@@ -157,6 +157,13 @@ TEST(CachedDataAccess, MirrorFollowsOnlyCommittedWorkOfNestedTransactions)
     EXPECT_EQ(Keys(notes.GetAll()), (std::vector<int>{1, 3}));
     EXPECT_EQ(notes.Count(), 2);
     EXPECT_TRUE(tags.ContainsKey(u"b"_s));
+
+    // Reads of a cached table are answered from memory: no statement reaches the database.
+    const quint64 before = db.Connection()->StatementsRun();
+    EXPECT_TRUE(notes.ContainsKey(3));
+    EXPECT_TRUE(notes.GetByPK(1));
+    EXPECT_EQ(notes.GetList([](const NoteRow& row) { return row.PrimaryKey > 1; }).size(), 1u);
+    EXPECT_EQ(db.Connection()->StatementsRun(), before);
 
     // A second data access over the same table loads what was committed.
     CachedDataAccess<NoteRow> reloaded(db.Context);

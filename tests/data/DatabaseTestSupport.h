@@ -2,9 +2,9 @@
 
 #include "data/database/DatabaseContext.h"
 #include "data/database/SqliteConnection.h"
+#include "platform/fakes/FakeClock.h"
 
 #include <QTemporaryDir>
-#include <atomic>
 #include <memory>
 
 namespace Qorvalynx::Tests {
@@ -13,16 +13,18 @@ namespace Qorvalynx::Tests {
 struct TempDatabase
 {
     QTemporaryDir Folder;
-    std::shared_ptr<std::atomic<qint64>> Now = std::make_shared<std::atomic<qint64>>(1'700'000'000);
+    std::shared_ptr<Platform::FakeClock> Clock =
+        std::make_shared<Platform::FakeClock>(QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC));
     std::shared_ptr<Database::DatabaseContext> Context;
 
     TempDatabase()
     {
-        auto now = Now;
-        Context = std::make_shared<Database::DatabaseContext>(Folder.path(), [now] { return now->load(); });
+        Context = std::make_shared<Database::DatabaseContext>(Folder.path(), Clock);
     }
     ~TempDatabase() { Database::SqliteConnection::Release(Context->DatabasePath()); }
 
+    void SetNow(qint64 unixSeconds) { Clock->SetUtcNow(QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC)); }
+    qint64 Now() const { return Clock->UtcNow().toSecsSinceEpoch(); }
     QString Path() const { return Context->DatabasePath(); }
     std::shared_ptr<Database::SqliteConnection> Connection() const { return Context->GetConnection(); }
 };

@@ -1,4 +1,6 @@
 #include "data/helpers/RegionHelper.h"
+#include "foundation/settings/ApplicationData.h"
+#include "platform/desktop/LocalSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -21,26 +23,34 @@ class RegionHelperTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        RegionHelper::SetCurrentMccStore([this] { return Stored; }, [this](std::optional<int> v) { Stored = v; });
+        Settings = Qorvalynx::Platform::LocalSettingsStore::CreateInMemory();
+        Qorvalynx::Settings::ApplicationData::SetLocalSettings(Settings);
     }
     void TearDown() override
     {
         RegionHelper::SetRegionSource(nullptr);
-        RegionHelper::SetCurrentMccStore({}, {});
+        Qorvalynx::Settings::ApplicationData::SetLocalSettings(nullptr);
     }
     void Region(const QString& code) { RegionHelper::SetRegionSource(std::make_shared<FakeRegionSource>(code)); }
 
-    std::optional<int> Stored;
+    std::shared_ptr<Qorvalynx::Settings::IApplicationDataContainer> Settings;
 };
 
 TEST_F(RegionHelperTest, StoredCodeWinsOverTheRegion)
 {
     Region(u"GB"_s);
     RegionHelper::SetCurrentMcc(219);
-    EXPECT_EQ(Stored, 219);
+    EXPECT_EQ(Settings->Lookup(u"CurrentMCC"_s).toInt(), 219);
     EXPECT_EQ(RegionHelper::GetCurrentMobileCountryCode(), 219);
     RegionHelper::SetCurrentMcc(0); // a stored 0 is a value too
     EXPECT_EQ(RegionHelper::GetCurrentMobileCountryCode(), 0);
+}
+
+TEST_F(RegionHelperTest, UnreadableStoredValueCountsAsAbsent)
+{
+    Region(u"HR"_s);
+    Settings->Insert(u"CurrentMCC"_s, QVariant(u"not a number"_s));
+    EXPECT_EQ(RegionHelper::GetCurrentMobileCountryCode(), 219);
 }
 
 TEST_F(RegionHelperTest, RegionLooksUpTheTableWithoutStoring)
@@ -53,7 +63,7 @@ TEST_F(RegionHelperTest, RegionLooksUpTheTableWithoutStoring)
         Region(region);
         EXPECT_EQ(RegionHelper::GetCurrentMobileCountryCode(), expected) << region.toStdString();
     }
-    EXPECT_FALSE(Stored.has_value());
+    EXPECT_FALSE(Settings->ContainsKey(u"CurrentMCC"_s));
 }
 
 TEST(RegionHelperTable, HoldsEveryEntryAndItsSharedCodes)

@@ -108,3 +108,44 @@ TEST(UpvotedChatCommentsRepository, KeyJoinsChannelAndTime)
 }
 
 } // namespace
+
+#include "data/repositories/SeenAppNewsRepository.h"
+
+namespace {
+
+TEST(SeenAppNewsRepository, AddAndExistsWorkWithoutAWayBack)
+{
+    TempDatabase db;
+    SeenAppNewsRepository seen(db.Context); // uncached: Exists asks the database
+    Qorvalynx::API::NewsFeed::NewsFeedItem item;
+    item.Id = u"news-1"_s;
+    seen.Add({item});
+    EXPECT_TRUE(seen.Exists(item));
+    EXPECT_TRUE(seen.Exists(QVariant(u"news-1"_s)));
+    EXPECT_THROW(seen.Exists(QVariant(1)), ArgumentException);
+    EXPECT_THROW(seen.GetAll(), Qorvalynx::Database::NotImplementedException);
+    EXPECT_EQ(seen.Count(), 1);
+}
+
+} // namespace
+
+#include "api/model/EventHighlight.h"
+#include "data/repositories/WatchedVideosRepository.h"
+
+namespace {
+
+TEST(WatchedVideosRepository, AddAndExistsWorkWithoutAWayBack)
+{
+    TempDatabase db;
+    WatchedVideosRepository watched(db.Context);
+    auto video = std::make_shared<Qorvalynx::API::Model::EventHighlight>();
+    video->Id = 77;
+    watched.Add({video});
+    EXPECT_TRUE(watched.Exists(video));
+    EXPECT_TRUE(watched.Exists(QVariant(77)));
+    EXPECT_THROW(watched.GetList([](const auto&) { return true; }), Qorvalynx::Database::NotImplementedException);
+    EXPECT_THROW(watched.Add({nullptr}), ArgumentException);
+    EXPECT_EQ(watched.Count(), 1);
+}
+
+} // namespace

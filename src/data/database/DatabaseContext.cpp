@@ -1,5 +1,7 @@
 #include "data/database/DatabaseContext.h"
 
+#include "foundation/infrastructure/SystemClock.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
@@ -11,12 +13,12 @@ DatabaseContext::DatabaseContext()
 {
 }
 
-DatabaseContext::DatabaseContext(const QString& folder, UnixClock clock)
+DatabaseContext::DatabaseContext(const QString& folder, std::shared_ptr<const Infrastructure::IClock> clock)
     : _databasePath(QDir(folder).filePath(QString::fromLatin1(DatabaseName)))
     , _clock(std::move(clock))
 {
     if (!_clock)
-        _clock = [] { return QDateTime::currentSecsSinceEpoch(); };
+        _clock = Infrastructure::SystemClock::Instance();
 }
 
 std::shared_ptr<SqliteConnection> DatabaseContext::GetConnection() const
@@ -26,7 +28,7 @@ std::shared_ptr<SqliteConnection> DatabaseContext::GetConnection() const
 
 qint64 DatabaseContext::GetCurrentTimestamp() const
 {
-    return _clock();
+    return _clock->UtcNow().toSecsSinceEpoch();
 }
 
 void DatabaseContext::RunInTransaction(const std::function<void()>& work) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/database/SqliteConnection.h"
+#include "foundation/infrastructure/IClock.h"
 
 #include <QString>
 #include <functional>
@@ -16,11 +17,9 @@ class DatabaseContext
 public:
     static constexpr auto DatabaseName = "qorvDB.sqlite";
 
-    using UnixClock = std::function<qint64()>;
-
     // The application's local data folder and the system clock.
     DatabaseContext();
-    explicit DatabaseContext(const QString& folder, UnixClock clock = {});
+    explicit DatabaseContext(const QString& folder, std::shared_ptr<const Infrastructure::IClock> clock = {});
 
     const QString& DatabasePath() const { return _databasePath; }
 
@@ -35,7 +34,7 @@ public:
 
 private:
     QString _databasePath;
-    UnixClock _clock;
+    std::shared_ptr<const Infrastructure::IClock> _clock;
 };
 
 } // namespace Qorvalynx::Database

@@ -214,6 +214,7 @@ void SqliteConnection::Run(const QString& sql, const DbValues& parameters,
     if (!_db)
         throw SqliteException(SQLITE_MISUSE, u"Database \"%1\" is not open"_s.arg(_path));
     sqlite3_stmt* statement = Acquire(sql);
+    _statementsRun.fetch_add(1, std::memory_order_relaxed);
     struct Returner {
         SqliteConnection* self;
         const QString& sql;

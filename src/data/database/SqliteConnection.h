@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -65,6 +66,10 @@ public:
     // The column names of a table, in table order (empty when the table does not exist).
     QStringList ColumnNames(const QString& table);
 
+    // How many statements this connection has run (diagnostics: tells reads answered from
+    // memory apart from reads that reached the database).
+    quint64 StatementsRun() const { return _statementsRun.load(std::memory_order_relaxed); }
+
     // Double-quoted SQL identifier.
     static QString QuoteIdentifier(const QString& name);
 
@@ -85,6 +90,7 @@ private:
     int _depth = 0;
     std::vector<std::function<void()>> _pendingCommit;
     std::vector<size_t> _savepointMarks;
+    std::atomic<quint64> _statementsRun{0};
 };
 
 } // namespace Qorvalynx::Database

@@ -1,5 +1,7 @@
 #include "data/helpers/RegionHelper.h"
 
+#include "foundation/settings/ApplicationData.h"
+
 #include <QLocale>
 #include <mutex>
 
@@ -19,25 +21,16 @@ namespace {
 
 const QString CurrentMccKey = u"CurrentMCC"_s;
 
-struct Hooks
+std::mutex& RegionMutex()
 {
-    std::mutex Mutex;
-    std::shared_ptr<IRegionSource> Region;
-    RegionHelper::MccLoader Load;
-    RegionHelper::MccStorer Store;
-};
-
-Hooks& State()
-{
-    static Hooks hooks;
-    return hooks;
+    static std::mutex mutex;
+    return mutex;
 }
 
-// The in-process value used until the settings store is attached.
-std::optional<int>& FallbackMcc()
+std::shared_ptr<IRegionSource>& Region()
 {
-    static std::optional<int> value;
-    return value;
+    static std::shared_ptr<IRegionSource> region;
+    return region;
 }
 
 QHash<QString, int> BuildTable()
@@ -110,28 +103,22 @@ int RegionHelper::GetMobileCountryCode(const QString& twoLetterIsoRegionName)
 
 std::optional<int> RegionHelper::CurrentMcc()
 {
-    MccLoader load;
-    {
-        std::lock_guard guard(State().Mutex);
-        load = State().Load;
-        if (!load)
-            return FallbackMcc();
-    }
-    return load();
+    // A value that cannot be read as a number counts as absent.
+    const QVariant value = Settings::ApplicationData::LocalSettings()->Lookup(CurrentMccKey);
+    if (!value.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const int code = value.toInt(&ok);
+    return ok ? std::optional<int>(code) : std::nullopt;
 }
 
 void RegionHelper::SetCurrentMcc(std::optional<int> value)
 {
-    MccStorer store;
-    {
-        std::lock_guard guard(State().Mutex);
-        store = State().Store;
-        if (!store) {
-            FallbackMcc() = value;
-            return;
-        }
-    }
-    store(value);
+    const auto settings = Settings::ApplicationData::LocalSettings();
+    if (value)
+        settings->Insert(CurrentMccKey, QVariant(*value));
+    else
+        settings->Remove(CurrentMccKey);
 }
 
 int RegionHelper::GetCurrentMobileCountryCode()
@@ -140,8 +127,8 @@ int RegionHelper::GetCurrentMobileCountryCode()
         return *stored;
     std::shared_ptr<IRegionSource> region;
     {
-        std::lock_guard guard(State().Mutex);
-        region = State().Region;
+        std::lock_guard guard(RegionMutex());
+        region = Region();
     }
     const QString code = region ? region->CurrentRegionCode() : SystemRegionSource().CurrentRegionCode();
     return GetMobileCountryCode(code);
@@ -149,16 +136,8 @@ int RegionHelper::GetCurrentMobileCountryCode()
 
 void RegionHelper::SetRegionSource(std::shared_ptr<IRegionSource> source)
 {
-    std::lock_guard guard(State().Mutex);
-    State().Region = std::move(source);
-}
-
-void RegionHelper::SetCurrentMccStore(MccLoader load, MccStorer store)
-{
-    std::lock_guard guard(State().Mutex);
-    State().Load = std::move(load);
-    State().Store = std::move(store);
-    FallbackMcc().reset();
+    std::lock_guard guard(RegionMutex());
+    Region() = std::move(source);
 }
 
 } // namespace Qorvalynx::Helpers

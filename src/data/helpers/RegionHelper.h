@@ -20,9 +20,6 @@ public:
 
     static constexpr int DefaultMobileCountryCode = 0;
 
-    using MccLoader = std::function<std::optional<int>()>;
-    using MccStorer = std::function<void(std::optional<int>)>;
-
     static const QString& CurrentMccSettingKey();
 
     // The stored code (a stored 0 included); else the table's code of the current region; else 0.
@@ -33,13 +30,12 @@ public:
     static void PopulateMobileCountryCodesDictionary();
     static const QHash<QString, int>& CountryCodesByKey();
 
+    // "CurrentMCC" of the local settings; absent clears it.
     static std::optional<int> CurrentMcc();
     static void SetCurrentMcc(std::optional<int> value);
 
     // Where the region comes from (the system locale when none is set; tests pass a fake).
     static void SetRegionSource(std::shared_ptr<IRegionSource> source);
-    // Where "CurrentMCC" is kept (the application's local settings once they are attached).
-    static void SetCurrentMccStore(MccLoader load, MccStorer store);
 };
 
 } // namespace Qorvalynx::Helpers

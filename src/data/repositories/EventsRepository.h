@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/repositories/IEventsRepository.h"
+#include "data/repositories/TableBindings.h"
+
+namespace Qorvalynx::Repositories {
+
+class EventsRepository : public Database::Repository::EventRepository<std::shared_ptr<API::Model::Event>>,
+                         public IEventsRepository
+{
+    using Base = Database::Repository::EventRepository<std::shared_ptr<API::Model::Event>>;
+
+public:
+    explicit EventsRepository(std::shared_ptr<const Database::DatabaseContext> context);
+
+    using Base::Remove;
+    void Remove(const QList<int>& keys) override { Base::Remove(keys); }
+    std::shared_ptr<API::Model::Event> GetByPK(int primaryKey) override;
+
+    // Record to row and back; public for the tests of the file format.
+    static Database::EventTable ToRow(const API::Model::Event& event);
+    static std::shared_ptr<API::Model::Event> FromRow(const Database::EventTable& row);
+
+protected:
+    Database::EventTable ToEntityModel(const std::shared_ptr<API::Model::Event>& item) override;
+    std::shared_ptr<API::Model::Event> ToDomainModel(const Database::EventTable& row) override { return FromRow(row); }
+};
+
+} // namespace Qorvalynx::Repositories

@@ -1,0 +1,250 @@
+#include "foundation/http/HttpHelper.h"
+
+#include "foundation/infrastructure/DefaultRandom.h"
+#include "foundation/infrastructure/QtSleeper.h"
+#include "foundation/infrastructure/QtTimerFactory.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QIODevice>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrlQuery>
+
+#include <coroutine>
+#include <deque>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace Qorvalynx::Infrastructure {
+
+// The request slots: a FIFO counting gate for coroutines of one thread.
+class HttpHelper::SlotGate
+{
+public:
+    explicit SlotGate(int count) : _free(count) {}
+
+    struct Awaiter
+    {
+        SlotGate& gate;
+        bool await_ready() noexcept
+        {
+            if (gate._free > 0 && gate._waiters.empty()) {
+                --gate._free;
+                return true;
+            }
+            return false;
+        }
+        void await_suspend(std::coroutine_handle<> handle) { gate._waiters.push_back(handle); }
+        void await_resume() noexcept {}
+    };
+
+    Awaiter WaitAsync() { return Awaiter{*this}; }
+
+    void Release()
+    {
+        if (_waiters.empty()) {
+            ++_free;
+            return;
+        }
+        // The slot passes straight to the first waiter, resumed from the event loop so that the
+        // releasing request finishes first.
+        const auto next = _waiters.front();
+        _waiters.pop_front();
+        QMetaObject::invokeMethod(&_context, [next] { next.resume(); }, Qt::QueuedConnection);
+    }
+
+    int Taken(int count) const { return count - _free; }
+
+private:
+    int _free;
+    std::deque<std::coroutine_handle<>> _waiters;
+    QObject _context;
+};
+
+namespace {
+
+// Releases a slot when the request ends, whatever its outcome.
+struct SlotRelease
+{
+    std::function<void()> release;
+    ~SlotRelease() { release(); }
+};
+
+// A reply that carries an HTTP status: the attempt produced a response. A reply without one
+// (connection refused, host not found, time-out, TLS failure) is a failed attempt.
+bool ProducedResponse(QNetworkReply& reply)
+{
+    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return false;
+    const int error = reply.error();
+    return error == QNetworkReply::NoError || (error >= 201 && error <= 299) || (error >= 401 && error <= 499);
+}
+
+std::shared_ptr<HttpResponseMessage> ToResponse(QNetworkReply& reply, const QUrl& uri)
+{
+    auto response = std::make_shared<HttpResponseMessage>();
+    response->StatusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response->ReasonPhrase = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+    response->Headers = reply.rawHeaderPairs();
+    response->Content = reply.readAll();
+    response->RequestUri = uri;
+    return response;
+}
+
+} // namespace
+
+HttpHelper::HttpHelper(std::shared_ptr<ISleeper> sleeper, std::shared_ptr<IRandom> random,
+                       std::shared_ptr<ITimerFactory> timerFactory)
+    : _sleeper(sleeper ? std::move(sleeper) : QtSleeper::Instance())
+    , _random(random ? std::move(random) : DefaultRandom::Instance())
+    , _timerFactory(timerFactory ? std::move(timerFactory) : QtTimerFactory::Instance())
+    , _httpClient(std::make_unique<QNetworkAccessManager>())
+    , _throttler(std::make_unique<SlotGate>(MaxConnections))
+{
+    // Redirects follow Qt's default policy (never from https to http); no cache is attached,
+    // so every request asks the server.
+}
+
+HttpHelper::~HttpHelper() = default;
+
+void HttpHelper::SetNumberOfRetries(int value)
+{
+    if (value == _numberOfRetries)
+        return;
+    if (value < 0)
+        throw std::out_of_range("value");
+    _numberOfRetries = value;
+}
+
+int HttpHelper::RunningRequests() const
+{
+    return _throttler->Taken(MaxConnections);
+}
+
+QCoro::Task<HttpHelper::Response> HttpHelper::GetRequestAsync(QUrl uri, std::optional<int> numberOfRetries)
+{
+    return SendHttpRequestAsync(std::move(uri), HttpMethod::Get(), {}, nullptr, numberOfRetries);
+}
+
+QCoro::Task<HttpHelper::Response> HttpHelper::PostRequestAsync(QUrl uri, QString postContent,
+                                                               std::optional<int> numberOfRetries)
+{
+    return SendHttpRequestAsync(std::move(uri), HttpMethod::Post(), std::move(postContent), nullptr, numberOfRetries);
+}
+
+QCoro::Task<HttpHelper::Response> HttpHelper::PutRequestAsync(QUrl uri, std::shared_ptr<QIODevice> putContent,
+                                                              std::optional<int> numberOfRetries)
+{
+    return SendHttpRequestAsync(std::move(uri), HttpMethod::Put(), {}, std::move(putContent), numberOfRetries);
+}
+
+void HttpHelper::CheckArguments(const QUrl& uri, const HttpMethod& httpMethod, const QString& postContent,
+                                const QIODevice* putContent)
+{
+    if (uri.isEmpty())
+        throw std::invalid_argument("The uri must be specified.");
+    if (httpMethod.IsNull())
+        throw std::invalid_argument("The HTTP method must be specified.");
+    if (httpMethod != HttpMethod::Get() && httpMethod != HttpMethod::Post() && httpMethod != HttpMethod::Put())
+        throw std::invalid_argument("Method not supported: " + httpMethod.Name().toStdString() + ".");
+    if (httpMethod == HttpMethod::Post() && postContent.isNull())
+        throw std::invalid_argument("No post content specified for POST request.");
+    if (httpMethod == HttpMethod::Put() && !putContent)
+        throw std::invalid_argument("No put content specified for PUT request.");
+}
+
+QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, HttpMethod httpMethod,
+                                                                   QString postContent,
+                                                                   std::shared_ptr<QIODevice> putContent,
+                                                                   std::optional<int> numberOfRetries)
+{
+    CheckArguments(uri, httpMethod, postContent, putContent.get());
+
+    if (numberOfRetries && *numberOfRetries < 0)
+        throw std::out_of_range("numberOfRetries");
+    // Bound to this request now: later changes of NumberOfRetries do not reach it.
+    const int attempts = std::max(1, numberOfRetries.value_or(_numberOfRetries));
+    const bool isPut = httpMethod == HttpMethod::Put();
+    const int timeout = isPut ? DefaultPutTimeout : DefaultTimeout;
+    int currentRetries = 0;
+    int baselineDelayMs = 1000;
+
+    co_await _throttler->WaitAsync();
+    SlotRelease slot{[this] { _throttler->Release(); }};
+
+    Response response;
+    while (true) {
+        ++currentRetries;
+        bool done = false;
+        try {
+            QNetworkRequest request(uri);
+            QNetworkReply* reply = nullptr;
+            if (httpMethod == HttpMethod::Get()) {
+                reply = _httpClient->get(request);
+            } else if (httpMethod == HttpMethod::Post()) {
+                request.setHeader(QNetworkRequest::ContentTypeHeader, u"text/plain; charset=UTF-8"_s);
+                reply = _httpClient->post(request, postContent.toUtf8());
+            } else {
+                if (!putContent->isSequential())
+                    putContent->seek(0);
+                reply = _httpClient->put(request, putContent.get());
+            }
+            std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(
+                reply, [](QNetworkReply* r) { r->deleteLater(); });
+
+            std::unique_ptr<ITimer> timer;
+            if (timeout > 0) {
+                timer = _timerFactory->CreateTimer();
+                timer->SetSingleShot(true);
+                timer->SetInterval(std::chrono::milliseconds(timeout));
+                timer->SetTickHandler([reply] { reply->abort(); });
+                timer->Start();
+            }
+            if (!reply->isFinished())
+                co_await reply;
+            if (timer)
+                timer->Stop();
+
+            if (ProducedResponse(*reply)) {
+                response = ToResponse(*reply, uri);
+                done = response->IsSuccessStatusCode() || response->StatusCode == 404;
+            }
+        } catch (...) {
+            // A failed attempt: the response of an earlier attempt stays the result.
+        }
+        if (done)
+            break;
+
+        const int jitter = _random->Next(baselineDelayMs / 2, baselineDelayMs);
+        if (currentRetries < attempts)
+            co_await _sleeper->SleepAsync(std::chrono::milliseconds(baselineDelayMs + jitter));
+        baselineDelayMs *= 2;
+        if (currentRetries >= attempts)
+            break;
+    }
+    co_return response;
+}
+
+NameValueCollection HttpHelper::ParseQueryString(const QString& query)
+{
+    NameValueCollection collection;
+    QString text = query.trimmed();
+    if (text.isEmpty())
+        return collection;
+    if (text.startsWith(u'?'))
+        text.remove(0, 1);
+    for (const QString& pair : text.split(u'&', Qt::SkipEmptyParts)) {
+        const qsizetype equals = pair.indexOf(u'=');
+        QString name = equals < 0 ? pair : pair.left(equals);
+        QString value = equals < 0 ? QString() : pair.mid(equals + 1);
+        // Form encoding: "+" stands for a space.
+        name.replace(u'+', u' ');
+        value.replace(u'+', u' ');
+        collection.Add(QUrl::fromPercentEncoding(name.toUtf8()), QUrl::fromPercentEncoding(value.toUtf8()));
+    }
+    return collection;
+}
+
+} // namespace Qorvalynx::Infrastructure

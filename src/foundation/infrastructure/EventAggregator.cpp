@@ -1,0 +1,148 @@
+#include "foundation/infrastructure/EventAggregator.h"
+
+#include "foundation/infrastructure/ExceptionLogger.h"
+#include "foundation/infrastructure/Exceptions.h"
+
+#include <algorithm>
+
+namespace Qorvalynx::Infrastructure {
+
+EventAggregator::Handler::Handler(const std::shared_ptr<IHandle<>>& subscriber)
+    : _shared(subscriber), _identity(subscriber.get()), _byObject(false)
+{
+}
+
+EventAggregator::Handler::Handler(IHandle<>* subscriber, QObject* object)
+    : _object(object), _identity(subscriber), _byObject(true)
+{
+}
+
+bool EventAggregator::Handler::IsDead() const
+{
+    return _byObject ? _object.isNull() : _shared.expired();
+}
+
+bool EventAggregator::Handler::Matches(const IHandle<>* instance) const
+{
+    return instance == _identity && !IsDead();
+}
+
+bool EventAggregator::Handler::Handles(const MessageType& messageType) const
+{
+    if (_byObject)
+        return !_object.isNull() && _identity->Handles(messageType);
+    auto keepAlive = _shared.lock();
+    return keepAlive && keepAlive->Handles(messageType);
+}
+
+bool EventAggregator::Handler::Handle(const Message& message, std::vector<std::exception_ptr>& failures) const
+{
+    std::shared_ptr<IHandle<>> keepAlive;
+    if (_byObject) {
+        if (_object.isNull())
+            return false;
+    } else {
+        keepAlive = _shared.lock();
+        if (!keepAlive)
+            return false;
+    }
+    for (const auto& entry : _identity->SupportedHandlers()) {
+        try {
+            entry.handle(message);
+        } catch (...) {
+            failures.push_back(std::current_exception());
+        }
+    }
+    return true;
+}
+
+bool EventAggregator::HandlerExistsFor(const MessageType& messageType) const
+{
+    std::vector<std::shared_ptr<Handler>> snapshot;
+    {
+        std::lock_guard lock(_lock);
+        snapshot = _handlers;
+    }
+    return std::any_of(snapshot.begin(), snapshot.end(),
+        [&](const auto& handler) { return handler->Handles(messageType); });
+}
+
+void EventAggregator::AddHandler(std::shared_ptr<Handler> handler, const IHandle<>* identity)
+{
+    std::lock_guard lock(_lock);
+    if (std::any_of(_handlers.begin(), _handlers.end(), [&](const auto& h) { return h->Matches(identity); }))
+        return;
+    _handlers.push_back(std::move(handler));
+}
+
+void EventAggregator::Subscribe(const std::shared_ptr<IHandle<>>& subscriber)
+{
+    if (!subscriber)
+        throw ArgumentNullException(QStringLiteral("subscriber"));
+    AddHandler(std::make_shared<Handler>(subscriber), subscriber.get());
+}
+
+void EventAggregator::Subscribe(IHandle<>* subscriber)
+{
+    if (!subscriber)
+        throw ArgumentNullException(QStringLiteral("subscriber"));
+    auto* object = dynamic_cast<QObject*>(subscriber);
+    if (!object)
+        throw ArgumentException(
+            QStringLiteral("A subscriber given by pointer must be a QObject; hold others by std::shared_ptr."),
+            QStringLiteral("subscriber"));
+    AddHandler(std::make_shared<Handler>(subscriber, object), subscriber);
+}
+
+void EventAggregator::Unsubscribe(const IHandle<>* subscriber)
+{
+    if (!subscriber)
+        throw ArgumentNullException(QStringLiteral("subscriber"));
+    std::lock_guard lock(_lock);
+    auto it = std::find_if(_handlers.begin(), _handlers.end(), [&](const auto& h) { return h->Matches(subscriber); });
+    if (it != _handlers.end())
+        _handlers.erase(it);
+}
+
+void EventAggregator::Publish(const Message& message, const Marshal& marshal)
+{
+    if (!marshal)
+        throw ArgumentNullException(QStringLiteral("marshal"));
+    std::vector<std::shared_ptr<Handler>> snapshot;
+    {
+        std::lock_guard lock(_lock);
+        snapshot = _handlers;
+    }
+    marshal([this, message, snapshot = std::move(snapshot)]() { Deliver(message, snapshot); });
+}
+
+void EventAggregator::Deliver(const Message& message, const std::vector<std::shared_ptr<Handler>>& snapshot)
+{
+    std::vector<std::shared_ptr<Handler>> dead;
+    std::vector<std::exception_ptr> failures;
+    for (const auto& handler : snapshot) {
+        if (!handler->Handle(message, failures))
+            dead.push_back(handler);
+    }
+    if (!dead.empty()) {
+        std::lock_guard lock(_lock);
+        for (const auto& handler : dead) {
+            auto it = std::find(_handlers.begin(), _handlers.end(), handler);
+            if (it != _handlers.end())
+                _handlers.erase(it);
+        }
+    }
+    if (failures.empty())
+        return;
+    for (size_t i = 1; i < failures.size(); ++i)
+        ExceptionLogger::HandleException(failures[i]);
+    std::rethrow_exception(failures.front());
+}
+
+int EventAggregator::SubscriberCount() const
+{
+    std::lock_guard lock(_lock);
+    return static_cast<int>(_handlers.size());
+}
+
+} // namespace Qorvalynx::Infrastructure

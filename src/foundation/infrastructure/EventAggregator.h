@@ -1,0 +1,61 @@
+#pragma once
+
+#include "foundation/infrastructure/IEventAggregator.h"
+
+#include <QPointer>
+
+#include <mutex>
+#include <vector>
+
+namespace Qorvalynx::Infrastructure {
+
+// The message bus. A publication takes a snapshot of the subscribers and hands the message, in
+// subscription order, to every live one whose handled types accept it. A subscriber that throws
+// does not stop the delivery to the others: once all were served, the first failure is raised where
+// the delivery ran and any further ones go to the exception logger. Subscribers found dead during a
+// delivery are removed afterwards. No handler ever runs under the bus's lock.
+class EventAggregator : public IEventAggregator
+{
+public:
+    class Handler
+    {
+    public:
+        explicit Handler(const std::shared_ptr<IHandle<>>& subscriber);
+        Handler(IHandle<>* subscriber, QObject* object);
+
+        bool IsDead() const;
+        bool Matches(const IHandle<>* instance) const;
+        bool Handles(const MessageType& messageType) const;
+        // False when the subscriber no longer exists. Failures of the handling operations are
+        // collected into failures; every entry is still served.
+        bool Handle(const Message& message, std::vector<std::exception_ptr>& failures) const;
+
+    private:
+        std::weak_ptr<IHandle<>> _shared;
+        QPointer<QObject> _object;
+        const IHandle<>* _identity;
+        bool _byObject;
+    };
+
+    using IEventAggregator::HandlerExistsFor;
+    using IEventAggregator::Publish;
+    using IEventAggregator::Unsubscribe;
+
+    bool HandlerExistsFor(const MessageType& messageType) const override;
+    void Subscribe(const std::shared_ptr<IHandle<>>& subscriber) override;
+    // A subscriber given by pointer must be a QObject (else ArgumentException "subscriber").
+    void Subscribe(IHandle<>* subscriber) override;
+    void Unsubscribe(const IHandle<>* subscriber) override;
+    void Publish(const Message& message, const Marshal& marshal) override;
+
+    int SubscriberCount() const;
+
+private:
+    void Deliver(const Message& message, const std::vector<std::shared_ptr<Handler>>& snapshot);
+    void AddHandler(std::shared_ptr<Handler> handler, const IHandle<>* identity);
+
+    mutable std::mutex _lock;
+    std::vector<std::shared_ptr<Handler>> _handlers;
+};
+
+} // namespace Qorvalynx::Infrastructure

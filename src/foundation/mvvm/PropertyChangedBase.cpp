@@ -1,0 +1,112 @@
+#include "foundation/mvvm/PropertyChangedBase.h"
+
+#include "foundation/infrastructure/ActionExtensions.h"
+
+#include <QMetaMethod>
+#include <QReadWriteLock>
+
+namespace Qorvalynx::Infrastructure {
+
+namespace {
+
+// The NOTIFY signals of a class by property name, found once per class.
+class NotifySignalCache
+{
+public:
+    using Signals = QHash<QString, QMetaMethod>;
+
+    const Signals& For(const QMetaObject* metaObject)
+    {
+        {
+            QReadLocker lock(&_lock);
+            auto it = _cache.constFind(metaObject);
+            if (it != _cache.constEnd())
+                return *it.value();
+        }
+        auto built = std::make_shared<Signals>();
+        for (int i = 0; i < metaObject->propertyCount(); ++i) {
+            QMetaProperty property = metaObject->property(i);
+            // Only the argument-free NOTIFY signals of bindable properties (objectName's has one).
+            if (property.hasNotifySignal() && property.notifySignal().parameterCount() == 0)
+                built->insert(QString::fromLatin1(property.name()), property.notifySignal());
+        }
+        QWriteLocker lock(&_lock);
+        auto& slot = _cache[metaObject];
+        if (!slot)
+            slot = std::move(built);
+        return *slot;
+    }
+
+private:
+    QReadWriteLock _lock;
+    QHash<const QMetaObject*, std::shared_ptr<Signals>> _cache;
+};
+
+NotifySignalCache& NotifySignals()
+{
+    static NotifySignalCache cache;
+    return cache;
+}
+
+const QMetaMethod& PropertyChangedSignal()
+{
+    static const QMetaMethod method = QMetaMethod::fromSignal(&PropertyChangedBase::PropertyChanged);
+    return method;
+}
+
+} // namespace
+
+PropertyChangedBase::PropertyChangedBase(QObject* parent) : QObject(parent) {}
+
+PropertyChangedBase::~PropertyChangedBase() = default;
+
+void PropertyChangedBase::ThrowInvalidCast(const QString& propertyName, QMetaType stored, QMetaType wanted)
+{
+    throw InvalidCastException(QStringLiteral("Property '%1' holds a value of type %2, not %3.")
+                                   .arg(propertyName, QString::fromLatin1(stored.name()),
+                                       QString::fromLatin1(wanted.name())));
+}
+
+bool PropertyChangedBase::HasPropertyChangedReceivers(const QString& propertyName) const
+{
+    if (isSignalConnected(PropertyChangedSignal()))
+        return true;
+    const auto& notifySignals = NotifySignals().For(metaObject());
+    if (propertyName.isEmpty()) {
+        for (const auto& method : notifySignals) {
+            if (isSignalConnected(method))
+                return true;
+        }
+        return false;
+    }
+    auto it = notifySignals.constFind(propertyName);
+    return it != notifySignals.constEnd() && isSignalConnected(it.value());
+}
+
+void PropertyChangedBase::NotifyOfPropertyChange(const QString& propertyName)
+{
+    if (!HasPropertyChangedReceivers(propertyName))
+        return;
+    ActionExtensions::OnUIThread([this, &propertyName]() { RaisePropertyChanged(propertyName); });
+}
+
+void PropertyChangedBase::OnPropertyChanged(const QString& propertyName)
+{
+    if (!HasPropertyChangedReceivers(propertyName))
+        return;
+    RaisePropertyChanged(propertyName);
+}
+
+void PropertyChangedBase::RaisePropertyChanged(const QString& propertyName)
+{
+    const auto& notifySignals = NotifySignals().For(metaObject());
+    if (propertyName.isEmpty()) {
+        for (const auto& method : notifySignals)
+            method.invoke(this, Qt::DirectConnection);
+    } else if (auto it = notifySignals.constFind(propertyName); it != notifySignals.constEnd()) {
+        it.value().invoke(this, Qt::DirectConnection);
+    }
+    emit PropertyChanged(propertyName);
+}
+
+} // namespace Qorvalynx::Infrastructure

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "foundation/infrastructure/Exceptions.h"
+#include "foundation/mvvm/PropertyEquality.h"
+
+#include <QHash>
+#include <QMetaType>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <type_traits>
+
+// Declares a bindable property kept in the property bag: a Q_PROPERTY with its own NOTIFY signal
+// (Name##Changed), the getter Name() and the setter Set##Name(). The optional third argument is the
+// default value returned while the property was never set (Type{...}). Leaves the class in a
+// public section. A type with a comma in it needs an alias first.
+#define QORV_PROPERTY(Type, Name, ...)                                                                 \
+    Q_PROPERTY(Type Name READ Name WRITE Set##Name NOTIFY Name##Changed)                               \
+public:                                                                                                \
+    Type Name() const { return this->template GetPropertyValue<Type>(QStringLiteral(#Name), Type { __VA_ARGS__ }); } \
+    void Set##Name(const Type& value) { this->template SetPropertyValue<Type>(value, QStringLiteral(#Name)); } \
+    Q_SIGNAL void Name##Changed();
+
+namespace Qorvalynx::Infrastructure {
+
+// Base of every bindable object. Values live in a thread-safe bag keyed by property name; a setter
+// notifies only when the value changed, and the notification is raised on the UI thread (a setter
+// on a worker waits until it was raised). An object that nobody listens to raises nothing and never
+// hops to the UI thread, so rows can be built on workers at no cost.
+//
+// A raise emits the property's own NOTIFY signal (when the class declares one) and PropertyChanged;
+// an empty name stands for every property.
+class PropertyChangedBase : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PropertyChangedBase(QObject* parent = nullptr);
+    ~PropertyChangedBase() override;
+
+    // The stored value, or defaultValue when the name was never set (nothing is stored). An empty
+    // name fails with ArgumentNullException("propertyName"); a stored value of another type fails
+    // with InvalidCastException. With T = QVariant any stored value is returned as it is.
+    template<typename T>
+    T GetPropertyValue(const QString& propertyName, const T& defaultValue = T {}) const
+    {
+        if (propertyName.isEmpty())
+            throw ArgumentNullException(QStringLiteral("propertyName"));
+        QVariant stored;
+        {
+            QMutexLocker lock(&_bagMutex);
+            auto it = _propertyBackingDictionary.constFind(propertyName);
+            if (it == _propertyBackingDictionary.constEnd())
+                return defaultValue;
+            stored = it.value();
+        }
+        return Unbox<T>(stored, propertyName);
+    }
+
+    // Stores the value and notifies when it differs from the current one (the stored value, or T's
+    // default when never set); returns whether it changed.
+    template<typename T>
+    bool SetPropertyValue(const T& newValue, const QString& propertyName)
+    {
+        const T current = GetPropertyValue<T>(propertyName, T {});
+        if (PropertyValuesEqual(newValue, current))
+            return false;
+        {
+            QMutexLocker lock(&_bagMutex);
+            _propertyBackingDictionary.insert(propertyName, Box(newValue));
+        }
+        NotifyOfPropertyChange(propertyName);
+        return true;
+    }
+
+    // For properties kept in a field of their own: compare, assign and notify.
+    template<typename T>
+    bool SetProperty(T& storage, const T& value, const QString& propertyName)
+    {
+        if (PropertyValuesEqual(storage, value))
+            return false;
+        storage = value;
+        NotifyOfPropertyChange(propertyName);
+        return true;
+    }
+
+    // Raises the change on the UI thread, with no comparison.
+    void NotifyOfPropertyChange(const QString& propertyName);
+
+    // Raises the change at once on the calling thread.
+    void OnPropertyChanged(const QString& propertyName);
+
+    // True while something listens to changes of the property (an empty name: of any property).
+    bool HasPropertyChangedReceivers(const QString& propertyName) const;
+
+signals:
+    void PropertyChanged(const QString& propertyName);
+
+private:
+    template<typename T>
+    static QVariant Box(const T& value)
+    {
+        if constexpr (std::is_same_v<T, QVariant>)
+            return value;
+        else
+            return QVariant::fromValue(value);
+    }
+
+    template<typename T>
+    static T Unbox(const QVariant& stored, const QString& propertyName)
+    {
+        if constexpr (std::is_same_v<T, QVariant>) {
+            return stored;
+        } else {
+            if (stored.metaType() != QMetaType::fromType<T>())
+                ThrowInvalidCast(propertyName, stored.metaType(), QMetaType::fromType<T>());
+            return *static_cast<const T*>(stored.constData());
+        }
+    }
+
+    [[noreturn]] static void ThrowInvalidCast(const QString& propertyName, QMetaType stored, QMetaType wanted);
+
+    void RaisePropertyChanged(const QString& propertyName);
+
+    mutable QMutex _bagMutex;
+    QHash<QString, QVariant> _propertyBackingDictionary;
+};
+
+} // namespace Qorvalynx::Infrastructure

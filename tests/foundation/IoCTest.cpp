@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "foundation/infrastructure/IClock.h"
+#include "foundation/infrastructure/IoC.h"
+
+#include <atomic>
+#include <latch>
+#include <thread>
+
+using Qorvalynx::Infrastructure::IoC;
+using Qorvalynx::Infrastructure::ResolutionError;
+
+namespace {
+
+class IGreeter
+{
+public:
+    virtual ~IGreeter() = default;
+    virtual int Id() const = 0;
+};
+
+std::atomic<int> g_constructed{0};
+
+class SlowGreeter final : public IGreeter
+{
+public:
+    SlowGreeter() : _id(++g_constructed)
+    {
+        // Widens the window in which a second thread could build another one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    int Id() const override { return _id; }
+
+private:
+    int _id;
+};
+
+class Tab
+{
+public:
+    using Dependencies = std::tuple<IGreeter>;
+    explicit Tab(std::shared_ptr<IGreeter> greeter) : Greeter(std::move(greeter)) {}
+    std::shared_ptr<IGreeter> Greeter;
+};
+
+class Page
+{
+public:
+    using Dependencies = std::tuple<Tab, Tab>;
+    Page(std::shared_ptr<Tab> first, std::shared_ptr<Tab> second) : First(std::move(first)), Second(std::move(second)) {}
+    std::shared_ptr<Tab> First;
+    std::shared_ptr<Tab> Second;
+};
+
+class IoCTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        IoC::Reset();
+        g_constructed = 0;
+    }
+    void TearDown() override { IoC::Reset(); }
+};
+
+} // namespace
+
+TEST_F(IoCTest, ASingletonIsTheSameObjectEveryTimeAndBuiltOnFirstRequest)
+{
+    IoC::RegisterSingleton<IGreeter, SlowGreeter>();
+    EXPECT_EQ(g_constructed, 0);
+    const auto first = IoC::Resolve<IGreeter>();
+    EXPECT_EQ(IoC::Resolve<IGreeter>(), first);
+    EXPECT_EQ(g_constructed, 1);
+}
+
+TEST_F(IoCTest, TwoThreadsAskingFirstAtOnceGetOneInstance)
+{
+    for (int round = 0; round < 5; ++round) {
+        IoC::RegisterSingleton<IGreeter, SlowGreeter>();
+        g_constructed = 0;
+        std::latch start(2);
+        std::shared_ptr<IGreeter> a, b;
+        std::thread first([&] { start.arrive_and_wait(); a = IoC::Resolve<IGreeter>(); });
+        std::thread second([&] { start.arrive_and_wait(); b = IoC::Resolve<IGreeter>(); });
+        first.join();
+        second.join();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(g_constructed, 1);
+    }
+}
+
+TEST_F(IoCTest, UnregisteredClassesAreNewOnEveryRequestWithTheirDependencies)
+{
+    IoC::RegisterSingleton<IGreeter, SlowGreeter>();
+    const auto page1 = IoC::Resolve<Page>();
+    const auto page2 = IoC::Resolve<Page>();
+    EXPECT_NE(page1, page2);
+    EXPECT_NE(page1->First, page1->Second);
+    EXPECT_NE(page1->First, page2->First);
+    // The tabs share the one registered service.
+    EXPECT_EQ(page1->First->Greeter, page2->Second->Greeter);
+}
+
+TEST_F(IoCTest, InstancesPerRequestAndMissingRegistrations)
+{
+    auto existing = std::make_shared<SlowGreeter>();
+    IoC::RegisterSingleton<IGreeter>(existing);
+    EXPECT_EQ(IoC::Resolve<IGreeter>(), existing);
+
+    IoC::RegisterPerRequest<IGreeter, SlowGreeter>();
+    EXPECT_NE(IoC::Resolve<IGreeter>(), IoC::Resolve<IGreeter>());
+
+    IoC::Reset();
+    EXPECT_THROW(IoC::Resolve<IGreeter>(), ResolutionError);
+    // The foundation's own services are there from the first use.
+    EXPECT_NE(IoC::Resolve<Qorvalynx::Infrastructure::IClock>(), nullptr);
+}
