@@ -230,7 +230,7 @@ TEST(ChatServiceTest, CommandsComeIn)
     QObject::connect(&chat, &ChatService::Error, [&](const QString& text) { errors.append(text); });
 
     server.Send(uR"({"cmd": "message", "text": "a", "timestamp": 10})"_s);
-    server.Send(uR"({"cmd": "message", "text": "b", "timestamp": 20})"_s);
+    server.Send(uR"({"cmd": "message", "text": "b", "timestamp": 20, "image": {"url": "https://img.example/b.png", "thumbnail": "javascript:x"}})"_s);
     server.Send(u"not json"_s);
     server.Send(uR"({"cmd": "dance"})"_s);
     server.Send(u"[1, 2]"_s);
@@ -243,6 +243,9 @@ TEST(ChatServiceTest, CommandsComeIn)
 
     ASSERT_EQ(chat.Messages().size(), 1);
     EXPECT_EQ(chat.Messages().at(0)->Text, u"b"_s);
+    ASSERT_TRUE(chat.Messages().at(0)->Image);
+    EXPECT_EQ(chat.Messages().at(0)->Image->Url, u"https://img.example/b.png"_s);
+    EXPECT_TRUE(chat.Messages().at(0)->Image->Thumbnail.isNull());
     ASSERT_EQ(deleted.size(), 1);
     EXPECT_EQ(deleted.at(0)->Text, u"a"_s);
     EXPECT_EQ(upvoted, QList<qint64>{20});

@@ -1,5 +1,6 @@
 #include "api/chat/ChatCommands.h"
 
+#include "api/addresses/WebAddress.h"
 #include "api/json/JsonRecord.h"
 
 namespace Qorvalynx::API::Chat {
@@ -17,7 +18,27 @@ QORV_JSON_PARSERS(ChatUser)
 QORV_JSON_KEYS(ChatImage,
     JKey<&ChatImage::Url>("url"),
     JKey<&ChatImage::Thumbnail>("thumbnail"))
-QORV_JSON_PARSERS(ChatImage)
+
+// The pictures are loaded by the views: only http(s) addresses are kept.
+std::shared_ptr<ChatImage> ChatImage::Parse(JsonReader reader)
+{
+    auto image = JsonRecord::Read<ChatImage>(reader);
+    if (image) {
+        image->Url = WebAddressOrNull(image->Url);
+        image->Thumbnail = WebAddressOrNull(image->Thumbnail);
+    }
+    return image;
+}
+
+std::shared_ptr<ChatImage> ChatImage::Parse(const JsonNode& node)
+{
+    auto image = JsonRecord::Read<ChatImage>(node);
+    if (image) {
+        image->Url = WebAddressOrNull(image->Url);
+        image->Thumbnail = WebAddressOrNull(image->Thumbnail);
+    }
+    return image;
+}
 
 QORV_JSON_KEYS(MessageCommand,
     JKey<&MessageCommand::Cmd>("cmd"),
