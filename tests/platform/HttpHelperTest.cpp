@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/http/HttpHelper.h"
+#include "foundation/infrastructure/Exceptions.h"
 #include "platform/fakes/FakeRandom.h"
 #include "platform/fakes/FakeSleeper.h"
 #include "platform/fakes/FakeTimerFactory.h"
@@ -16,6 +17,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using Qorvalynx::Infrastructure::ArgumentException;
 using Qorvalynx::Infrastructure::HttpHelper;
 using Qorvalynx::Infrastructure::HttpMethod;
 using Qorvalynx::Platform::FakeRandom;
@@ -273,19 +275,23 @@ TEST_F(HttpHelperTest, ArgumentErrorsFailBeforeAnythingIsSent)
         QString post;
         std::shared_ptr<QIODevice> put;
         const char* message;
+        QString parameter;
     } cases[] = {
-        {QUrl(), HttpMethod::Get(), {}, nullptr, "The uri must be specified."},
-        {Url(u"/status/200"_s), HttpMethod(), {}, nullptr, "The HTTP method must be specified."},
-        {Url(u"/status/200"_s), HttpMethod::Delete(), {}, nullptr, "Method not supported: DELETE."},
-        {Url(u"/status/200"_s), HttpMethod::Post(), QString(), nullptr, "No post content specified for POST request."},
-        {Url(u"/status/200"_s), HttpMethod::Put(), {}, nullptr, "No put content specified for PUT request."},
+        {QUrl(), HttpMethod::Get(), {}, nullptr, "The uri must be specified.", u"uri"_s},
+        {Url(u"/status/200"_s), HttpMethod(), {}, nullptr, "The HTTP method must be specified.", u"httpMethod"_s},
+        {Url(u"/status/200"_s), HttpMethod::Delete(), {}, nullptr, "Method not supported: DELETE.", u"httpMethod"_s},
+        {Url(u"/status/200"_s), HttpMethod::Post(), QString(), nullptr, "No post content specified for POST request.",
+         u"postContent"_s},
+        {Url(u"/status/200"_s), HttpMethod::Put(), {}, nullptr, "No put content specified for PUT request.",
+         u"putContent"_s},
     };
     for (const auto& c : cases) {
         try {
             WaitRethrowing(helper->SendHttpRequestAsync(c.uri, c.method, c.post, c.put));
             ADD_FAILURE() << "no error for " << c.message;
-        } catch (const std::invalid_argument& error) {
-            EXPECT_STREQ(error.what(), c.message);
+        } catch (const ArgumentException& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QString::fromUtf8(c.message))) << error.what();
+            EXPECT_EQ(error.ParamName(), c.parameter);
         }
     }
     EXPECT_TRUE(hits.isEmpty());
@@ -294,7 +300,7 @@ TEST_F(HttpHelperTest, ArgumentErrorsFailBeforeAnythingIsSent)
 
 TEST_F(HttpHelperTest, AttemptsAreBoundToEachRequest)
 {
-    EXPECT_THROW(helper->SetNumberOfRetries(-1), std::out_of_range);
+    EXPECT_THROW(helper->SetNumberOfRetries(-1), Qorvalynx::Infrastructure::ArgumentOutOfRangeException);
     EXPECT_EQ(helper->NumberOfRetries(), HttpHelper::DefaultNumberOfRetries);
 
     // A GET started with three attempts keeps them when a POST with one starts meanwhile.

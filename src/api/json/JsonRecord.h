@@ -26,6 +26,7 @@
 //     std::optional<QList<int>>, std::optional<QList<QString>>   list of int32 or texts
 //     std::optional<JsonMap<std::shared_ptr<R>>>, std::optional<JsonMap<QString>>,
 //     std::optional<JsonMap<qint64>>   dictionaries (insertion order kept)
+// A member inherited from a base record is listed as JKeyFor<Derived, &Base::Member>("key").
 // A member behind a getter and a setter (the setter derives other members) is listed as
 //     JKey<&Incident::IncidentType, &Incident::SetIncidentType>("incidentType")
 // Keys must be unique within a table.
@@ -291,6 +292,24 @@ constexpr auto JKey(std::string_view name)
                 r.*Member = std::move(*v);
         },
         [](const R& r, const JsonWriteOptions& o) { return Kind::Write(r.*Member, o); },
+    };
+}
+
+// One entry of the key table of a record R for a data member declared in a base of R.
+template <class R, auto Member>
+constexpr auto JKeyFor(std::string_view name)
+{
+    using T = typename JsonDetail::MemberTraits<decltype(Member)>::Value;
+    using Kind = JsonValueKind<T>;
+    constexpr T R::*member = Member;
+    return JsonKey<R>{
+        name,
+        [](R& r, simdjson::dom::element e) { r.*member = Kind::ReadStrict(e); },
+        [](R& r, const JsonNode& n) {
+            if (auto v = Kind::ReadLenient(n))
+                r.*member = std::move(*v);
+        },
+        [](const R& r, const JsonWriteOptions& o) { return Kind::Write(r.*member, o); },
     };
 }
 

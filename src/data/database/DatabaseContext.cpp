@@ -13,6 +13,11 @@ DatabaseContext::DatabaseContext()
 {
 }
 
+DatabaseContext::DatabaseContext(std::shared_ptr<const Infrastructure::IClock> clock)
+    : DatabaseContext(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), std::move(clock))
+{
+}
+
 DatabaseContext::DatabaseContext(const QString& folder, std::shared_ptr<const Infrastructure::IClock> clock)
     : _databasePath(QDir(folder).filePath(QString::fromLatin1(DatabaseName)))
     , _clock(std::move(clock))

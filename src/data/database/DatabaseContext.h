@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace Qorvalynx::Database {
 
@@ -17,8 +18,12 @@ class DatabaseContext
 public:
     static constexpr auto DatabaseName = "qorvDB.sqlite";
 
+    using Dependencies = std::tuple<Infrastructure::IClock>;
+
     // The application's local data folder and the system clock.
     DatabaseContext();
+    // The application's local data folder and the given clock.
+    explicit DatabaseContext(std::shared_ptr<const Infrastructure::IClock> clock);
     explicit DatabaseContext(const QString& folder, std::shared_ptr<const Infrastructure::IClock> clock = {});
 
     const QString& DatabasePath() const { return _databasePath; }

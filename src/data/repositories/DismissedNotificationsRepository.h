@@ -3,6 +3,8 @@
 #include "data/repositories/IDismissedNotificationsRepository.h"
 #include "data/repositories/TableBindings.h"
 
+#include <tuple>
+
 namespace Qorvalynx::Repositories {
 
 class DismissedNotificationsRepository : public Database::Repository::ServerNotificationRepository<DismissedNotificationDomainModel>, public IDismissedNotificationsRepository
@@ -10,6 +12,8 @@ class DismissedNotificationsRepository : public Database::Repository::ServerNoti
     using Base = Database::Repository::ServerNotificationRepository<DismissedNotificationDomainModel>;
 
 public:
+    using Dependencies = std::tuple<Database::DatabaseContext>;
+
     explicit DismissedNotificationsRepository(std::shared_ptr<const Database::DatabaseContext> context)
         : Base(std::move(context))
     {

@@ -3,6 +3,8 @@
 #include "data/repositories/IEventsRepository.h"
 #include "data/repositories/TableBindings.h"
 
+#include <tuple>
+
 namespace Qorvalynx::Repositories {
 
 class EventsRepository : public Database::Repository::EventRepository<std::shared_ptr<API::Model::Event>>,
@@ -11,6 +13,8 @@ class EventsRepository : public Database::Repository::EventRepository<std::share
     using Base = Database::Repository::EventRepository<std::shared_ptr<API::Model::Event>>;
 
 public:
+    using Dependencies = std::tuple<Database::DatabaseContext>;
+
     explicit EventsRepository(std::shared_ptr<const Database::DatabaseContext> context);
 
     using Base::Remove;

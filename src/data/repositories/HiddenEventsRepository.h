@@ -3,6 +3,8 @@
 #include "data/repositories/IHiddenEventsRepository.h"
 #include "data/repositories/TableBindings.h"
 
+#include <tuple>
+
 namespace Qorvalynx::Repositories {
 
 class HiddenEventsRepository : public Database::Repository::HiddenEventRepository<HiddenEventDomainModel>, public IHiddenEventsRepository
@@ -10,6 +12,8 @@ class HiddenEventsRepository : public Database::Repository::HiddenEventRepositor
     using Base = Database::Repository::HiddenEventRepository<HiddenEventDomainModel>;
 
 public:
+    using Dependencies = std::tuple<Database::DatabaseContext>;
+
     explicit HiddenEventsRepository(std::shared_ptr<const Database::DatabaseContext> context)
         : Base(std::move(context))
     {

@@ -3,6 +3,8 @@
 #include "data/repositories/ILeaguesRepository.h"
 #include "data/repositories/TableBindings.h"
 
+#include <tuple>
+
 namespace Qorvalynx::Repositories {
 
 class LeaguesRepository
@@ -12,6 +14,8 @@ class LeaguesRepository
     using Base = Database::Repository::TournamentRepository<std::shared_ptr<API::Model::Tournament>>;
 
 public:
+    using Dependencies = std::tuple<Database::DatabaseContext>;
+
     explicit LeaguesRepository(std::shared_ptr<const Database::DatabaseContext> context)
         : Base(std::move(context))
     {

@@ -3,6 +3,8 @@
 #include "data/repositories/IMutedEventsRepository.h"
 #include "data/repositories/TableBindings.h"
 
+#include <tuple>
+
 namespace Qorvalynx::Repositories {
 
 class MutedEventsRepository : public Database::Repository::MutedEventRepository<MutedEventDomainModel>, public IMutedEventsRepository
@@ -10,6 +12,8 @@ class MutedEventsRepository : public Database::Repository::MutedEventRepository<
     using Base = Database::Repository::MutedEventRepository<MutedEventDomainModel>;
 
 public:
+    using Dependencies = std::tuple<Database::DatabaseContext>;
+
     explicit MutedEventsRepository(std::shared_ptr<const Database::DatabaseContext> context)
         : Base(std::move(context))
     {

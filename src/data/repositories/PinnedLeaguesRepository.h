@@ -3,6 +3,8 @@
 #include "data/repositories/IPinnedLeaguesRepository.h"
 #include "data/repositories/TableBindings.h"
 
+#include <tuple>
+
 namespace Qorvalynx::Repositories {
 
 class PinnedLeaguesRepository : public Database::Repository::PinnedLeagueRepository<PinnedLeagueDomainModel>, public IPinnedLeaguesRepository
@@ -10,6 +12,8 @@ class PinnedLeaguesRepository : public Database::Repository::PinnedLeagueReposit
     using Base = Database::Repository::PinnedLeagueRepository<PinnedLeagueDomainModel>;
 
 public:
+    using Dependencies = std::tuple<Database::DatabaseContext>;
+
     explicit PinnedLeaguesRepository(std::shared_ptr<const Database::DatabaseContext> context)
         : Base(std::move(context))
     {

@@ -3,6 +3,8 @@
 #include "data/repositories/IPlayersRepository.h"
 #include "data/repositories/TableBindings.h"
 
+#include <tuple>
+
 namespace Qorvalynx::Repositories {
 
 class PlayersRepository : public Database::Repository::PlayerRepository<std::shared_ptr<API::Model::Player>>,
@@ -11,6 +13,8 @@ class PlayersRepository : public Database::Repository::PlayerRepository<std::sha
     using Base = Database::Repository::PlayerRepository<std::shared_ptr<API::Model::Player>>;
 
 public:
+    using Dependencies = std::tuple<Database::DatabaseContext>;
+
     explicit PlayersRepository(std::shared_ptr<const Database::DatabaseContext> context)
         : Base(std::move(context))
     {

@@ -3,6 +3,8 @@
 #include "data/repositories/ISeenAppNewsRepository.h"
 #include "data/repositories/TableBindings.h"
 
+#include <tuple>
+
 namespace Qorvalynx::Repositories {
 
 class SeenAppNewsRepository : public Database::Repository::AppNewsItemRepository<API::NewsFeed::NewsFeedItem>,
@@ -11,6 +13,8 @@ class SeenAppNewsRepository : public Database::Repository::AppNewsItemRepository
     using Base = Database::Repository::AppNewsItemRepository<API::NewsFeed::NewsFeedItem>;
 
 public:
+    using Dependencies = std::tuple<Database::DatabaseContext>;
+
     explicit SeenAppNewsRepository(std::shared_ptr<const Database::DatabaseContext> context)
         : Base(std::move(context))
     {

@@ -3,6 +3,8 @@
 #include "data/repositories/ITeamsRepository.h"
 #include "data/repositories/TableBindings.h"
 
+#include <tuple>
+
 namespace Qorvalynx::Repositories {
 
 class TeamsRepository : public Database::Repository::TeamRepository<std::shared_ptr<API::Model::Team>>,
@@ -11,6 +13,8 @@ class TeamsRepository : public Database::Repository::TeamRepository<std::shared_
     using Base = Database::Repository::TeamRepository<std::shared_ptr<API::Model::Team>>;
 
 public:
+    using Dependencies = std::tuple<Database::DatabaseContext>;
+
     explicit TeamsRepository(std::shared_ptr<const Database::DatabaseContext> context)
         : Base(std::move(context))
     {

@@ -3,11 +3,19 @@
 #include "data/database/DatabaseContext.h"
 #include "data/repositories/IUnitOfWork.h"
 
+#include <tuple>
+
 namespace Qorvalynx::Repositories {
 
 class UnitOfWork : public IUnitOfWork
 {
 public:
+    using Dependencies = std::tuple<IEventsRepository, IMutedEventsRepository, IHiddenEventsRepository,
+                                    ITeamsRepository, ILeaguesRepository, IPinnedLeaguesRepository,
+                                    IWatchedVideosRepository, IVotedEventsRepository,
+                                    IDismissedNotificationsRepository, ISeenAppNewsRepository,
+                                    IUpvotedChatCommentsRepository, IPlayersRepository, Database::DatabaseContext>;
+
     UnitOfWork(std::shared_ptr<IEventsRepository> eventsRepository,
                std::shared_ptr<IMutedEventsRepository> mutedEventsRepository,
                std::shared_ptr<IHiddenEventsRepository> hiddenEventsRepository,

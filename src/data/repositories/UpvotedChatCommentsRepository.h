@@ -3,6 +3,8 @@
 #include "data/repositories/IUpvotedChatCommentsRepository.h"
 #include "data/repositories/TableBindings.h"
 
+#include <tuple>
+
 namespace Qorvalynx::Repositories {
 
 class UpvotedChatCommentsRepository
@@ -12,6 +14,8 @@ class UpvotedChatCommentsRepository
     using Base = Database::Repository::ChatMessageCommandRepository<UpvotedChatCommentDomainModel>;
 
 public:
+    using Dependencies = std::tuple<Database::DatabaseContext>;
+
     explicit UpvotedChatCommentsRepository(std::shared_ptr<const Database::DatabaseContext> context)
         : Base(std::move(context))
     {

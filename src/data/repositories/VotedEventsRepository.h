@@ -3,6 +3,8 @@
 #include "data/repositories/IVotedEventsRepository.h"
 #include "data/repositories/TableBindings.h"
 
+#include <tuple>
+
 namespace Qorvalynx::Repositories {
 
 class VotedEventsRepository : public Database::Repository::EventVoteRepository<EventVoteDomainModel>,
@@ -11,6 +13,8 @@ class VotedEventsRepository : public Database::Repository::EventVoteRepository<E
     using Base = Database::Repository::EventVoteRepository<EventVoteDomainModel>;
 
 public:
+    using Dependencies = std::tuple<Database::DatabaseContext>;
+
     explicit VotedEventsRepository(std::shared_ptr<const Database::DatabaseContext> context)
         : Base(std::move(context))
     {

@@ -3,6 +3,8 @@
 #include "data/repositories/IWatchedVideosRepository.h"
 #include "data/repositories/TableBindings.h"
 
+#include <tuple>
+
 namespace Qorvalynx::Repositories {
 
 class WatchedVideosRepository
@@ -13,6 +15,8 @@ class WatchedVideosRepository
     using Base = Database::Repository::EventHighlightRepository<Item>;
 
 public:
+    using Dependencies = std::tuple<Database::DatabaseContext>;
+
     explicit WatchedVideosRepository(std::shared_ptr<const Database::DatabaseContext> context)
         : Base(std::move(context))
     {

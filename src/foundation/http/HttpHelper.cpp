@@ -1,6 +1,7 @@
 #include "foundation/http/HttpHelper.h"
 
 #include "foundation/infrastructure/DefaultRandom.h"
+#include "foundation/infrastructure/Exceptions.h"
 #include "foundation/infrastructure/QtSleeper.h"
 #include "foundation/infrastructure/QtTimerFactory.h"
 
@@ -11,57 +12,11 @@
 #include <QNetworkRequest>
 #include <QUrlQuery>
 
-#include <coroutine>
-#include <deque>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace Qorvalynx::Infrastructure {
-
-// The request slots: a FIFO counting gate for coroutines of one thread.
-class HttpHelper::SlotGate
-{
-public:
-    explicit SlotGate(int count) : _free(count) {}
-
-    struct Awaiter
-    {
-        SlotGate& gate;
-        bool await_ready() noexcept
-        {
-            if (gate._free > 0 && gate._waiters.empty()) {
-                --gate._free;
-                return true;
-            }
-            return false;
-        }
-        void await_suspend(std::coroutine_handle<> handle) { gate._waiters.push_back(handle); }
-        void await_resume() noexcept {}
-    };
-
-    Awaiter WaitAsync() { return Awaiter{*this}; }
-
-    void Release()
-    {
-        if (_waiters.empty()) {
-            ++_free;
-            return;
-        }
-        // The slot passes straight to the first waiter, resumed from the event loop so that the
-        // releasing request finishes first.
-        const auto next = _waiters.front();
-        _waiters.pop_front();
-        QMetaObject::invokeMethod(&_context, [next] { next.resume(); }, Qt::QueuedConnection);
-    }
-
-    int Taken(int count) const { return count - _free; }
-
-private:
-    int _free;
-    std::deque<std::coroutine_handle<>> _waiters;
-    QObject _context;
-};
 
 namespace {
 
@@ -101,7 +56,7 @@ HttpHelper::HttpHelper(std::shared_ptr<ISleeper> sleeper, std::shared_ptr<IRando
     , _random(random ? std::move(random) : DefaultRandom::Instance())
     , _timerFactory(timerFactory ? std::move(timerFactory) : QtTimerFactory::Instance())
     , _httpClient(std::make_unique<QNetworkAccessManager>())
-    , _throttler(std::make_unique<SlotGate>(MaxConnections))
+    , _throttler(std::make_unique<Async::AsyncSemaphore>(MaxConnections, MaxConnections))
 {
     // Redirects follow Qt's default policy (never from https to http); no cache is attached,
     // so every request asks the server.
@@ -114,13 +69,13 @@ void HttpHelper::SetNumberOfRetries(int value)
     if (value == _numberOfRetries)
         return;
     if (value < 0)
-        throw std::out_of_range("value");
+        throw ArgumentOutOfRangeException(u"value"_s);
     _numberOfRetries = value;
 }
 
 int HttpHelper::RunningRequests() const
 {
-    return _throttler->Taken(MaxConnections);
+    return MaxConnections - _throttler->CurrentCount();
 }
 
 QCoro::Task<HttpHelper::Response> HttpHelper::GetRequestAsync(QUrl uri, std::optional<int> numberOfRetries)
@@ -144,15 +99,16 @@ void HttpHelper::CheckArguments(const QUrl& uri, const HttpMethod& httpMethod, c
                                 const QIODevice* putContent)
 {
     if (uri.isEmpty())
-        throw std::invalid_argument("The uri must be specified.");
+        throw ArgumentException(u"The uri must be specified."_s, u"uri"_s);
     if (httpMethod.IsNull())
-        throw std::invalid_argument("The HTTP method must be specified.");
+        throw ArgumentException(u"The HTTP method must be specified."_s, u"httpMethod"_s);
     if (httpMethod != HttpMethod::Get() && httpMethod != HttpMethod::Post() && httpMethod != HttpMethod::Put())
-        throw std::invalid_argument("Method not supported: " + httpMethod.Name().toStdString() + ".");
+        throw ArgumentException(u"Method not supported: "_s + QString::fromLatin1(httpMethod.Name()) + u'.',
+                                u"httpMethod"_s);
     if (httpMethod == HttpMethod::Post() && postContent.isNull())
-        throw std::invalid_argument("No post content specified for POST request.");
+        throw ArgumentException(u"No post content specified for POST request."_s, u"postContent"_s);
     if (httpMethod == HttpMethod::Put() && !putContent)
-        throw std::invalid_argument("No put content specified for PUT request.");
+        throw ArgumentException(u"No put content specified for PUT request."_s, u"putContent"_s);
 }
 
 QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, HttpMethod httpMethod,
@@ -163,7 +119,7 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
     CheckArguments(uri, httpMethod, postContent, putContent.get());
 
     if (numberOfRetries && *numberOfRetries < 0)
-        throw std::out_of_range("numberOfRetries");
+        throw ArgumentOutOfRangeException(u"numberOfRetries"_s);
     // Bound to this request now: later changes of NumberOfRetries do not reach it.
     const int attempts = std::max(1, numberOfRetries.value_or(_numberOfRetries));
     const bool isPut = httpMethod == HttpMethod::Put();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/async/AsyncSemaphore.h"
 #include "foundation/http/HttpResponseMessage.h"
 #include "foundation/http/NameValueCollection.h"
 #include "foundation/infrastructure/IRandom.h"
@@ -74,8 +75,8 @@ public:
     QCoro::Task<Response> PutRequestAsync(QUrl uri, std::shared_ptr<QIODevice> putContent,
                                           std::optional<int> numberOfRetries = std::nullopt);
 
-    // The request loop behind the three operations. Argument errors (std::invalid_argument with
-    // the messages "The uri must be specified.", "The HTTP method must be specified.",
+    // The request loop behind the three operations. Argument errors (ArgumentException with
+    // the parameter's name and the messages "The uri must be specified.", "The HTTP method must be specified.",
     // "Method not supported: DELETE.", "No post content specified for POST request.",
     // "No put content specified for PUT request.") fail the task before a slot is taken.
     QCoro::Task<Response> SendHttpRequestAsync(QUrl uri, HttpMethod httpMethod, QString postContent = {},
@@ -83,7 +84,8 @@ public:
                                                std::optional<int> numberOfRetries = std::nullopt);
 
     // The total attempts of a request started from now on, the first included (0 and 1 both
-    // mean one). A negative value fails with std::out_of_range("value") and changes nothing.
+    // mean one). A negative value fails with ArgumentOutOfRangeException("value") and changes
+    // nothing.
     int NumberOfRetries() const { return _numberOfRetries; }
     void SetNumberOfRetries(int value);
 
@@ -98,13 +100,11 @@ private:
     static void CheckArguments(const QUrl& uri, const HttpMethod& httpMethod, const QString& postContent,
                                const QIODevice* putContent);
 
-    class SlotGate;
-
     std::shared_ptr<ISleeper> _sleeper;
     std::shared_ptr<IRandom> _random;
     std::shared_ptr<ITimerFactory> _timerFactory;
     std::unique_ptr<QNetworkAccessManager> _httpClient;
-    std::unique_ptr<SlotGate> _throttler;
+    std::unique_ptr<Async::AsyncSemaphore> _throttler;
     int _numberOfRetries = DefaultNumberOfRetries;
 };
 

@@ -1,9 +1,14 @@
 #include "foundation/infrastructure/IoC.h"
 
 #include "foundation/infrastructure/DefaultRandom.h"
+#include "foundation/infrastructure/EventAggregator.h"
+#include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/QtSleeper.h"
 #include "foundation/infrastructure/QtTimerFactory.h"
 #include "foundation/infrastructure/SystemClock.h"
+#include "foundation/settings/ApplicationSettings.h"
+#include "foundation/settings/DeveloperSettings.h"
+#include "foundation/settings/NotificationSettings.h"
 
 namespace Qorvalynx::Infrastructure {
 
@@ -74,6 +79,11 @@ void IoC::RegisterServices()
     RegisterSingleton<ITimerFactory>(QtTimerFactory::Instance());
     RegisterSingleton<ISleeper>(QtSleeper::Instance());
     RegisterSingleton<IRandom>(DefaultRandom::Instance());
+    RegisterSingleton<IViewModelFactory, ViewModelFactory>();
+    RegisterSingleton<IEventAggregator, EventAggregator>();
+    RegisterSingleton<Settings::INotificationSettings, Settings::NotificationSettings>();
+    RegisterSingleton<Settings::IDeveloperSettings, Settings::DeveloperSettings>();
+    RegisterSingleton<Settings::IApplicationSettings, Settings::ApplicationSettings>();
 }
 
 void IoC::Reset()

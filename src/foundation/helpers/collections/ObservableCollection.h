@@ -63,11 +63,15 @@ signals:
 namespace Detail {
 
 template<typename T>
+concept QObjectSmartPointer = requires(const T& pointer) { pointer.get(); }
+    && std::is_base_of_v<QObject, std::remove_cvref_t<decltype(*std::declval<const T&>())>>;
+
+template<typename T>
 QVariant CollectionItemToVariant(const T& item)
 {
     if constexpr (std::is_pointer_v<T> && std::is_base_of_v<QObject, std::remove_cv_t<std::remove_pointer_t<T>>>) {
         return QVariant::fromValue<QObject*>(const_cast<std::remove_cv_t<std::remove_pointer_t<T>>*>(item));
-    } else if constexpr (requires { item.get(); } && std::is_base_of_v<QObject, std::remove_cvref_t<decltype(*item)>>) {
+    } else if constexpr (QObjectSmartPointer<T>) {
         return QVariant::fromValue<QObject*>(item.get());
     } else {
         return QVariant::fromValue(item);
@@ -80,7 +84,7 @@ void KeepCppOwned(const T& item)
     if constexpr (std::is_pointer_v<T> && std::is_base_of_v<QObject, std::remove_cv_t<std::remove_pointer_t<T>>>) {
         if (item)
             QQmlEngine::setObjectOwnership(const_cast<std::remove_cv_t<std::remove_pointer_t<T>>*>(item), QQmlEngine::CppOwnership);
-    } else if constexpr (requires { item.get(); } && std::is_base_of_v<QObject, std::remove_cvref_t<decltype(*item)>>) {
+    } else if constexpr (QObjectSmartPointer<T>) {
         if (item)
             QQmlEngine::setObjectOwnership(item.get(), QQmlEngine::CppOwnership);
     }

@@ -1,0 +1,20 @@
+// Reading of large replies on the thread pool.
+#pragma once
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+
+namespace Qorvalynx::API {
+
+template <class T>
+QCoro::Task<T> DataService::ReadAsync(QByteArray body, Parser<T> parser)
+{
+    // Small replies are read at once; large ones (the day's lists) on the thread pool.
+    constexpr qsizetype ThreadPoolThreshold = 256 * 1024;
+    if (body.size() < ThreadPoolThreshold || !QCoreApplication::instance())
+        co_return Read<T>(body, parser);
+    co_return co_await QtConcurrent::run([body = std::move(body), parser]() { return Read<T>(body, parser); });
+}
+
+} // namespace Qorvalynx::API

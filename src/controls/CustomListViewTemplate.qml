@@ -1,0 +1,40 @@
+import QtQuick
+
+// The default look of a list with commands: an optional side panel and the list itself.
+Item {
+    id: root
+    property QtObject control
+
+    Loader {
+        id: panel
+        active: root.control !== null && root.control.leftPanelTemplate !== null && root.control.leftPanel !== undefined
+        width: active && item ? Math.min(item.implicitWidth, root.control.leftPanelMaxWidth) : 0
+        height: root.height
+        sourceComponent: root.control ? root.control.leftPanelTemplate : null
+        onLoaded: if (item.hasOwnProperty("modelData")) item.modelData = root.control.leftPanel
+    }
+
+    ListView {
+        id: list
+        objectName: "PART_ListView"
+        x: panel.width
+        width: root.width - panel.width
+        height: root.height
+        clip: true
+        reuseItems: true
+        currentIndex: -1
+        model: root.control ? root.control.rows : null
+        delegate: root.control ? root.control.delegate : null
+
+        TapHandler {
+            onTapped: function(eventPoint) {
+                var row = list.indexAt(eventPoint.position.x + list.contentX, eventPoint.position.y + list.contentY)
+                if (row < 0 || !root.control)
+                    return
+                root.control.OnItemClicked(row)
+                if (root.control.itemSelectedCommand)
+                    root.control.OnItemSelected(row)
+            }
+        }
+    }
+}

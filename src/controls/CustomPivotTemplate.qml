@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Controls
+
+// The default look of a pivot: the title, the header strip between the left and right title areas,
+// the pages, and the bottom title area.
+Item {
+    id: root
+    property QtObject control
+
+    Rectangle {
+        id: titleArea
+        width: root.width
+        height: titleLoader.item ? titleLoader.item.implicitHeight : 0
+        color: root.control ? root.control.titleBackground : "transparent"
+        Loader {
+            id: titleLoader
+            width: parent.width
+            sourceComponent: root.control ? root.control.titleTemplate : null
+            onLoaded: if (item.hasOwnProperty("modelData")) item.modelData = Qt.binding(function() { return root.control.title })
+        }
+    }
+
+    Rectangle {
+        id: strip
+        y: titleArea.height
+        width: root.width
+        height: Math.max(headers.visible ? tabs.implicitHeight : 0, left.visible ? left.implicitHeight : 0,
+                         right.visible ? right.implicitHeight : 0)
+        color: root.control ? root.control.headerBackground : "transparent"
+
+        Item {
+            id: left
+            objectName: "LeftTitleContentControl"
+            implicitWidth: leftLoader.item ? leftLoader.item.implicitWidth : 0
+            implicitHeight: leftLoader.item ? leftLoader.item.implicitHeight : 0
+            width: visible ? implicitWidth : 0
+            height: strip.height
+            Loader {
+                id: leftLoader
+                sourceComponent: root.control ? root.control.leftTitleTemplate : null
+                onLoaded: if (item.hasOwnProperty("modelData")) item.modelData = Qt.binding(function() { return root.control.leftTitle })
+            }
+        }
+        Item {
+            id: headers
+            objectName: "HeadersContainer"
+            x: left.width
+            width: strip.width - left.width - right.width
+            height: strip.height
+            TabBar {
+                id: tabs
+                width: parent.width
+                currentIndex: swipe.currentIndex
+                background: null
+                Repeater {
+                    model: root.control ? root.control.items : null
+                    TabButton {
+                        text: root.control ? root.control.HeaderText(modelData) : ""
+                        onClicked: swipe.currentIndex = index
+                    }
+                }
+            }
+        }
+        Item {
+            id: right
+            objectName: "RightTitleContentControl"
+            x: strip.width - width
+            implicitWidth: rightLoader.item ? rightLoader.item.implicitWidth : 0
+            implicitHeight: rightLoader.item ? rightLoader.item.implicitHeight : 0
+            width: visible ? implicitWidth : 0
+            height: strip.height
+            Loader {
+                id: rightLoader
+                sourceComponent: root.control ? root.control.rightTitleTemplate : null
+                onLoaded: if (item.hasOwnProperty("modelData")) item.modelData = Qt.binding(function() { return root.control.rightTitle })
+            }
+        }
+    }
+
+    ListView {
+        id: swipe
+        y: strip.y + strip.height
+        width: root.width
+        height: root.height - y - bottom.height
+        clip: true
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        boundsBehavior: Flickable.StopAtBounds
+        cacheBuffer: 0
+        currentIndex: root.control ? root.control.currentIndex : 0
+        onCurrentIndexChanged: {
+            if (root.control && root.control.currentIndex !== currentIndex)
+                root.control.currentIndex = currentIndex
+            if (currentItem && root.control)
+                root.control.OnPivotItemLoading(currentItem)
+        }
+        model: root.control ? root.control.items : null
+        // One page per pivot item; the page's content is the item template, which sees modelData.
+        delegate: Item {
+            width: swipe.width
+            height: swipe.height
+            Loader {
+                anchors.fill: parent
+                sourceComponent: root.control ? root.control.itemTemplate : null
+            }
+        }
+    }
+
+    Item {
+        id: bottom
+        objectName: "BottomTitleContentControl"
+        y: root.height - height
+        width: root.width
+        height: visible && bottomLoader.item ? bottomLoader.item.implicitHeight : 0
+        Loader {
+            id: bottomLoader
+            width: parent.width
+            sourceComponent: root.control ? root.control.bottomTitleTemplate : null
+            onLoaded: if (item.hasOwnProperty("modelData")) item.modelData = Qt.binding(function() { return root.control.bottomTitle })
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import Qt.labs.qmlmodels
+
+// The default inner list of a grouped list: one ListView over the flat list of groups and children.
+ListView {
+    id: list
+    objectName: "PART_ListView"
+    property QtObject control
+
+    clip: true
+    reuseItems: true
+    currentIndex: -1
+    model: control ? control.flatItems : null
+    header: control ? control.header : null
+    delegate: control && control.delegate ? control.delegate : chooser
+
+    DelegateChooser {
+        id: chooser
+        role: "templateKey"
+        DelegateChoice { roleValue: "group"; delegate: list.control ? list.control.groupTemplate : null }
+        DelegateChoice { roleValue: "child"; delegate: list.control ? list.control.childTemplate : null }
+        DelegateChoice { roleValue: "item"; delegate: list.control ? list.control.listViewItemTemplate : null }
+    }
+
+    TapHandler {
+        onTapped: function(eventPoint) {
+            var row = list.indexAt(eventPoint.position.x + list.contentX, eventPoint.position.y + list.contentY)
+            if (row >= 0 && list.control)
+                list.control.OnItemTapped(row)
+        }
+    }
+}

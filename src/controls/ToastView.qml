@@ -1,0 +1,24 @@
+import QtQuick
+
+// The look of a toast: white text on black at 0.7 opacity; it takes no input.
+Rectangle {
+    id: toast
+    property alias text: label.text
+    property real maximumTextWidth: 400
+
+    color: Qt.rgba(0, 0, 0, 0.7)
+    implicitWidth: label.width + 24
+    implicitHeight: label.height + 24
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, toast.maximumTextWidth - 24)
+        color: "white"
+        font.pixelSize: 16
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+    }
+}

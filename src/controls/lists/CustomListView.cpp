@@ -1,0 +1,217 @@
+#include "controls/lists/CustomListView.h"
+
+#include "controls/CommandHelper.h"
+#include "controls/ControlErrors.h"
+#include "controls/lists/GroupedItemsModel.h"
+
+#include <QAbstractListModel>
+#include <QJSValue>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+
+namespace Qorvalynx::Controls {
+
+namespace {
+
+// A plain list shown as a model whose "item" role holds each value.
+class VariantListModel : public QAbstractListModel
+{
+public:
+    VariantListModel(QVariantList items, QObject* parent) : QAbstractListModel(parent), _items(std::move(items)) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(_items.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == Qt::UserRole && index.row() < _items.size() ? _items[index.row()] : QVariant();
+    }
+    QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "item"}}; }
+
+private:
+    QVariantList _items;
+};
+
+QAbstractItemModel* AsModel(const QVariant& value)
+{
+    if (!value.metaType().flags().testFlag(QMetaType::PointerToQObject))
+        return nullptr;
+    return qobject_cast<QAbstractItemModel*>(value.value<QObject*>());
+}
+
+} // namespace
+
+void TemplateKeyProxyModel::SetMapper(CustomTemplateMapper* mapper)
+{
+    _mapper = mapper;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {TemplateKeyRole});
+}
+
+QString TemplateKeyProxyModel::TypeNameOf(const QVariant& item)
+{
+    if (QObject* object = item.value<QObject*>())
+        return QString::fromLatin1(object->metaObject()->className());
+    return QString::fromLatin1(item.metaType().name());
+}
+
+QVariant TemplateKeyProxyModel::ItemAt(int row) const
+{
+    if (!sourceModel() || row < 0 || row >= rowCount())
+        return {};
+    return ModelItem(sourceModel(), mapToSource(index(row, 0)).row());
+}
+
+QVariant TemplateKeyProxyModel::data(const QModelIndex& index, int role) const
+{
+    if (role == ItemRole)
+        return ItemAt(index.row());
+    if (role == TemplateKeyRole) {
+        if (!_mapper)
+            return QString();
+        return _mapper->GetTemplateNameCore(TypeNameOf(ItemAt(index.row())));
+    }
+    return QIdentityProxyModel::data(index, role);
+}
+
+QHash<int, QByteArray> TemplateKeyProxyModel::roleNames() const
+{
+    QHash<int, QByteArray> roles = QIdentityProxyModel::roleNames();
+    roles.insert(TemplateKeyRole, "templateKey");
+    if (!roles.values().contains("item"))
+        roles.insert(ItemRole, "item");
+    return roles;
+}
+
+CustomListView::CustomListView(QQuickItem* parent) : QQuickItem(parent), _rows(new TemplateKeyProxyModel(this)) {}
+
+void CustomListView::SetItemsSource(const QVariant& value)
+{
+    QVariant source = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+    QAbstractItemModel* model = AsModel(source);
+    if (!model && source.isValid() && !source.isNull())
+        model = new VariantListModel(GroupedItemsModel::ToList(source), this);
+    QPointer<QAbstractItemModel> previous = _ownedSource;
+    _ownedSource = model && model->parent() == this ? model : nullptr;
+    _rows->setSourceModel(model);
+    if (previous && previous != _ownedSource)
+        previous->deleteLater();
+    _itemsSource = value;
+    emit ItemsSourceChanged();
+}
+
+void CustomListView::SetTemplateMapper(CustomTemplateMapper* mapper)
+{
+    if (_templateMapper == mapper)
+        return;
+    _templateMapper = mapper;
+    _rows->SetMapper(mapper);
+    emit TemplateMapperChanged();
+}
+
+void CustomListView::SetItemClickCommand(QObject* command)
+{
+    if (_itemClickCommand == command)
+        return;
+    _itemClickCommand = command;
+    emit ItemClickCommandChanged();
+}
+
+void CustomListView::SetItemSelectedCommand(QObject* command)
+{
+    if (_selectionMode != Selection::Single)
+        throw InvalidOperationError(u"SelectionMode is not Single."_s);
+    if (_itemSelectedCommand == command)
+        return;
+    _itemSelectedCommand = command;
+    emit ItemSelectedCommandChanged();
+}
+
+void CustomListView::SetItemSelectedCommandFromMarkup(QObject* command)
+{
+    try {
+        SetItemSelectedCommand(command);
+    } catch (const std::exception& error) {
+        if (QQmlEngine* engine = qmlEngine(this))
+            engine->throwError(QString::fromUtf8(error.what()));
+        else
+            qWarning("CustomListView: %s", error.what());
+    }
+}
+
+void CustomListView::SetSelectionMode(Selection mode)
+{
+    if (_selectionMode == mode)
+        return;
+    _selectionMode = mode;
+    emit SelectionModeChanged();
+}
+
+QQmlComponent* CustomListView::TemplateForRow(int row) const
+{
+    if (!_templateMapper)
+        return nullptr;
+    return _templateMapper->GetTemplateCore(TemplateKeyProxyModel::TypeNameOf(_rows->ItemAt(row)));
+}
+
+void CustomListView::OnItemClicked(int row)
+{
+    const QVariant item = _rows->ItemAt(row);
+    if (!item.isValid())
+        return;
+    emit ItemClick(item);
+    CommandHelper::TryExecute(_itemClickCommand, item);
+}
+
+void CustomListView::OnItemSelected(int row)
+{
+    const QVariant item = _rows->ItemAt(row);
+    if (!item.isValid())
+        return;
+    emit SelectionChanged(item);
+    // The selection is cleared at once, so the same row can be chosen again.
+    if (_listView)
+        _listView->setProperty("currentIndex", -1);
+    CommandHelper::TryExecute(_itemSelectedCommand, item);
+}
+
+void CustomListView::componentComplete()
+{
+    QQuickItem::componentComplete();
+    QQmlEngine* engine = qmlEngine(this);
+    if (!engine || _templateRoot)
+        return;
+    QQmlComponent component(engine, QUrl(u"qrc:/Qorvalynx/Controls/CustomListViewTemplate.qml"_s),
+                            QQmlComponent::PreferSynchronous);
+    QObject* created = component.beginCreate(qmlContext(this));
+    auto* root = qobject_cast<QQuickItem*>(created);
+    if (!root) {
+        delete created;
+        qWarning("CustomListView: the list template cannot be created: %s", qPrintable(component.errorString()));
+        return;
+    }
+    root->setProperty("control", QVariant::fromValue(static_cast<QObject*>(this)));
+    component.completeCreate();
+    QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+    root->setParent(this);
+    root->setParentItem(this);
+    root->setSize(size());
+    _templateRoot = root;
+    QQuickItem* part = root->findChild<QQuickItem*>(u"PART_ListView"_s);
+    _listView = part && part->inherits("QQuickListView") ? part : nullptr;
+    emit ListViewChanged();
+}
+
+void CustomListView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (_templateRoot)
+        _templateRoot->setSize(newGeometry.size());
+}
+
+// The look goes first, while the bindings that read this control can still reach it.
+CustomListView::~CustomListView()
+{
+    delete _templateRoot.data();
+}
+
+} // namespace Qorvalynx::Controls

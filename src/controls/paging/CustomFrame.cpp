@@ -1,0 +1,472 @@
+#include "controls/paging/CustomFrame.h"
+
+#include "controls/ControlErrors.h"
+#include "controls/paging/CustomPage.h"
+#include "controls/paging/NavigationChrome.h"
+#include "controls/paging/animations/IPageAnimation.h"
+#include "foundation/infrastructure/ExceptionLogger.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <chrono>
+#include <qcoro/qcorotimer.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace Qorvalynx::Controls {
+
+namespace {
+
+const QString CannotGoMessage = u"The frame cannot go forward or back"_s;
+
+// Runs a navigation nobody awaits; its failure goes to the exception logger.
+QCoro::Task<> RunDetached(QCoro::Task<bool> navigation)
+{
+    try {
+        co_await navigation;
+    } catch (...) {
+        Infrastructure::ExceptionLogger::HandleException(std::current_exception());
+    }
+}
+
+// Makes the grid take input again however the navigation ends.
+class HitTestRestorer
+{
+public:
+    explicit HitTestRestorer(FrameGrid* grid) : _grid(grid) { _grid->SetIsHitTestVisible(false); }
+    ~HitTestRestorer()
+    {
+        if (_grid)
+            _grid->SetIsHitTestVisible(true);
+    }
+    HitTestRestorer(const HitTestRestorer&) = delete;
+    HitTestRestorer& operator=(const HitTestRestorer&) = delete;
+
+private:
+    QPointer<FrameGrid> _grid;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+FrameGrid::FrameGrid(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFiltersChildMouseEvents(true);
+}
+
+void FrameGrid::SetIsHitTestVisible(bool value)
+{
+    if (_isHitTestVisible == value)
+        return;
+    _isHitTestVisible = value;
+    emit IsHitTestVisibleChanged();
+}
+
+void FrameGrid::FitChild(QQuickItem* child) const
+{
+    child->setPosition({0, 0});
+    child->setSize(size());
+}
+
+bool FrameGrid::childMouseEventFilter(QQuickItem*, QEvent* event)
+{
+    if (_isHitTestVisible)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Wheel:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FrameGrid::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    const auto children = childItems();
+    for (QQuickItem* child : children)
+        FitChild(child);
+}
+
+void FrameGrid::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemChildAddedChange)
+        FitChild(value.item);
+}
+
+// ---------------------------------------------------------------------------------------------
+CustomFrame::CustomFrame(QQuickItem* parent)
+    : QQuickItem(parent), _pageStackManager(new PageStackManager(this)), _navigationThrothler(this)
+{
+    _disableForwardStack = NavigationChrome::HasHardwareButtons();
+    _pageStackManager->SetAutomaticBackButtonHandling(true);
+    connect(_pageStackManager, &PageStackManager::PageRemovedFromStack, this, [this](PageRemovedFromStackEventArgs* args) {
+        emit PageRemovedFromStack(args);
+        emit StackChanged();
+    });
+    AttachWindow(this->window());
+}
+
+CustomFrame::~CustomFrame()
+{
+    disconnect(_visibilityConnection);
+}
+
+CustomPage* CustomFrame::CurrentPageContent() const
+{
+    auto entry = CurrentPage();
+    return entry ? entry->Page() : nullptr;
+}
+
+void CustomFrame::SetDisableForwardStack(bool value)
+{
+    if (_disableForwardStack == value)
+        return;
+    _disableForwardStack = value;
+    emit DisableForwardStackChanged();
+}
+
+void CustomFrame::SetPageAnimation(IPageAnimation* animation)
+{
+    if (_pageAnimation == animation)
+        return;
+    _pageAnimation = animation;
+    emit PageAnimationChanged();
+}
+
+IPageAnimation* CustomFrame::ActualPageAnimation() const
+{
+    if (_contentTransitions)
+        return nullptr;
+    if (auto entry = CurrentPage()) {
+        if (CustomPage* page = entry->Page(); page && page->PageAnimation())
+            return page->PageAnimation();
+    }
+    return _pageAnimation;
+}
+
+FrameGrid* CustomFrame::ContentGrid()
+{
+    if (!_contentGrid) {
+        _contentGrid = new FrameGrid(this);
+        _contentGrid->setSize(size());
+    }
+    return _contentGrid;
+}
+
+QObject* CustomFrame::CreatePageInstance(const QString& pageType)
+{
+    QObject* instance = nullptr;
+    if (_pageFactory) {
+        instance = _pageFactory(pageType, this);
+    } else {
+        QQmlEngine* engine = qmlEngine(this);
+        if (!engine)
+            throw InvalidOperationError(u"The frame has no QML engine to create the page '"_s + pageType + u"'."_s);
+        QQmlComponent component(engine, QUrl(pageType), QQmlComponent::PreferSynchronous);
+        if (component.isError())
+            throw InvalidOperationError(u"The page '"_s + pageType + u"' cannot be created: "_s + component.errorString());
+        instance = component.create(qmlContext(this));
+        if (!instance)
+            throw InvalidOperationError(u"The page '"_s + pageType + u"' cannot be created: "_s + component.errorString());
+    }
+    if (instance) {
+        QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
+        if (!instance->parent())
+            instance->setParent(this);
+    }
+    return instance;
+}
+
+void CustomFrame::SetIsNavigating(bool value)
+{
+    if (_isNavigating == value)
+        return;
+    _isNavigating = value;
+    emit IsNavigatingChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+QCoro::Task<bool> CustomFrame::RunNavigationWithCheckAsync(NavigationStep step)
+{
+    co_await _navigationThrothler.WaitAsync();
+    SetIsNavigating(true);
+    std::exception_ptr failure;
+    bool result = false;
+    try {
+        auto running = step();
+        result = co_await running;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    SetIsNavigating(false);
+    _navigationThrothler.Release();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return result;
+}
+
+QCoro::Task<bool> CustomFrame::NavigateAsync(QString pageType, QVariant parameter)
+{
+    auto entry = std::make_shared<CustomPageDescription>(std::move(pageType), std::move(parameter));
+    // Calls with by-value arguments stay out of co_await expressions: GCC 12 destroys such
+    // argument temporaries twice.
+    auto navigation = RunNavigationWithCheckAsync([this, entry] { return NavigateStepAsync(entry); });
+    co_return co_await navigation;
+}
+
+bool CustomFrame::Navigate(const QString& pageType, const QVariant& parameter)
+{
+    RunDetached(NavigateAsync(pageType, parameter));
+    return true;
+}
+
+QCoro::Task<bool> CustomFrame::GoBackAsync()
+{
+    return RunNavigationWithCheckAsync([this] { return GoBackStepAsync(); });
+}
+
+QCoro::Task<bool> CustomFrame::GoForwardAsync()
+{
+    return RunNavigationWithCheckAsync([this] { return GoForwardStepAsync(); });
+}
+
+QCoro::Task<bool> CustomFrame::GoBackToAsync(int index)
+{
+    if (!_pageStackManager->CanGoBackTo(index))
+        co_return false;
+    auto navigation = RunNavigationWithCheckAsync([this, index] { return GoBackToStepAsync(index); });
+    co_return co_await navigation;
+}
+
+void CustomFrame::GoBack()
+{
+    RunDetached(GoBackAsync());
+}
+
+void CustomFrame::GoForward()
+{
+    RunDetached(GoForwardAsync());
+}
+
+void CustomFrame::GoBackTo(int index)
+{
+    RunDetached(GoBackToAsync(index));
+}
+
+QCoro::Task<bool> CustomFrame::NavigateStepAsync(EntryPtr entry)
+{
+    EntryPtr current = CurrentPage();
+    if (current) {
+        auto navigating = RaisePageOnNavigatingFromAsync(current, entry, NavigationMode::New);
+        if (co_await navigating)
+            co_return false;
+    }
+    _pageStackManager->ClearForwardStack();
+    auto pipeline = NavigateWithAnimationsAndCallbacksAsync(NavigationMode::New, current, entry,
+                                                            _pageStackManager->CurrentIndex() + 1);
+    co_await pipeline;
+    co_return true;
+}
+
+QCoro::Task<bool> CustomFrame::GoBackStepAsync()
+{
+    EntryPtr current = CurrentPage();
+    if (!current)
+        throw InvalidOperationError(CannotGoMessage);
+    auto navigating = RaisePageOnNavigatingFromAsync(current, PreviousPage(), NavigationMode::Back);
+    if (co_await navigating)
+        co_return false;
+    if (!CanGoBack())
+        throw InvalidOperationError(CannotGoMessage);
+    const int index = _pageStackManager->CurrentIndex() - 1;
+    auto pipeline = NavigateWithAnimationsAndCallbacksAsync(NavigationMode::Back, current,
+                                                            _pageStackManager->Pages()[index], index);
+    co_await pipeline;
+    if (_disableForwardStack)
+        _pageStackManager->ClearForwardStack();
+    co_return true;
+}
+
+QCoro::Task<bool> CustomFrame::GoForwardStepAsync()
+{
+    EntryPtr current = CurrentPage();
+    if (!current)
+        throw InvalidOperationError(CannotGoMessage);
+    // The page ahead is announced like any other target, so that the view model of the page being
+    // left is deactivated and asked whether it may close.
+    auto navigating = RaisePageOnNavigatingFromAsync(current, NextPage(), NavigationMode::Forward);
+    if (co_await navigating)
+        co_return false;
+    if (!CanGoForward())
+        throw InvalidOperationError(CannotGoMessage);
+    const int index = _pageStackManager->CurrentIndex() + 1;
+    auto pipeline = NavigateWithAnimationsAndCallbacksAsync(NavigationMode::Forward, current,
+                                                            _pageStackManager->Pages()[index], index);
+    co_await pipeline;
+    co_return true;
+}
+
+QCoro::Task<bool> CustomFrame::GoBackToStepAsync(int index)
+{
+    if (!_pageStackManager->CanGoBackTo(index))
+        co_return false;
+    EntryPtr target = _pageStackManager->Pages()[index];
+    EntryPtr current = CurrentPage();
+    auto navigating = RaisePageOnNavigatingFromAsync(current, target, NavigationMode::Back);
+    if (co_await navigating)
+        co_return false;
+    auto pipeline = NavigateWithAnimationsAndCallbacksAsync(NavigationMode::Back, current, target, index);
+    co_await pipeline;
+    if (_disableForwardStack)
+        _pageStackManager->ClearForwardStack();
+    co_return true;
+}
+
+QCoro::Task<bool> CustomFrame::RaisePageOnNavigatingFromAsync(EntryPtr current, EntryPtr target,
+                                                             NavigationMode mode)
+{
+    CustomPage* page = current->GetPage(this);
+    CustomNavigatingCancelEventArgs args(page, mode, current->Type(), current->Parameter());
+    co_await page->OnNavigatingFromCoreAsync(&args);
+    if (!args.Cancel() && target) {
+        CustomNavigatingCancelEventArgs targetArgs(nullptr, mode, target->Type(), target->Parameter());
+        emit Navigating(&targetArgs);
+        args.SetCancel(targetArgs.Cancel());
+    }
+    co_return args.Cancel();
+}
+
+QCoro::Task<> CustomFrame::NavigateWithAnimationsAndCallbacksAsync(NavigationMode mode, EntryPtr current,
+                                                                   EntryPtr next, int nextIndex)
+{
+    QPointer<IPageAnimation> animation = ActualPageAnimation();
+    const PageInsertionMode insertion = animation ? animation->PageInsertionMode() : PageInsertionMode::Sequential;
+    const bool sequential = insertion == PageInsertionMode::Sequential;
+    FrameGrid* grid = ContentGrid();
+    HitTestRestorer restorer(grid);
+
+    QPointer<CustomPage> currentPage = current ? current->GetPage(this) : nullptr;
+    QPointer<CustomPage> nextPage = next->GetPage(this);
+    QPointer<InternalPage> nextInternal = nextPage->InternalPage();
+    if (!sequential && nextInternal->parentItem() != grid) {
+        const auto children = grid->childItems();
+        nextInternal->setParentItem(grid);
+        if (insertion == PageInsertionMode::ConcurrentBelow && !children.isEmpty())
+            nextInternal->stackBefore(children.first());
+    }
+
+    co_await QCoro::sleepFor(1ms);
+
+    QPointer<QQuickItem> previousElement = currentPage ? currentPage->ActualAnimationContext() : nullptr;
+    QPointer<QQuickItem> nextElement = nextPage ? nextPage->ActualAnimationContext() : nullptr;
+    if (current)
+        co_await AnimateNavigatingFromAsync(animation, mode, previousElement, sequential ? nullptr : nextElement.data());
+
+    if (sequential) {
+        if (currentPage)
+            currentPage->InternalPage()->setParentItem(nullptr);
+        if (nextInternal)
+            nextInternal->setParentItem(grid);
+    }
+
+    if (current && currentPage) {
+        CustomNavigationEventArgs fromArgs(currentPage, mode, current->Type(), current->Parameter());
+        currentPage->OnNavigatedFrom(&fromArgs);
+    }
+    _pageStackManager->ChangeCurrentPage(next, nextIndex);
+    emit StackChanged();
+    if (nextPage) {
+        CustomNavigationEventArgs toArgs(nextPage, mode, next->Type(), next->Parameter());
+        nextPage->OnNavigatedTo(&toArgs);
+        emit Navigated(&toArgs);
+    }
+
+    co_await QCoro::sleepFor(1ms);
+
+    if (current) {
+        co_await AnimateNavigatedToAsync(animation, mode, sequential ? nullptr : previousElement.data(), nextElement);
+        if (nextElement)
+            nextElement->setOpacity(1);
+        if (!sequential && currentPage && currentPage != nextPage)
+            currentPage->InternalPage()->setParentItem(nullptr);
+    }
+
+    if (current && currentPage && currentPage != nextPage
+        && currentPage->NavigationCacheMode() == CustomPage::CacheMode::Disabled) {
+        current->ReleasePage();
+    }
+}
+
+QCoro::Task<> CustomFrame::AnimateNavigatingFromAsync(IPageAnimation* animation, NavigationMode mode,
+                                                      QQuickItem* previous, QQuickItem* next)
+{
+    if (!animation || mode == NavigationMode::Refresh)
+        co_return;
+    if (mode == NavigationMode::Back)
+        co_await animation->AnimateBackwardNavigatingFromAsync(previous, next);
+    else
+        co_await animation->AnimateForwardNavigatingFromAsync(previous, next);
+}
+
+QCoro::Task<> CustomFrame::AnimateNavigatedToAsync(IPageAnimation* animation, NavigationMode mode,
+                                                   QQuickItem* previous, QQuickItem* next)
+{
+    if (!animation || mode == NavigationMode::Refresh)
+        co_return;
+    if (mode == NavigationMode::Back)
+        co_await animation->AnimateBackwardNavigatedToAsync(previous, next);
+    else
+        co_await animation->AnimateForwardNavigatedToAsync(previous, next);
+}
+
+// ---------------------------------------------------------------------------------------------
+void CustomFrame::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change != ItemSceneChange)
+        return;
+    AttachWindow(value.window);
+}
+
+void CustomFrame::AttachWindow(QQuickWindow* window)
+{
+    disconnect(_visibilityConnection);
+    _window = window;
+    if (_window) {
+        _windowVisible = _window->isVisible();
+        _visibilityConnection = connect(_window, &QWindow::visibilityChanged, this,
+                                        &CustomFrame::OnWindowVisibilityChanged);
+    }
+}
+
+void CustomFrame::OnWindowVisibilityChanged(QWindow::Visibility visibility)
+{
+    const bool visible = visibility != QWindow::Hidden && visibility != QWindow::Minimized;
+    if (visible == _windowVisible)
+        return;
+    _windowVisible = visible;
+    emit VisibilityChanged(visible);
+}
+
+void CustomFrame::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (_contentGrid)
+        _contentGrid->setSize(newGeometry.size());
+}
+
+} // namespace Qorvalynx::Controls

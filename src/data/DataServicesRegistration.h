@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Qorvalynx::Repositories {
+
+// Registers the local database's services in the service locator, each as one instance for
+// the process built on its first request: the database context, the twelve repositories under
+// their interfaces, IUnitOfWork and (when the service client is registered) FavoritesHelper.
+// Called by the application at start-up.
+class DataServicesRegistration
+{
+public:
+    DataServicesRegistration() = delete;
+    static void RegisterServices();
+};
+
+} // namespace Qorvalynx::Repositories

@@ -1,0 +1,89 @@
+import QtQuick
+import QtTest
+import Qorvalynx.Controls
+
+Item {
+    id: root
+    width: 300
+    height: 400
+
+    QtObject {
+        id: groupCommand
+        property var executed: []
+        property bool allowed: true
+        function canExecute(parameter) { return allowed }
+        function execute(parameter) { executed.push(parameter) }
+    }
+    QtObject {
+        id: childCommand
+        property var executed: []
+        function canExecute(parameter) { return true }
+        function execute(parameter) { executed.push(parameter) }
+    }
+    Component {
+        id: groupComponent
+        QtObject { property string name; property var rows: [] }
+    }
+    Component {
+        id: listComponent
+        GroupListView {
+            anchors.fill: parent
+            itemsPath: "rows"
+            groupClickCommand: groupCommand
+            groupChildClickCommand: childCommand
+            groupTemplate: Rectangle { required property var item; width: 300; height: 40; color: "navy"; objectName: "group" }
+            childTemplate: Rectangle { required property var item; width: 300; height: 30; color: "gray"; objectName: "child" }
+        }
+    }
+
+    TestCase {
+        name: "GroupListView"
+        when: windowShown
+
+        function makeGroups() {
+            return [
+                groupComponent.createObject(root, { name: "A", rows: ["a1", "a2"] }),
+                groupComponent.createObject(root, { name: "B", rows: [] }),
+            ]
+        }
+
+        function test_rowsAndTapsReachTheRightCommand() {
+            groupCommand.executed = []
+            childCommand.executed = []
+            groupCommand.allowed = false
+            var list = createTemporaryObject(listComponent, root)
+            var groups = makeGroups()
+            list.groupItemsSource = groups
+            compare(list.flatItems.rowCount(), 4)
+            verify(list.listView !== null)
+            var groupClicks = []
+            list.GroupClick.connect(function(item) { groupClicks.push(item) })
+
+            waitForRendering(list)
+            mouseClick(list, 20, 20)      // group A
+            compare(groupClicks.length, 1, "the event is raised even when the command cannot run")
+            compare(groupCommand.executed.length, 0)
+            compare(list.listView.currentIndex, -1)
+            mouseClick(list, 20, 55)      // a1
+            compare(childCommand.executed, ["a1"])
+        }
+
+        function test_scrollHelpersIgnoreNothing() {
+            var list = createTemporaryObject(listComponent, root)
+            list.groupItemsSource = makeGroups()
+            list.ScrollIntoView(null, 1)
+            list.ScrollIntoView("a2", 1)
+            list.animateGroupWithTop(null)
+            verify(true)
+        }
+
+        function test_noCollectionIsRefused() {
+            var list = createTemporaryObject(listComponent, root)
+            list.groupItemsSource = makeGroups()
+            var failed = false
+            try { list.groupItemsSource = 42 } catch (e) { failed = true; compare(e.message, "The provided items source is not a collection") }
+            verify(failed)
+            compare(list.flatItems.rowCount(), 4)
+        }
+    }
+}
