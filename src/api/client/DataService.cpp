@@ -1,6 +1,10 @@
 #include "api/client/DataService.h"
 
+#include "api/client/HttpHelperTransport.h"
 #include "api/client/SharedConfig.h"
+#include "foundation/helpers/InternetConnectionHelper.h"
+#include "foundation/infrastructure/SystemClock.h"
+#include "foundation/settings/ApplicationData.h"
 #include "api/model/Chat.h"
 #include "api/model/NewsRSS.h"
 #include "api/model/RSS.h"
@@ -90,6 +94,14 @@ DataService::DataService(std::shared_ptr<IHttpTransport> transport, std::shared_
     : _transport(std::move(transport)), _hosts(std::move(hosts)), _clock(std::move(clock)),
       _hasInternetConnectionProfile(std::move(hasInternetConnectionProfile))
 {
+}
+
+std::unique_ptr<DataService> DataService::Create()
+{
+    auto clock = std::make_shared<Infrastructure::SystemClock>();
+    auto hosts = std::make_shared<Hosts>(Settings::ApplicationData::LocalSettings(), clock);
+    return std::make_unique<DataService>(std::make_shared<HttpHelperTransport>(), std::move(hosts), std::move(clock),
+                                         [] { return Helpers::InternetConnectionHelper::IsConnected(); });
 }
 
 QUrl DataService::WebUrl() { return QUrl(u"http://"_s + QStringLiteral(QORV_WEB_HOST) + u'/'); }

@@ -41,6 +41,10 @@ public:
     DataService(std::shared_ptr<IHttpTransport> transport, std::shared_ptr<Hosts> hosts,
                 std::shared_ptr<Infrastructure::IClock> clock, std::function<bool()> hasInternetConnectionProfile);
 
+    // The service of the application: the HttpHelper transport, the installed local settings, the
+    // system clock and the platform's connectivity.
+    static std::unique_ptr<DataService> Create();
+
     static QUrl WebUrl();
     QUrl BaseWebUrl() const override { return WebUrl(); }
     QDateTime UtcServerTime() const override;
