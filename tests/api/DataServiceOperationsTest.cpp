@@ -6,6 +6,8 @@
 
 #include "api/client/DataService.h"
 #include "api/client/FakeDataService.h"
+#include "api/client/SharedConfig.h"
+#include "api/newsfeed/SharedConfigSource.h"
 #include "api/json/JsonRecord.h"
 #include "foundation/settings/ApplicationData.h"
 #include "platform/desktop/LocalSettingsStore.h"
@@ -13,6 +15,7 @@
 
 #include "AwaitHelper.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -219,4 +222,37 @@ TEST_F(Operations, PictureAddresses)
     hosts->UseNextHost();
     EXPECT_EQ(service->GetTeamLogoUri(u"42"_s), u"https://second.test/mobile/v4/team/42/logo"_s);
     EXPECT_TRUE(transport->Sent.isEmpty());
+}
+
+TEST_F(Operations, ChatPictureUploadReadsTheImageFromTheTokenTree)
+{
+    transport->AnswerAll(R"({"url": "https://img.example/a.png", "thumbnail": "file:///etc/passwd"})");
+    auto stream = std::make_shared<QBuffer>();
+    stream->setData("PNG");
+    stream->open(QIODevice::ReadOnly);
+    const auto image = QorvTest::AwaitTask(service->PutChatUploadImageAsync(stream));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Url, u"https://img.example/a.png"_s);
+    EXPECT_TRUE(image->Thumbnail.isNull());
+    ASSERT_FALSE(transport->Sent.isEmpty());
+    EXPECT_EQ(transport->Sent.last().Method, u"PUT"_s);
+    EXPECT_EQ(LastAddress(), u"https://primary.test/mobile/v4/chat/upload-image"_s);
+    transport->AnswerAll("not json");
+    stream->seek(0);
+    EXPECT_FALSE(QorvTest::AwaitTask(service->PutChatUploadImageAsync(stream)));
+}
+
+TEST_F(Operations, FeedsAndChatReadTheStoredConfiguration)
+{
+    const auto source = SharedConfigSource::Instance();
+    EXPECT_TRUE(source->RSSFeedUrl().isEmpty());
+    EXPECT_TRUE(source->ChatSocket().isNull());
+    SharedConfig::SetRSSFeedUrl(QUrl(u"https://news.example/feed"_s));
+    SharedConfig::SetRSSFeedLastPublished(1700000000);
+    SharedConfig::SetNewsRSSFeedUrl(QUrl(u"https://news.example/editorial/"_s));
+    SharedConfig::SetChatSocket(u"wss://chat.example/socket"_s);
+    EXPECT_EQ(source->RSSFeedUrl(), QUrl(u"https://news.example/feed"_s));
+    EXPECT_EQ(source->RSSFeedLastPublished(), 1700000000);
+    EXPECT_EQ(source->NewsRSSFeedUrl(), QUrl(u"https://news.example/editorial/"_s));
+    EXPECT_EQ(source->ChatSocket(), u"wss://chat.example/socket"_s);
 }
