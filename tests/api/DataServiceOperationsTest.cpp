@@ -9,6 +9,7 @@
 #include "api/client/SharedConfig.h"
 #include "api/newsfeed/SharedConfigSource.h"
 #include "api/json/JsonRecord.h"
+#include "api/model/HeatmapLocationList.h"
 #include "foundation/settings/ApplicationData.h"
 #include "platform/desktop/LocalSettingsStore.h"
 #include "platform/fakes/FakeClock.h"
@@ -255,4 +256,20 @@ TEST_F(Operations, FeedsAndChatReadTheStoredConfiguration)
     EXPECT_EQ(source->RSSFeedLastPublished(), 1700000000);
     EXPECT_EQ(source->NewsRSSFeedUrl(), QUrl(u"https://news.example/editorial/"_s));
     EXPECT_EQ(source->ChatSocket(), u"wss://chat.example/socket"_s);
+}
+
+TEST_F(Operations, AReplyTheRecordsCannotReadGivesNull)
+{
+    transport->AnswerAll(R"({"name": 5, "id": 2})");
+    EXPECT_FALSE(QorvTest::AwaitTask(service->GetTournamentCupTreeAsync(u"1"_s, u"2"_s)));
+    transport->AnswerAll(R"({"name": "Cup", "id": 2})");
+    EXPECT_TRUE(QorvTest::AwaitTask(service->GetTournamentCupTreeAsync(u"1"_s, u"2"_s)));
+    transport->AnswerAll(R"({"groupName": "G", "goals": "1"})");
+    EXPECT_FALSE(QorvTest::AwaitTask(service->GetPlayerUniqueTournamentSeasonStatisticsAsync(u"1"_s, u"2"_s, u"3"_s)));
+    transport->AnswerAll(R"({"statisticsItems": {"a": "A"}, "homea": "1", "homea": "2"})");
+    EXPECT_FALSE(QorvTest::AwaitTask(service->GetTennisStatisticsAsync(u"1"_s)));
+    transport->AnswerAll(R"([{"x": 1, "y": 2}])");
+    const auto heatmap = QorvTest::AwaitTask(service->GetEventPlayerHeatmapAsync(u"1"_s, u"2"_s));
+    ASSERT_TRUE(heatmap);
+    EXPECT_EQ(heatmap->size(), 1);
 }
