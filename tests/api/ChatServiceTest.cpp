@@ -300,3 +300,21 @@ TEST(ChatServiceTest, AClosedSocketReconnectsAfterTheLastMessage)
     QTest::qWait(50);
     EXPECT_EQ(server.RequestUrls.size(), 2);
 }
+
+TEST(ChatServiceTest, AServerThatNeverGreetsIsRetried)
+{
+    ChatTestServer server;
+    server.Greet = false;
+    auto sleeper = std::make_shared<StoppingSleeper>();
+    sleeper->Limit = 2;
+    ChatService chat(ChannelType::Event, Params(), Socket(server.Address()), sleeper);
+    chat.GreetingTimeout = std::chrono::milliseconds(20);
+    QString lastError;
+    QObject::connect(&chat, &ChatService::ChatConnectError, [&](const QString& error) { lastError = error; });
+    sleeper->Stop = [&] { chat.Dispose(false); };
+    QorvTest::AwaitTask(chat.ConnectAsync());
+    EXPECT_EQ(sleeper->Waits, (std::vector<int>{1000, 3000}));
+    EXPECT_EQ(server.RequestUrls.size(), 2);
+    EXPECT_FALSE(lastError.isEmpty());
+    EXPECT_EQ(chat.ConnectionStatus(), ConnectionStatus::Disconnected);
+}

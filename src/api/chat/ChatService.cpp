@@ -201,6 +201,14 @@ QCoro::Task<void> ChatService::ConnectAsync(bool useTimestampOfLastMessage)
             }
             connect(socket, &QWebSocket::disconnected, this, [this, socket] { OnSocketClosed(socket); });
             _webSocket = socket;
+            // A server that accepts but never greets must not hold the connect for ever.
+            const int attempt = ++_attempt;
+            QTimer::singleShot(GreetingTimeout, this, [this, attempt] {
+                if (attempt == _attempt && _connecting && !_isConnected) {
+                    _greetingFailed = true;
+                    emit GreetingProgress(QPrivateSignal());
+                }
+            });
 
             co_await WaitForGreeting(_helloReceived, token);
             if (!self)

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QQueue>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <qcoro/qcorotask.h>
@@ -93,6 +94,8 @@ public:
     static QString TranslatorUriFormat;
     QString TranslationLanguage = QStringLiteral("en");
     std::function<void(const QUrl&)> OpenUrl;
+    // How long an opened socket may take to greet before the attempt counts as failed.
+    std::chrono::milliseconds GreetingTimeout{15000};
 
     // The JSON of each command, members in the order the server expects.
     static QByteArray SerializeMessage(const MessageCommand& message);
@@ -142,6 +145,7 @@ private:
     Chat::ConnectionStatus _connectionStatus = Chat::ConnectionStatus::Disconnected;
     bool _reconnectOnClose = true;
     bool _connecting = false;
+    int _attempt = 0;
     QQueue<MessagePtr> _messageQueue;
     QQueue<QByteArray> _notConnectedMessageQueue;
     std::shared_ptr<Infrastructure::ISleeper> _sleeper;

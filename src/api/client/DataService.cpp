@@ -389,4 +389,19 @@ QORV_DATA_SERVICE_STATUS_OPERATIONS(QORV_DS_DEFINE_STATUS)
 #undef QORV_DS_DEFINE
 #undef QORV_DS_DEFINE_STATUS
 
+#define QORV_DS_DEFINE_ADDRESS(Name, Pattern, Path, Type, Args)                                                 \
+    Type DataService::Name(QORV_DS_PARAMS(Args))                                                                \
+    {                                                                                                          \
+        return Addresses::As<Type>(CreateUri(QString::fromLatin1(Pattern), false, QStringList{QORV_DS_ARGS(Args)})); \
+    }
+QORV_DATA_SERVICE_ADDRESS_BUILDERS(QORV_DS_DEFINE_ADDRESS)
+#undef QORV_DS_DEFINE_ADDRESS
+
+QCoro::Task<std::shared_ptr<Chat::ChatImage>> DataService::PutChatUploadImageAsync(std::shared_ptr<QIODevice> imageStream)
+{
+    using Result = std::shared_ptr<Chat::ChatImage>;
+    const QUrl uri = CreateUri(QString::fromLatin1(ChatUploadImageUriPattern), false);
+    co_return co_await PutDataAsync<Result>(uri, static_cast<Result (*)(const JsonNode&)>(&Chat::ChatImage::Parse), std::move(imageStream));
+}
+
 } // namespace Qorvalynx::API
