@@ -3,6 +3,10 @@
 #include "controls/Toast.h"
 #include "controls/paging/CustomFrame.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/mvvm/ViewModel.h"
+#include "localization/BindableStrings.h"
+#include "localization/LocalizationQml.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "services/navigation/NavigationService.h"
 #include "views/FrameNavigationAdapter.h"
 #include "views/ViewLocator.h"
@@ -24,6 +28,15 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(u"Qorvalynx"_s);
     QCoreApplication::setApplicationName(u"Qorvalynx"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(QORV_APP_VERSION));
+
+    // Settings, network information and device facts come from the desktop before anything reads them.
+    Platform::DesktopPlatform::Install();
+
+    // The texts every item template binds to.
+    Localization::RegisterQmlTypes();
+    auto* strings = new Localization::BindableStrings(&app);
+    ViewModels::ViewModel::SetStrings(strings);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(u"qrc:/"_s);
