@@ -1,6 +1,9 @@
 #include "data/DataServicesRegistration.h"
 
 #include "data/database/DatabaseContext.h"
+#include "data/favorites/FavoritesHelper.h"
+#include "foundation/infrastructure/IClock.h"
+#include "foundation/infrastructure/IEventAggregator.h"
 #include "data/repositories/DismissedNotificationsRepository.h"
 #include "data/repositories/EventsRepository.h"
 #include "data/repositories/HiddenEventsRepository.h"
@@ -35,6 +38,8 @@ void DataServicesRegistration::RegisterServices()
     IoC::RegisterSingleton<IUpvotedChatCommentsRepository, UpvotedChatCommentsRepository>();
     IoC::RegisterSingleton<IPlayersRepository, PlayersRepository>();
     IoC::RegisterSingleton<IUnitOfWork, UnitOfWork>();
+    // Needs IFollowedEventsSource (the service client's three requests) and the message bus.
+    IoC::RegisterSingleton<Helpers::FavoritesHelper>();
 }
 
 } // namespace Qorvalynx::Repositories

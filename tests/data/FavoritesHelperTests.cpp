@@ -44,11 +44,21 @@ public:
     }
 
     // Every message published so far (deliveries run on the thread pool).
+    // Deliveries on the thread pool arrive in no set order: sorted by kind, then by ids.
     std::vector<Received> Take()
     {
         QThreadPool::globalInstance()->waitForDone();
         std::lock_guard guard(_mutex);
-        return std::exchange(_received, {});
+        auto received = std::exchange(_received, {});
+        std::sort(received.begin(), received.end(), [](const Received& a, const Received& b) {
+            auto key = [](const Received& r) {
+                auto ids = r.Ids.values();
+                std::sort(ids.begin(), ids.end());
+                return std::make_pair(int(r.Kind), ids);
+            };
+            return key(a) < key(b);
+        });
+        return received;
     }
 
 private:
@@ -155,6 +165,8 @@ TEST_F(FavoritesTest, FollowTeamStoresItsCurrentEventsAndAFailedListStillFollows
     EXPECT_TRUE(Helper->IsTeamFollowed(300));
     const auto received = Messages->Take();
     ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].Kind, Kind::FollowTeam);
+    EXPECT_EQ(received[0].Ids, QSet<int>{100});
     EXPECT_EQ(received[1].Kind, Kind::FollowTeam);
     EXPECT_EQ(received[1].Ids, QSet<int>{300});
 }

@@ -1,4 +1,8 @@
 #include "DatabaseTestSupport.h"
+#include "FakeFavoritesDataService.h"
+
+#include "data/favorites/FavoritesHelper.h"
+#include "foundation/infrastructure/EventAggregator.h"
 
 #include "data/DataServicesRegistration.h"
 #include "data/repositories/UnitOfWork.h"
@@ -26,6 +30,13 @@ TEST(DataServicesRegistration, UnitOfWorkAndRepositoriesAreSingletonsOverOneData
     EXPECT_EQ(unitOfWork->EventsRepository(), IoC::Resolve<Repositories::IEventsRepository>());
     EXPECT_TRUE(unitOfWork->PlayersRepository());
     EXPECT_TRUE(QFile::exists(db.Path())); // the tables exist from the first request on
+
+    IoC::RegisterSingleton<Helpers::IFollowedEventsSource>(std::make_shared<Tests::FakeFavoritesDataService>());
+    IoC::RegisterSingleton<Infrastructure::IEventAggregator>(std::make_shared<Infrastructure::EventAggregator>());
+    const auto favorites = IoC::Resolve<Helpers::FavoritesHelper>();
+    EXPECT_EQ(favorites, IoC::Resolve<Helpers::FavoritesHelper>());
+    unitOfWork->PinnedLeaguesRepository()->Add({Repositories::PinnedLeagueDomainModel(4)});
+    EXPECT_TRUE(favorites->IsTournamentPinned(4));
     IoC::Reset();
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <shared_mutex>
+#include <tuple>
 
 namespace Qorvalynx::Infrastructure {
 class IEventAggregator;
@@ -68,6 +69,10 @@ public:
     using TournamentPtr = std::shared_ptr<API::Model::Tournament>;
     using PlayerPtr = std::shared_ptr<API::Model::Player>;
     using DetailsTask = QCoro::Task<std::shared_ptr<API::Model::EventDetails>>;
+
+    // Built by the service locator from these registrations.
+    using Dependencies = std::tuple<Repositories::IUnitOfWork, IFollowedEventsSource, Infrastructure::IEventAggregator,
+                                    Infrastructure::IClock>;
 
     FavoritesHelper(std::shared_ptr<Repositories::IUnitOfWork> unitOfWork,
                     std::shared_ptr<IFollowedEventsSource> dataService,
