@@ -139,7 +139,7 @@ TEST_F(ClientTest, EveryOperationOfTheClientGetsARecord)
     QORV_DATA_SERVICE_GET_OPERATIONS(QORV_CALL_OPERATION)
     QORV_DATA_SERVICE_STATUS_OPERATIONS(QORV_CALL_OPERATION)
 #undef QORV_CALL_OPERATION
-    EXPECT_GE(operations, 7);
+    EXPECT_GE(operations, 85); // every GET operation of the table
 }
 
 TEST_F(ClientTest, ApplicationInformationSwitchesToPlainHttpAndStoresTheFeeds)
