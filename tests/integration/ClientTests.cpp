@@ -1,9 +1,10 @@
 // The real service client against the sample service: every GET operation of the client's operation
 // table, the application information with its scheme switch, the server-time correction and the requests
-// with a body.
+// with a body, through the application's own HTTP transport.
 #include "SampleServiceFixture.h"
 
 #include "api/client/DataService.h"
+#include "api/client/HttpHelperTransport.h"
 #include "api/model/AuthLoginResponse.h"
 #include "api/model/AuthRegisterPropertyError.h"
 #include "api/model/AuthRegisterResponse.h"
@@ -17,7 +18,6 @@
 #include "platform/desktop/LocalSettingsStore.h"
 #include "platform/fakes/FakeClock.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroTask>
 
 using namespace Qt::StringLiterals;
@@ -27,45 +27,6 @@ using namespace Qorvalynx::API::Model;
 namespace Qorvalynx::Tests {
 
 namespace {
-
-// HTTP over a QNetworkAccessManager, one attempt: enough for the loopback service.
-class NetworkTransport final : public IHttpTransport
-{
-public:
-    NetworkTransport() { _nam.setProxy(QNetworkProxy::NoProxy); }
-
-    QCoro::Task<std::optional<HttpResponse>> GetAsync(QUrl uri, int) override
-    {
-        co_return co_await Send(_nam.get(QNetworkRequest(uri)));
-    }
-    QCoro::Task<std::optional<HttpResponse>> PostAsync(QUrl uri, QString content, int) override
-    {
-        QNetworkRequest request(uri);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        co_return co_await Send(_nam.post(request, content.toUtf8()));
-    }
-    QCoro::Task<std::optional<HttpResponse>> PutAsync(QUrl uri, std::shared_ptr<QIODevice> content, int) override
-    {
-        co_return co_await Send(_nam.put(QNetworkRequest(uri), content.get()));
-    }
-
-private:
-    static QCoro::Task<std::optional<HttpResponse>> Send(QNetworkReply* reply)
-    {
-        co_await qCoro(reply).waitForFinished(std::chrono::seconds(20));
-        std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(reply, [](QNetworkReply* r) { r->deleteLater(); });
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid())
-            co_return std::nullopt;
-        HttpResponse response;
-        response.StatusCode = status.toInt();
-        response.Headers = reply->rawHeaderPairs();
-        response.Content = reply->readAll();
-        co_return response;
-    }
-
-    QNetworkAccessManager _nam;
-};
 
 template <class T>
 T Wait(QCoro::Task<T>&& task)
@@ -86,7 +47,7 @@ protected:
         clock = std::make_shared<Platform::FakeClock>(QDateTime::fromSecsSinceEpoch(StartTime, Qt::UTC));
         const QString entry = Hosts::Entry(u"127.0.0.1:"_s + QString::number(Server().Port()));
         hosts = std::make_shared<Hosts>(settings, clock, QStringList{entry, entry, entry});
-        service = std::make_unique<DataService>(std::make_shared<NetworkTransport>(), hosts, clock, [] { return true; });
+        service = std::make_unique<DataService>(std::make_shared<HttpHelperTransport>(), hosts, clock, [] { return true; });
     }
 
     // Sample arguments, named as the operation table names them, chosen by the path they fill.
@@ -178,7 +139,7 @@ TEST_F(ClientTest, EveryOperationOfTheClientGetsARecord)
     QORV_DATA_SERVICE_GET_OPERATIONS(QORV_CALL_OPERATION)
     QORV_DATA_SERVICE_STATUS_OPERATIONS(QORV_CALL_OPERATION)
 #undef QORV_CALL_OPERATION
-    EXPECT_GE(operations, 7);
+    EXPECT_GE(operations, 85); // every GET operation of the table
 }
 
 TEST_F(ClientTest, ApplicationInformationSwitchesToPlainHttpAndStoresTheFeeds)
