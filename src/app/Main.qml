@@ -1,5 +1,8 @@
 import QtQuick
 import QtQuick.Window
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Views
 
 Window {
     id: window
@@ -8,4 +11,30 @@ Window {
     visible: true
     title: "Qorvalynx"
     color: "#1f2330"
+
+    // The window's own back button, shown while the page host can go back.
+    Rectangle {
+        id: chrome
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: NavigationChrome.appViewBackButtonVisible ? 40 : 0
+        visible: height > 0
+        color: TitleBar.backgroundColor.valid ? TitleBar.backgroundColor : "#2b3142"
+        ToolButton {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "\u2190"
+            onClicked: NavigationChrome.RequestBack()
+        }
+    }
+
+    CustomFrame {
+        id: frame
+        objectName: "RootFrame"
+        anchors.top: chrome.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        pageAnimation: ScalePageAnimation { duration: 120 }
+        focus: true
+    }
 }

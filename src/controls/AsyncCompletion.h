@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <coroutine>
 #include <memory>
 #include <optional>
@@ -7,9 +8,10 @@
 
 namespace Qorvalynx::Controls {
 
-// A one-shot result that one coroutine awaits; the first SetResult wins and resumes the waiter at
-// once. Copies share the same state, so the completing side may outlive the awaiting one and the
-// other way round.
+// A one-shot result that one coroutine awaits; the first SetResult wins. The waiter resumes from
+// the event loop, never inside SetResult: the completing side is often in the middle of emitting a
+// signal of an object that the resumed code may delete. Copies share the same state, so the
+// completing side may outlive the awaiting one and the other way round.
 template <typename T>
 class AsyncCompletion
 {
@@ -29,8 +31,12 @@ public:
         if (_state->value)
             return false;
         _state->value = std::move(value);
-        if (auto waiter = std::exchange(_state->waiter, {}))
-            waiter.resume();
+        if (auto waiter = std::exchange(_state->waiter, {})) {
+            if (QCoreApplication* app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(app, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+            else
+                waiter.resume();
+        }
         return true;
     }
 

@@ -98,8 +98,8 @@ QString CustomPivot::HeaderText(const QVariant& item) const
 
 void CustomPivot::OnPivotItemLoading(QQuickItem* pivotItem)
 {
-    emit PivotItemLoading(pivotItem);
-    emit PivotItemLoaded(pivotItem);
+    emit pivotItemLoading(pivotItem);
+    emit pivotItemLoaded(pivotItem);
 }
 
 void CustomPivot::OnItemsChanged()

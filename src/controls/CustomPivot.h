@@ -68,8 +68,9 @@ signals:
     void ItemsChanged();
     void CountChanged();
     void CurrentIndexChanged();
-    void PivotItemLoading(QQuickItem* pivotItem);
-    void PivotItemLoaded(QQuickItem* pivotItem);
+    // Named in camel case so that markup can handle them (onPivotItemLoading).
+    void pivotItemLoading(QQuickItem* pivotItem);
+    void pivotItemLoaded(QQuickItem* pivotItem);
 
 protected:
     void componentComplete() override;

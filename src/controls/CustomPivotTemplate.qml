@@ -92,17 +92,32 @@ Item {
         onCurrentIndexChanged: {
             if (root.control && root.control.currentIndex !== currentIndex)
                 root.control.currentIndex = currentIndex
+        }
+        onCurrentItemChanged: {
             if (currentItem && root.control)
                 root.control.OnPivotItemLoading(currentItem)
         }
         model: root.control ? root.control.items : null
-        // One page per pivot item; the page's content is the item template, which sees modelData.
+        // One page per pivot item; the page's content is the item template, which receives the
+        // pivot item (the "item" role of a model, or the list's element) in its pageItem property.
         delegate: Item {
+            id: page
             width: swipe.width
             height: swipe.height
+            property var pageItem: {
+                if (typeof model === "undefined")
+                    return null
+                if (model.item !== undefined)
+                    return model.item
+                return model.modelData !== undefined ? model.modelData : model
+            }
             Loader {
                 anchors.fill: parent
                 sourceComponent: root.control ? root.control.itemTemplate : null
+                onLoaded: {
+                    if (item.hasOwnProperty("pageItem"))
+                        item.pageItem = Qt.binding(function() { return page.pageItem })
+                }
             }
         }
     }

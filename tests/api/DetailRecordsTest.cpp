@@ -384,3 +384,39 @@ TEST(RecordFamily, NestedRecordsJoinTheMatchTeamAndPlayer)
     ASSERT_TRUE(player && player->Statistics);
     EXPECT_EQ(player->Statistics->at(0)->UniqueTournamentId, 17);
 }
+
+namespace {
+// Every byte of each reply replaced by a few others: each variant reads into a record, into null,
+// or fails with a reading error (which the service client turns into null); nothing else.
+template <class R>
+void ReadEveryVariant(const std::string& reply)
+{
+    const char replacements[] = {'"', '{', '[', ']', '}', '1', ',', ':', 'n', ' '};
+    for (size_t i = 0; i < reply.size(); ++i) {
+        for (char c : replacements) {
+            std::string variant = reply;
+            variant[i] = c;
+            for (const std::string& text : {variant, reply.substr(0, i)}) {
+                auto doc = JsonDocument::Parse(std::string_view(text));
+                if (!doc)
+                    continue;
+                try {
+                    R::Parse(doc->Reader());
+                    R::Parse(doc->Node());
+                } catch (const JsonReadError&) {
+                }
+            }
+        }
+    }
+}
+} // namespace
+
+TEST(RecordRobustness, DamagedRepliesGiveARecordNullOrAReadingError)
+{
+    ReadEveryVariant<TennisStatistics>(R"({"statisticsItems": {"aces": "Aces", "df": "DF"}, "homeaces": "3", "awaydf": 1})");
+    ReadEveryVariant<PlayerStatisticGroup>(R"({"groupName": "G", "goals": "4", "statisticsItems": [{"goals": "Goals"}], "more": {"statisticsItems": []}})");
+    ReadEveryVariant<EventLineups>(R"({"home": [{"id": 1, "position": 2, "player": {"id": 3}}], "homeIncidents": {"3": [{"time": 4}]}, "homeSubstitutes": {"3": {"time": 5}}})");
+    ReadEveryVariant<CupTree>(R"({"name": "Cup", "rounds": [{"blocks": [{"events": [1, 2], "participants": [{"team": {"id": 1}}]}]}]})");
+    ReadEveryVariant<TournamentTable>(R"({"tableRows": [{"position": "1", "totalFields": {"w": "1"}}], "promotions": {"1": {"id": 1}}, "tableKeysOrder": ["w"]})");
+    ReadEveryVariant<EventOddsList>(R"([{"regular": [{"odds": [{"change": 1, "betSlipLink": "https://b.example/"}]}]}])");
+}

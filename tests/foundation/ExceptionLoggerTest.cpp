@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/helpers/DeviceInfo.h"
+#include "foundation/async/TaskExtensions.h"
+#include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/AggregateException.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
 #include "foundation/infrastructure/QtTimerFactory.h"
+#include "foundation/mvvm/RelayCommand.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -194,4 +197,34 @@ TEST_F(ExceptionLoggerTest, TimerTickThatThrowsReachesTheLoggerAndTheTimerGoesOn
     EXPECT_TRUE(timer->IsActive());
     EXPECT_EQ(ExceptionLogger::Message(spy.at(0).at(0).value<ExceptionOccurredEventArgs>().Exception),
               u"tick failed"_s);
+}
+
+TEST_F(ExceptionLoggerTest, FailuresOfCommandsDispatcherActionsAndDetachedTasksReachTheLogger)
+{
+    if (!QCoreApplication::instance())
+        GTEST_SKIP() << "no dispatcher";
+    QSignalSpy spy(&ExceptionLogger::Instance(), &ExceptionLogger::ExceptionOccurred);
+    auto messageAt = [&](int index) {
+        return ExceptionLogger::Message(spy.at(index).at(0).value<ExceptionOccurredEventArgs>().Exception);
+    };
+
+    Qorvalynx::Infrastructure::RelayCommand<> command([] { throw std::runtime_error("command failed"); });
+    command.Execute();
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(messageAt(0), u"command failed"_s);
+
+    Qorvalynx::Infrastructure::ActionExtensions::BeginOnUIThread([] { throw std::runtime_error("action failed"); });
+    ASSERT_TRUE(spy.wait(2000));
+    EXPECT_EQ(messageAt(1), u"action failed"_s);
+
+    auto failing = []() -> QCoro::Task<> {
+        co_await Qorvalynx::Async::RunOnThreadPool([] {});
+        throw std::runtime_error("task failed");
+    };
+    Qorvalynx::Async::Detach(failing());
+    ASSERT_TRUE(spy.wait(2000));
+    EXPECT_EQ(messageAt(2), u"task failed"_s);
+    // Still running: the next failure is reported as well.
+    command.Execute();
+    EXPECT_EQ(spy.count(), 4);
 }

@@ -2,11 +2,15 @@
 
 #include "foundation/infrastructure/IClock.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/ViewModelLocator.h"
+
+#include <QObject>
 
 #include <atomic>
 #include <latch>
 #include <thread>
 
+using namespace Qt::StringLiterals;
 using Qorvalynx::Infrastructure::IoC;
 using Qorvalynx::Infrastructure::ResolutionError;
 
@@ -116,4 +120,25 @@ TEST_F(IoCTest, InstancesPerRequestAndMissingRegistrations)
     EXPECT_THROW(IoC::Resolve<IGreeter>(), ResolutionError);
     // The foundation's own services are there from the first use.
     EXPECT_NE(IoC::Resolve<Qorvalynx::Infrastructure::IClock>(), nullptr);
+}
+
+namespace {
+
+class ProbeViewModel : public QObject
+{
+};
+
+} // namespace
+
+TEST_F(IoCTest, TheLocatorFindsPageViewModelsByTheirViewsName)
+{
+    using Qorvalynx::Infrastructure::ViewModelLocator;
+    ViewModelLocator::Register<ProbeViewModel>(u"Qorvalynx::ViewModels::Pages::ProbeViewModel"_s);
+    EXPECT_EQ(ViewModelLocator::LocateTypeForViewType(u"Qorvalynx::Views::Pages::ProbeView"_s),
+              u"Qorvalynx::ViewModels::Pages::ProbeViewModel"_s);
+    EXPECT_TRUE(ViewModelLocator::LocateTypeForViewType(u"Qorvalynx::Views::Pages::MissingView"_s).isNull());
+    EXPECT_EQ(ViewModelLocator::LocateForViewType(u"Qorvalynx::Views::Pages::MissingView"_s), nullptr);
+    const auto first = ViewModelLocator::LocateForViewType(u"Qorvalynx::Views::Pages::ProbeView"_s);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, ViewModelLocator::LocateForViewType(u"Qorvalynx::Views::Pages::ProbeView"_s));
 }

@@ -9,6 +9,10 @@
 #include <QBuffer>
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QFile>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -333,6 +337,41 @@ TEST_F(HttpHelperTest, PutHasNoTimeLimitAndSendsTheStream)
     EXPECT_EQ(response->StatusCode, 201);
     EXPECT_EQ(lastBody, "stream content");
     EXPECT_EQ(timers->CreatedCount(), 0);
+}
+
+TEST_F(HttpHelperTest, AnUntrustedCertificateIsRefused)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS backend";
+    QFile certificateFile(QStringLiteral(QORV_PLATFORM_FIXTURES "/self-signed-127.0.0.1.crt"));
+    QFile keyFile(QStringLiteral(QORV_PLATFORM_FIXTURES "/self-signed-127.0.0.1.key"));
+    ASSERT_TRUE(certificateFile.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(certificateFile.readAll()));
+    configuration.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+    QSslServer tls;
+    tls.setSslConfiguration(configuration);
+    ASSERT_TRUE(tls.listen(QHostAddress::LocalHost, 0));
+    int handshakes = 0;
+    int requests = 0;
+    QObject::connect(&tls, &QSslServer::pendingConnectionAvailable, [&] {
+        while (QTcpSocket* socket = tls.nextPendingConnection()) {
+            ++handshakes;
+            QObject::connect(socket, &QTcpSocket::readyRead, [&requests, socket] {
+                socket->readAll();
+                ++requests;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+            });
+        }
+    });
+
+    // The server's certificate is valid for 127.0.0.1 but signed by nobody the client trusts.
+    const auto response =
+        QCoro::waitFor(helper->GetRequestAsync(QUrl(u"https://127.0.0.1:%1/"_s.arg(tls.serverPort())), 1));
+    EXPECT_EQ(response, nullptr);
+    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(helper->RunningRequests(), 0);
 }
 
 TEST(HttpHelperQuery, ParseQueryStringKeepsOrderAndRepeatedNames)

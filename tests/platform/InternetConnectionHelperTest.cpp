@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopNetworkStatus.h"
 #include "platform/fakes/FakeNetworkStatus.h"
 
+#include <QNetworkInformation>
 #include <QSignalSpy>
 
 using Qorvalynx::Helpers::InternetConnectionChangedEventArgs;
@@ -72,6 +73,14 @@ TEST_F(InternetConnectionHelperTest, WithoutNetworkInformationTheDeviceCountsAsC
     // Notifications of a network that is no longer installed raise nothing.
     network->SetProfile(6);
     EXPECT_TRUE(received.empty());
+}
+
+TEST_F(InternetConnectionHelperTest, WithoutANetworkBackendTheDesktopCountsAsConnected)
+{
+    InternetConnectionHelper::SetNetworkStatus(
+        std::make_shared<Qorvalynx::Platform::DesktopNetworkStatus>(static_cast<QNetworkInformation*>(nullptr)));
+    EXPECT_TRUE(InternetConnectionHelper::IsConnected());
+    EXPECT_EQ(InternetConnectionHelper::InternetConnectionType(), InternetConnectionType::Unknown);
 }
 
 TEST_F(InternetConnectionHelperTest, DesktopNetworkStatusReportsAConnectionOrNone)

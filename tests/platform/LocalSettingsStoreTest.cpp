@@ -5,6 +5,9 @@
 
 #include <QTemporaryDir>
 
+#include <thread>
+#include <vector>
+
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -106,4 +109,30 @@ TEST(LocalSettingsStore, WrongTypeReadsAsTheDefault)
     EXPECT_EQ(ApplicationDataContainerExtensions::LoadFromContainer(*root, u"Count"_s, u"x"_s), u"seven"_s);
     // Nothing was removed.
     EXPECT_EQ(root->Lookup(u"Flag"_s), QVariant(1));
+}
+
+TEST(LocalSettingsStore, WritesFromSeveralThreadsAllArrive)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"settings.sqlite"_s);
+    {
+        auto root = LocalSettingsStore::Open(file);
+        auto shared = root->CreateContainer(u"SharedAPIConfig"_s);
+        std::vector<std::thread> writers;
+        for (int t = 0; t < 4; ++t) {
+            writers.emplace_back([&, t] {
+                for (int i = 0; i < 50; ++i) {
+                    root->Insert(u"k%1_%2"_s.arg(t).arg(i), i);
+                    shared->Insert(u"k%1_%2"_s.arg(t).arg(i), qlonglong(i));
+                    root->Lookup(u"k0_0"_s);
+                }
+            });
+        }
+        for (auto& writer : writers)
+            writer.join();
+    }
+    auto root = LocalSettingsStore::Open(file);
+    EXPECT_EQ(root->Keys().size(), 200);
+    EXPECT_EQ(root->CreateContainer(u"SharedAPIConfig"_s)->Keys().size(), 200);
+    EXPECT_EQ(root->Lookup(u"k3_49"_s), QVariant(49));
 }

@@ -1,6 +1,10 @@
 #include "api/client/DataService.h"
 
+#include "api/client/HttpHelperTransport.h"
 #include "api/client/SharedConfig.h"
+#include "foundation/helpers/InternetConnectionHelper.h"
+#include "foundation/infrastructure/SystemClock.h"
+#include "foundation/settings/ApplicationData.h"
 #include "api/model/Chat.h"
 #include "api/model/NewsRSS.h"
 #include "api/model/RSS.h"
@@ -90,6 +94,14 @@ DataService::DataService(std::shared_ptr<IHttpTransport> transport, std::shared_
     : _transport(std::move(transport)), _hosts(std::move(hosts)), _clock(std::move(clock)),
       _hasInternetConnectionProfile(std::move(hasInternetConnectionProfile))
 {
+}
+
+std::unique_ptr<DataService> DataService::Create()
+{
+    auto clock = std::make_shared<Infrastructure::SystemClock>();
+    auto hosts = std::make_shared<Hosts>(Settings::ApplicationData::LocalSettings(), clock);
+    return std::make_unique<DataService>(std::make_shared<HttpHelperTransport>(), std::move(hosts), std::move(clock),
+                                         [] { return Helpers::InternetConnectionHelper::IsConnected(); });
 }
 
 QUrl DataService::WebUrl() { return QUrl(u"http://"_s + QStringLiteral(QORV_WEB_HOST) + u'/'); }
@@ -376,5 +388,20 @@ QORV_DATA_SERVICE_GET_OPERATIONS(QORV_DS_DEFINE)
 QORV_DATA_SERVICE_STATUS_OPERATIONS(QORV_DS_DEFINE_STATUS)
 #undef QORV_DS_DEFINE
 #undef QORV_DS_DEFINE_STATUS
+
+#define QORV_DS_DEFINE_ADDRESS(Name, Pattern, Path, Type, Args)                                                 \
+    Type DataService::Name(QORV_DS_PARAMS(Args))                                                                \
+    {                                                                                                          \
+        return Addresses::As<Type>(CreateUri(QString::fromLatin1(Pattern), false, QStringList{QORV_DS_ARGS(Args)})); \
+    }
+QORV_DATA_SERVICE_ADDRESS_BUILDERS(QORV_DS_DEFINE_ADDRESS)
+#undef QORV_DS_DEFINE_ADDRESS
+
+QCoro::Task<std::shared_ptr<Chat::ChatImage>> DataService::PutChatUploadImageAsync(std::shared_ptr<QIODevice> imageStream)
+{
+    using Result = std::shared_ptr<Chat::ChatImage>;
+    const QUrl uri = CreateUri(QString::fromLatin1(ChatUploadImageUriPattern), false);
+    co_return co_await PutDataAsync<Result>(uri, static_cast<Result (*)(const JsonNode&)>(&Chat::ChatImage::Parse), std::move(imageStream));
+}
 
 } // namespace Qorvalynx::API

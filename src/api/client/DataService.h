@@ -35,14 +35,33 @@ public:
     QORV_DATA_SERVICE_GET_OPERATIONS(QORV_DS_PATTERN)
     QORV_DATA_SERVICE_STATUS_OPERATIONS(QORV_DS_PATTERN)
 #undef QORV_DS_PATTERN
+#define QORV_DS_ADDRESS_PATTERN(Name, Pattern, Path, Type, Args) static constexpr auto Pattern = Path;
+    QORV_DATA_SERVICE_ADDRESS_BUILDERS(QORV_DS_ADDRESS_PATTERN)
+#undef QORV_DS_ADDRESS_PATTERN
+    static constexpr auto ChatUploadImageUriPattern = "/chat/upload-image";
 
     // hasInternetConnectionProfile: whether the device has an internet connection profile (the
     // application-information request moves to the next host only then).
     DataService(std::shared_ptr<IHttpTransport> transport, std::shared_ptr<Hosts> hosts,
                 std::shared_ptr<Infrastructure::IClock> clock, std::function<bool()> hasInternetConnectionProfile);
 
+    // The service of the application: the HttpHelper transport, the installed local settings, the
+    // system clock and the platform's connectivity.
+    static std::unique_ptr<DataService> Create();
+
     static QUrl WebUrl();
     QUrl BaseWebUrl() const override { return WebUrl(); }
+#define QORV_DS_DECLARE_ADDRESS(Name, Pattern, Path, Type, Args) Type Name(QORV_DS_PARAMS(Args)) override;
+    QORV_DATA_SERVICE_ADDRESS_BUILDERS(QORV_DS_DECLARE_ADDRESS)
+#undef QORV_DS_DECLARE_ADDRESS
+    QCoro::Task<std::shared_ptr<Chat::ChatImage>> PutChatUploadImageAsync(std::shared_ptr<QIODevice> imageStream) override;
+    // The overloads of the interface that the table's overrides would hide.
+    using IDataService::GetSearchPlayersAsync;
+    using IDataService::GetSearchTeamsAsync;
+    using IDataService::GetSearchTournamentsAsync;
+    using IDataService::GetSearchUniqueTournamentsAsync;
+    using IDataService::GetSearchSuggestAsync;
+    using IDataService::GetEventPlayerStatisticsAsync;
     QDateTime UtcServerTime() const override;
     int UtcServerTimeCorrection() const override { return _utcServerTimeCorrection; }
     const Hosts& CurrentHosts() const { return *_hosts; }

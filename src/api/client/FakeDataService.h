@@ -6,6 +6,7 @@
 #include "api/client/IDataService.h"
 
 #include <QPair>
+#include <QRegularExpression>
 
 namespace Qorvalynx::API {
 
@@ -98,6 +99,31 @@ public:
     QORV_DATA_SERVICE_STATUS_OPERATIONS(QORV_DS_FAKE_STATUS)
 #undef QORV_DS_FAKE
 #undef QORV_DS_FAKE_STATUS
+
+#define QORV_DS_FAKE_ADDRESS(Name, Pattern, Path, Type, Args)                                             \
+    Type Name(QORV_DS_PARAMS(Args)) override                                                            \
+    {                                                                                                   \
+        QString path = QStringLiteral(Path);                                                            \
+        for (const QString& arg : QStringList{QORV_DS_ARGS(Args)})                                      \
+            path.replace(QRegularExpression(QStringLiteral("\\{[^}]*\\}")).match(path).captured(), arg); \
+        return Addresses::As<Type>(QUrl(QStringLiteral("https://fake.test/mobile/v4") + path));          \
+    }
+    QORV_DATA_SERVICE_ADDRESS_BUILDERS(QORV_DS_FAKE_ADDRESS)
+#undef QORV_DS_FAKE_ADDRESS
+
+    std::shared_ptr<Chat::ChatImage> ChatUploadImageResult;
+    QCoro::Task<std::shared_ptr<Chat::ChatImage>> PutChatUploadImageAsync(std::shared_ptr<QIODevice>) override
+    {
+        Calls.append({QStringLiteral("PutChatUploadImageAsync"), {}});
+        co_return ChatUploadImageResult;
+    }
+    // The overloads of the interface that the table's overrides would hide.
+    using IDataService::GetSearchPlayersAsync;
+    using IDataService::GetSearchTeamsAsync;
+    using IDataService::GetSearchTournamentsAsync;
+    using IDataService::GetSearchUniqueTournamentsAsync;
+    using IDataService::GetSearchSuggestAsync;
+    using IDataService::GetEventPlayerStatisticsAsync;
 };
 
 } // namespace Qorvalynx::API

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/chat/ChatUser.h"
 #include "api/client/DataServiceOperations.h"
 #include "api/model/AuthLoginResponse.h"
 #include "api/model/AuthRegisterResponse.h"
@@ -10,6 +11,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QIODevice>
 #include <QUrl>
 
 #include <QCoro/QCoroTask>
@@ -57,6 +59,22 @@ public:
     QORV_DATA_SERVICE_STATUS_OPERATIONS(QORV_DS_DECLARE_STATUS)
 #undef QORV_DS_DECLARE
 #undef QORV_DS_DECLARE_STATUS
+
+    // Picture addresses of the service (built, not requested).
+#define QORV_DS_DECLARE_ADDRESS(Name, Pattern, Path, Type, Args) virtual Type Name(QORV_DS_PARAMS(Args)) = 0;
+    QORV_DATA_SERVICE_ADDRESS_BUILDERS(QORV_DS_DECLARE_ADDRESS)
+#undef QORV_DS_DECLARE_ADDRESS
+
+    // The searches with the flag "more" pick their template by it; the suggestions ignore it.
+    QCoro::Task<ListOf<Model::Player>> GetSearchPlayersAsync(const QString& query, bool more) { return more ? GetMoreSearchPlayersAsync(query) : GetSearchPlayersAsync(query); }
+    QCoro::Task<ListOf<Model::Team>> GetSearchTeamsAsync(const QString& query, bool more) { return more ? GetMoreSearchTeamsAsync(query) : GetSearchTeamsAsync(query); }
+    QCoro::Task<RecordOf<Model::TournamentList>> GetSearchTournamentsAsync(const QString& query, bool more) { return more ? GetMoreSearchTournamentsAsync(query) : GetSearchTournamentsAsync(query); }
+    QCoro::Task<RecordOf<Model::UniqueTournamentList>> GetSearchUniqueTournamentsAsync(const QString& query, bool more) { return more ? GetMoreSearchUniqueTournamentsAsync(query) : GetSearchUniqueTournamentsAsync(query); }
+    QCoro::Task<TextList> GetSearchSuggestAsync(const QString& query, bool) { return GetSearchSuggestAsync(query); }
+    // The one-argument form: the line-ups with the statistics of every player, on their own address.
+    QCoro::Task<RecordOf<Model::EventLineups>> GetEventPlayerStatisticsAsync(const QString& id) { return GetEventLineupsPlayerStatisticsAsync(id); }
+    // "/chat/upload-image": the picture read from the reply, or null.
+    virtual QCoro::Task<std::shared_ptr<Chat::ChatImage>> PutChatUploadImageAsync(std::shared_ptr<QIODevice> imageStream) = 0;
 
 signals:
     // Raised after each successful application-information request, once its configuration is applied.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/paging/CustomPage.h"
 #include "controls/paging/NavigationEventArgs.h"
 #include "controls/paging/NavigationThrottler.h"
 #include "controls/paging/animations/IPageAnimation.h"

@@ -63,12 +63,28 @@ public:
     template<typename T>
     bool SetPropertyValue(const T& newValue, const QString& propertyName)
     {
-        const T current = GetPropertyValue<T>(propertyName, T {});
-        if (PropertyValuesEqual(newValue, current))
-            return false;
+        if (propertyName.isEmpty())
+            throw ArgumentNullException(QStringLiteral("propertyName"));
         {
+            // Compare and store under one lock; the notification is raised outside it.
             QMutexLocker lock(&_bagMutex);
-            _propertyBackingDictionary.insert(propertyName, Box(newValue));
+            auto it = _propertyBackingDictionary.find(propertyName);
+            if (it == _propertyBackingDictionary.end()) {
+                if (PropertyValuesEqual(newValue, T {}))
+                    return false;
+                _propertyBackingDictionary.insert(propertyName, Box(newValue));
+            } else {
+                if constexpr (!std::is_same_v<T, QVariant>) {
+                    if (it.value().metaType() != QMetaType::fromType<T>())
+                        ThrowInvalidCast(propertyName, it.value().metaType(), QMetaType::fromType<T>());
+                    if (PropertyValuesEqual(newValue, *static_cast<const T*>(it.value().constData())))
+                        return false;
+                } else {
+                    if (PropertyValuesEqual(newValue, it.value()))
+                        return false;
+                }
+                it.value() = Box(newValue);
+            }
         }
         NotifyOfPropertyChange(propertyName);
         return true;

@@ -3,6 +3,7 @@
 #include "foundation/infrastructure/Exceptions.h"
 
 #include <QQmlEngine>
+#include <QThread>
 
 #include <typeinfo>
 
@@ -86,6 +87,7 @@ int ViewModelCollection::IndexOf(const ViewModel* item) const
 
 void ViewModelCollection::InsertCore(int index, Item item)
 {
+    Q_ASSERT_X(QThread::currentThread() == thread(), "ViewModelCollection", "changed off its own thread");
     if (item)
         QQmlEngine::setObjectOwnership(item.get(), QQmlEngine::CppOwnership);
     beginInsertRows(QModelIndex(), index, index);
@@ -96,6 +98,7 @@ void ViewModelCollection::InsertCore(int index, Item item)
 
 void ViewModelCollection::RemoveCore(int index)
 {
+    Q_ASSERT_X(QThread::currentThread() == thread(), "ViewModelCollection", "changed off its own thread");
     beginRemoveRows(QModelIndex(), index, index);
     Item removed = std::move(_items[static_cast<size_t>(index)]);
     _items.erase(_items.begin() + index);

@@ -25,11 +25,25 @@ quint32 InterfaceTypeOf(QNetworkInformation::TransportMedium medium)
 
 } // namespace
 
-DesktopNetworkStatus::DesktopNetworkStatus(QObject* parent)
-    : INetworkStatus(parent)
+namespace {
+
+QNetworkInformation* LoadBackend()
 {
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
-        _information = QNetworkInformation::instance();
+        return QNetworkInformation::instance();
+    return nullptr;
+}
+
+} // namespace
+
+DesktopNetworkStatus::DesktopNetworkStatus(QObject* parent)
+    : DesktopNetworkStatus(LoadBackend(), parent)
+{
+}
+
+DesktopNetworkStatus::DesktopNetworkStatus(QNetworkInformation* information, QObject* parent)
+    : INetworkStatus(parent), _information(information)
+{
     if (!_information)
         return;
     connect(_information, &QNetworkInformation::reachabilityChanged, this, &INetworkStatus::NetworkStatusChanged);

@@ -12,7 +12,10 @@ class DesktopNetworkStatus final : public Helpers::INetworkStatus
 {
     Q_OBJECT
 public:
+    // Loads the first backend that reports reachability.
     explicit DesktopNetworkStatus(QObject* parent = nullptr);
+    // Over the given network information; none stands for a platform without a backend.
+    explicit DesktopNetworkStatus(QNetworkInformation* information, QObject* parent = nullptr);
 
     std::optional<Helpers::ConnectionProfile> GetInternetConnectionProfile() const override;
 

@@ -132,6 +132,10 @@ LocalSettingsStore::LocalSettingsStore(const QString& filePath)
         return;
     }
     sqlite3_busy_timeout(_db, 2000);
+    // Each write is its own transaction: with the write-ahead log and normal synchronisation it
+    // costs no disk flush, and a crash still leaves a consistent file.
+    Execute("PRAGMA journal_mode=WAL");
+    Execute("PRAGMA synchronous=NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS Settings (Container TEXT NOT NULL, Key TEXT NOT NULL, "
             "Type INTEGER NOT NULL, Value, PRIMARY KEY (Container, Key))");
     Load();

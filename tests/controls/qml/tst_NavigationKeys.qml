@@ -103,6 +103,16 @@ Item {
             tryCompare(flyout, "visible", false)
         }
 
+        function test_backRequestOnTheFirstPageStaysUnhandled() {
+            verify(NavigationChrome.RequestBack())
+            tryCompare(frame, "backStackDepth", 1)
+            settle()
+            verify(!NavigationChrome.RequestBack(), "the platform's default applies")
+            keyClick(Qt.Key_Backspace)
+            settle()
+            compare(frame.backStackDepth, 1)
+        }
+
         function test_escapeIsABackRequest() {
             keyClick(Qt.Key_Escape)
             tryCompare(frame, "backStackDepth", 1)

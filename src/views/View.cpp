@@ -1,0 +1,119 @@
+#include "views/View.h"
+
+#include "foundation/infrastructure/ExceptionLogger.h"
+#include "views/ViewLocator.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace Qorvalynx::Views {
+
+void SetDataContext(QObject* view, QObject* model)
+{
+    if (view && view->metaObject()->indexOfProperty("dataContext") >= 0)
+        view->setProperty("dataContext", QVariant::fromValue(model));
+}
+
+ViewAttached::ViewAttached(QObject* target) : QObject(target), _target(target) {}
+
+ViewAttached::~ViewAttached()
+{
+    delete _view.data();
+}
+
+QQuickItem* ViewAttached::CreateView(QObject* model)
+{
+    QQmlEngine* engine = qmlEngine(_target);
+    QQmlContext* context = qmlContext(_target);
+    return ViewLocator::LocateForModel(model, engine, context);
+}
+
+void ViewAttached::SetModel(QObject* model)
+{
+    if (_model == model)
+        return;
+    _model = model;
+    if (!model) {
+        SetContentProperty(nullptr);
+        emit ModelChanged();
+        return;
+    }
+    // Every change builds a new view; an earlier view of the same view model is never reused.
+    QQuickItem* view = CreateView(model);
+    if (!SetContentProperty(view)) {
+        delete view;
+        view = CreateView(model);
+        SetContentProperty(view);
+    }
+    if (_view)
+        SetDataContext(_view, model);
+    emit ModelChanged();
+}
+
+void ViewAttached::SetModelFromMarkup(QObject* model)
+{
+    try {
+        SetModel(model);
+    } catch (...) {
+        Infrastructure::ExceptionLogger::HandleException(std::current_exception());
+    }
+}
+
+bool ViewAttached::SetContentProperty(QQuickItem* view)
+{
+    if (view && view->parentItem())
+        SetContentPropertyCore(view->parentItem(), nullptr);
+    return SetContentPropertyCore(_target, view);
+}
+
+bool ViewAttached::SetContentPropertyCore(QObject* target, QQuickItem* view)
+{
+    try {
+        disconnect(_widthConnection);
+        disconnect(_heightConnection);
+        QQuickItem* old = _view;
+        _view = view;
+        if (old && old != view) {
+            old->setParentItem(nullptr);
+            old->deleteLater();
+        }
+        auto* host = qobject_cast<QQuickItem*>(target);
+        if (!view)
+            return true;
+        // The view belongs to this host; a host that is no item shows nothing.
+        view->setParent(this);
+        if (!host)
+            return true;
+        view->setParentItem(host);
+        _widthConnection = connect(host, &QQuickItem::widthChanged, this, &ViewAttached::FitView);
+        _heightConnection = connect(host, &QQuickItem::heightChanged, this, &ViewAttached::FitView);
+        FitView();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void ViewAttached::FitView()
+{
+    auto* host = qobject_cast<QQuickItem*>(_target);
+    if (_view && host) {
+        _view->setPosition({0, 0});
+        _view->setSize(host->size());
+    }
+}
+
+QObject* View::GetModel(QObject* element)
+{
+    auto* attached = qobject_cast<ViewAttached*>(qmlAttachedPropertiesObject<View>(element, false));
+    return attached ? attached->Model() : nullptr;
+}
+
+void View::SetModel(QObject* element, QObject* value)
+{
+    auto* attached = qobject_cast<ViewAttached*>(qmlAttachedPropertiesObject<View>(element, true));
+    if (attached)
+        attached->SetModel(value);
+}
+
+} // namespace Qorvalynx::Views

@@ -1,0 +1,142 @@
+#include "SampleServiceFixture.h"
+
+#include "api/json/JsonRecord.h"
+#include "api/model/Event.h"
+#include "api/model/EventDetails.h"
+#include "api/model/EventList.h"
+#include "api/model/Incident.h"
+#include "api/model/Player.h"
+#include "api/model/Score.h"
+#include "api/model/Status.h"
+#include "api/model/Team.h"
+#include "api/model/Vote.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+using namespace Qorvalynx::API;
+using namespace Qorvalynx::API::Model;
+
+namespace Qorvalynx::Tests {
+
+namespace {
+std::shared_ptr<Event> DetailsEvent(const QByteArray& body)
+{
+    const auto details = ReadRecord<EventDetails>(body);
+    if (!details || !details->Game)
+        return nullptr;
+    const auto events = details->Game->ToFlatList();
+    return events.size() == 1 ? events.front() : nullptr;
+}
+} // namespace
+
+TEST_F(SampleServiceTest, DetailsAndIncidentsOfALiveMatchAgreeWithItsListRow)
+{
+    const auto live = ReadRecord<EventList>(Get(u"/list/live/football"_s).Body);
+    ASSERT_TRUE(live);
+    const auto events = live->ToFlatList();
+    ASSERT_FALSE(events.isEmpty());
+    for (const auto& row : events) {
+        const QString id = QString::number(row->Id);
+        const auto details = ReadRecord<EventDetails>(Get(u"/event/"_s + id + u"/details"_s).Body);
+        ASSERT_TRUE(details);
+        EXPECT_TRUE(details->HasIncidents);
+        ASSERT_TRUE(details->Vote);
+        EXPECT_TRUE(details->Vote->Vote1.has_value());
+        const auto event = DetailsEvent(Get(u"/event/"_s + id + u"/details"_s).Body);
+        ASSERT_TRUE(event);
+        EXPECT_EQ(event->Id, row->Id);
+        EXPECT_EQ(event->HomeScore->Current, row->HomeScore->Current);
+        EXPECT_EQ(event->Status->Code, row->Status->Code);
+
+        const auto reply = Get(u"/event/"_s + id + u"/incidents"_s);
+        ASSERT_EQ(reply.Status, 200);
+        const auto incidents = ReadList<Incident>(reply.Body);
+        ASSERT_TRUE(incidents);
+        int goals = 0;
+        int latest = 1000;
+        for (const auto& incident : *incidents) {
+            EXPECT_NE(incident->IncidentClass, Incident::Class::Unknown);
+            ASSERT_TRUE(incident->Time.has_value());
+            EXPECT_LE(*incident->Time, latest); // latest first
+            latest = *incident->Time;
+            if (incident->IncidentClass == Incident::Class::Goal) {
+                ++goals;
+                ASSERT_TRUE(incident->Player);
+                EXPECT_FALSE(incident->Player->Name.isEmpty());
+            }
+        }
+        EXPECT_EQ(goals, row->HomeScore->Current.value_or(0) + row->AwayScore->Current.value_or(0));
+        if (goals > 0) {
+            const auto& last = std::find_if(incidents->begin(), incidents->end(), [](const auto& i) {
+                return i->IncidentClass == Incident::Class::Goal;
+            });
+            EXPECT_EQ((*last)->HomeScore, row->HomeScore->Current.value_or(0));
+            EXPECT_EQ((*last)->AwayScore, row->AwayScore->Current.value_or(0));
+        }
+    }
+}
+
+TEST_F(SampleServiceTest, ScoresClocksAndStatusesMoveOnBetweenRequests)
+{
+    const auto before = ReadRecord<EventList>(Get(u"/list/live/football"_s).Body);
+    ASSERT_TRUE(before);
+    const auto matches = before->ToFlatList();
+    ASSERT_GE(matches.size(), 3);
+
+    // The same moment gives the same answer.
+    const auto again = ReadRecord<EventList>(Get(u"/list/live/football"_s).Body);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->ToFlatList().size(), matches.size());
+
+    SetNow(StartTime + 40 * 60);
+    int changed = 0;
+    for (const auto& m : matches) {
+        const auto later = DetailsEvent(Get(u"/event/"_s + QString::number(m->Id) + u"/details"_s).Body);
+        ASSERT_TRUE(later);
+        EXPECT_GE(later->HomeScore->Current.value_or(0), m->HomeScore->Current.value_or(0));
+        EXPECT_GE(later->AwayScore->Current.value_or(0), m->AwayScore->Current.value_or(0));
+        if (later->Status->Code != m->Status->Code || later->HomeScore->Current != m->HomeScore->Current
+            || later->AwayScore->Current != m->AwayScore->Current)
+            ++changed;
+    }
+    EXPECT_GT(changed, 0);
+
+    // Four hours on, every one of them has ended with a winner code that fits its score.
+    SetNow(StartTime + 4 * 3600);
+    for (const auto& m : matches) {
+        const auto done = DetailsEvent(Get(u"/event/"_s + QString::number(m->Id) + u"/details"_s).Body);
+        ASSERT_TRUE(done);
+        EXPECT_TRUE(done->IsFinished());
+        ASSERT_TRUE(done->EndTimestamp.has_value());
+        EXPECT_LE(*done->EndTimestamp, Now());
+        const int home = done->HomeScore->Current.value_or(-1);
+        const int away = done->AwayScore->Current.value_or(-1);
+        EXPECT_EQ(done->WinnerCode, home > away ? 1 : home < away ? 2 : 3);
+    }
+}
+
+TEST_F(SampleServiceTest, EveryReplyCarriesTheServiceClockInItsDateHeader)
+{
+    SetNow(StartTime + 12345);
+    for (const QString& path : {u"/list/live/tennis"_s, u"/event/1/details"_s, u"/nowhere"_s}) {
+        const auto reply = Get(path);
+        ASSERT_FALSE(reply.Date.isEmpty()) << path.toStdString();
+        const QDateTime date = QLocale::c().toDateTime(QString::fromLatin1(reply.Date).chopped(4),
+                                                       u"ddd, dd MMM yyyy hh:mm:ss"_s);
+        ASSERT_TRUE(date.isValid()) << reply.Date.toStdString();
+        EXPECT_EQ(QDateTime(date.date(), date.time(), Qt::UTC).toSecsSinceEpoch(), Now());
+    }
+}
+
+TEST_F(SampleServiceTest, UnknownMatchIdsGiveNotFound)
+{
+    for (const QString& id : {u"1"_s, u"999999999"_s, u"-5"_s, u"abc"_s, u"a/b"_s}) {
+        const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(id));
+        EXPECT_EQ(Get(u"/event/"_s + encoded + u"/details"_s).Status, 404) << id.toStdString();
+        EXPECT_EQ(Get(u"/event/"_s + encoded + u"/incidents"_s).Status, 404) << id.toStdString();
+    }
+}
+
+} // namespace Qorvalynx::Tests

@@ -1,0 +1,48 @@
+// The program itself: started as a child on a free port, it prints where it listens and answers.
+#include "SampleServiceFixture.h"
+
+#include "api/model/EventList.h"
+
+#include <QNetworkProxy>
+#include <QProcess>
+
+using namespace Qt::StringLiterals;
+using namespace Qorvalynx::API::Model;
+
+namespace Qorvalynx::Tests {
+
+TEST(SampleServiceProcess, PrintsItsPortAndAnswersWithItsClock)
+{
+    QProcess process;
+    process.start(QStringLiteral(QORV_SAMPLE_SERVICE_PATH), {u"--port"_s, u"0"_s, u"--time"_s, u"1773500400"_s});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QByteArray line;
+    while (!line.contains('\n') && process.waitForReadyRead(10000))
+        line += process.readAllStandardOutput();
+    ASSERT_TRUE(line.startsWith("listening 127.0.0.1:")) << line.toStdString();
+    const int port = line.trimmed().mid(int(qstrlen("listening 127.0.0.1:"))).toInt();
+    ASSERT_GT(port, 0);
+
+    QNetworkAccessManager nam;
+    nam.setProxy(QNetworkProxy::NoProxy);
+    const auto reply = Await(nam.get(QNetworkRequest(QUrl(u"http://127.0.0.1:%1/mobile/v4/list/live/tennis"_s.arg(port)))));
+    EXPECT_EQ(reply.Status, 200);
+    EXPECT_TRUE(ReadRecord<EventList>(reply.Body));
+    EXPECT_TRUE(reply.Date.startsWith("Sat, 14 Mar 2026 15:0")) << reply.Date.toStdString();
+
+    process.kill();
+    process.waitForFinished(10000);
+}
+
+TEST(SampleServiceProcess, HelpDescribesTheOptions)
+{
+    QProcess process;
+    process.start(QStringLiteral(QORV_SAMPLE_SERVICE_PATH), {u"--help"_s});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QByteArray out = process.readAllStandardOutput();
+    for (const char* option : {"--port", "--login-email", "--login-password", "--seed", "--time"})
+        EXPECT_TRUE(out.contains(option)) << option;
+}
+
+} // namespace Qorvalynx::Tests

@@ -1,0 +1,5 @@
+import QtQuick
+import Qorvalynx.Views
+
+BaseTabView {
+}

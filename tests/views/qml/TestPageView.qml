@@ -1,0 +1,6 @@
+import QtQuick
+import Qorvalynx.Views
+
+BasePageView {
+    titleBarBackground: "#102030"
+}

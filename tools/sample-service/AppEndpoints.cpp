@@ -1,0 +1,351 @@
+// Application information, the two news feeds, and the requests with a body: device registration,
+// feedback, login, account registration, fan vote and nickname, with the user profile and sync lists
+// that registration keeps.
+#include "Endpoints.h"
+
+#include "Names.h"
+#include "Random.h"
+
+#include "api/model/AuthLoginResponse.h"
+#include "api/model/AuthRegisterPropertyError.h"
+#include "api/model/AuthResponse.h"
+#include "api/model/EventDetails.h"
+#include "api/model/Filter.h"
+#include "api/model/Info.h"
+#include "api/model/InfoMessage.h"
+#include "api/model/InfoNotification.h"
+#include "api/model/NewsRSS.h"
+#include "api/model/RSS.h"
+#include "api/model/SSL.h"
+#include "api/model/UserProfile.h"
+#include "api/model/UserSync.h"
+#include "api/model/Vote.h"
+
+#include <QMap>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace Qorvalynx::SampleService {
+
+using namespace Endpoints;
+
+namespace {
+
+struct Profile
+{
+    QString Id;
+    QStringList Devices;
+    // "events", "teams" ... as the device last sent them (a list sent as null stays absent)
+    QMap<QString, std::optional<QList<int>>> Lists;
+};
+
+const char* const SyncLists[] = {"events", "teams", "pinnedLeagues", "leagues", "players", "mutedEvents"};
+
+std::optional<QList<int>> IntList(const Json& value)
+{
+    if (!value.is_array())
+        return std::nullopt;
+    QList<int> list;
+    for (const auto& item : value) {
+        if (item.is_number_integer())
+            list.append(item.get<int>());
+    }
+    return list;
+}
+
+struct Account
+{
+    QString Id;
+    QString FullName;
+    QString Email;
+    QString Password;
+};
+
+struct AppState
+{
+    QMap<QString, Profile> Profiles; // by profile id
+    QMap<QString, Account> Accounts; // by e-mail, lower case
+    QMap<QString, QString> Nicknames;
+    QSet<QString> Voters;            // "event/uuid"
+};
+
+std::optional<Json> ParseBody(const QByteArray& body)
+{
+    auto json = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        return std::nullopt;
+    return json;
+}
+
+QString Text(const Json& body, const char* key)
+{
+    auto it = body.find(key);
+    if (it == body.end() || !it->is_string())
+        return {};
+    return QString::fromStdString(it->get<std::string>());
+}
+
+QString HexId(std::initializer_list<uint64_t> parts)
+{
+    return QString::number(Hash(parts) & 0xFFFFFFFFFFFFull, 16).rightJustified(12, u'0');
+}
+
+uint64_t TextSeed(const QString& text) { return qHash(text, 0x5EED); }
+
+Json AccountJson(const Account& account, uint64_t seed)
+{
+    auto reply = std::make_shared<API::Model::AuthLoginResponse>();
+    reply->Id = account.Id;
+    reply->Username = account.Email.section(u'@', 0, 0);
+    reply->Email = account.Email;
+    reply->FullName = account.FullName;
+    reply->Token = HexId({seed, TextSeed(account.Email), 0x70C});
+    reply->Message = u"OK"_s;
+    return Write(reply);
+}
+
+Json ProfileJson(const Profile& p)
+{
+    auto profile = std::make_shared<API::Model::UserProfile>();
+    profile->Id = p.Id;
+    profile->DevicesToSync = p.Devices;
+    return Write(profile);
+}
+
+// Feed items are published every six hours; item k is the k-th latest.
+qint64 Published(qint64 now, int k) { return (now / 21600 - k) * 21600; }
+
+QString Rfc822(qint64 t) { return QString::fromLatin1(SampleServer::HttpDate(t)); }
+QString Iso(qint64 t) { return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString(Qt::ISODate); }
+
+QString Escape(const QString& s) { return s.toHtmlEscaped(); }
+
+SampleReply Feed(const QString& text, const QByteArray& type)
+{
+    SampleReply reply;
+    reply.Body = text.toUtf8();
+    reply.ContentType = type;
+    return reply;
+}
+
+} // namespace
+
+void AddAppEndpoints(SampleServer& server)
+{
+    const SampleServer* s = &server;
+    auto state = std::make_shared<AppState>();
+    const auto& options = server.Options();
+    Account test{HexId({options.Seed, 0xACC}), u"Test User"_s, options.LoginEmail, options.LoginPassword};
+    state->Accounts.insert(test.Email.toLower(), test);
+
+    server.AddRoute("GET", u"/app/info/{device}/{version}/{api}"_s, [s](const SampleRequest& r) {
+        using namespace API::Model;
+        auto info = std::make_shared<Info>();
+        info->Messages = QList<std::shared_ptr<InfoMessage>>();
+        auto welcome = std::make_shared<InfoNotification>();
+        welcome->Id = 1;
+        welcome->Title = u"Sample service"_s;
+        welcome->Message = u"You are connected to the local sample service."_s;
+        welcome->OkText = u"OK"_s;
+        info->Notifications = QList<std::shared_ptr<InfoNotification>>{welcome};
+        API::JsonMap<qint64> mcc;
+        mcc.Add(u"global"_s, Schedule::DayStart(Schedule::DayNumber(r.Now)));
+        info->MCCLastUpdate = mcc;
+        // Loopback development: plain http for both request classes.
+        info->SSL = std::make_shared<SSL>();
+        info->Filter = std::make_shared<Filter>();
+        info->Filter->Teams = QList<int>();
+        info->Filter->UniqueTournaments = QList<int>();
+        info->RSS = std::make_shared<RSS>();
+        info->RSS->Url = r.Origin + u"/feeds/app.rss"_s;
+        info->RSS->LastPublished = Published(r.Now, 0);
+        info->NewsRSS = std::make_shared<NewsRSS>();
+        info->NewsRSS->Url = r.Origin + u"/feeds/editorial.atom"_s;
+        info->NewsRSS->ExcludeTags = QList<QString>{u"video"_s, u"live"_s};
+        Q_UNUSED(s);
+        return SampleReply::Json(Write(info));
+    });
+
+    // The application news: RSS 2.0, the latest five items.
+    server.AddRoute("GET", u"//feeds/app.rss"_s, [](const SampleRequest& r) {
+        QString xml = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel>"
+                      "<title>Qorvalynx news</title><link>"_s + Escape(r.Origin) + u"/</link>"
+                      "<description>News of the application</description>"_s;
+        for (int k = 0; k < 5; ++k) {
+            const qint64 t = Published(r.Now, k);
+            const QString id = QString::number(t);
+            xml += u"<item><guid isPermaLink=\"false\">app-"_s + id + u"</guid><title>Release note "_s + id
+                + u"</title><link>"_s + Escape(r.Origin) + u"/news/"_s + id + u"</link><description>"_s
+                + Escape(u"What is new in build "_s + id + u'.') + u"</description><pubDate>"_s + Rfc822(t)
+                + u"</pubDate><category>app</category></item>"_s;
+        }
+        xml += u"</channel></rss>\n"_s;
+        return Feed(xml, "application/rss+xml; charset=utf-8");
+    });
+
+    // The editorial feed: Atom, five entries a page, three pages ("?paged=n"), then empty pages.
+    server.AddRoute("GET", u"//feeds/editorial.atom"_s, [s](const SampleRequest& r) {
+        bool ok = false;
+        int page = r.Query.queryItemValue(u"paged"_s).toInt(&ok);
+        if (!ok || page < 1)
+            page = 1;
+        QString xml = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<feed xmlns=\"http://www.w3.org/2005/Atom\">"
+                      "<title>Qorvalynx editorial</title><id>urn:qorvalynx:editorial</id><updated>"_s
+            + Iso(Published(r.Now, 0)) + u"</updated>"_s;
+        if (page <= 3) {
+            static const char* const tags[] = {"football", "tennis", "basketball", "video", "live", "interview"};
+            for (int k = 0; k < 5; ++k) {
+                const int n = (page - 1) * 5 + k;
+                const qint64 t = Published(r.Now, n);
+                const QString id = QString::number(t);
+                const QString title = u"Matchday story: "_s + Names::Place(Hash({s->Options().Seed, uint64_t(t)}));
+                xml += u"<entry><id>urn:qorvalynx:editorial:"_s + id + u"</id><title>"_s + Escape(title)
+                    + u"</title><link rel=\"alternate\" href=\""_s + Escape(r.Origin) + u"/editorial/"_s + id
+                    + u"\"/><updated>"_s + Iso(t) + u"</updated><published>"_s + Iso(t) + u"</published>"
+                    "<summary type=\"html\">"_s
+                    + Escape(u"<p><img src=\""_s + r.Origin + u"/images/story-"_s + id
+                             + u"-300x200.jpg\"/>A look back at the day.</p>"_s)
+                    + u"</summary><category term=\""_s + QLatin1String(tags[n % 6]) + u"\"/></entry>"_s;
+            }
+        }
+        xml += u"</feed>\n"_s;
+        return Feed(xml, "application/atom+xml; charset=utf-8");
+    });
+
+    server.AddRoute("POST", u"/app/register"_s, [state, s](const SampleRequest& r) {
+        const auto body = ParseBody(r.Body);
+        const QString uuid = body ? Text(*body, "uuid") : QString();
+        if (uuid.isEmpty())
+            return SampleReply::Error(400, u"A device registration needs a uuid."_s);
+        // A signed-in device shares its profile with the other devices of the account.
+        QString owner = uuid;
+        auto provider = body->find("provider");
+        if (provider != body->end() && provider->is_object())
+            owner = Text(*provider, "type") + u':' + Text(*provider, "accessToken");
+        const QString id = u"p"_s + HexId({s->Options().Seed, TextSeed(owner)});
+        Profile& profile = state->Profiles[id];
+        profile.Id = id;
+        if (!profile.Devices.contains(uuid))
+            profile.Devices.append(uuid);
+        for (const char* key : SyncLists) {
+            auto it = body->find(key);
+            if (it != body->end())
+                profile.Lists[QLatin1String(key)] = IntList(*it);
+        }
+        return SampleReply::Json(ProfileJson(profile));
+    });
+
+    server.AddRoute("POST", u"/app/feedback"_s, [state, s](const SampleRequest& r) {
+        const auto body = ParseBody(r.Body);
+        const QString uuid = body ? Text(*body, "uuid") : QString();
+        if (uuid.isEmpty() || Text(*body, "feedback").trimmed().isEmpty())
+            return SampleReply::Error(400, u"Feedback needs a uuid and a text."_s);
+        Profile profile;
+        profile.Id = u"p"_s + HexId({s->Options().Seed, TextSeed(uuid)});
+        profile.Devices = {uuid};
+        return SampleReply::Json(ProfileJson(profile));
+    });
+
+    server.AddRoute("POST", u"/auth/v1/login"_s, [state, s](const SampleRequest& r) {
+        const auto body = ParseBody(r.Body);
+        if (!body)
+            return SampleReply::Error(400, u"The body is not a JSON object."_s);
+        const QString email = Text(*body, "email");
+        const QString password = Text(*body, "password");
+        auto it = state->Accounts.constFind(email.toLower());
+        if (it == state->Accounts.constEnd() || it->Password != password)
+        {
+            auto refused = std::make_shared<API::Model::AuthLoginResponse>();
+            refused->Message = u"Wrong e-mail or password."_s;
+            return SampleReply::Json(Write(refused), 401);
+        }
+        return SampleReply::Json(AccountJson(*it, s->Options().Seed));
+    });
+
+    server.AddRoute("POST", u"/auth/v1/register"_s, [state, s](const SampleRequest& r) {
+        const auto body = ParseBody(r.Body);
+        if (!body)
+            return SampleReply::Error(400, u"The body is not a JSON object."_s);
+        Account account{QString(), Text(*body, "fullName").trimmed(), Text(*body, "email").trimmed(),
+                        Text(*body, "password")};
+        QList<std::shared_ptr<API::Model::AuthRegisterPropertyError>> errors;
+        auto refuse = [&](const char* property, const char* message) {
+            auto error = std::make_shared<API::Model::AuthRegisterPropertyError>();
+            error->Property = QLatin1String(property);
+            error->Message = QLatin1String(message);
+            errors.append(error);
+        };
+        if (account.FullName.isEmpty())
+            refuse("fullName", "Please enter your name.");
+        const qsizetype at = account.Email.indexOf(u'@');
+        if (at <= 0 || at == account.Email.size() - 1)
+            refuse("email", "Please enter a valid e-mail address.");
+        else if (state->Accounts.contains(account.Email.toLower()))
+            refuse("email", "This e-mail address is already registered.");
+        if (account.Password.size() < 6)
+            refuse("password", "The password needs at least 6 characters.");
+        if (!errors.isEmpty())
+            return SampleReply::Json(WriteList(errors), 422);
+        account.Id = HexId({s->Options().Seed, TextSeed(account.Email.toLower()), 0xACC});
+        state->Accounts.insert(account.Email.toLower(), account);
+        return SampleReply::Json(AccountJson(account, s->Options().Seed));
+    });
+
+    server.AddRoute("POST", u"/event/{id}/vote"_s, [state, s](const SampleRequest& r) {
+        const auto id = ParseId(r.Args[0]);
+        const auto match = id ? s->GetSchedule().Find(*id) : std::nullopt;
+        if (!match)
+            return SampleReply::NotFound();
+        const auto body = ParseBody(r.Body);
+        const QString uuid = body ? Text(*body, "uuid") : QString();
+        const QString vote = body ? Text(*body, "vote") : QString();
+        const int slot = vote == u"1" ? 0 : vote.compare(u"X"_s, Qt::CaseInsensitive) == 0 ? 1 : vote == u"2" ? 2 : -1;
+        if (uuid.isEmpty() || slot < 0)
+            return SampleReply::Error(400, u"A vote needs a uuid and one of 1, X, 2."_s);
+        // One vote per device and match.
+        if (!state->Voters.contains(r.Args[0] + u'/' + uuid)) {
+            state->Voters.insert(r.Args[0] + u'/' + uuid);
+            s->RecordedVotes(match->Id)[size_t(slot)]++;
+        }
+        return SampleReply::Json(Write(s->Details(*match, r.Now)->Vote));
+    });
+
+    server.AddRoute("POST", u"/user/{id}/nickname"_s, [state](const SampleRequest& r) {
+        if (!state->Profiles.contains(r.Args[0]))
+            return SampleReply::NotFound();
+        const auto body = ParseBody(r.Body);
+        const QString nickname = body ? Text(*body, "nickname").trimmed() : QString();
+        if (nickname.isEmpty() || nickname.size() > 40)
+            return SampleReply::Error(400, u"A nickname has 1 to 40 characters."_s);
+        state->Nicknames.insert(r.Args[0], nickname);
+        return SampleReply::Json(Json{{"id", r.Args[0].toStdString()}, {"nickname", nickname.toStdString()}});
+    });
+
+    server.AddRoute("GET", u"/user/{id}/profile"_s, [state](const SampleRequest& r) {
+        auto it = state->Profiles.constFind(r.Args[0]);
+        if (it == state->Profiles.constEnd())
+            return SampleReply::NotFound();
+        return SampleReply::Json(ProfileJson(*it));
+    });
+
+    server.AddRoute("GET", u"/user/{id}/sync"_s, [state](const SampleRequest& r) {
+        auto it = state->Profiles.constFind(r.Args[0]);
+        if (it == state->Profiles.constEnd())
+            return SampleReply::NotFound();
+        auto sync = std::make_shared<API::Model::UserSync>();
+        sync->Id = it->Id;
+        sync->DevicesToSync = it->Devices;
+        auto list = [&](const char* key) { return it->Lists.value(QLatin1String(key), QList<int>()); };
+        sync->Events = list("events");
+        sync->Teams = list("teams");
+        sync->PinnedLeagues = list("pinnedLeagues");
+        sync->Leagues = list("leagues");
+        sync->Players = list("players");
+        sync->MutedEvents = list("mutedEvents");
+        return SampleReply::Json(Write(sync));
+    });
+}
+
+} // namespace Qorvalynx::SampleService

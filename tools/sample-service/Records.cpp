@@ -1,0 +1,459 @@
+#include "Records.h"
+
+#include "Names.h"
+#include "Random.h"
+
+#include "api/model/Category.h"
+#include "api/model/City.h"
+#include "api/model/Country.h"
+#include "api/model/Event.h"
+#include "api/model/EventDetails.h"
+#include "api/model/EventGroup.h"
+#include "api/model/EventList.h"
+#include "api/model/Incident.h"
+#include "api/model/InningScore.h"
+#include "api/model/LiveChanges.h"
+#include "api/model/Manager.h"
+#include "api/model/Player.h"
+#include "api/model/Referee.h"
+#include "api/model/RoundInfo.h"
+#include "api/model/Score.h"
+#include "api/model/Season.h"
+#include "api/model/Sport.h"
+#include "api/model/Stadium.h"
+#include "api/model/Status.h"
+#include "api/model/StatusTime.h"
+#include "api/model/Team.h"
+#include "api/model/TeamColors.h"
+#include "api/model/Time.h"
+#include "api/model/Tournament.h"
+#include "api/model/UniqueTournament.h"
+#include "api/model/Venue.h"
+#include "api/model/Vote.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
+
+namespace Qorvalynx::SampleService {
+
+int Records::CurrentYear(qint64 now) { return QDateTime::fromSecsSinceEpoch(now, Qt::UTC).date().year(); }
+
+std::shared_ptr<Model::Sport> Records::Sport(int sport) const
+{
+    const auto fixed = Model::Sport::All().at(sport);
+    auto s = std::make_shared<Model::Sport>(fixed->Slug, fixed->Name());
+    s->Id = sport + 1;
+    return s;
+}
+
+std::shared_ptr<Model::Category> Records::Category(int category) const
+{
+    const auto& info = _world.Categories()[size_t(category)];
+    auto c = std::make_shared<Model::Category>();
+    c->Id = info.Id;
+    c->Sport = Sport(info.Sport);
+    c->Name = info.Name;
+    c->Priority = info.Priority;
+    c->Flag = info.Flag;
+    QList<int> ids;
+    for (int t : info.Tournaments)
+        ids.append(_world.Tournaments()[size_t(t)].Id);
+    c->TournamentIds = ids;
+    c->Mcc = info.Mcc;
+    return c;
+}
+
+std::shared_ptr<Model::Tournament> Records::Tournament(int tournament) const
+{
+    const auto& info = _world.Tournaments()[size_t(tournament)];
+    auto t = std::make_shared<Model::Tournament>();
+    t->Id = info.Id;
+    t->Category = Category(info.Category);
+    t->Name = info.Name;
+    t->Priority = info.Priority;
+    t->Order = info.Priority;
+    t->UniqueId = info.UniqueId;
+    t->UniqueName = info.Name;
+    t->HasEventPlayerStatistics = info.PlayerStatistics;
+    t->HasEventPlayerHeatMap = info.PlayerStatistics;
+    t->IsActive = true;
+    return t;
+}
+
+std::shared_ptr<Model::UniqueTournament> Records::UniqueTournament(int tournament) const
+{
+    const auto& info = _world.Tournaments()[size_t(tournament)];
+    auto u = std::make_shared<Model::UniqueTournament>();
+    u->Id = info.UniqueId;
+    u->Name = info.Name;
+    u->Priority = info.Priority;
+    u->Category = Category(info.Category);
+    return u;
+}
+
+std::shared_ptr<Model::Season> Records::Season(int tournament, int year) const
+{
+    const auto& info = _world.Tournaments()[size_t(tournament)];
+    auto s = std::make_shared<Model::Season>();
+    s->Id = World::SeasonId(info.UniqueId, year);
+    s->Year = QString::number(year);
+    s->Name = info.Name + u' ' + s->Year;
+    s->Slug = Names::Slugify(s->Name);
+    const bool league = !_world.Teams()[size_t(info.Teams.front())].Individual;
+    s->HasEvents = true;
+    s->HasStandings = league;
+    s->HasGoalScorers = info.Sport == 0;
+    s->HasTournamentInfo = true;
+    s->HasCupTree = !league;
+    s->HasTopPlayers = info.Sport == 0 || info.Sport == 2;
+    return s;
+}
+
+std::shared_ptr<Model::Team> Records::Team(int team, bool full) const
+{
+    const auto& info = _world.Teams()[size_t(team)];
+    auto t = std::make_shared<Model::Team>();
+    t->Id = info.Id;
+    t->Name = info.Name;
+    t->ShortName = info.ShortName;
+    t->Slug = info.Slug;
+    t->Gender = u"M"_s;
+    auto colors = std::make_shared<Model::TeamColors>();
+    colors->Primary = info.Primary;
+    colors->Secondary = info.Secondary;
+    colors->Text = info.Text;
+    t->TeamColors = colors;
+    if (full) {
+        t->FullName = info.Individual ? info.Name : info.Name + u" " + info.Place;
+        t->Sport = Sport(info.Sport);
+        t->Category = Category(info.Category);
+        t->Tournament = Tournament(info.Tournament);
+        if (!info.Individual) {
+            auto manager = std::make_shared<Model::Manager>();
+            manager->Id = info.Id * 10 + 1;
+            manager->Name = Names::Person(Hash({_world.Seed(), uint64_t(manager->Id), 0x3A4}));
+            t->Manager = manager;
+        }
+        t->Country = _world.Categories()[size_t(info.Category)].Name;
+        t->Flag = _world.Categories()[size_t(info.Category)].Flag;
+        t->Priority = _world.Tournaments()[size_t(info.Tournament)].Priority;
+    }
+    return t;
+}
+
+std::shared_ptr<Model::Player> Records::Player(const PlayerInfo& info, bool withTeam) const
+{
+    auto p = std::make_shared<Model::Player>();
+    p->Id = info.Id;
+    p->Name = info.Name;
+    p->ShortName = info.ShortName;
+    if (withTeam)
+        p->Team = Team(info.Team);
+    p->Position = info.Position;
+    if (info.ShirtNumber > 0)
+        p->ShirtNumber = info.ShirtNumber;
+    p->Height = info.Height;
+    p->Weight = info.Weight;
+    p->DateOfBirthTimestamp = info.DateOfBirthTimestamp;
+    const QDate birth = QDateTime::fromSecsSinceEpoch(info.DateOfBirthTimestamp, Qt::UTC).date();
+    p->DateOfBirth = birth.toString(u"yyyy-MM-dd"_s);
+    p->DateOfBirthFormated = birth.toString(u"dd.MM.yyyy"_s);
+    p->Nationality = info.Nationality;
+    p->Flag = info.Flag;
+    p->PreferredFoot = info.Id % 4 == 0 ? u"Left"_s : u"Right"_s;
+    p->MarketValue = info.MarketValue;
+    p->MarketValueCurrency = u"EUR"_s;
+    p->HasImage = true;
+    p->HasTransferHistory = !_world.Teams()[size_t(info.Team)].Individual;
+    return p;
+}
+
+namespace {
+std::shared_ptr<Model::Score> ScoreOf(const SideScore& side, const MatchMoment& m, int sport)
+{
+    auto s = std::make_shared<Model::Score>();
+    if (m.Period < 0)
+        return s;
+    s->Current = side.Current;
+    std::optional<int>* periods[] = {&s->Period1, &s->Period2, &s->Period3, &s->Period4, &s->Period5};
+    std::optional<int>* ties[] = {&s->Period1TieBreak, &s->Period2TieBreak, &s->Period3TieBreak,
+                                  &s->Period4TieBreak, &s->Period5TieBreak};
+    for (size_t i = 0; i < side.Periods.size() && i < 5; ++i) {
+        *periods[i] = side.Periods[i];
+        if (i < side.TieBreaks.size() && side.TieBreaks[i] >= 0)
+            *ties[i] = side.TieBreaks[i];
+    }
+    if (!side.Point.isEmpty())
+        s->Point = side.Point;
+    if (m.Type == u"finished" && side.Periods.size() <= 2 && sport == 0)
+        s->Normaltime = side.Current;
+    if (sport == 7 && !side.Periods.empty()) {
+        ::Qorvalynx::API::JsonMap<std::shared_ptr<Model::InningScore>> innings;
+        auto inning = std::make_shared<Model::InningScore>();
+        inning->Score = side.Current;
+        inning->Wickets = side.Wickets;
+        inning->Overs = side.Overs;
+        inning->RunRate = side.Overs > 0 ? double(int(side.Current / side.Overs * 100)) / 100 : 0;
+        innings.Add(u"1"_s, inning);
+        s->Innings = innings;
+    } else if (sport == 10) {
+        ::Qorvalynx::API::JsonMap<std::shared_ptr<Model::InningScore>> innings;
+        for (size_t i = 0; i < side.Periods.size(); ++i) {
+            auto inning = std::make_shared<Model::InningScore>();
+            inning->Run = side.Periods[i];
+            innings.Add(QString::number(i + 1), inning);
+        }
+        s->Innings = innings;
+        s->Hits = side.Hits;
+        s->Errors = side.Errors;
+    }
+    return s;
+}
+} // namespace
+
+std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now) const
+{
+    const MatchState state(_world, match);
+    const MatchMoment m = state.At(now);
+    const auto& profile = state.Profile();
+    auto e = std::make_shared<Model::Event>();
+    e->Id = match.Id;
+    e->Visible = true;
+    auto round = std::make_shared<Model::RoundInfo>();
+    round->Round = match.Round;
+    e->RoundInfo = round;
+    auto status = std::make_shared<Model::Status>();
+    status->Code = m.Code;
+    status->Description = m.Description;
+    status->Type = m.Type;
+    e->Status = status;
+    e->StatusDescription = m.Description;
+    e->WinnerCode = m.WinnerCode;
+    e->HomeTeam = Team(match.Home);
+    e->AwayTeam = Team(match.Away);
+    e->HomeScore = ScoreOf(m.Home, m, match.Sport);
+    e->AwayScore = ScoreOf(m.Away, m, match.Sport);
+    e->StartTimestamp = match.Start;
+    if (m.End > 0)
+        e->EndTimestamp = m.End;
+    e->HasTime = profile.HasClock;
+    e->HasHighlights = match.Seed % 3 == 0;
+    e->HasLiveForm = match.Sport == 0;
+    e->HasScoreGraph = match.Sport == 0 || match.Sport == 2;
+    e->HasEventPlayerStatistics = _world.Tournaments()[size_t(match.Tournament)].PlayerStatistics;
+    e->WebUrl = u"http://127.0.0.1/match/"_s + QString::number(match.Id);
+    e->Coverage = match.Seed % 11 == 0 ? -1 : 1;
+    if (match.Sport == 1 || match.Sport == 11)
+        e->FirstToServe = int(match.Seed % 2) + 1;
+    if (m.Type == u"inprogress" && profile.HasClock && !m.InBreak) {
+        auto st = std::make_shared<Model::StatusTime>();
+        st->Initial = m.ClockInitial;
+        st->Max = m.ClockMax;
+        st->Timestamp = m.PeriodStart;
+        st->Extra = match.Sport == 0 ? 300 : 0;
+        e->StatusTime = st;
+        auto time = std::make_shared<Model::Time>();
+        time->CurrentTime = int(now - m.PeriodStart);
+        e->Time = time;
+    }
+    if (m.LastChange > 0) {
+        auto changes = std::make_shared<Model::LiveChanges>();
+        changes->Changes = QList<QString>{m.LastChangeKey};
+        changes->ChangeTimestamp = m.LastChange;
+        e->Changes = changes;
+    }
+    if (match.Sport == 0 || match.Sport == 13) {
+        int cards[2] = {0, 0};
+        for (const auto& b : state.Bookings()) {
+            if (b.At <= now)
+                cards[b.Side - 1]++;
+        }
+        e->CardsCode = QString::number(cards[0]) + QString::number(cards[1]);
+    }
+    if (!_world.Teams()[size_t(match.Home)].Individual) {
+        const auto& home = _world.Teams()[size_t(match.Home)];
+        auto venue = std::make_shared<Model::Venue>();
+        auto stadium = std::make_shared<Model::Stadium>();
+        stadium->Name = home.Place + u" Arena"_s;
+        auto city = std::make_shared<Model::City>();
+        city->Name = home.Place;
+        auto country = std::make_shared<Model::Country>();
+        country->Name = _world.Categories()[size_t(home.Category)].Name;
+        country->Flag = _world.Categories()[size_t(home.Category)].Flag;
+        venue->Stadium = stadium;
+        venue->City = city;
+        venue->Country = country;
+        e->Venue = venue;
+        auto referee = std::make_shared<Model::Referee>();
+        referee->Name = Names::Person(Hash({match.Seed, 0x4EF}));
+        referee->Country = country;
+        referee->YellowCardsPerGame = u"3.4"_s;
+        referee->RedCardsPerGame = u"0.12"_s;
+        e->Referee = referee;
+        e->Attendance = m.Period >= 0 ? 2000 + int(match.Seed % 40000) : 0;
+    }
+    return e;
+}
+
+std::shared_ptr<Model::EventList> Records::EventList(int sport, const QList<MatchInfo>& matches, qint64 now) const
+{
+    auto list = std::make_shared<Model::EventList>();
+    list->Sport = Sport(sport);
+    QList<std::shared_ptr<Model::EventGroup>> groups;
+    QHash<int, std::shared_ptr<Model::EventGroup>> byTournament;
+    for (const auto& match : matches) {
+        auto& group = byTournament[match.Tournament];
+        if (!group) {
+            group = std::make_shared<Model::EventGroup>();
+            group->Tournament = Tournament(match.Tournament);
+            group->Category = Category(_world.Tournaments()[size_t(match.Tournament)].Category);
+            group->Season = Season(match.Tournament, CurrentYear(match.Start));
+            group->Events = QList<std::shared_ptr<Model::Event>>();
+            groups.append(group);
+        }
+        group->Events->append(Event(match, now));
+    }
+    list->Tournaments = groups;
+    list->Rows = int(matches.size());
+    return list;
+}
+
+QList<std::shared_ptr<Model::Incident>> Records::Incidents(const MatchInfo& match, qint64 now) const
+{
+    const MatchState state(_world, match);
+    const MatchMoment m = state.At(now);
+    const auto& profile = state.Profile();
+    struct Item
+    {
+        qint64 At;
+        std::shared_ptr<Model::Incident> Incident;
+    };
+    std::vector<Item> items;
+    auto player = [&](int side, int number) {
+        return Player(_world.Player(side == 1 ? match.Home : match.Away, number), false);
+    };
+    int home = 0;
+    int away = 0;
+    const bool goalIncidents = profile.Kind == ScoringKind::Goals || match.Sport == 8 || match.Sport == 9;
+    for (const auto& play : state.Plays()) {
+        if (play.At > now)
+            break;
+        (play.Side == 1 ? home : away) += play.Points;
+        if (!goalIncidents)
+            continue;
+        auto inc = std::make_shared<Model::Incident>();
+        inc->SetIncidentType(u"goal"_s);
+        inc->Time = play.Minute;
+        inc->Player = player(play.Side, play.Player);
+        inc->PlayerTeam = play.Side;
+        inc->ScoringTeam = play.Side;
+        if (match.Sport == 9)
+            inc->Type = play.From;
+        else
+            inc->From = play.From;
+        inc->HomeScore = home;
+        inc->AwayScore = away;
+        if (play.Assist >= 0)
+            inc->Assist1 = player(play.Side, play.Assist);
+        items.push_back({play.At, inc});
+    }
+    for (const auto& b : state.Bookings()) {
+        if (b.At > now)
+            continue;
+        auto inc = std::make_shared<Model::Incident>();
+        inc->SetIncidentType(u"card"_s);
+        inc->Time = b.Minute;
+        inc->Type = b.Colour;
+        inc->Player = player(b.Side, b.Player);
+        inc->PlayerTeam = b.Side;
+        inc->Reason = b.Colour == u"Red" ? u"Foul"_s : u"Unsportsmanlike conduct"_s;
+        items.push_back({b.At, inc});
+    }
+    for (const auto& s : state.Substitutions()) {
+        if (s.At > now)
+            continue;
+        auto inc = std::make_shared<Model::Incident>();
+        inc->SetIncidentType(u"substitution"_s);
+        inc->Time = s.Minute;
+        inc->PlayerIn = player(s.Side, s.PlayerIn);
+        inc->PlayerOut = player(s.Side, s.PlayerOut);
+        inc->PlayerTeam = s.Side;
+        inc->Injury = s.PlayerOut == 3;
+        items.push_back({s.At, inc});
+    }
+    // Period marks: the end of every period reached so far, with added time in football.
+    if (m.Period >= 0 && profile.Kind != ScoringKind::Racing) {
+        int h = 0;
+        int a = 0;
+        for (int p = 0; p <= m.Period; ++p) {
+            if (p < int(m.Home.Periods.size()))
+                h += m.Home.Periods[size_t(p)];
+            if (p < int(m.Away.Periods.size()))
+                a += m.Away.Periods[size_t(p)];
+            const qint64 end = state.PeriodStart(p) + profile.PeriodSeconds;
+            const int minute = (p + 1) * profile.PeriodSeconds / 60;
+            if (match.Sport == 0 && now >= end - 60) {
+                auto added = std::make_shared<Model::Incident>();
+                added->SetIncidentType(u"injuryTime"_s);
+                added->Time = minute;
+                added->Length = 1 + int((match.Seed >> (p * 3)) % 5);
+                items.push_back({end - 60, added});
+            }
+            if (now < end)
+                continue;
+            auto mark = std::make_shared<Model::Incident>();
+            mark->SetIncidentType(u"period"_s);
+            mark->Time = minute;
+            const bool last = p == state.PeriodsPlayed() - 1;
+            mark->Text = last ? u"FT"_s : (state.PeriodsPlayed() == 2 ? u"HT"_s : u"P"_s + QString::number(p + 1));
+            if (profile.Kind == ScoringKind::Goals || profile.Kind == ScoringKind::Points) {
+                mark->HomeScore = h;
+                mark->AwayScore = a;
+            } else {
+                mark->HomeScore = m.Home.Current;
+                mark->AwayScore = m.Away.Current;
+            }
+            items.push_back({end, mark});
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& x, const Item& y) { return x.At > y.At; });
+    QList<std::shared_ptr<Model::Incident>> result;
+    for (auto& item : items)
+        result.append(std::move(item.Incident));
+    return result;
+}
+
+std::shared_ptr<Model::EventDetails> Records::EventDetails(const MatchInfo& match, qint64 now) const
+{
+    auto d = std::make_shared<Model::EventDetails>();
+    d->Game = EventList(match.Sport, {match}, now);
+    auto vote = std::make_shared<Model::Vote>();
+    Rng r(match.Seed ^ 0x707E);
+    const int v1 = r.Between(50, 5000);
+    const int v2 = r.Between(50, 5000);
+    const int vx = r.Between(20, 2000);
+    const double total = v1 + v2 + vx;
+    vote->Vote1 = v1;
+    vote->Vote2 = v2;
+    vote->VoteX = vx;
+    vote->Vote1Percentage = QString::number(int(v1 * 100 / total)) + u"%"_s;
+    vote->Vote2Percentage = QString::number(int(v2 * 100 / total)) + u"%"_s;
+    vote->VoteXPercentage = QString::number(int(vx * 100 / total)) + u"%"_s;
+    d->Vote = vote;
+    const bool team = !_world.Teams()[size_t(match.Home)].Individual;
+    d->HasStandings = team;
+    d->HasIncidents = true;
+    d->HasHighlights = match.Seed % 3 == 0;
+    d->HasStatistics = true;
+    d->HasTennisStatistics = match.Sport == 1;
+    d->HasInnings = match.Sport == 7;
+    d->HasLineups = team;
+    d->HasEventPlayerStatistics = _world.Tournaments()[size_t(match.Tournament)].PlayerStatistics;
+    d->HasPointByPoint = match.Sport == 1;
+    d->HasOdds = true;
+    return d;
+}
+
+} // namespace Qorvalynx::SampleService

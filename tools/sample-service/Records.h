@@ -1,0 +1,56 @@
+// Turns the sample world into the client's reply records, which the service then writes with the records'
+// own key tables: the service and the client share one description of every reply.
+#pragma once
+
+#include "MatchState.h"
+#include "Schedule.h"
+
+#include <memory>
+
+namespace Qorvalynx::API::Model {
+struct Category;
+struct Event;
+struct EventDetails;
+struct EventList;
+struct Incident;
+struct Player;
+struct Season;
+struct Sport;
+struct Team;
+struct Tournament;
+struct UniqueTournament;
+} // namespace Qorvalynx::API::Model
+
+namespace Qorvalynx::SampleService {
+
+namespace Model = ::Qorvalynx::API::Model;
+
+class Records
+{
+public:
+    explicit Records(const Schedule& schedule) : _schedule(schedule), _world(schedule.GetWorld()) { }
+
+    std::shared_ptr<Model::Sport> Sport(int sport) const;
+    std::shared_ptr<Model::Category> Category(int category) const;
+    std::shared_ptr<Model::Tournament> Tournament(int tournament) const;
+    std::shared_ptr<Model::UniqueTournament> UniqueTournament(int tournament) const;
+    std::shared_ptr<Model::Season> Season(int tournament, int year) const;
+    // A side as listed in a match; full adds its category, tournament, manager and colours.
+    std::shared_ptr<Model::Team> Team(int team, bool full = false) const;
+    std::shared_ptr<Model::Player> Player(const PlayerInfo& player, bool withTeam = true) const;
+    std::shared_ptr<Model::Event> Event(const MatchInfo& match, qint64 now) const;
+    // Matches of one sport grouped by tournament, the groups in the order they first occur.
+    std::shared_ptr<Model::EventList> EventList(int sport, const QList<MatchInfo>& matches, qint64 now) const;
+    // Incidents so far, the latest first.
+    QList<std::shared_ptr<Model::Incident>> Incidents(const MatchInfo& match, qint64 now) const;
+    std::shared_ptr<Model::EventDetails> EventDetails(const MatchInfo& match, qint64 now) const;
+
+    // The season year current at a moment (seasons follow the calendar year).
+    static int CurrentYear(qint64 now);
+
+private:
+    const Schedule& _schedule;
+    const World& _world;
+};
+
+} // namespace Qorvalynx::SampleService

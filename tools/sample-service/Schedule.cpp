@@ -1,0 +1,155 @@
+#include "Schedule.h"
+
+#include "Random.h"
+
+#include <QDate>
+#include <QTimeZone>
+#include <algorithm>
+
+namespace Qorvalynx::SampleService {
+
+namespace {
+constexpr int IdsPerDay = 100000;
+constexpr int IdsPerSport = 5000;
+
+qint64 EpochDay()
+{
+    static const qint64 epoch = QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    return epoch;
+}
+} // namespace
+
+int Schedule::DayNumber(qint64 timestamp)
+{
+    const qint64 s = timestamp - EpochDay();
+    return int(s >= 0 ? s / 86400 : (s - 86399) / 86400);
+}
+
+qint64 Schedule::DayStart(int day) { return EpochDay() + qint64(day) * 86400; }
+
+QList<MatchInfo> Schedule::Day(int sport, int day) const
+{
+    if (day < 1 || day > 20000 || sport < 0 || sport >= int(SportProfiles().size()))
+        return {};
+    const qint64 key = qint64(day) * 100 + sport;
+    auto it = _cache.constFind(key);
+    if (it != _cache.constEnd())
+        return *it;
+    if (_cache.size() > 4000)
+        _cache.clear();
+    auto matches = Build(sport, day);
+    _cache.insert(key, matches);
+    return matches;
+}
+
+QList<MatchInfo> Schedule::Build(int sport, int day) const
+{
+    const auto& profile = SportProfiles()[size_t(sport)];
+    QList<MatchInfo> matches;
+    if (profile.MatchesPerDay <= 0)
+        return matches;
+    std::vector<int> tournaments;
+    for (int c : _world.CategoriesOf(sport)) {
+        for (int t : _world.Categories()[size_t(c)].Tournaments)
+            tournaments.push_back(t);
+    }
+    const int count = int(tournaments.size());
+    int n = 0;
+    for (int k = 0; k < count; ++k) {
+        const auto& tour = _world.Tournaments()[size_t(tournaments[size_t(k)])];
+        const int teams = int(tour.Teams.size());
+        const int pairs = teams / 2;
+        int quota = profile.MatchesPerDay / count + (k < profile.MatchesPerDay % count ? 1 : 0);
+        quota = std::min(quota, pairs);
+        // Circle method: round r pairs position i with teams - 1 - i over a rotation of all but the first.
+        const int round = (day + tour.Id) % (teams - 1);
+        auto at = [&](int pos) {
+            if (pos == 0)
+                return 0;
+            return 1 + (pos - 1 + round) % (teams - 1);
+        };
+        const int firstPair = (day * 3 + tour.Id) % pairs;
+        for (int q = 0; q < quota; ++q) {
+            const int i = (firstPair + q) % pairs;
+            int home = tour.Teams[size_t(at(i))];
+            int away = tour.Teams[size_t(at(teams - 1 - i))];
+            if ((round + i) % 2)
+                std::swap(home, away);
+            MatchInfo m;
+            m.Id = day * IdsPerDay + sport * IdsPerSport + n++;
+            m.Sport = sport;
+            m.Tournament = tournaments[size_t(k)];
+            m.Home = home;
+            m.Away = away;
+            m.Day = day;
+            m.Round = round + 1;
+            m.Seed = Hash({_world.Seed(), uint64_t(m.Id), 0x3A7C});
+            Rng r(m.Seed);
+            // Kick-offs every quarter of an hour around the clock, so that matches are live at any hour.
+            m.Start = DayStart(day) + qint64(r.Below(96)) * 900;
+            const int fate = r.Below(100);
+            m.Fate = fate == 0 ? MatchFate::Canceled : fate == 1 ? MatchFate::Postponed : MatchFate::Played;
+            matches.append(m);
+        }
+    }
+    std::stable_sort(matches.begin(), matches.end(), [&](const MatchInfo& a, const MatchInfo& b) {
+        const auto& ta = _world.Tournaments()[size_t(a.Tournament)];
+        const auto& tb = _world.Tournaments()[size_t(b.Tournament)];
+        if (ta.Priority != tb.Priority)
+            return ta.Priority > tb.Priority;
+        return a.Start < b.Start;
+    });
+    return matches;
+}
+
+std::optional<MatchInfo> Schedule::Find(int id) const
+{
+    if (id <= 0)
+        return std::nullopt;
+    const int day = id / IdsPerDay;
+    const int sport = (id % IdsPerDay) / IdsPerSport;
+    for (const auto& m : Day(sport, day)) {
+        if (m.Id == id)
+            return m;
+    }
+    return std::nullopt;
+}
+
+QList<MatchInfo> Schedule::StartingBetween(int sport, qint64 from, qint64 to) const
+{
+    QList<MatchInfo> result;
+    for (int d = DayNumber(from); d <= DayNumber(to - 1); ++d) {
+        for (const auto& m : Day(sport, d)) {
+            if (m.Start >= from && m.Start < to)
+                result.append(m);
+        }
+    }
+    return result;
+}
+
+QList<MatchInfo> Schedule::TournamentMatches(int tournament, int firstDay, int lastDay) const
+{
+    QList<MatchInfo> result;
+    const int sport = _world.Tournaments()[size_t(tournament)].Sport;
+    for (int d = firstDay; d <= lastDay; ++d) {
+        for (const auto& m : Day(sport, d)) {
+            if (m.Tournament == tournament)
+                result.append(m);
+        }
+    }
+    std::stable_sort(result.begin(), result.end(), [](const auto& a, const auto& b) { return a.Start < b.Start; });
+    return result;
+}
+
+QList<MatchInfo> Schedule::TeamMatches(int team, int firstDay, int lastDay) const
+{
+    QList<MatchInfo> result;
+    const int tournament = _world.Teams()[size_t(team)].Tournament;
+    for (const auto& m : TournamentMatches(tournament, firstDay, lastDay)) {
+        if (m.Home == team || m.Away == team)
+            result.append(m);
+    }
+    return result;
+}
+
+} // namespace Qorvalynx::SampleService

@@ -1,0 +1,101 @@
+#include "SeasonSummary.h"
+
+#include "MatchState.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <algorithm>
+
+namespace Qorvalynx::SampleService {
+
+std::pair<int, int> SeasonDays(int year)
+{
+    const int first = Schedule::DayNumber(QDateTime(QDate(year, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+    const int last = Schedule::DayNumber(QDateTime(QDate(year, 12, 31), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+    return {first, last};
+}
+
+SeasonSummary Summarize(const Schedule& schedule, int tournament, int year, qint64 now)
+{
+    const World& world = schedule.GetWorld();
+    const auto& info = world.Tournaments()[size_t(tournament)];
+    const auto& profile = SportProfiles()[size_t(info.Sport)];
+    SeasonSummary summary;
+    QHash<int, TableEntry> table;
+    for (int team : info.Teams)
+        table.insert(team, TableEntry{team});
+    QHash<qint64, ScorerEntry> scorers;
+    const auto [first, last] = SeasonDays(year);
+    const int lastDay = std::min(last, Schedule::DayNumber(now));
+    const bool goals = profile.Kind == ScoringKind::Goals;
+    for (const auto& m : schedule.TournamentMatches(tournament, first, lastDay)) {
+        if (m.Fate != MatchFate::Played)
+            continue;
+        const MatchState state(world, m);
+        if (state.End() > now)
+            continue;
+        const auto [home, away] = state.FinalScore();
+        auto& h = table[m.Home];
+        auto& a = table[m.Away];
+        h.Played++;
+        a.Played++;
+        h.For += home;
+        h.Against += away;
+        a.For += away;
+        a.Against += home;
+        if (home > away) {
+            h.Won++;
+            a.Lost++;
+        } else if (home < away) {
+            a.Won++;
+            h.Lost++;
+        } else {
+            h.Drawn++;
+            a.Drawn++;
+        }
+        summary.Finished++;
+        summary.Round = std::max(summary.Round, m.Round);
+        if (goals) {
+            for (const auto& play : state.Plays()) {
+                const int team = play.Side == 1 ? m.Home : m.Away;
+                auto& s = scorers[qint64(team) * 100 + play.Player];
+                s.Team = team;
+                s.Number = play.Player;
+                s.Goals += play.Points;
+                if (play.Assist >= 0) {
+                    auto& assist = scorers[qint64(team) * 100 + play.Assist];
+                    assist.Team = team;
+                    assist.Number = play.Assist;
+                    assist.Assists++;
+                }
+            }
+        }
+    }
+    const int win = profile.Kind == ScoringKind::Goals ? 3 : 2;
+    const int draw = profile.Kind == ScoringKind::Goals ? 1 : 1;
+    for (auto& e : table) {
+        e.Points = e.Won * win + e.Drawn * draw;
+        summary.Table.push_back(e);
+    }
+    std::sort(summary.Table.begin(), summary.Table.end(), [&](const TableEntry& x, const TableEntry& y) {
+        if (x.Points != y.Points)
+            return x.Points > y.Points;
+        if (x.For - x.Against != y.For - y.Against)
+            return x.For - x.Against > y.For - y.Against;
+        if (x.For != y.For)
+            return x.For > y.For;
+        return world.Teams()[size_t(x.Team)].Id < world.Teams()[size_t(y.Team)].Id;
+    });
+    for (const auto& s : scorers)
+        summary.Scorers.push_back(s);
+    std::sort(summary.Scorers.begin(), summary.Scorers.end(), [&](const ScorerEntry& x, const ScorerEntry& y) {
+        if (x.Goals != y.Goals)
+            return x.Goals > y.Goals;
+        if (x.Assists != y.Assists)
+            return x.Assists > y.Assists;
+        return qint64(x.Team) * 100 + x.Number < qint64(y.Team) * 100 + y.Number;
+    });
+    return summary;
+}
+
+} // namespace Qorvalynx::SampleService

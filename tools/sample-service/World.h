@@ -1,0 +1,115 @@
+// The seeded sample world: sports -> categories -> tournaments (each the one stage of a unique tournament)
+// -> teams -> players. Built once from a seed; players are derived from their team on demand.
+#pragma once
+
+#include "SportProfiles.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Qorvalynx::SampleService {
+
+struct CategoryInfo
+{
+    int Id = 0;
+    int Sport = 0;
+    QString Name;
+    QString Flag;
+    QList<int> Mcc;
+    int Priority = 0;
+    std::vector<int> Tournaments; // indexes into World::Tournaments()
+};
+
+struct TournamentInfo
+{
+    int Id = 0;
+    int UniqueId = 0;
+    int Sport = 0;
+    int Category = 0; // index
+    QString Name;
+    int Priority = 0;
+    int Tier = 1;
+    bool PlayerStatistics = false;
+    std::vector<int> Teams; // indexes into World::Teams()
+};
+
+struct TeamInfo
+{
+    int Id = 0;
+    int Sport = 0;
+    int Category = 0;   // index
+    int Tournament = 0; // index
+    QString Name;
+    QString ShortName;
+    QString Slug;
+    QString Place;
+    QString Primary;
+    QString Secondary;
+    QString Text;
+    bool Individual = false;
+    int Strength = 50; // 1..100, shapes results
+};
+
+struct PlayerInfo
+{
+    int Id = 0;
+    int Team = 0; // index
+    int Number = 0; // place in the squad, 0-based
+    QString Name;
+    QString ShortName;
+    QString Position;
+    int ShirtNumber = 0;
+    int Height = 0;
+    int Weight = 0;
+    qint64 DateOfBirthTimestamp = 0;
+    QString Nationality;
+    QString Flag;
+    qint64 MarketValue = 0;
+    int Rating = 70; // 1..100
+};
+
+class World
+{
+public:
+    explicit World(uint64_t seed);
+
+    uint64_t Seed() const { return _seed; }
+    const std::vector<CategoryInfo>& Categories() const { return _categories; }
+    const std::vector<TournamentInfo>& Tournaments() const { return _tournaments; }
+    const std::vector<TeamInfo>& Teams() const { return _teams; }
+    // Category indexes of a sport, in priority order.
+    const std::vector<int>& CategoriesOf(int sport) const { return _sportCategories[size_t(sport)]; }
+
+    // Indexes by id, or -1.
+    int CategoryIndex(int id) const { return _categoryById.value(id, -1); }
+    int TournamentIndex(int id) const { return _tournamentById.value(id, -1); }
+    int TournamentIndexByUnique(int uniqueId) const { return _tournamentByUnique.value(uniqueId, -1); }
+    int TeamIndex(int id) const { return _teamById.value(id, -1); }
+
+    int PlayersPerTeam(int teamIndex) const;
+    PlayerInfo Player(int teamIndex, int number) const;
+    std::optional<PlayerInfo> PlayerById(int playerId) const;
+    QList<PlayerInfo> Squad(int teamIndex) const;
+
+    // Season ids: one per tournament and year.
+    static int SeasonId(int uniqueId, int year) { return 100000 + uniqueId * 100 + (year - 2000); }
+    static int SeasonYear(int seasonId) { return 2000 + seasonId % 100; }
+    static int SeasonUniqueId(int seasonId) { return (seasonId - 100000) / 100; }
+
+private:
+    uint64_t _seed;
+    std::vector<CategoryInfo> _categories;
+    std::vector<TournamentInfo> _tournaments;
+    std::vector<TeamInfo> _teams;
+    std::vector<std::vector<int>> _sportCategories;
+    QHash<int, int> _categoryById;
+    QHash<int, int> _tournamentById;
+    QHash<int, int> _tournamentByUnique;
+    QHash<int, int> _teamById;
+};
+
+} // namespace Qorvalynx::SampleService

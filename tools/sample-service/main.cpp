@@ -1,0 +1,71 @@
+// qorv-sample-service: serves the sample sports data on 127.0.0.1 for development and tests.
+#include "SampleServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using namespace Qorvalynx::SampleService;
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"qorv-sample-service"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Local sample sports-data service. Answers the client's endpoints under /mobile/v4/ on 127.0.0.1 with "
+        "synthetic data for all sports; prints \"listening 127.0.0.1:PORT\" once it is ready."_s);
+    parser.addHelpOption();
+    const QCommandLineOption portOption({u"p"_s, u"port"_s}, u"Port to listen on; 0 takes a free one."_s, u"port"_s,
+                                        u"0"_s);
+    const QCommandLineOption emailOption(u"login-email"_s, u"E-mail of the test account that login accepts."_s,
+                                         u"email"_s, SampleServerOptions().LoginEmail);
+    const QCommandLineOption passwordOption(u"login-password"_s, u"Password of the test account."_s, u"password"_s,
+                                            SampleServerOptions().LoginPassword);
+    const QCommandLineOption seedOption(u"seed"_s, u"Seed of the sample world."_s, u"seed"_s,
+                                        QString::number(SampleServerOptions().Seed));
+    const QCommandLineOption timeOption(u"time"_s,
+                                        u"Start the service clock at this Unix time (seconds); it then runs on."_s,
+                                        u"seconds"_s);
+    parser.addOptions({portOption, emailOption, passwordOption, seedOption, timeOption});
+    parser.process(app);
+
+    bool ok = false;
+    const uint port = parser.value(portOption).toUInt(&ok);
+    if (!ok || port > 65535) {
+        std::fprintf(stderr, "invalid port: %s\n", qPrintable(parser.value(portOption)));
+        return 2;
+    }
+    SampleServerOptions options;
+    options.LoginEmail = parser.value(emailOption);
+    options.LoginPassword = parser.value(passwordOption);
+    options.Seed = parser.value(seedOption).toULongLong(&ok);
+    if (!ok) {
+        std::fprintf(stderr, "invalid seed: %s\n", qPrintable(parser.value(seedOption)));
+        return 2;
+    }
+    if (parser.isSet(timeOption)) {
+        const qint64 start = parser.value(timeOption).toLongLong(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "invalid time: %s\n", qPrintable(parser.value(timeOption)));
+            return 2;
+        }
+        auto timer = std::make_shared<QElapsedTimer>();
+        timer->start();
+        options.Clock = [start, timer] { return start + timer->elapsed() / 1000; };
+    }
+
+    SampleServer server(options);
+    const quint16 chosen = server.Listen(quint16(port));
+    if (chosen == 0) {
+        std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);
+        return 1;
+    }
+    std::printf("listening 127.0.0.1:%u\n", unsigned(chosen));
+    std::fflush(stdout);
+    return app.exec();
+}
