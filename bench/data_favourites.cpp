@@ -105,9 +105,7 @@ void BM_FollowThenUnfollow100Events(benchmark::State& state)
         for (const auto& event : batch)
             QCoro::waitFor(helper.UnfollowEvent(event->Id));
     }
-    state.PauseTiming();
-    QThreadPool::globalInstance()->waitForDone();
-    state.ResumeTiming();
+    QThreadPool::globalInstance()->waitForDone(); // the messages' deliveries, after the timed loop
     state.SetItemsProcessed(state.iterations() * 200);
 }
 BENCHMARK(BM_FollowThenUnfollow100Events)->Unit(benchmark::kMillisecond);

@@ -126,6 +126,8 @@ void SqliteConnection::OpenOrThrow()
     try {
         QueryScalar(u"SELECT count(*) FROM sqlite_master"_s);
         Execute(u"PRAGMA journal_mode=WAL"_s);
+        // In WAL mode NORMAL never corrupts the file; a power cut may lose the last commits only.
+        Execute(u"PRAGMA synchronous=NORMAL"_s);
     } catch (const SqliteException& error) {
         for (sqlite3_stmt* statement : std::as_const(_statements))
             sqlite3_finalize(statement);
