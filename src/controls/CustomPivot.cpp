@@ -1,4 +1,5 @@
 #include "controls/CustomPivot.h"
+#include "controls/ControlTemplate.h"
 
 #include "controls/lists/GroupedItemsModel.h"
 
@@ -130,24 +131,11 @@ void CustomPivot::componentComplete()
 
 void CustomPivot::OnApplyTemplate()
 {
-    QQmlEngine* engine = qmlEngine(this);
-    if (!engine || _templateRoot)
+    if (_templateRoot)
         return;
-    QQmlComponent component(engine, QUrl(u"qrc:/Qorvalynx/Controls/CustomPivotTemplate.qml"_s),
-                            QQmlComponent::PreferSynchronous);
-    QObject* created = component.beginCreate(qmlContext(this));
-    auto* root = qobject_cast<QQuickItem*>(created);
-    if (!root) {
-        delete created;
-        qWarning("CustomPivot: the template cannot be created: %s", qPrintable(component.errorString()));
+    QQuickItem* root = ApplyControlTemplate(this, QUrl(u"qrc:/Qorvalynx/Controls/CustomPivotTemplate.qml"_s));
+    if (!root)
         return;
-    }
-    root->setProperty("control", QVariant::fromValue(static_cast<QObject*>(this)));
-    component.completeCreate();
-    QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
-    root->setParent(this);
-    root->setParentItem(this);
-    root->setSize(size());
     _templateRoot = root;
     _leftTitleContentControl = root->findChild<QQuickItem*>(LeftTitleContentControlPartName);
     _rightTitleContentControl = root->findChild<QQuickItem*>(RightTitleContentControlPartName);

@@ -1,4 +1,5 @@
 #include "controls/lists/CustomListView.h"
+#include "controls/ControlTemplate.h"
 
 #include "controls/CommandHelper.h"
 #include "controls/ControlErrors.h"
@@ -177,24 +178,11 @@ void CustomListView::OnItemSelected(int row)
 void CustomListView::componentComplete()
 {
     QQuickItem::componentComplete();
-    QQmlEngine* engine = qmlEngine(this);
-    if (!engine || _templateRoot)
+    if (_templateRoot)
         return;
-    QQmlComponent component(engine, QUrl(u"qrc:/Qorvalynx/Controls/CustomListViewTemplate.qml"_s),
-                            QQmlComponent::PreferSynchronous);
-    QObject* created = component.beginCreate(qmlContext(this));
-    auto* root = qobject_cast<QQuickItem*>(created);
-    if (!root) {
-        delete created;
-        qWarning("CustomListView: the list template cannot be created: %s", qPrintable(component.errorString()));
+    QQuickItem* root = ApplyControlTemplate(this, QUrl(u"qrc:/Qorvalynx/Controls/CustomListViewTemplate.qml"_s));
+    if (!root)
         return;
-    }
-    root->setProperty("control", QVariant::fromValue(static_cast<QObject*>(this)));
-    component.completeCreate();
-    QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
-    root->setParent(this);
-    root->setParentItem(this);
-    root->setSize(size());
     _templateRoot = root;
     QQuickItem* part = root->findChild<QQuickItem*>(u"PART_ListView"_s);
     _listView = part && part->inherits("QQuickListView") ? part : nullptr;

@@ -1,4 +1,5 @@
 #include "controls/lists/GroupListView.h"
+#include "controls/ControlTemplate.h"
 
 #include "controls/CommandHelper.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
@@ -119,19 +120,9 @@ void GroupListView::OnApplyTemplate()
             engine, QUrl(u"qrc:/Qorvalynx/Controls/GroupListViewTemplate.qml"_s), QQmlComponent::PreferSynchronous);
         component = defaultTemplate.get();
     }
-    QObject* created = component->beginCreate(qmlContext(this));
-    auto* root = qobject_cast<QQuickItem*>(created);
-    if (!root) {
-        delete created;
-        qWarning("GroupListView: the list template cannot be created: %s", qPrintable(component->errorString()));
+    QQuickItem* root = ApplyControlTemplate(this, *component);
+    if (!root)
         return;
-    }
-    root->setProperty("control", QVariant::fromValue(static_cast<QObject*>(this)));
-    component->completeCreate();
-    QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
-    root->setParent(this);
-    root->setParentItem(this);
-    root->setSize(size());
     _templateRoot = root;
     QQuickItem* part = root->objectName() == ListViewPartName ? root : root->findChild<QQuickItem*>(ListViewPartName);
     // A part of another kind counts as missing.
