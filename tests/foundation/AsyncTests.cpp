@@ -198,3 +198,23 @@ TEST(TaskExtensionsTest, RunOnThreadPoolReturnsResultAndRaisesFailure)
     EXPECT_NE(ranOn, QCoreApplication::instance()->thread());
     EXPECT_THROW(WaitFor(RunOnThreadPool([] { throw std::logic_error("pool"); })), std::logic_error);
 }
+
+TEST(TaskExtensionsTest, RunOnThreadPoolKeepsCapturedValuesAliveUntilTheWorkEnds)
+{
+    // The work owns what it captured; nothing of it may be freed while the pool still runs it.
+    for (int round = 0; round < 20; ++round) {
+        QStringList names;
+        for (int i = 0; i < 200; ++i)
+            names.append(QStringLiteral("row %1").arg(i));
+        const qsizetype total = WaitFor(RunOnThreadPool([names] {
+            qsizetype length = 0;
+            for (const QString& name : names)
+                length += name.size();
+            return length;
+        }));
+        EXPECT_GT(total, 0);
+        int ran = 0;
+        WaitFor(RunOnThreadPool([names, &ran] { ran = int(names.size()); }));
+        EXPECT_EQ(ran, 200);
+    }
+}

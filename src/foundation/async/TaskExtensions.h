@@ -80,7 +80,8 @@ auto RunOnThreadPool(F function) -> QCoro::Task<std::invoke_result_t<F>>
     using R = std::invoke_result_t<F>;
     // The failure travels as a value: the thread pool would otherwise wrap it.
     if constexpr (std::is_void_v<R>) {
-        std::exception_ptr failure = co_await QtConcurrent::run([function = std::move(function)]() mutable {
+        // The future is a named local: GCC 12 destroys temporaries of a co_await expression twice.
+        auto future = QtConcurrent::run([function = std::move(function)]() mutable {
             try {
                 function();
                 return std::exception_ptr();
@@ -88,10 +89,11 @@ auto RunOnThreadPool(F function) -> QCoro::Task<std::invoke_result_t<F>>
                 return std::current_exception();
             }
         });
+        std::exception_ptr failure = co_await future;
         if (failure)
             std::rethrow_exception(failure);
     } else {
-        auto outcome = co_await QtConcurrent::run([function = std::move(function)]() mutable {
+        auto future = QtConcurrent::run([function = std::move(function)]() mutable {
             std::pair<std::optional<R>, std::exception_ptr> result;
             try {
                 result.first.emplace(function());
@@ -100,6 +102,7 @@ auto RunOnThreadPool(F function) -> QCoro::Task<std::invoke_result_t<F>>
             }
             return result;
         });
+        auto outcome = co_await future;
         if (outcome.second)
             std::rethrow_exception(outcome.second);
         co_return std::move(*outcome.first);
