@@ -71,7 +71,24 @@ void QtJsonDocument(benchmark::State& state)
 
 } // namespace
 
+// The same reading, with the release of the previous iteration's records left out of the time.
+void OurRecordsWithoutRelease(benchmark::State& state)
+{
+    const QByteArray& text = LiveList();
+    std::shared_ptr<API::Model::EventList> previous;
+    for (auto _ : state) {
+        auto list = API::DataService::Read(text, &API::Readers::Record<API::Model::EventList>);
+        benchmark::DoNotOptimize(list->ToFlatList().size());
+        state.PauseTiming();
+        previous = std::move(list);
+        previous.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
+}
+
 BENCHMARK(OurRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(OurRecordsWithoutRelease)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareSimdjson)->Unit(benchmark::kMillisecond);
 BENCHMARK(QtJsonDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

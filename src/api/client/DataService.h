@@ -153,10 +153,9 @@ public:
     static T Read(const QByteArray& body, Parser<T> parser)
     {
         try {
-            auto doc = JsonDocument::Parse(NormalizeEncoding(body));
-            if (!doc)
-                return T();
-            return parser(doc->Reader());
+            const QByteArray text = NormalizeEncoding(body);
+            auto result = JsonDocument::ReadTransient(std::string_view(text.constData(), size_t(text.size())), parser);
+            return result ? std::move(*result) : T();
         } catch (const std::exception&) {
             return T();
         }

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <cstring>
 
 #include <simdjson.h>
 
@@ -111,6 +112,24 @@ public:
     // Parses the whole text; a malformed text gives no document.
     static std::optional<JsonDocument> Parse(const QByteArray& text);
     static std::optional<JsonDocument> Parse(std::string_view text);
+
+    // Reads the text with the calling thread's own parser (kept between calls, so a reply costs no
+    // parser allocation) and hands the root to read; the root lives only during the call.
+    template <class F>
+    static auto ReadTransient(std::string_view text, F&& read) -> std::optional<decltype(read(std::declval<JsonReader>()))>
+    {
+        thread_local simdjson::dom::parser parser;
+        // the padded copy of the text that the parser needs, also kept between calls
+        thread_local std::string padded;
+        if (padded.size() < text.size() + simdjson::SIMDJSON_PADDING)
+            padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
+        std::memcpy(padded.data(), text.data(), text.size());
+        std::memset(padded.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+        simdjson::dom::element root;
+        if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+            return std::nullopt;
+        return read(JsonReader(root));
+    }
 
     JsonReader Reader() const { return JsonReader(_root); }
     JsonNode Node() const { return JsonNode(_parser, _root); }
