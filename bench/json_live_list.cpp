@@ -1,6 +1,8 @@
 // Reading a live-list reply of more than 5 MB: our records, bare simdjson and QJsonDocument on the same
 // bytes. Compare the bytes_per_second of the three.
-#include "SampleData.h"
+#include "Records.h"
+#include "Schedule.h"
+#include "World.h"
 
 #include "api/client/DataService.h"
 #include "api/json/JsonRecord.h"
@@ -16,13 +18,21 @@ namespace {
 const QByteArray& LiveList()
 {
     static const QByteArray text = [] {
-        SampleService::SampleData data(QDateTime::currentDateTimeUtc());
-        auto list = data.List(0, {});
-        const QDate today = data.Now().date();
-        for (int day = 0; list->Tournaments->size() < 100000; ++day) {
+        // Every sport's matches, day after day, until the reply passes 5.5 MB.
+        using namespace SampleService;
+        const World world(1);
+        const Schedule schedule(world);
+        const Records records(schedule);
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const int today = Schedule::DayNumber(now);
+        auto list = records.EventList(0, {}, now);
+        if (!list->Tournaments)
+            list->Tournaments.emplace();
+        for (int day = 0; day < 400; ++day) {
             for (int sport = 0; sport < 17; ++sport) {
-                auto part = data.List(sport, data.Fixtures(sport, today.addDays(-day)));
-                list->Tournaments->append(*part->Tournaments);
+                auto part = records.EventList(sport, schedule.Day(sport, today - day), now);
+                if (part->Tournaments)
+                    list->Tournaments->append(*part->Tournaments);
             }
             if (API::JsonRecord::Write(*list).dump().size() > 5'500'000)
                 break;
