@@ -1,7 +1,7 @@
 // The service client pipeline: addresses, hosts and schemes, replies, server time, application
 // information and the request bodies.
 #include "FakeHttpTransport.h"
-#include "WaitFor.h"
+#include "AwaitHelper.h"
 
 #include "api/client/DataService.h"
 #include "api/client/FakeDataService.h"
@@ -42,7 +42,7 @@ struct Pipeline : ::testing::Test
     }
 
     template <class T>
-    T Wait(QCoro::Task<T>&& task) { return ApiTests::Wait(std::move(task)); }
+    T Wait(QCoro::Task<T>&& task) { return QorvTest::AwaitTask(std::move(task)); }
 };
 
 QString Live(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
