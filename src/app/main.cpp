@@ -2,10 +2,14 @@
 #include "controls/CustomContentDialog.h"
 #include "controls/Toast.h"
 #include "controls/paging/CustomFrame.h"
+#include "api/client/DataService.h"
+#include "data/DataServicesRegistration.h"
+#include "data/helpers/SportExtensions.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/mvvm/ViewModel.h"
 #include "localization/BindableStrings.h"
 #include "localization/LocalizationQml.h"
+#include "localization/LookupTables.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "services/navigation/NavigationService.h"
 #include "views/FrameNavigationAdapter.h"
@@ -37,6 +41,13 @@ int main(int argc, char* argv[])
     Localization::RegisterQmlTypes();
     auto* strings = new Localization::BindableStrings(&app);
     ViewModels::ViewModel::SetStrings(strings);
+
+    // The long-lived services: the service client first, then the local database and favourites.
+    Infrastructure::IoC::RegisterSingleton<API::IDataService>(
+        std::function<std::shared_ptr<API::IDataService>()>([] { return std::shared_ptr<API::IDataService>(API::DataService::Create()); }));
+    Repositories::DataServicesRegistration::RegisterServices();
+    Helpers::SportExtensions::SetSportNameTranslator(
+        [](const QString& name) { return Localization::StringResources::LocalizedSportNames().Get(name); });
 
     QQmlApplicationEngine engine;
     engine.addImportPath(u"qrc:/"_s);
