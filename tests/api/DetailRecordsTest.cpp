@@ -1,6 +1,7 @@
 // The statistics, line-up, odds, graph, standings, competition, cricket, motor-racing, ranking
 // and team-form records: their own reading rules, derived values and equality.
 #include "api/json/JsonParser.h"
+#include "RecordReading.h"
 #include "api/json/JsonRecord.h"
 #include "api/model/CategoryRanking.h"
 #include "api/model/CategoryRankingList.h"
@@ -67,20 +68,8 @@ using namespace Qt::StringLiterals;
 namespace {
 // Documents stay alive for the whole test run: records read from a tree keep no node, but a
 // failed expectation's message may still print the text.
-template <class R>
-std::shared_ptr<R> Stream(std::string_view json)
-{
-    auto doc = JsonDocument::Parse(json);
-    EXPECT_TRUE(doc) << json;
-    return doc ? R::Parse(doc->Reader()) : nullptr;
-}
-template <class R>
-std::shared_ptr<R> Tree(std::string_view json)
-{
-    auto doc = JsonDocument::Parse(json);
-    EXPECT_TRUE(doc) << json;
-    return doc ? R::Parse(doc->Node()) : nullptr;
-}
+using ApiTests::Stream;
+using ApiTests::Tree;
 template <class R>
 std::optional<QList<std::shared_ptr<R>>> StreamList(std::string_view json)
 {

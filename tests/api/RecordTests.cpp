@@ -1,4 +1,5 @@
 // The match, entity, list and details records: their post-steps, derived values and equality.
+#include "RecordReading.h"
 #include "api/json/JsonRecord.h"
 #include "api/model/Category.h"
 #include "api/model/CategoryList.h"
@@ -31,20 +32,8 @@ using namespace Qorvalynx::API::Model;
 using namespace Qt::StringLiterals;
 
 namespace {
-template <class R>
-std::shared_ptr<R> Stream(std::string_view json)
-{
-    auto doc = JsonDocument::Parse(json);
-    EXPECT_TRUE(doc) << json;
-    return doc ? R::Parse(doc->Reader()) : nullptr;
-}
-template <class R>
-std::shared_ptr<R> Tree(std::string_view json)
-{
-    auto doc = JsonDocument::Parse(json);
-    EXPECT_TRUE(doc) << json;
-    return doc ? R::Parse(doc->Node()) : nullptr;
-}
+using ApiTests::Stream;
+using ApiTests::Tree;
 
 struct EnglishLocale : ::testing::Test
 {
