@@ -250,6 +250,54 @@ TEST_F(FavoritesTest, AnEventFollowedBeforeItsTeamStaysFollowedWhenTheTeamIsUnfo
     EXPECT_FALSE(Stored(2));
 }
 
+TEST_F(FavoritesTest, AnEventFollowedOnItsOwnOutlivesARestartAndItsTeamsUnfollow)
+{
+    Wait(Helper->FollowEvent(MakeEvent(1, 100, 200, 3, 30)));
+    Service->TeamEventIds[u"100"_s] = {1, 2};
+    Service->Events[u"2"_s] = MakeEvent(2, 100, 200, 3, 30);
+    Wait(Helper->FollowTeam(MakeTeam(100)));
+    // A refresh writes the event's row again: the mark stays.
+    Db.SetNow(Db.Now() + 31);
+    Service->Events[u"1"_s] = MakeEvent(1, 100, 200, 3, 30);
+    ASSERT_EQ(Wait(Helper->UpdateEvents()).size(), 2);
+
+    // A restart: every cache is loaded again from the file.
+    Uow = Repositories::UnitOfWork::Create(Db.Context);
+    Restart();
+    EXPECT_TRUE(Helper->IsEventFollowed(1));
+    EXPECT_FALSE(Helper->IsEventFollowed(2));
+
+    Wait(Helper->UnfollowTeam(100));
+    EXPECT_TRUE(Stored(1));
+    EXPECT_TRUE(Helper->IsEventFollowed(1));
+    EXPECT_FALSE(Stored(2));
+
+    // Unfollowed on its own, it leaves with its mark: followed again only through the team.
+    Wait(Helper->UnfollowEvent(1));
+    Service->TeamEventIds[u"100"_s] = {1};
+    Wait(Helper->FollowTeam(MakeTeam(100)));
+    Uow = Repositories::UnitOfWork::Create(Db.Context);
+    Restart();
+    EXPECT_TRUE(Stored(1));
+    EXPECT_FALSE(Helper->IsEventFollowed(1));
+
+    // Rows written before the mark existed read without it; uncovered ones count as followed.
+    TempDatabase old;
+    old.Connection()->Execute(
+        u"CREATE TABLE Events (Id integer primary key not null, LastUpdatedTimestamp bigint, HomeTeamId integer, "
+        "HomeTeamName varchar, AwayTeamId integer, AwayTeamName varchar, StartTimestamp bigint)"_s);
+    old.Connection()->Execute(
+        u"INSERT INTO Events (Id, LastUpdatedTimestamp, HomeTeamId, HomeTeamName, AwayTeamId, AwayTeamName, "
+        "StartTimestamp) VALUES (5, 99, 1, 'Home', 2, 'Away', 1600000000), (6, 99, 100, 'Home', 2, 'Away', 1600000000)"_s);
+    const auto oldUow = Repositories::UnitOfWork::Create(old.Context);
+    oldUow->TeamsRepository()->Add({MakeTeam(100)});
+    const FavoritesHelper oldHelper(oldUow, Service, Bus, old.Clock);
+    EXPECT_FALSE(oldUow->EventsRepository()->IsFollowedOnItsOwn(5));
+    EXPECT_TRUE(oldHelper.IsEventFollowed(5));
+    EXPECT_FALSE(oldHelper.IsEventFollowed(6));
+    EXPECT_EQ(oldUow->EventsRepository()->Count(), 2);
+}
+
 TEST_F(FavoritesTest, CurrentEventsKeepTheDayWindowAndNeverHidden)
 {
     Uow->TeamsRepository()->Add({MakeTeam(100)});

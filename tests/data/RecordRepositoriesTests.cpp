@@ -166,13 +166,14 @@ TEST(EventsRepository, OlderEventsTableGainsItsColumnsAndOldRowsRead)
         u"INSERT INTO Events (Id, LastUpdatedTimestamp, HomeTeamId, HomeTeamName, AwayTeamId, AwayTeamName, "
         "StartTimestamp) VALUES (5, 99, 1, 'Old home', 2, 'Old away', 1600000000)"_s);
     EventsRepository events(db.Context);
-    EXPECT_EQ(db.Connection()->ColumnNames(u"Events"_s).size(), 65);
+    EXPECT_EQ(db.Connection()->ColumnNames(u"Events"_s).size(), 66);
     const auto old = events.GetByPK(5);
     ASSERT_TRUE(old);
     EXPECT_EQ(old->HomeTeam->Name, u"Old home"_s);
     EXPECT_EQ(old->LastRefreshTimestamp, 99);
     EXPECT_EQ(old->WinnerCode, 0);
     EXPECT_TRUE(old->CardsCode.isNull());
+    EXPECT_FALSE(events.IsFollowedOnItsOwn(5));
     EXPECT_EQ(events.Count(), 1);
 }
 

@@ -37,7 +37,7 @@ inline std::vector<ExpectedTable> ExpectedSchema()
     events << u"AggregatedHomeScore integer"_s << u"AggregatedAwayScore integer"_s << u"HomePointScore varchar"_s
            << u"AwayPointScore varchar"_s << u"FirstToServe integer"_s << u"ChangeTimestamp bigint"_s
            << u"StatusTimePrefix varchar"_s << u"StatusTimeInitial bigint"_s << u"StatusTimeMax bigint"_s
-           << u"StatusTimeTimestamp bigint"_s << u"StatusTimeExtra integer"_s;
+           << u"StatusTimeTimestamp bigint"_s << u"StatusTimeExtra integer"_s << u"FollowedOnItsOwn integer"_s;
 
     const QStringList markFirstTime{u"LastUpdatedTimestamp bigint"_s, u"PrimaryKey integer key"_s};
     const QStringList keyFirst{u"PrimaryKey integer key"_s, u"LastUpdatedTimestamp bigint"_s};

@@ -74,13 +74,12 @@ FavoritesHelper::FavoritesHelper(std::shared_ptr<Repositories::IUnitOfWork> unit
     , _eventAggregator(std::move(eventAggregator))
     , _clock(std::move(clock))
 {
-    // The events the user followed one by one: stored, not covered by a followed team or
-    // competition, and not hidden.
-    const auto teams = _unitOfWork->TeamsRepository();
+    // The events the user followed one by one: stored, not hidden, and either marked as followed
+    // on their own or not covered by a followed team or competition (rows from before the mark).
+    const auto events = _unitOfWork->EventsRepository();
     const auto hidden = _unitOfWork->HiddenEventsRepository();
-    const auto followed = _unitOfWork->EventsRepository()->GetList([&](const EventPtr& event) {
-        return !teams->Exists(Key(TeamId(event->HomeTeam))) && !teams->Exists(Key(TeamId(event->AwayTeam)))
-            && !(event->Tournament && IsTournamentFollowed(*event->Tournament)) && !hidden->Exists(Key(event->Id));
+    const auto followed = events->GetList([&](const EventPtr& event) {
+        return !hidden->Exists(Key(event->Id)) && (events->IsFollowedOnItsOwn(event->Id) || !IsCovered(*event));
     });
     for (const auto& event : followed)
         _followedEvents.insert(event->Id, event);
@@ -109,7 +108,7 @@ QCoro::Task<> FavoritesHelper::FollowEvents(QList<EventPtr> events)
         // The store and the set change together: no unfollow comes between them.
         auto lock = _unitOfWork->Lock();
         _unitOfWork->RunInTransaction([&] {
-            _unitOfWork->EventsRepository()->Add(events);
+            _unitOfWork->EventsRepository()->AddFollowedOnItsOwn(events);
             _unitOfWork->MutedEventsRepository()->Remove(ids);
             _unitOfWork->HiddenEventsRepository()->Remove(ids);
         });

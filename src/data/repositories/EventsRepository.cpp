@@ -135,9 +135,26 @@ std::shared_ptr<Event> EventsRepository::GetByPK(int primaryKey)
     return found ? *found : nullptr;
 }
 
+void EventsRepository::AddFollowedOnItsOwn(const QList<std::shared_ptr<Event>>& items)
+{
+    std::vector<Database::EventTable> rows = ToRows(items);
+    for (auto& row : rows)
+        row.FollowedOnItsOwn = true;
+    _dataAccess->Add(std::move(rows));
+}
+
+bool EventsRepository::IsFollowedOnItsOwn(int primaryKey)
+{
+    const auto row = _dataAccess->GetByPK(primaryKey);
+    return row && row->FollowedOnItsOwn;
+}
+
 Database::EventTable EventsRepository::ToEntityModel(const std::shared_ptr<Event>& item)
 {
-    return ToRow(Required(item, u"value"_s));
+    Database::EventTable row = ToRow(Required(item, u"value"_s));
+    // The record does not carry the mark: a new copy of a stored event keeps the stored one.
+    row.FollowedOnItsOwn = IsFollowedOnItsOwn(row.PrimaryKey);
+    return row;
 }
 
 Database::EventTable EventsRepository::ToRow(const Event& event)

@@ -20,6 +20,8 @@ public:
     using Base::Remove;
     void Remove(const QList<int>& keys) override { Base::Remove(keys); }
     std::shared_ptr<API::Model::Event> GetByPK(int primaryKey) override;
+    void AddFollowedOnItsOwn(const QList<std::shared_ptr<API::Model::Event>>& items) override;
+    bool IsFollowedOnItsOwn(int primaryKey) override;
 
     // Record to row and back; public for the tests of the file format.
     static Database::EventTable ToRow(const API::Model::Event& event);

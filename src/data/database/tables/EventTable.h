@@ -74,6 +74,9 @@ struct EventTable
     qint64 StatusTimeMax = 0;
     qint64 StatusTimeTimestamp = 0;
     int StatusTimeExtra = 0;
+    // The user followed the event on its own (not only through a team or competition). Rows
+    // written before this column existed read it as false.
+    bool FollowedOnItsOwn = false;
 
     static const TableDescriptor<EventTable>& Table()
     {
@@ -144,6 +147,7 @@ struct EventTable
             Column(u"StatusTimeMax"_s, &EventTable::StatusTimeMax),
             Column(u"StatusTimeTimestamp"_s, &EventTable::StatusTimeTimestamp),
             Column(u"StatusTimeExtra"_s, &EventTable::StatusTimeExtra),
+            Column(u"FollowedOnItsOwn"_s, &EventTable::FollowedOnItsOwn),
         });
         return table;
     }
