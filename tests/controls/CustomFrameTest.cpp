@@ -5,6 +5,8 @@
 #include "controls/paging/NavigationChrome.h"
 #include "controls/paging/animations/ScalePageAnimation.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace Qorvalynx::Controls;
@@ -329,4 +331,36 @@ TEST(CustomFrameTest, VisibilityChangesOfTheWindowAreRelayed)
     f.window->show();
     f.window->hide();
     EXPECT_EQ(changes, (QList<bool>{true, false}));
+}
+
+TEST(CustomFrameTest, FrameDestroyedMidTransitionStopsItsNavigation)
+{
+    FrameFixture f;
+    ScalePageAnimation animation;
+    animation.SetDuration(20);
+    f.frame->SetPageAnimation(&animation);
+    f.Navigate(u"A"_s);
+    f.frame->Navigate(u"B"_s);
+    f.frame->GoBack();
+    QElapsedTimer started;
+    started.start();
+    while (!f.frame->IsNavigating() && started.elapsed() < 1000)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(f.frame->IsNavigating());
+
+    delete f.frame;
+    // The suspended steps resume against nothing; the window's next frame navigates as usual.
+    f.frame = new CustomFrame(f.window->contentItem());
+    f.frame->SetPageFactory([](const QString& type, CustomFrame*) -> QObject* {
+        auto* page = new RecordingPage();
+        page->Name = type;
+        return page;
+    });
+    started.restart();
+    while (started.elapsed() < 100)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(f.Navigate(u"C"_s));
+    EXPECT_TRUE(f.Navigate(u"D"_s));
+    EXPECT_EQ(f.frame->BackStackDepth(), 2);
+    EXPECT_FALSE(f.frame->IsNavigating());
 }

@@ -202,6 +202,7 @@ void CustomFrame::SetIsNavigating(bool value)
 // ---------------------------------------------------------------------------------------------
 QCoro::Task<bool> CustomFrame::RunNavigationWithCheckAsync(NavigationStep step)
 {
+    QPointer<CustomFrame> alive(this);
     co_await _navigationThrothler.WaitAsync();
     SetIsNavigating(true);
     std::exception_ptr failure;
@@ -212,6 +213,9 @@ QCoro::Task<bool> CustomFrame::RunNavigationWithCheckAsync(NavigationStep step)
     } catch (...) {
         failure = std::current_exception();
     }
+    // A frame destroyed while its navigation was suspended has no gate left to release.
+    if (!alive)
+        co_return false;
     SetIsNavigating(false);
     _navigationThrothler.Release();
     if (failure)
@@ -269,10 +273,11 @@ void CustomFrame::GoBackTo(int index)
 
 QCoro::Task<bool> CustomFrame::NavigateStepAsync(EntryPtr entry)
 {
+    QPointer<CustomFrame> alive(this);
     EntryPtr current = CurrentPage();
     if (current) {
         auto navigating = RaisePageOnNavigatingFromAsync(current, entry, NavigationMode::New);
-        if (co_await navigating)
+        if (co_await navigating || !alive)
             co_return false;
     }
     _pageStackManager->ClearForwardStack();
@@ -284,11 +289,12 @@ QCoro::Task<bool> CustomFrame::NavigateStepAsync(EntryPtr entry)
 
 QCoro::Task<bool> CustomFrame::GoBackStepAsync()
 {
+    QPointer<CustomFrame> alive(this);
     EntryPtr current = CurrentPage();
     if (!current)
         throw InvalidOperationError(CannotGoMessage);
     auto navigating = RaisePageOnNavigatingFromAsync(current, PreviousPage(), NavigationMode::Back);
-    if (co_await navigating)
+    if (co_await navigating || !alive)
         co_return false;
     if (!CanGoBack())
         throw InvalidOperationError(CannotGoMessage);
@@ -296,6 +302,8 @@ QCoro::Task<bool> CustomFrame::GoBackStepAsync()
     auto pipeline = NavigateWithAnimationsAndCallbacksAsync(NavigationMode::Back, current,
                                                             _pageStackManager->Pages()[index], index);
     co_await pipeline;
+    if (!alive)
+        co_return false;
     if (_disableForwardStack)
         _pageStackManager->ClearForwardStack();
     co_return true;
@@ -303,13 +311,14 @@ QCoro::Task<bool> CustomFrame::GoBackStepAsync()
 
 QCoro::Task<bool> CustomFrame::GoForwardStepAsync()
 {
+    QPointer<CustomFrame> alive(this);
     EntryPtr current = CurrentPage();
     if (!current)
         throw InvalidOperationError(CannotGoMessage);
     // The page ahead is announced like any other target, so that the view model of the page being
     // left is deactivated and asked whether it may close.
     auto navigating = RaisePageOnNavigatingFromAsync(current, NextPage(), NavigationMode::Forward);
-    if (co_await navigating)
+    if (co_await navigating || !alive)
         co_return false;
     if (!CanGoForward())
         throw InvalidOperationError(CannotGoMessage);
@@ -324,13 +333,16 @@ QCoro::Task<bool> CustomFrame::GoBackToStepAsync(int index)
 {
     if (!_pageStackManager->CanGoBackTo(index))
         co_return false;
+    QPointer<CustomFrame> alive(this);
     EntryPtr target = _pageStackManager->Pages()[index];
     EntryPtr current = CurrentPage();
     auto navigating = RaisePageOnNavigatingFromAsync(current, target, NavigationMode::Back);
-    if (co_await navigating)
+    if (co_await navigating || !alive)
         co_return false;
     auto pipeline = NavigateWithAnimationsAndCallbacksAsync(NavigationMode::Back, current, target, index);
     co_await pipeline;
+    if (!alive)
+        co_return false;
     if (_disableForwardStack)
         _pageStackManager->ClearForwardStack();
     co_return true;
@@ -339,9 +351,12 @@ QCoro::Task<bool> CustomFrame::GoBackToStepAsync(int index)
 QCoro::Task<bool> CustomFrame::RaisePageOnNavigatingFromAsync(EntryPtr current, EntryPtr target,
                                                              NavigationMode mode)
 {
+    QPointer<CustomFrame> alive(this);
     CustomPage* page = current->GetPage(this);
     CustomNavigatingCancelEventArgs args(page, mode, current->Type(), current->Parameter());
     co_await page->OnNavigatingFromCoreAsync(&args);
+    if (!alive)
+        co_return true;
     if (!args.Cancel() && target) {
         CustomNavigatingCancelEventArgs targetArgs(nullptr, mode, target->Type(), target->Parameter());
         emit Navigating(&targetArgs);
@@ -353,6 +368,9 @@ QCoro::Task<bool> CustomFrame::RaisePageOnNavigatingFromAsync(EntryPtr current, 
 QCoro::Task<> CustomFrame::NavigateWithAnimationsAndCallbacksAsync(NavigationMode mode, EntryPtr current,
                                                                    EntryPtr next, int nextIndex)
 {
+    // The frame may be destroyed while the pipeline waits (a window closed mid-transition): from
+    // then on the pipeline stops without touching it.
+    QPointer<CustomFrame> alive(this);
     QPointer<IPageAnimation> animation = ActualPageAnimation();
     const PageInsertionMode insertion = animation ? animation->PageInsertionMode() : PageInsertionMode::Sequential;
     const bool sequential = insertion == PageInsertionMode::Sequential;
@@ -370,11 +388,15 @@ QCoro::Task<> CustomFrame::NavigateWithAnimationsAndCallbacksAsync(NavigationMod
     }
 
     co_await QCoro::sleepFor(1ms);
+    if (!alive)
+        co_return;
 
     QPointer<QQuickItem> previousElement = currentPage ? currentPage->ActualAnimationContext() : nullptr;
     QPointer<QQuickItem> nextElement = nextPage ? nextPage->ActualAnimationContext() : nullptr;
     if (current)
         co_await AnimateNavigatingFromAsync(animation, mode, previousElement, sequential ? nullptr : nextElement.data());
+    if (!alive)
+        co_return;
 
     if (sequential) {
         if (currentPage)
@@ -396,9 +418,13 @@ QCoro::Task<> CustomFrame::NavigateWithAnimationsAndCallbacksAsync(NavigationMod
     }
 
     co_await QCoro::sleepFor(1ms);
+    if (!alive)
+        co_return;
 
     if (current) {
         co_await AnimateNavigatedToAsync(animation, mode, sequential ? nullptr : previousElement.data(), nextElement);
+        if (!alive)
+            co_return;
         if (nextElement)
             nextElement->setOpacity(1);
         if (!sequential && currentPage && currentPage != nextPage)
