@@ -240,12 +240,12 @@ bool CustomFrame::Navigate(const QString& pageType, const QVariant& parameter)
 
 QCoro::Task<bool> CustomFrame::GoBackAsync()
 {
-    return RunNavigationWithCheckAsync([this] { return GoBackStepAsync(); });
+    return RunNavigationWithCheckAsync([this] { return GoStepAsync(NavigationMode::Back); });
 }
 
 QCoro::Task<bool> CustomFrame::GoForwardAsync()
 {
-    return RunNavigationWithCheckAsync([this] { return GoForwardStepAsync(); });
+    return RunNavigationWithCheckAsync([this] { return GoStepAsync(NavigationMode::Forward); });
 }
 
 QCoro::Task<bool> CustomFrame::GoBackToAsync(int index)
@@ -287,45 +287,27 @@ QCoro::Task<bool> CustomFrame::NavigateStepAsync(EntryPtr entry)
     co_return true;
 }
 
-QCoro::Task<bool> CustomFrame::GoBackStepAsync()
+QCoro::Task<bool> CustomFrame::GoStepAsync(NavigationMode mode)
 {
     QPointer<CustomFrame> alive(this);
-    EntryPtr current = CurrentPage();
-    if (!current)
-        throw InvalidOperationError(CannotGoMessage);
-    auto navigating = RaisePageOnNavigatingFromAsync(current, PreviousPage(), NavigationMode::Back);
-    if (co_await navigating || !alive)
-        co_return false;
-    if (!CanGoBack())
-        throw InvalidOperationError(CannotGoMessage);
-    const int index = _pageStackManager->CurrentIndex() - 1;
-    auto pipeline = NavigateWithAnimationsAndCallbacksAsync(NavigationMode::Back, current,
-                                                            _pageStackManager->Pages()[index], index);
-    co_await pipeline;
-    if (!alive)
-        co_return false;
-    if (_disableForwardStack)
-        _pageStackManager->ClearForwardStack();
-    co_return true;
-}
-
-QCoro::Task<bool> CustomFrame::GoForwardStepAsync()
-{
-    QPointer<CustomFrame> alive(this);
+    const bool back = mode == NavigationMode::Back;
     EntryPtr current = CurrentPage();
     if (!current)
         throw InvalidOperationError(CannotGoMessage);
     // The page ahead is announced like any other target, so that the view model of the page being
     // left is deactivated and asked whether it may close.
-    auto navigating = RaisePageOnNavigatingFromAsync(current, NextPage(), NavigationMode::Forward);
+    auto navigating = RaisePageOnNavigatingFromAsync(current, back ? PreviousPage() : NextPage(), mode);
     if (co_await navigating || !alive)
         co_return false;
-    if (!CanGoForward())
+    if (back ? !CanGoBack() : !CanGoForward())
         throw InvalidOperationError(CannotGoMessage);
-    const int index = _pageStackManager->CurrentIndex() + 1;
-    auto pipeline = NavigateWithAnimationsAndCallbacksAsync(NavigationMode::Forward, current,
-                                                            _pageStackManager->Pages()[index], index);
+    const int index = _pageStackManager->CurrentIndex() + (back ? -1 : 1);
+    auto pipeline = NavigateWithAnimationsAndCallbacksAsync(mode, current, _pageStackManager->Pages()[index], index);
     co_await pipeline;
+    if (!alive)
+        co_return false;
+    if (back && _disableForwardStack)
+        _pageStackManager->ClearForwardStack();
     co_return true;
 }
 

@@ -86,8 +86,8 @@ public:
     // Runs one navigation step once every earlier navigation has finished.
     QCoro::Task<bool> RunNavigationWithCheckAsync(NavigationStep step);
     // The back and forward steps, for RunNavigationWithCheckAsync.
-    QCoro::Task<bool> GoBackStepAsync();
-    QCoro::Task<bool> GoForwardStepAsync();
+    // One step back or forward through the stack.
+    QCoro::Task<bool> GoStepAsync(NavigationMode mode);
 
     // State.
     EntryPtr CurrentPage() const { return _pageStackManager->CurrentPage(); }
