@@ -6,6 +6,23 @@ function(qorv_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# One precompiled header for every target: a small host library builds it once and the others reuse
+# it, so a build holds one header image instead of one per target. All targets share the compile
+# options it depends on (C++20 with coroutines, position-independent code, the same warnings).
+add_library(qorv_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+target_link_libraries(qorv_pch PRIVATE Qt6::Core simdjson::simdjson nlohmann_json::nlohmann_json)
+qorv_target_defaults(qorv_pch)
+target_precompile_headers(qorv_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+set_target_properties(qorv_pch PROPERTIES UNITY_BUILD OFF)
+
+function(qorv_use_pch target)
+  if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    target_precompile_headers(${target} REUSE_FROM qorv_pch)
+    # the header image holds simdjson's inline code, which calls into its library
+    target_link_libraries(${target} PRIVATE simdjson::simdjson)
+  endif()
+endfunction()
+
 # qorv_add_library(<name> DEPS <targets...>)
 # One static library per subsystem; its sources are every .cpp/.h below the current folder.
 function(qorv_add_library name)
@@ -21,7 +38,7 @@ function(qorv_add_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   qorv_target_defaults(${name})
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  qorv_use_pch(${name})
 endfunction()
 
 # qorv_add_gtest(<name> DEPS <targets...> [DIR <folder>])
@@ -45,7 +62,7 @@ function(qorv_add_gtest name)
     QORV_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     QORV_SHARED_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/../shared/testdata")
   qorv_target_defaults(${name})
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  qorv_use_pch(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()

@@ -1,5 +1,5 @@
 // Precompiled header shared by every Qorvalynx target: the Qt and standard headers
-// that nearly every translation unit includes.
+// that nearly every translation unit includes, and the two JSON libraries the record code is built on.
 #pragma once
 #ifdef __cplusplus
 #include <QtCore/QObject>
@@ -32,4 +32,7 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+// the JSON readers and writers behind the service client, its records, the sample service and their tests
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
 #endif

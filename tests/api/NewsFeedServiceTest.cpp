@@ -4,6 +4,8 @@
 #include "api/newsfeed/NewsFeedService.h"
 #include "api/newsfeed/QorvalynxNewsFeedService.h"
 
+#include "RecordReading.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -18,13 +20,7 @@ using namespace Qorvalynx::API::QorvalynxNewsFeed;
 
 namespace {
 
-QByteArray Fixture(const char* name)
-{
-    QFile file(QStringLiteral(QORV_TEST_DATA_DIR "/api/") + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("missing fixture");
-    return file.readAll();
-}
+using ApiTests::Fixture;
 
 // Serves documents by page number ("paged") or the same document for every address;
 // a page without a document fails like an unreachable server.

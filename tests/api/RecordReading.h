@@ -3,12 +3,22 @@
 
 #include "api/json/JsonRecord.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string_view>
 
 namespace ApiTests {
+
+// A fixture file of the api tests, whole; throws when it is missing.
+inline QByteArray Fixture(const char* name)
+{
+    QFile file(QStringLiteral(QORV_TEST_DATA_DIR "/api/") + QLatin1StringView(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(std::string("missing fixture ") + name);
+    return file.readAll();
+}
 
 // The streaming form.
 template <class R>

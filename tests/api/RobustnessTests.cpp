@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include "RecordReading.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qorvalynx::API;
@@ -20,12 +22,7 @@ using namespace Qorvalynx::API::Model;
 
 namespace {
 
-QByteArray Fixture(const char* name)
-{
-    QFile file(QStringLiteral(QORV_TEST_DATA_DIR "/api/") + QLatin1StringView(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
+using ApiTests::Fixture;
 
 // Reads the text with every reader of both forms; returns how many gave a value.
 int ReadWithAll(const QByteArray& text)

@@ -1,3 +1,4 @@
+#include "TestViewFiles.h"
 #include "../controls/FrameTestSupport.h"
 #include "NavigationViewModels.h"
 #include "controls/paging/CustomFrame.h"
@@ -19,11 +20,6 @@ using namespace Qorvalynx::ViewModels::Pages;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QUrl TestView(const char* file)
-{
-    return QUrl::fromLocalFile(QStringLiteral(QORV_VIEWS_TEST_QML_DIR "/") + QString::fromLatin1(file));
-}
 
 struct NavigationFixture : ::testing::Test
 {

@@ -1,3 +1,4 @@
+#include "TestViewFiles.h"
 #include "ViewsTestSupport.h"
 #include "views/View.h"
 #include "views/ViewLocator.h"
@@ -67,11 +68,6 @@ QStringList AllPairedModels()
 QString ExpectedFile(const QString& viewName)
 {
     return viewName.mid(QStringLiteral("Qorvalynx.Views.").size()).replace(u'.', u'/') + u".qml"_s;
-}
-
-QUrl TestView(const char* file)
-{
-    return QUrl::fromLocalFile(QStringLiteral(QORV_VIEWS_TEST_QML_DIR "/") + QString::fromLatin1(file));
 }
 
 } // namespace

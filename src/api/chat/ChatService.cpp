@@ -5,6 +5,7 @@
 #include "foundation/infrastructure/IClock.h"
 #include "foundation/infrastructure/ISleeper.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 #include <QWebSocket>
 #include <nlohmann/json.hpp>

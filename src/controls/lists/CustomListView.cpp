@@ -32,13 +32,6 @@ private:
     QVariantList _items;
 };
 
-QAbstractItemModel* AsModel(const QVariant& value)
-{
-    if (!value.metaType().flags().testFlag(QMetaType::PointerToQObject))
-        return nullptr;
-    return qobject_cast<QAbstractItemModel*>(value.value<QObject*>());
-}
-
 } // namespace
 
 void TemplateKeyProxyModel::SetMapper(CustomTemplateMapper* mapper)
@@ -88,7 +81,7 @@ CustomListView::CustomListView(QQuickItem* parent) : QQuickItem(parent), _rows(n
 void CustomListView::SetItemsSource(const QVariant& value)
 {
     QVariant source = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
-    QAbstractItemModel* model = AsModel(source);
+    QAbstractItemModel* model = AsItemModel(source);
     if (!model && source.isValid() && !source.isNull())
         model = new VariantListModel(GroupedItemsModel::ToList(source), this);
     QPointer<QAbstractItemModel> previous = _ownedSource;

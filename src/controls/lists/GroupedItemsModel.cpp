@@ -11,13 +11,6 @@ namespace Qorvalynx::Controls {
 
 namespace {
 
-QAbstractItemModel* AsModel(const QVariant& value)
-{
-    if (!value.metaType().flags().testFlag(QMetaType::PointerToQObject))
-        return nullptr;
-    return qobject_cast<QAbstractItemModel*>(value.value<QObject*>());
-}
-
 QByteArray TypeName(const QVariant& item)
 {
     if (QObject* object = item.value<QObject*>())
@@ -26,6 +19,13 @@ QByteArray TypeName(const QVariant& item)
 }
 
 } // namespace
+
+QAbstractItemModel* AsItemModel(const QVariant& value)
+{
+    if (!value.metaType().flags().testFlag(QMetaType::PointerToQObject))
+        return nullptr;
+    return qobject_cast<QAbstractItemModel*>(value.value<QObject*>());
+}
 
 QVariant ModelItem(const QAbstractItemModel* model, int row)
 {
@@ -47,7 +47,7 @@ GroupedItemsModel::~GroupedItemsModel()
 
 bool GroupedItemsModel::IsCollection(const QVariant& value)
 {
-    if (AsModel(value))
+    if (AsItemModel(value))
         return true;
     if (value.metaType() == QMetaType::fromType<QString>() || value.metaType() == QMetaType::fromType<QByteArray>())
         return false;
@@ -57,7 +57,7 @@ bool GroupedItemsModel::IsCollection(const QVariant& value)
 QVariantList GroupedItemsModel::ToList(const QVariant& value)
 {
     QVariantList list;
-    if (QAbstractItemModel* model = AsModel(value)) {
+    if (QAbstractItemModel* model = AsItemModel(value)) {
         for (int row = 0; row < model->rowCount(); ++row)
             list << ModelItem(model, row);
         return list;
@@ -148,7 +148,7 @@ void GroupedItemsModel::WatchChildren(int groupIndex)
         group.children = group.item;
     if (!IsCollection(group.children))
         group.children = QVariant();
-    QAbstractItemModel* model = AsModel(group.children);
+    QAbstractItemModel* model = AsItemModel(group.children);
     group.childModel = model;
     if (!model)
         return;

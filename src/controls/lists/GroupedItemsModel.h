@@ -102,4 +102,7 @@ private:
 // The value a model row shows: its "item" role when it has one, else its display role.
 QVariant ModelItem(const QAbstractItemModel* model, int row);
 
+// The item model a QML "model" value holds, or null when it holds none (a plain list, say).
+QAbstractItemModel* AsItemModel(const QVariant& value);
+
 } // namespace Qorvalynx::Controls

@@ -3,6 +3,7 @@
 #include "foundation/infrastructure/Exceptions.h"
 
 #include <QString>
+#include <memory>
 #include <stdexcept>
 
 namespace Qorvalynx::Database {
@@ -23,6 +24,16 @@ public:
 private:
     QString _message;
 };
+
+// The part a record to be stored must have; throws an ArgumentException on "item" with message when
+// it is missing.
+template <class T>
+const T& RequiredPart(const std::shared_ptr<T>& part, const QString& message)
+{
+    if (!part)
+        throw ArgumentException(message, QStringLiteral("item"));
+    return *part;
+}
 
 // An operation this repository does not offer (no conversion back from its rows).
 class NotImplementedException : public std::logic_error

@@ -20,11 +20,9 @@ namespace {
 constexpr int Absent = -1;
 
 template <class T>
-const T& Required(const std::shared_ptr<T>& part, const QString& what)
+const T& RequiredEventPart(const std::shared_ptr<T>& part, const QString& what)
 {
-    if (!part)
-        throw Database::ArgumentException(u"Event needs to have a %1 to be stored"_s.arg(what), u"item"_s);
-    return *part;
+    return Database::RequiredPart(part, u"Event needs to have a %1 to be stored"_s.arg(what));
 }
 
 int OrAbsent(const std::optional<int>& value)
@@ -151,7 +149,7 @@ bool EventsRepository::IsFollowedOnItsOwn(int primaryKey)
 
 Database::EventTable EventsRepository::ToEntityModel(const std::shared_ptr<Event>& item)
 {
-    Database::EventTable row = ToRow(Required(item, u"value"_s));
+    Database::EventTable row = ToRow(RequiredEventPart(item, u"value"_s));
     // The record does not carry the mark: a new copy of a stored event keeps the stored one.
     row.FollowedOnItsOwn = IsFollowedOnItsOwn(row.PrimaryKey);
     return row;
@@ -159,12 +157,12 @@ Database::EventTable EventsRepository::ToEntityModel(const std::shared_ptr<Event
 
 Database::EventTable EventsRepository::ToRow(const Event& event)
 {
-    const Status& status = Required(event.Status, u"status"_s);
-    const Sport& sport = Required(event.Sport, u"sport"_s);
-    const Tournament& tournament = Required(event.Tournament, u"tournament"_s);
-    const Category& category = Required(tournament.Category, u"tournament category"_s);
-    const Team& home = Required(event.HomeTeam, u"home team"_s);
-    const Team& away = Required(event.AwayTeam, u"away team"_s);
+    const Status& status = RequiredEventPart(event.Status, u"status"_s);
+    const Sport& sport = RequiredEventPart(event.Sport, u"sport"_s);
+    const Tournament& tournament = RequiredEventPart(event.Tournament, u"tournament"_s);
+    const Category& category = RequiredEventPart(tournament.Category, u"tournament category"_s);
+    const Team& home = RequiredEventPart(event.HomeTeam, u"home team"_s);
+    const Team& away = RequiredEventPart(event.AwayTeam, u"away team"_s);
 
     Database::EventTable row;
     row.PrimaryKey = event.Id;

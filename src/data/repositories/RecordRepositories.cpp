@@ -12,14 +12,6 @@ namespace Qorvalynx::Repositories {
 
 namespace {
 
-template <class T>
-const T& Required(const std::shared_ptr<T>& part, const QString& message)
-{
-    if (!part)
-        throw Database::ArgumentException(message, u"item"_s);
-    return *part;
-}
-
 // The fixed sport of a stored slug, or a new sport with that slug and no name.
 std::shared_ptr<Sport> SportOfSlug(const QString& slug)
 {
@@ -30,8 +22,8 @@ std::shared_ptr<Sport> SportOfSlug(const QString& slug)
 
 Database::TeamTable TeamsRepository::ToEntityModel(const std::shared_ptr<Team>& item)
 {
-    const Team& team = Required(item, u"A team to be stored cannot be null"_s);
-    const Sport& sport = Required(team.Sport, u"Team needs to have a sport"_s);
+    const Team& team = Database::RequiredPart(item, u"A team to be stored cannot be null"_s);
+    const Sport& sport = Database::RequiredPart(team.Sport, u"Team needs to have a sport"_s);
     Database::TeamTable row;
     row.PrimaryKey = team.Id;
     row.Name = team.Name;
@@ -51,15 +43,15 @@ std::shared_ptr<Team> TeamsRepository::ToDomainModel(const Database::TeamTable& 
 
 Database::TournamentTable LeaguesRepository::ToEntityModel(const std::shared_ptr<Tournament>& item)
 {
-    const Tournament& tournament = Required(item, u"A tournament to be stored cannot be null"_s);
+    const Tournament& tournament = Database::RequiredPart(item, u"A tournament to be stored cannot be null"_s);
     if (!tournament.UniqueId)
         throw Database::ArgumentException(u"Tournament needs to have a uniqueId"_s, u"item"_s);
-    const Category& category = Required(tournament.Category, u"Tournament needs to have a category"_s);
+    const Category& category = Database::RequiredPart(tournament.Category, u"Tournament needs to have a category"_s);
     // Without a sport of its own the tournament takes its category's, and keeps it.
     if (!tournament.Sport() && category.Sport)
         item->SetSport(category.Sport);
     const auto sport = tournament.Sport();
-    Required(sport, u"Tournament needs to have a sport"_s);
+    Database::RequiredPart(sport, u"Tournament needs to have a sport"_s);
 
     Database::TournamentTable row;
     row.PrimaryKey = *tournament.UniqueId;
@@ -95,13 +87,13 @@ std::shared_ptr<Tournament> LeaguesRepository::ToDomainModel(const Database::Tou
 
 Database::PlayerTable PlayersRepository::ToEntityModel(const std::shared_ptr<Player>& item)
 {
-    const Player& player = Required(item, u"A player to be stored cannot be null"_s);
-    const Team& team = Required(player.Team, u"Player needs to have a team"_s);
+    const Player& player = Database::RequiredPart(item, u"A player to be stored cannot be null"_s);
+    const Team& team = Database::RequiredPart(player.Team, u"Player needs to have a team"_s);
     // Without a sport of its own the player takes its team's, and keeps it.
     if (!player.Sport() && team.Sport)
         item->SetSport(team.Sport);
     const auto sport = player.Sport();
-    Required(sport, u"Player needs to have a sport"_s);
+    Database::RequiredPart(sport, u"Player needs to have a sport"_s);
 
     Database::PlayerTable row;
     row.PrimaryKey = player.Id;
