@@ -1,5 +1,7 @@
 #include "controls/PopupHelper.h"
 
+#include "controls/helpers/DependencyObjectExtensions.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -51,6 +53,26 @@ bool PopupHelper::IsPopupVisible(QQuickWindow* window)
         }
     }
     return false;
+}
+
+bool PopupHelper::IsPopupVisible()
+{
+    return IsPopupVisible(DependencyObjectExtensions::CurrentWindow());
+}
+
+bool PopupHelper::IsPopup(const QQuickItem* item)
+{
+    return item && (item->inherits("QQuickPopupItem") || OpenPopups().contains(const_cast<QQuickItem*>(item)));
+}
+
+QQuickItem* PopupHelper::GetParentPopup(QQuickItem* element)
+{
+    QQuickItem* outermost = nullptr;
+    for (QQuickItem* item : DependencyObjectExtensions::GetAncestors(element, false)) {
+        if (IsPopup(item))
+            outermost = item;
+    }
+    return outermost;
 }
 
 bool PopupHelper::IsInPopup(QQuickItem* element)

@@ -16,8 +16,16 @@ class PopupHelper
 public:
     // Whether a dialog or a popup of the window is open.
     static bool IsPopupVisible(QQuickWindow* window);
-    // Whether the element or one of its ancestors belongs to a popup or to an open dialog.
+    // The same for the current window.
+    static bool IsPopupVisible();
+    // Whether the element or one of its ancestors belongs to a popup or to an open dialog; a popup
+    // itself is in a popup.
     static bool IsInPopup(QQuickItem* element);
+    // The outermost popup among the element's ancestors (the element itself excluded): the item of
+    // a Qt Quick Controls popup or the root of an open dialog; none when there is none.
+    static QQuickItem* GetParentPopup(QQuickItem* element);
+    // Whether the item is the item of a popup or the root of an open dialog.
+    static bool IsPopup(const QQuickItem* item);
 
     static void RegisterOpenPopup(QQuickItem* popupRoot);
     static void UnregisterOpenPopup(QQuickItem* popupRoot);

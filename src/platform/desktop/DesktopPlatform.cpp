@@ -1,9 +1,15 @@
 #include "platform/desktop/DesktopPlatform.h"
 
+#include "foundation/helpers/ApplicationViewUtilities.h"
 #include "foundation/helpers/DeviceInfo.h"
 #include "foundation/helpers/InternetConnectionHelper.h"
+#include "foundation/helpers/KeyboardHelper.h"
+#include "foundation/helpers/Launchers.h"
 #include "foundation/settings/ApplicationData.h"
+#include "platform/desktop/DesktopApplicationView.h"
 #include "platform/desktop/DesktopDeviceFacts.h"
+#include "platform/desktop/DesktopKeyboardState.h"
+#include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/DesktopNetworkStatus.h"
 #include "platform/desktop/LocalSettingsStore.h"
 
@@ -15,6 +21,13 @@ void DesktopPlatform::Install(const QString& settingsFilePath)
         LocalSettingsStore::Open(settingsFilePath.isEmpty() ? LocalSettingsStore::DefaultFilePath() : settingsFilePath));
     Helpers::DeviceInfo::SetDeviceFacts(std::make_shared<DesktopDeviceFacts>());
     Helpers::InternetConnectionHelper::SetNetworkStatus(std::make_shared<DesktopNetworkStatus>());
+    Helpers::Launchers::SetLauncher(std::make_shared<DesktopLauncher>());
+    Helpers::KeyboardHelper::SetKeyboardState(std::make_shared<DesktopKeyboardState>());
+}
+
+void DesktopPlatform::InstallWindow(QWindow* window)
+{
+    Helpers::ApplicationViewUtilities::SetApplicationView(std::make_shared<DesktopApplicationView>(window));
 }
 
 } // namespace Qorvalynx::Platform
