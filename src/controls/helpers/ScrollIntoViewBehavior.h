@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/helpers/Behavior.h"
-#include "lists/GroupListView.h"
+#include "controls/lists/GroupListView.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -44,6 +44,8 @@ QCoro::Task<> UIElementAnimationExtensions::FadeAsync(QQuickItem* element, doubl
     animation->setEasingCurve(easing);
     animation->setStartValue(element->opacity());
     animation->setEndValue(targetOpacity);
+    // A finished fade is no longer the item's running fade.
+    QObject::connect(animation, &QAbstractAnimation::finished, animation, [animation] { animation->setObjectName(QString()); });
     QPointer<QPropertyAnimation> guard = animation;
     auto finished = StoryboardExtensions::BeginAsync(animation);
     co_await std::move(finished);
