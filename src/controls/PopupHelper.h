@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QList>
 #include <QPointer>
+
+#include <functional>
 
 class QQuickItem;
 class QQuickWindow;
@@ -26,6 +29,16 @@ public:
     static QQuickItem* GetParentPopup(QQuickItem* element);
     // Whether the item is the item of a popup or the root of an open dialog.
     static bool IsPopup(const QQuickItem* item);
+
+    // Shows the control as a pane docked at the left (or right) edge of its window (the current
+    // window when the control has none), over the full height, with its own width. A press
+    // outside the pane, or ClosePane, closes it: the control is taken out of the window again and
+    // `closed` is called. Showing a control that is already shown does nothing.
+    static void ShowPane(QQuickItem* control, bool showLeft = true, std::function<void()> closed = {},
+                         QQuickWindow* window = nullptr);
+    // The same, completing when the pane has closed.
+    static QCoro::Task<> ShowPaneAsync(QQuickItem* control, bool showLeft = true, QQuickWindow* window = nullptr);
+    static void ClosePane(QQuickItem* control);
 
     static void RegisterOpenPopup(QQuickItem* popupRoot);
     static void UnregisterOpenPopup(QQuickItem* popupRoot);

@@ -80,6 +80,33 @@ TEST_F(HelpersFixture, PopupsAreFoundFromTheirContentAndFromTheWindow)
     QTRY_VERIFY_WITH_TIMEOUT(!PopupHelper::IsPopupVisible(&window), 2000);
 }
 
+TEST_F(HelpersFixture, PanesDockAtAnEdgeAndCloseOnAPressOutside)
+{
+    Build(R"(Item { width: 400; height: 600; property Item pane: paneItem; Rectangle { id: paneItem; width: 100; height: 20 } })");
+    Show();
+    auto* pane = Find("pane");
+    QQuickItem* home = pane->parentItem();
+    int closed = 0;
+    PopupHelper::ShowPane(pane, true, [&] { ++closed; });
+    EXPECT_EQ(pane->x(), 0);
+    EXPECT_EQ(pane->height(), 600);
+    EXPECT_TRUE(PopupHelper::IsPopupVisible(&window));
+    EXPECT_TRUE(PopupHelper::IsInPopup(pane));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 300));
+    EXPECT_EQ(closed, 0) << "a press on the pane keeps it open";
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(pane->parentItem(), home);
+    QTRY_VERIFY_WITH_TIMEOUT(!PopupHelper::IsPopupVisible(&window), 1000);
+
+    auto shown = PopupHelper::ShowPaneAsync(pane, false, &window);
+    EXPECT_EQ(pane->x(), 300);
+    EXPECT_FALSE(shown.isReady());
+    PopupHelper::ClosePane(pane);
+    WaitFor(shown);
+    EXPECT_EQ(pane->parentItem(), home);
+}
+
 TEST_F(HelpersFixture, SelectAllSelectsTheInnerTextFieldOrNothing)
 {
     Build(R"(Item {
