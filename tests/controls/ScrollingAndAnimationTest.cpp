@@ -75,6 +75,11 @@ TEST_F(HelpersFixture, ScrollIntoViewBehaviorScrollsOncePerNewItem)
     EXPECT_EQ(ContentY(list), 0);
     behavior->SetItemToScrollTo(10);
     EXPECT_EQ(ContentY(list), 10 * 40);
+    // Scrolling to an index moves no further than needed to show the row.
+    ListViewBaseExtensions::ScrollToIndex(list, 20);
+    EXPECT_EQ(ContentY(list), 21 * 40 - 200);
+    ListViewBaseExtensions::ScrollToIndex(list, -1);
+    EXPECT_EQ(ContentY(list), 21 * 40 - 200);
 }
 
 TEST_F(HelpersFixture, ScrollToItemAnimatesToARealisedRow)

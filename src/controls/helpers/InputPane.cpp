@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QPointer>
 
 namespace Qorvalynx::Controls {
 
@@ -11,12 +12,13 @@ InputPane::InputPane(QObject* parent) : QObject(parent)
 
 InputPane* InputPane::GetForCurrentView()
 {
-    static InputPane* pane = [] {
-        auto* created = new InputPane(QCoreApplication::instance());
+    // One per application object: a new application gets a new pane.
+    static QPointer<InputPane> pane;
+    if (!pane && QCoreApplication::instance()) {
+        pane = new InputPane(QCoreApplication::instance());
         if (QInputMethod* inputMethod = QGuiApplication::inputMethod())
-            connect(inputMethod, &QInputMethod::visibleChanged, created, &InputPane::OnInputMethodVisibleChanged);
-        return created;
-    }();
+            connect(inputMethod, &QInputMethod::visibleChanged, pane, &InputPane::OnInputMethodVisibleChanged);
+    }
     return pane;
 }
 
