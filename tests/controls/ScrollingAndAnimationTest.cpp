@@ -10,10 +10,12 @@
 #include "controls/helpers/UIElementExtensions.h"
 #include "foundation/async/WaitFor.h"
 #include "foundation/helpers/DeviceInfo.h"
+#include "foundation/helpers/collections/ObservableCollection.h"
 #include "foundation/infrastructure/Exceptions.h"
 #include "platform/fakes/FakeDeviceFacts.h"
 
 #include <QPropertyAnimation>
+#include <QTimer>
 
 using namespace Qorvalynx::Controls;
 using namespace Qorvalynx;
@@ -57,6 +59,18 @@ TEST_F(HelpersFixture, ScrollViewerIsTheFlickableItselfOrTheFirstInside)
     EXPECT_EQ(DependencyObjectExtensions::GetScrollViewer(Find("nested"))->objectName(), u"inner"_s);
     EXPECT_EQ(ListViewBaseExtensions::IndexOfItem(list, 42), 42);
     EXPECT_EQ(ListViewBaseExtensions::IndexOfItem(list, 100), -1);
+
+    // Objects are found by identity, whatever class the caller names them by.
+    Helpers::ObservableCollection<QTimer*> timers;
+    QTimer first;
+    QTimer second;
+    timers.Add(&first);
+    timers.Add(&second);
+    list->setProperty("model", QVariant::fromValue<QObject*>(&timers));
+    EXPECT_EQ(ListViewBaseExtensions::IndexOfItem(list, QVariant::fromValue(&second)), 1);
+    EXPECT_EQ(ListViewBaseExtensions::IndexOfItem(list, QVariant::fromValue<QObject*>(&first)), 0);
+    EXPECT_EQ(ListViewBaseExtensions::IndexOfItem(list, QVariant::fromValue<QObject*>(list)), -1);
+    list->setProperty("model", QVariant());
 }
 
 TEST_F(HelpersFixture, ScrollIntoViewBehaviorScrollsOncePerNewItem)

@@ -26,7 +26,7 @@ int IndexInModel(const QAbstractItemModel* model, const QVariant& item)
     }
     const int rows = model->rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (model->data(model->index(row, 0), role) == item)
+        if (ListViewBaseExtensions::IsSameItem(model->data(model->index(row, 0), role), item))
             return row;
     }
     return -1;
@@ -43,6 +43,15 @@ double ViewOffset(const QQuickItem* list, const char* name)
 }
 
 } // namespace
+
+bool ListViewBaseExtensions::IsSameItem(const QVariant& left, const QVariant& right)
+{
+    const bool leftObject = left.metaType().flags().testFlag(QMetaType::PointerToQObject);
+    const bool rightObject = right.metaType().flags().testFlag(QMetaType::PointerToQObject);
+    if (leftObject || rightObject)
+        return leftObject && rightObject && left.value<QObject*>() == right.value<QObject*>();
+    return left == right;
+}
 
 int ListViewBaseExtensions::PositionMode(const QQuickItem* list, const char* name)
 {
@@ -62,8 +71,14 @@ int ListViewBaseExtensions::IndexOfItem(QQuickItem* list, const QVariant& item)
         model = model.value<QJSValue>().toVariant();
     if (auto* itemModel = qobject_cast<QAbstractItemModel*>(model.value<QObject*>()))
         return IndexInModel(itemModel, item);
-    if (model.metaType() == QMetaType::fromType<QVariantList>())
-        return static_cast<int>(model.toList().indexOf(item));
+    if (model.metaType() == QMetaType::fromType<QVariantList>()) {
+        const QVariantList values = model.toList();
+        for (qsizetype row = 0; row < values.size(); ++row) {
+            if (IsSameItem(values.at(row), item))
+                return static_cast<int>(row);
+        }
+        return -1;
+    }
     if (model.canConvert<int>() && item.canConvert<int>() && !model.value<QObject*>()) {
         bool countOk = false;
         bool rowOk = false;

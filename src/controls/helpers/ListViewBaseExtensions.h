@@ -34,6 +34,10 @@ public:
     // requested; nothing happens for an item that is not in the model.
     static QCoro::Task<> ScrollToItem(QQuickItem* list, QVariant item);
 
+    // Whether two model values are the same item: the same object for objects of any declared
+    // class, equal values otherwise.
+    static bool IsSameItem(const QVariant& left, const QVariant& right);
+
     // The value of an ItemView.PositionMode member ("Beginning", "Contain").
     static int PositionMode(const QQuickItem* list, const char* name);
 };

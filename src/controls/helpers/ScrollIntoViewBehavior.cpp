@@ -36,7 +36,7 @@ void ScrollIntoViewBehavior::Detach()
 
 void ScrollIntoViewBehavior::SetItemToScrollTo(const QVariant& item)
 {
-    if (_itemToScrollTo == item && _itemToScrollTo.metaType() == item.metaType())
+    if (ListViewBaseExtensions::IsSameItem(_itemToScrollTo, item) && _itemToScrollTo.metaType() == item.metaType())
         return;
     const QVariant old = std::exchange(_itemToScrollTo, item);
     emit itemToScrollToChanged();
@@ -45,7 +45,7 @@ void ScrollIntoViewBehavior::SetItemToScrollTo(const QVariant& item)
 
 void ScrollIntoViewBehavior::OnItemToScrollToChanged(const QVariant& oldValue, const QVariant& newValue)
 {
-    if (IsNoItem(newValue) || newValue == oldValue)
+    if (IsNoItem(newValue) || ListViewBaseExtensions::IsSameItem(newValue, oldValue))
         return;
     if (_associatedObject)
         ListViewBaseExtensions::ScrollIntoView(_associatedObject, newValue);
