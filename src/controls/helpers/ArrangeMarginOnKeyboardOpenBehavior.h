@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace Qorvalynx::Controls {
 

@@ -5,6 +5,7 @@
 #include "foundation/helpers/IDeviceFacts.h"
 #include "foundation/infrastructure/Exceptions.h"
 
+#include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -56,7 +57,7 @@ Item {
 }
 )";
 
-QQmlEngine* EngineFor(QQuickWindow* window)
+QQmlEngine* OverlayEngineFor(QQuickWindow* window)
 {
     if (QQmlEngine* engine = qmlEngine(window))
         return engine;
@@ -76,7 +77,7 @@ void ShowPopup(QQuickWindow* window)
     auto& state = Diagnostics();
     if (!window)
         return;
-    QQmlEngine* engine = EngineFor(window);
+    QQmlEngine* engine = OverlayEngineFor(window);
     QQmlComponent component(engine);
     component.setData(OverlayMarkup, QUrl(QStringLiteral("qrc:/MemoryUsageOverlay.qml")));
     auto* popup = qobject_cast<QQuickItem*>(component.create());

@@ -7,6 +7,7 @@
 #include <QPropertyAnimation>
 
 #include <algorithm>
+#include <tuple>
 
 namespace Qorvalynx::Controls {
 
