@@ -11,6 +11,14 @@
 
 namespace Qorvalynx::Services {
 
+// Takes a data-requested handler off the share facility when it goes out of scope.
+struct ShareHandlerSubscription
+{
+    Platform::IDataTransferManager* manager;
+    int token;
+    ~ShareHandlerSubscription() { manager->RemoveDataRequested(token); }
+};
+
 ShareService::ShareService(std::shared_ptr<Platform::IDataTransferManager> dataTransferManager,
                            std::shared_ptr<Platform::IVisualRenderer> renderer,
                            std::shared_ptr<Platform::IApplicationFolders> folders)
@@ -94,12 +102,7 @@ QCoro::Task<> ShareService::Share(QString title, QString text, QString pictureFi
         });
     // The handler leaves the event however the wait ends, so that a later share does not fill
     // its package twice.
-    struct Unsubscribe
-    {
-        Platform::IDataTransferManager* manager;
-        int token;
-        ~Unsubscribe() { manager->RemoveDataRequested(token); }
-    } unsubscribe{_dataTransferManager.get(), token};
+    ShareHandlerSubscription subscription{_dataTransferManager.get(), token};
     _dataTransferManager->ShowShareUI();
     auto filled = packageFilled.Task();
     co_await filled;
