@@ -143,3 +143,19 @@ TEST_F(ShareFixture, AFailedRenderingEndsTheShareBeforeThePaneOpensAndLeavesNoOl
     EXPECT_EQ(pane->HandlerCount(), 0);
     EXPECT_FALSE(QFile::exists(PicturePath()));
 }
+
+TEST_F(ShareFixture, WhenASecondShareStartsBeforeTheFirstIsFilledOnlyTheSecondFillsThePackage)
+{
+    QObject element;
+    auto first = service.ShareStatus(u"First"_s, u"with picture"_s, &element);
+    service.ShareStatus(u"Second"_s, u"text only"_s, false);
+    EXPECT_EQ(pane->HandlerCount(), 2);
+
+    const Platform::DataPackage package = pane->RequestData();
+    Async::WaitFor(std::move(first));
+    Settle();
+    EXPECT_EQ(package.Title, u"Second"_s);
+    EXPECT_EQ(package.Text, u"text only"_s);
+    EXPECT_TRUE(package.StorageItem.isEmpty());
+    EXPECT_EQ(pane->HandlerCount(), 0);
+}

@@ -91,13 +91,17 @@ QCoro::Task<QString> ShareService::RenderToShareImage(QObject* element)
 QCoro::Task<> ShareService::Share(QString title, QString text, QString pictureFile)
 {
     Async::TaskCompletionSource<bool> packageFilled;
+    // Only the newest share fills the pane's package: a share that is still waiting when another
+    // starts must not mix its title, text or picture into the other's package.
+    const quint64 shareId = ++*_latestShare;
     const int token = _dataTransferManager->AddDataRequested(
-        [title, text, pictureFile, packageFilled](Platform::DataPackage& package) mutable {
-            package.Title = title;
-            package.Description = text;
-            package.Text = text;
-            if (!pictureFile.isEmpty())
+        [title, text, pictureFile, packageFilled, shareId, latest = _latestShare](Platform::DataPackage& package) mutable {
+            if (shareId == *latest) {
+                package.Title = title;
+                package.Description = text;
+                package.Text = text;
                 package.StorageItem = pictureFile;
+            }
             packageFilled.TrySetResult(true);
         });
     // The handler leaves the event however the wait ends, so that a later share does not fill

@@ -5,6 +5,7 @@
 #include "platform/IVisualRenderer.h"
 #include "services/sharing/IShareService.h"
 
+#include <QtGlobal>
 #include <memory>
 #include <tuple>
 
@@ -40,6 +41,8 @@ private:
     std::shared_ptr<Platform::IDataTransferManager> _dataTransferManager;
     std::shared_ptr<Platform::IVisualRenderer> _renderer;
     std::shared_ptr<Platform::IApplicationFolders> _folders;
+    // The number of the newest share; shared with the handlers, which may outlive the service.
+    std::shared_ptr<quint64> _latestShare = std::make_shared<quint64>(0);
 };
 
 } // namespace Qorvalynx::Services
