@@ -2,9 +2,13 @@
 
 #include "foundation/helpers/DeviceInfo.h"
 #include "foundation/helpers/InternetConnectionHelper.h"
+#include "foundation/infrastructure/IoC.h"
 #include "foundation/settings/ApplicationData.h"
+#include "platform/desktop/DesktopApplicationFolders.h"
+#include "platform/desktop/DesktopDataTransferManager.h"
 #include "platform/desktop/DesktopDeviceFacts.h"
 #include "platform/desktop/DesktopNetworkStatus.h"
+#include "platform/desktop/DesktopStatusBar.h"
 #include "platform/desktop/LocalSettingsStore.h"
 
 namespace Qorvalynx::Platform {
@@ -15,6 +19,11 @@ void DesktopPlatform::Install(const QString& settingsFilePath)
         LocalSettingsStore::Open(settingsFilePath.isEmpty() ? LocalSettingsStore::DefaultFilePath() : settingsFilePath));
     Helpers::DeviceInfo::SetDeviceFacts(std::make_shared<DesktopDeviceFacts>());
     Helpers::InternetConnectionHelper::SetNetworkStatus(std::make_shared<DesktopNetworkStatus>());
+
+    using Infrastructure::IoC;
+    IoC::RegisterSingleton<IStatusBar>(std::make_shared<DesktopStatusBar>());
+    IoC::RegisterSingleton<IDataTransferManager>(std::make_shared<DesktopDataTransferManager>());
+    IoC::RegisterSingleton<IApplicationFolders>(std::make_shared<DesktopApplicationFolders>());
 }
 
 } // namespace Qorvalynx::Platform
