@@ -1,0 +1,35 @@
+import QtQuick
+import QtTest
+import Qorvalynx.Controls
+
+TestCase {
+    name: "ValueConverters"
+
+    StringToUpperConverter { id: upper }
+    BoolToAngleConverter { id: angle }
+    ObjectToStringConverter { id: text }
+    BoolToVisibilityConverter { id: visibility }
+    HexToColorConverter { id: hexColor }
+    NullableBoolToBrushConverter { id: nullableBrush }
+    NullableBoolToBrushConverterParameter { id: brushes }
+
+    function test_convertFromMarkup() {
+        compare(upper.ConvertValue("Standings"), "STANDINGS")
+        compare(angle.ConvertValue(true), 180)
+        compare(angle.ConvertValue(false), 0)
+        compare(text.ConvertValue(null), "null")
+        compare(hexColor.ConvertValue("#1E90FF"), Qt.rgba(30 / 255, 144 / 255, 1, 1))
+        verify(nullableBrush.ConvertValue(true, brushes) !== undefined)
+        compare(nullableBrush.ConvertValue(true, "not the parameter"), undefined)
+    }
+
+    function test_oneWayConvertersFailConvertBack() {
+        let message = ""
+        try {
+            visibility.ConvertValueBack(0)
+        } catch (error) {
+            message = error.message
+        }
+        compare(message, "The method or operation is not implemented.")
+    }
+}
