@@ -71,6 +71,8 @@ TEST(ValueConvertersTest, ConvertTable)
         { Make<NullToVisibilityConverter>(), None, None, Vis(Visibility::Collapsed) },
         { Make<NullToVisibilityConverter>(), JsNull, None, Vis(Visibility::Collapsed) },
         { Make<NullToVisibilityConverter>(), u""_s, None, Vis(Visibility::Visible) },
+        { Make<NullToVisibilityConverter>(), QString(), None, Vis(Visibility::Collapsed) },
+        { Make<NullToVisibilityConverter>(), QVariant::fromValue(static_cast<QObject*>(nullptr)), None, Vis(Visibility::Collapsed) },
         { Make<NullToNegateVisibilityConverter>(), None, None, Vis(Visibility::Visible) },
         { Make<NullToNegateVisibilityConverter>(), 0, None, Vis(Visibility::Collapsed) },
         { Make<VisibilityNegationConverter>(), Vis(Visibility::Visible), None, Vis(Visibility::Collapsed) },

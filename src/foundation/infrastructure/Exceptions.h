@@ -81,10 +81,6 @@ public:
     }
 };
 
-} // namespace Qorvalynx::Infrastructure
-
-namespace Qorvalynx::Infrastructure {
-
 // A text that does not have the form a reader expects (a number, a hexadecimal pair ...).
 class FormatException : public std::runtime_error
 {

@@ -89,6 +89,7 @@ QVariant ValueConverter::ConvertValueBack(const QVariant& value, const QVariant&
 bool ValueConverter::IsNone(const QVariant& value)
 {
     return !value.isValid() || value.metaType().id() == QMetaType::Nullptr
+        || (value.metaType().id() == QMetaType::QString && value.toString().isNull())
         || ((value.metaType().flags() & QMetaType::PointerToQObject) && value.value<QObject*>() == nullptr);
 }
 

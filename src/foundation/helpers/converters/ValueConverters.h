@@ -11,8 +11,8 @@
 // Converters that turn view-model values into what views need (visibilities, brushes, colours,
 // grid lengths, angles, texts). C++ calls Convert/ConvertBack, which fail with the errors named on
 // each class; QML calls ConvertValue/ConvertValueBack, which turn such a failure into a JavaScript
-// error of the calling engine. "None" is an invalid QVariant or a null value from QML. Target type
-// and language are accepted for the contract's sake and ignored.
+// error of the calling engine. "None" is an invalid QVariant, a null value from QML, a null QString
+// or a null object pointer. Target type and language are accepted for the contract's sake and ignored.
 namespace Qorvalynx::Helpers::Converters {
 
 class ValueConverter : public QObject
