@@ -16,7 +16,7 @@ using Qorvalynx::Helpers::Imaging::ColorRgb;
 
 namespace {
 
-const double NaN = std::numeric_limits<double>::quiet_NaN();
+const double ColorNaN = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 
@@ -98,8 +98,8 @@ TEST(ColorSpacesTest, RgbToHsv)
         { QColor(0, 255, 0), 1.0 / 3, 1.0, 1.0 },
         { QColor(0, 0, 255), 2.0 / 3, 1.0, 1.0 },
         { QColor(255, 0, 255), 5.0 / 6, 1.0, 1.0 }, // negative hue wraps round
-        { QColor(0, 0, 0), NaN, NaN, 0.0 },
-        { QColor(128, 128, 128), NaN, NaN, 128 / 255.0 },
+        { QColor(0, 0, 0), ColorNaN, ColorNaN, 0.0 },
+        { QColor(128, 128, 128), ColorNaN, ColorNaN, 128 / 255.0 },
     };
     for (const auto& c : cases) {
         const ColorHsv hsv = ColorRgb::FromColor(c.Color).ToHsv();
@@ -119,7 +119,7 @@ TEST(ColorSpacesTest, RgbToHsv)
 TEST(ColorSpacesTest, HsvToRgbTakesHueOneAsRedAndKeepsAlpha)
 {
     EXPECT_EQ(ColorHsv(1.0, 1.0, 1.0, 1.0).ToRgb().ToColor().rgba(), 0xFFFF0000u);
-    EXPECT_EQ(ColorHsv(0.5, NaN, NaN, 0.5).ToRgb().ToColor().rgba(), qRgba(128, 128, 128, 128));
+    EXPECT_EQ(ColorHsv(0.5, ColorNaN, ColorNaN, 0.5).ToRgb().ToColor().rgba(), qRgba(128, 128, 128, 128));
     EXPECT_EQ(ColorHsv(1.0, 0.3, 0.0, 0.2).ToRgb().ToColor().rgba(), qRgba(51, 51, 51, 255));
 }
 
@@ -152,12 +152,12 @@ TEST(ColorSpacesTest, RangeChecksNameTheTypeAndChannel)
     const Case cases[] = {
         { [] { ColorRgb(1.5, 0, 0, 0); }, "ColorRgb A out of range. Must be [0 to 1.0]" },
         { [] { ColorRgb(1, -0.1, 0, 0); }, "ColorRgb R out of range. Must be [0 to 1.0]" },
-        { [] { ColorRgb(1, 0, 0, NaN); }, "ColorRgb B out of range. Must be [0 to 1.0]" },
+        { [] { ColorRgb(1, 0, 0, ColorNaN); }, "ColorRgb B out of range. Must be [0 to 1.0]" },
         { [] { ColorHsv(1, 1.2, 0.5, 0.5); }, "ColorHsv H out of range. Must be [0 to 1.0] or NaN" },
         { [] { ColorHsv(1, 0.5, -1, 0.5); }, "ColorHsv S out of range. Must be [0 to 1.0] or NaN" },
         { [] { ColorHsv(1, 0.5, 0.5, 2); }, "ColorHsv V out of range. Must be [0 to 1.0]" },
-        { [] { ColorHsv(1, NaN, 0.5, 0.5); }, "Achromatic values must have both H and S set to NAN" },
-        { [] { ColorHsv(1, 0.5, NaN, 0.5); }, "Achromatic values must have both H ans S set to NAN" },
+        { [] { ColorHsv(1, ColorNaN, 0.5, 0.5); }, "Achromatic values must have both H and S set to NAN" },
+        { [] { ColorHsv(1, 0.5, ColorNaN, 0.5); }, "Achromatic values must have both H ans S set to NAN" },
     };
     for (const auto& c : cases) {
         try {

@@ -12,12 +12,12 @@ using namespace Qorvalynx::Helpers::HeatMap;
 
 namespace {
 
-QRgb RawPixel(const QImage& image, int x, int y)
+QRgb HeatPixel(const QImage& image, int x, int y)
 {
     return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
 }
 
-QRgb Premultiplied(const QColor& color)
+QRgb PremultipliedHeatColor(const QColor& color)
 {
     const int a = color.alpha();
     return qRgba(color.red() * a / 255, color.green() * a / 255, color.blue() * a / 255, a);
@@ -29,12 +29,12 @@ const QList<QColor>& HeatColorMap()
     return map;
 }
 
-int OpaquePixels(const QImage& image)
+int CountHeatPixels(const QImage& image)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            count += RawPixel(image, x, y) != 0 ? 1 : 0;
+            count += HeatPixel(image, x, y) != 0 ? 1 : 0;
     return count;
 }
 
@@ -46,27 +46,27 @@ TEST(HeatMapTest, NoLocationsGiveATransparentImageOfTheGridSize)
     EXPECT_EQ(image.width(), 161);
     EXPECT_EQ(image.height(), 101);
     EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(OpaquePixels(image), 0);
+    EXPECT_EQ(CountHeatPixels(image), 0);
 }
 
 TEST(HeatMapTest, OneLocationPeaksAtItsCellAndFadesWithinTheKernelRadius)
 {
     const QImage image = HeatMapCreator::GenerateImage(QList<HeatMapPoint> { { 50, 50 } }, false);
-    EXPECT_EQ(RawPixel(image, 80, 50), Premultiplied(HeatColorMap()[166]));
+    EXPECT_EQ(HeatPixel(image, 80, 50), PremultipliedHeatColor(HeatColorMap()[166]));
     // farther away the value drops towards the transparent green start of the map
-    EXPECT_LT(qAlpha(RawPixel(image, 87, 50)), qAlpha(RawPixel(image, 80, 50)));
-    EXPECT_LT(qAlpha(RawPixel(image, 80, 57)), qAlpha(RawPixel(image, 80, 50)));
-    EXPECT_NE(RawPixel(image, 80 + 14, 50), 0u);
-    EXPECT_EQ(RawPixel(image, 80 + 15, 50), 0u);
-    EXPECT_EQ(RawPixel(image, 80, 50 - 15), 0u);
-    EXPECT_EQ(RawPixel(image, 0, 0), 0u);
+    EXPECT_LT(qAlpha(HeatPixel(image, 87, 50)), qAlpha(HeatPixel(image, 80, 50)));
+    EXPECT_LT(qAlpha(HeatPixel(image, 80, 57)), qAlpha(HeatPixel(image, 80, 50)));
+    EXPECT_NE(HeatPixel(image, 80 + 14, 50), 0u);
+    EXPECT_EQ(HeatPixel(image, 80 + 15, 50), 0u);
+    EXPECT_EQ(HeatPixel(image, 80, 50 - 15), 0u);
+    EXPECT_EQ(HeatPixel(image, 0, 0), 0u);
 }
 
 TEST(HeatMapTest, SevenLocationsAtOnePlaceTakeTheLastColour)
 {
     const QList<HeatMapPoint> points(7, HeatMapPoint(50, 50));
     const QImage image = HeatMapCreator::GenerateImage(points, false);
-    EXPECT_EQ(RawPixel(image, 80, 50), Premultiplied(HeatColorMap().constLast()));
+    EXPECT_EQ(HeatPixel(image, 80, 50), PremultipliedHeatColor(HeatColorMap().constLast()));
     EXPECT_EQ(HeatColorMap().constLast().alpha(), 204);
 }
 
@@ -135,10 +135,10 @@ TEST(HeatMapTest, ColorizeIndexesTheMapByScaledValue)
     grid.At(0, 2) = 6.006; // past the end -> last colour
     grid.At(0, 3) = -1.0;  // not above zero: transparent
     const QImage image = HeatMapCreator::Colorize(grid, HeatColorMap(), 6.0);
-    EXPECT_EQ(RawPixel(image, 0, 0), 0u);
-    EXPECT_EQ(RawPixel(image, 1, 0), Premultiplied(HeatColorMap()[166]));
-    EXPECT_EQ(RawPixel(image, 2, 0), Premultiplied(HeatColorMap().constLast()));
-    EXPECT_EQ(RawPixel(image, 3, 0), 0u);
+    EXPECT_EQ(HeatPixel(image, 0, 0), 0u);
+    EXPECT_EQ(HeatPixel(image, 1, 0), PremultipliedHeatColor(HeatColorMap()[166]));
+    EXPECT_EQ(HeatPixel(image, 2, 0), PremultipliedHeatColor(HeatColorMap().constLast()));
+    EXPECT_EQ(HeatPixel(image, 3, 0), 0u);
 }
 
 TEST(GradientTest, IntervalsOfTheHeatMapColours)

@@ -20,7 +20,7 @@ using SerializationTest::Side;
 namespace {
 
 template<typename T>
-T RoundTrip(const T& value, const QList<QMetaType>* extraTypes = nullptr)
+T SerializeRoundTrip(const T& value, const QList<QMetaType>* extraTypes = nullptr)
 {
     const QString xml = DataContractSerialization::Serialize(value, false, extraTypes);
     return DataContractSerialization::Deserialize<T>(xml, extraTypes);
@@ -30,27 +30,27 @@ T RoundTrip(const T& value, const QList<QMetaType>* extraTypes = nullptr)
 
 TEST(SerializationTest, ScalarsRoundTrip)
 {
-    EXPECT_EQ(RoundTrip(42), 42);
-    EXPECT_EQ(RoundTrip(-9'000'000'000'000LL), -9'000'000'000'000LL);
-    EXPECT_EQ(RoundTrip(0.1 + 0.2), 0.1 + 0.2);
-    EXPECT_EQ(RoundTrip(true), true);
-    EXPECT_EQ(RoundTrip(u"<tag> & \"quotes\" ünïcode"_s), u"<tag> & \"quotes\" ünïcode"_s);
-    EXPECT_EQ(RoundTrip(QByteArray("\x00\xff", 2)), QByteArray("\x00\xff", 2));
+    EXPECT_EQ(SerializeRoundTrip(42), 42);
+    EXPECT_EQ(SerializeRoundTrip(-9'000'000'000'000LL), -9'000'000'000'000LL);
+    EXPECT_EQ(SerializeRoundTrip(0.1 + 0.2), 0.1 + 0.2);
+    EXPECT_EQ(SerializeRoundTrip(true), true);
+    EXPECT_EQ(SerializeRoundTrip(u"<tag> & \"quotes\" ünïcode"_s), u"<tag> & \"quotes\" ünïcode"_s);
+    EXPECT_EQ(SerializeRoundTrip(QByteArray("\x00\xff", 2)), QByteArray("\x00\xff", 2));
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC);
-    EXPECT_EQ(RoundTrip(when), when);
-    EXPECT_EQ(RoundTrip(QUrl(u"https://example.org/a?b=c d"_s)), QUrl(u"https://example.org/a?b=c d"_s));
+    EXPECT_EQ(SerializeRoundTrip(when), when);
+    EXPECT_EQ(SerializeRoundTrip(QUrl(u"https://example.org/a?b=c d"_s)), QUrl(u"https://example.org/a?b=c d"_s));
     const QUuid id = QUuid::createUuid();
-    EXPECT_EQ(RoundTrip(id), id);
-    EXPECT_EQ(RoundTrip(Side::Away), Side::Away);
+    EXPECT_EQ(SerializeRoundTrip(id), id);
+    EXPECT_EQ(SerializeRoundTrip(Side::Away), Side::Away);
 }
 
 TEST(SerializationTest, NullAndEmptyTextsStayDistinct)
 {
-    EXPECT_TRUE(RoundTrip(QString()).isNull());
-    const QString empty = RoundTrip(u""_s);
+    EXPECT_TRUE(SerializeRoundTrip(QString()).isNull());
+    const QString empty = SerializeRoundTrip(u""_s);
     EXPECT_TRUE(empty.isEmpty());
     EXPECT_FALSE(empty.isNull());
-    const QStringList list = RoundTrip(QStringList { QString(), u""_s, u"a"_s });
+    const QStringList list = SerializeRoundTrip(QStringList { QString(), u""_s, u"a"_s });
     ASSERT_EQ(list.size(), 3);
     EXPECT_TRUE(list[0].isNull());
     EXPECT_FALSE(list[1].isNull());
@@ -60,13 +60,13 @@ TEST(SerializationTest, ContainersKeepTheTypesOfTheirItems)
 {
     const QVariantMap map { { u"count"_s, 3 }, { u"ratio"_s, 0.5 }, { u"none"_s, QVariant() },
         { u"nested"_s, QVariantList { 1LL, u"two"_s, QVariantMap { { u"x"_s, true } } } } };
-    const QVariantMap back = RoundTrip(map);
+    const QVariantMap back = SerializeRoundTrip(map);
     EXPECT_EQ(back, map);
     EXPECT_EQ(back[u"count"_s].metaType(), QMetaType::fromType<int>());
     EXPECT_EQ(back[u"nested"_s].toList()[0].metaType(), QMetaType::fromType<qlonglong>());
     EXPECT_FALSE(back[u"none"_s].isValid());
-    EXPECT_EQ(RoundTrip(QList<int> { 3, 1, 2 }), (QList<int> { 3, 1, 2 }));
-    EXPECT_EQ(RoundTrip(QVariantHash { { u"k"_s, 1 } }), (QVariantHash { { u"k"_s, 1 } }));
+    EXPECT_EQ(SerializeRoundTrip(QList<int> { 3, 1, 2 }), (QList<int> { 3, 1, 2 }));
+    EXPECT_EQ(SerializeRoundTrip(QVariantHash { { u"k"_s, 1 } }), (QVariantHash { { u"k"_s, 1 } }));
 }
 
 TEST(SerializationTest, GadgetsRoundTripWithNestedListsAndKnownTypes)
@@ -77,7 +77,7 @@ TEST(SerializationTest, GadgetsRoundTripWithNestedListsAndKnownTypes)
     state.SavedAt = 1'700'000'000;
     const QList<QMetaType> known { QMetaType::fromType<FilterParameter>() };
 
-    const PageStackState back = RoundTrip(state, &known);
+    const PageStackState back = SerializeRoundTrip(state, &known);
     EXPECT_EQ(back.Pages, state.Pages);
     EXPECT_EQ(back.SavedAt, state.SavedAt);
     ASSERT_EQ(back.Parameter.metaType(), QMetaType::fromType<FilterParameter>());

@@ -20,12 +20,12 @@ namespace {
 
 using Unit = GridLength::GridUnitType;
 
-QVariant Vis(Visibility visibility)
+QVariant VisibilityOf(Visibility visibility)
 {
     return QVariant::fromValue(visibility);
 }
 
-QVariant Length(double value, Unit unit)
+QVariant GridLengthOf(double value, Unit unit)
 {
     return QVariant::fromValue(GridLength(value, unit));
 }
@@ -35,8 +35,8 @@ QVariant ConvertWith(const ValueConverter& converter, const QVariant& value, con
     return converter.Convert(value, QMetaType(), parameter, QString());
 }
 
-const QVariant None;
-const QVariant JsNull = QVariant::fromValue(nullptr);
+const QVariant ConverterNone;
+const QVariant ConverterJsNull = QVariant::fromValue(nullptr);
 
 struct ConverterCase
 {
@@ -47,7 +47,7 @@ struct ConverterCase
 };
 
 template<typename T>
-std::shared_ptr<ValueConverter> Make()
+std::shared_ptr<ValueConverter> MakeConverter()
 {
     return std::make_shared<T>();
 }
@@ -58,57 +58,57 @@ TEST(ValueConvertersTest, ConvertTable)
 {
     const auto brush = Brush { u"QorvalynxRed1Brush"_s, QColor(200, 0, 0) };
     const ConverterCase cases[] = {
-        { Make<BoolNegationConverter>(), true, None, false },
-        { Make<BoolNegationConverter>(), false, None, true },
-        { Make<BoolNegationConverter>(), None, None, false },
-        { Make<BoolNegationConverter>(), 1, None, false },
-        { Make<BoolToVisibilityConverter>(), true, None, Vis(Visibility::Visible) },
-        { Make<BoolToVisibilityConverter>(), false, None, Vis(Visibility::Collapsed) },
-        { Make<BoolToVisibilityConverter>(), None, None, Vis(Visibility::Collapsed) },
-        { Make<BoolToNegateVisibilityConverter>(), false, None, Vis(Visibility::Visible) },
-        { Make<BoolToNegateVisibilityConverter>(), true, None, Vis(Visibility::Collapsed) },
-        { Make<BoolToNegateVisibilityConverter>(), None, None, Vis(Visibility::Collapsed) },
-        { Make<NullToVisibilityConverter>(), None, None, Vis(Visibility::Collapsed) },
-        { Make<NullToVisibilityConverter>(), JsNull, None, Vis(Visibility::Collapsed) },
-        { Make<NullToVisibilityConverter>(), u""_s, None, Vis(Visibility::Visible) },
-        { Make<NullToVisibilityConverter>(), QString(), None, Vis(Visibility::Collapsed) },
-        { Make<NullToVisibilityConverter>(), QVariant::fromValue(static_cast<QObject*>(nullptr)), None, Vis(Visibility::Collapsed) },
-        { Make<NullToNegateVisibilityConverter>(), None, None, Vis(Visibility::Visible) },
-        { Make<NullToNegateVisibilityConverter>(), 0, None, Vis(Visibility::Collapsed) },
-        { Make<VisibilityNegationConverter>(), Vis(Visibility::Visible), None, Vis(Visibility::Collapsed) },
-        { Make<VisibilityNegationConverter>(), Vis(Visibility::Collapsed), None, Vis(Visibility::Visible) },
-        { Make<VisibilityNegationConverter>(), true, None, Vis(Visibility::Collapsed) },
-        { Make<StringToUpperConverter>(), u"Premier league straße"_s, None, u"PREMIER LEAGUE STRASSE"_s },
-        { Make<StringToUpperConverter>(), 5, None, None },
-        { Make<ObjectToStringConverter>(), None, None, u"null"_s },
-        { Make<ObjectToStringConverter>(), 12, None, u"12"_s },
-        { Make<ObjectToStringConverter>(), QVariant::fromValue(brush), None, u"Qorvalynx::ViewModels::Brush"_s },
-        { Make<BoolToAngleConverter>(), true, None, 180.0 },
-        { Make<BoolToAngleConverter>(), false, None, 0.0 },
-        { Make<BoolToAngleConverter>(), u"true"_s, None, 0.0 },
-        { Make<HalfOfValueConverter>(), 5.0, None, 2.5 },
-        { Make<HalfOfValueConverter>(), 5, None, 5 },
-        { Make<DoubleToGridLengthConverter>(), 0.3, u"*"_s, Length(0.3, Unit::Star) },
-        { Make<DoubleToGridLengthConverter>(), 0.3, None, Length(0.3, Unit::Pixel) },
-        { Make<DoubleToGridLengthConverter>(), 3, u"*"_s, Length(0, Unit::Auto) },
-        { Make<BoolToGridLengthConverter>(), true, u"0.5*"_s, Length(0.5, Unit::Star) },
-        { Make<BoolToGridLengthConverter>(), true, u"48"_s, Length(48, Unit::Pixel) },
-        { Make<BoolToGridLengthConverter>(), true, u"*"_s, Length(1, Unit::Star) },
-        { Make<BoolToGridLengthConverter>(), true, u"Auto"_s, Length(1, Unit::Auto) },
-        { Make<BoolToGridLengthConverter>(), false, u"*"_s, Length(0, Unit::Pixel) },
-        { Make<BoolToGridLengthConverter>(), false, u"rubbish"_s, Length(0, Unit::Pixel) },
-        { Make<BoolToGridLengthConverter>(), true, 48, Length(0, Unit::Pixel) },
-        { Make<VisibilityToGridLengthConverter>(), Vis(Visibility::Visible), u"2*"_s, Length(2, Unit::Star) },
-        { Make<VisibilityToGridLengthConverter>(), Vis(Visibility::Collapsed), u"2*"_s, Length(0, Unit::Pixel) },
-        { Make<VisibilityToGridLengthConverter>(), true, u"2*"_s, Length(0, Unit::Pixel) },
-        { Make<HexToColorConverter>(), u"#1E90FF"_s, None, QColor(30, 144, 255) },
-        { Make<HexToColorConverter>(), 7, None, QColor::fromRgba(0) },
-        { Make<HexToSolidColorBrushConverter>(), u"#1E90FF"_s, None, QVariant::fromValue(Brush { {}, QColor(30, 144, 255) }) },
-        { Make<HexToSolidColorBrushConverter>(), None, None, None },
+        { MakeConverter<BoolNegationConverter>(), true, ConverterNone, false },
+        { MakeConverter<BoolNegationConverter>(), false, ConverterNone, true },
+        { MakeConverter<BoolNegationConverter>(), ConverterNone, ConverterNone, false },
+        { MakeConverter<BoolNegationConverter>(), 1, ConverterNone, false },
+        { MakeConverter<BoolToVisibilityConverter>(), true, ConverterNone, VisibilityOf(Visibility::Visible) },
+        { MakeConverter<BoolToVisibilityConverter>(), false, ConverterNone, VisibilityOf(Visibility::Collapsed) },
+        { MakeConverter<BoolToVisibilityConverter>(), ConverterNone, ConverterNone, VisibilityOf(Visibility::Collapsed) },
+        { MakeConverter<BoolToNegateVisibilityConverter>(), false, ConverterNone, VisibilityOf(Visibility::Visible) },
+        { MakeConverter<BoolToNegateVisibilityConverter>(), true, ConverterNone, VisibilityOf(Visibility::Collapsed) },
+        { MakeConverter<BoolToNegateVisibilityConverter>(), ConverterNone, ConverterNone, VisibilityOf(Visibility::Collapsed) },
+        { MakeConverter<NullToVisibilityConverter>(), ConverterNone, ConverterNone, VisibilityOf(Visibility::Collapsed) },
+        { MakeConverter<NullToVisibilityConverter>(), ConverterJsNull, ConverterNone, VisibilityOf(Visibility::Collapsed) },
+        { MakeConverter<NullToVisibilityConverter>(), u""_s, ConverterNone, VisibilityOf(Visibility::Visible) },
+        { MakeConverter<NullToVisibilityConverter>(), QString(), ConverterNone, VisibilityOf(Visibility::Collapsed) },
+        { MakeConverter<NullToVisibilityConverter>(), QVariant::fromValue(static_cast<QObject*>(nullptr)), ConverterNone, VisibilityOf(Visibility::Collapsed) },
+        { MakeConverter<NullToNegateVisibilityConverter>(), ConverterNone, ConverterNone, VisibilityOf(Visibility::Visible) },
+        { MakeConverter<NullToNegateVisibilityConverter>(), 0, ConverterNone, VisibilityOf(Visibility::Collapsed) },
+        { MakeConverter<VisibilityNegationConverter>(), VisibilityOf(Visibility::Visible), ConverterNone, VisibilityOf(Visibility::Collapsed) },
+        { MakeConverter<VisibilityNegationConverter>(), VisibilityOf(Visibility::Collapsed), ConverterNone, VisibilityOf(Visibility::Visible) },
+        { MakeConverter<VisibilityNegationConverter>(), true, ConverterNone, VisibilityOf(Visibility::Collapsed) },
+        { MakeConverter<StringToUpperConverter>(), u"Premier league straße"_s, ConverterNone, u"PREMIER LEAGUE STRASSE"_s },
+        { MakeConverter<StringToUpperConverter>(), 5, ConverterNone, ConverterNone },
+        { MakeConverter<ObjectToStringConverter>(), ConverterNone, ConverterNone, u"null"_s },
+        { MakeConverter<ObjectToStringConverter>(), 12, ConverterNone, u"12"_s },
+        { MakeConverter<ObjectToStringConverter>(), QVariant::fromValue(brush), ConverterNone, u"Qorvalynx::ViewModels::Brush"_s },
+        { MakeConverter<BoolToAngleConverter>(), true, ConverterNone, 180.0 },
+        { MakeConverter<BoolToAngleConverter>(), false, ConverterNone, 0.0 },
+        { MakeConverter<BoolToAngleConverter>(), u"true"_s, ConverterNone, 0.0 },
+        { MakeConverter<HalfOfValueConverter>(), 5.0, ConverterNone, 2.5 },
+        { MakeConverter<HalfOfValueConverter>(), 5, ConverterNone, 5 },
+        { MakeConverter<DoubleToGridLengthConverter>(), 0.3, u"*"_s, GridLengthOf(0.3, Unit::Star) },
+        { MakeConverter<DoubleToGridLengthConverter>(), 0.3, ConverterNone, GridLengthOf(0.3, Unit::Pixel) },
+        { MakeConverter<DoubleToGridLengthConverter>(), 3, u"*"_s, GridLengthOf(0, Unit::Auto) },
+        { MakeConverter<BoolToGridLengthConverter>(), true, u"0.5*"_s, GridLengthOf(0.5, Unit::Star) },
+        { MakeConverter<BoolToGridLengthConverter>(), true, u"48"_s, GridLengthOf(48, Unit::Pixel) },
+        { MakeConverter<BoolToGridLengthConverter>(), true, u"*"_s, GridLengthOf(1, Unit::Star) },
+        { MakeConverter<BoolToGridLengthConverter>(), true, u"Auto"_s, GridLengthOf(1, Unit::Auto) },
+        { MakeConverter<BoolToGridLengthConverter>(), false, u"*"_s, GridLengthOf(0, Unit::Pixel) },
+        { MakeConverter<BoolToGridLengthConverter>(), false, u"rubbish"_s, GridLengthOf(0, Unit::Pixel) },
+        { MakeConverter<BoolToGridLengthConverter>(), true, 48, GridLengthOf(0, Unit::Pixel) },
+        { MakeConverter<VisibilityToGridLengthConverter>(), VisibilityOf(Visibility::Visible), u"2*"_s, GridLengthOf(2, Unit::Star) },
+        { MakeConverter<VisibilityToGridLengthConverter>(), VisibilityOf(Visibility::Collapsed), u"2*"_s, GridLengthOf(0, Unit::Pixel) },
+        { MakeConverter<VisibilityToGridLengthConverter>(), true, u"2*"_s, GridLengthOf(0, Unit::Pixel) },
+        { MakeConverter<HexToColorConverter>(), u"#1E90FF"_s, ConverterNone, QColor(30, 144, 255) },
+        { MakeConverter<HexToColorConverter>(), 7, ConverterNone, QColor::fromRgba(0) },
+        { MakeConverter<HexToSolidColorBrushConverter>(), u"#1E90FF"_s, ConverterNone, QVariant::fromValue(Brush { {}, QColor(30, 144, 255) }) },
+        { MakeConverter<HexToSolidColorBrushConverter>(), ConverterNone, ConverterNone, ConverterNone },
     };
     // the comparisons below tell the values apart
-    ASSERT_NE(Vis(Visibility::Visible), Vis(Visibility::Collapsed));
-    ASSERT_NE(Length(0.3, Unit::Star), Length(0.3, Unit::Pixel));
+    ASSERT_NE(VisibilityOf(Visibility::Visible), VisibilityOf(Visibility::Collapsed));
+    ASSERT_NE(GridLengthOf(0.3, Unit::Star), GridLengthOf(0.3, Unit::Pixel));
     ASSERT_NE(QVariant::fromValue(brush), QVariant::fromValue(Brush { {}, QColor(200, 0, 0) }));
     for (const auto& c : cases) {
         const QVariant result = ConvertWith(*c.Converter, c.Value, c.Parameter);
@@ -138,7 +138,7 @@ TEST(ValueConvertersTest, GridLengthNumbersFollowTheCurrentLocale)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QVariant result = ConvertWith(BoolToGridLengthConverter(), true, u"0,5*"_s);
     QLocale::setDefault(saved);
-    EXPECT_EQ(result, Length(0.5, Unit::Star));
+    EXPECT_EQ(result, GridLengthOf(0.5, Unit::Star));
 }
 
 TEST(ValueConvertersTest, NullableBoolPicksTheParametersBrush)
@@ -150,8 +150,8 @@ TEST(ValueConvertersTest, NullableBoolPicksTheParametersBrush)
     const QVariant parameter = QVariant::fromValue(&brushes);
     NullableBoolToBrushConverter converter;
 
-    EXPECT_EQ(ConvertWith(converter, None, parameter).value<Brush>().Key, u"Null"_s);
-    EXPECT_EQ(ConvertWith(converter, JsNull, parameter).value<Brush>().Key, u"Null"_s);
+    EXPECT_EQ(ConvertWith(converter, ConverterNone, parameter).value<Brush>().Key, u"Null"_s);
+    EXPECT_EQ(ConvertWith(converter, ConverterJsNull, parameter).value<Brush>().Key, u"Null"_s);
     EXPECT_EQ(ConvertWith(converter, true, parameter).value<Brush>().Key, u"True"_s);
     EXPECT_EQ(ConvertWith(converter, false, parameter).value<Brush>().Key, u"False"_s);
     EXPECT_FALSE(ConvertWith(converter, 1, parameter).isValid());
@@ -164,9 +164,9 @@ TEST(ValueConvertersTest, NullableBoolPicksTheParametersBrush)
 TEST(ValueConvertersTest, OnlyTheNegationsConvertBack)
 {
     EXPECT_EQ(BoolNegationConverter().ConvertBack(true, QMetaType(), {}, {}), QVariant(false));
-    EXPECT_EQ(VisibilityNegationConverter().ConvertBack(Vis(Visibility::Collapsed), QMetaType(), {}, {}), Vis(Visibility::Visible));
-    EXPECT_EQ(VisibilityNegationConverter().ConvertBack(u"x"_s, QMetaType(), {}, {}), Vis(Visibility::Collapsed));
-    EXPECT_THROW(BoolToVisibilityConverter().ConvertBack(Vis(Visibility::Visible), QMetaType(), {}, {}),
+    EXPECT_EQ(VisibilityNegationConverter().ConvertBack(VisibilityOf(Visibility::Collapsed), QMetaType(), {}, {}), VisibilityOf(Visibility::Visible));
+    EXPECT_EQ(VisibilityNegationConverter().ConvertBack(u"x"_s, QMetaType(), {}, {}), VisibilityOf(Visibility::Collapsed));
+    EXPECT_THROW(BoolToVisibilityConverter().ConvertBack(VisibilityOf(Visibility::Visible), QMetaType(), {}, {}),
         Qorvalynx::Infrastructure::NotImplementedException);
     EXPECT_THROW(HexToColorConverter().ConvertBack(QColor(), QMetaType(), {}, {}), Qorvalynx::Infrastructure::NotImplementedException);
 }

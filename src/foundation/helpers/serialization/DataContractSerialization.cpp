@@ -28,7 +28,7 @@ struct SerializerCache
     QHash<int, std::vector<CachedSerializer>> Serializers;
 };
 
-SerializerCache& Serializers()
+SerializerCache& SerializerCacheInstance()
 {
     static SerializerCache cache;
     return cache;
@@ -45,7 +45,7 @@ std::shared_ptr<DataContractSerializer> DataContractSerialization::CreateSeriali
 std::shared_ptr<DataContractSerializer> DataContractSerialization::CreateCachedSerializer(
     QMetaType type, bool preserveReferences, const TypeList* extraTypes)
 {
-    SerializerCache& cache = Serializers();
+    SerializerCache& cache = SerializerCacheInstance();
     QMutexLocker locker(&cache.Lock);
     auto& entries = cache.Serializers[type.id()];
     for (const CachedSerializer& entry : entries) {

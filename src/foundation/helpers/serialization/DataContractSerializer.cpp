@@ -17,12 +17,12 @@ namespace Qorvalynx::Helpers::Serialization {
 
 namespace {
 
-const QString ValueElement = u"Value"_s;
-const QString ItemElement = u"Item"_s;
-const QString TypeAttribute = u"type"_s;
-const QString NilAttribute = u"nil"_s;
-const QString KeyAttribute = u"key"_s;
-const QString NameAttribute = u"name"_s;
+const QString SerialValueElement = u"Value"_s;
+const QString SerialItemElement = u"Item"_s;
+const QString SerialTypeAttribute = u"type"_s;
+const QString SerialNilAttribute = u"nil"_s;
+const QString SerialKeyAttribute = u"key"_s;
+const QString SerialNameAttribute = u"name"_s;
 
 enum class SerialKind
 {
@@ -35,7 +35,7 @@ enum class SerialKind
     Variant,
 };
 
-bool IsScalarType(int id)
+bool IsSerialScalarType(int id)
 {
     switch (id) {
     case QMetaType::Bool:
@@ -60,19 +60,19 @@ bool IsScalarType(int id)
     }
 }
 
-bool IsSequenceType(QMetaType type)
+bool IsSerialSequenceType(QMetaType type)
 {
     return QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>());
 }
 
-SerialKind KindOf(QMetaType type)
+SerialKind SerialKindOf(QMetaType type)
 {
     if (!type.isValid())
         return SerialKind::Unsupported;
     const int id = type.id();
     if (id == QMetaType::QVariant)
         return SerialKind::Variant;
-    if (IsScalarType(id))
+    if (IsSerialScalarType(id))
         return SerialKind::Scalar;
     if (id == QMetaType::QVariantMap || id == QMetaType::QVariantHash)
         return SerialKind::Map;
@@ -82,12 +82,12 @@ SerialKind KindOf(QMetaType type)
         return SerialKind::Enumeration;
     if ((type.flags() & QMetaType::IsGadget) && type.metaObject() != nullptr)
         return SerialKind::Gadget;
-    if (IsSequenceType(type))
+    if (IsSerialSequenceType(type))
         return SerialKind::Sequence;
     return SerialKind::Unsupported;
 }
 
-QMetaType SequenceValueType(QMetaType sequenceType)
+QMetaType SerialSequenceValueType(QMetaType sequenceType)
 {
     QVariant empty(sequenceType);
     return empty.view<QSequentialIterable>().metaContainer().valueMetaType();
@@ -95,7 +95,7 @@ QMetaType SequenceValueType(QMetaType sequenceType)
 
 bool IsSerializableType(QMetaType type, QSet<int>& visiting)
 {
-    const SerialKind kind = KindOf(type);
+    const SerialKind kind = SerialKindOf(type);
     if (kind == SerialKind::Unsupported)
         return false;
     if (kind != SerialKind::Gadget && kind != SerialKind::Sequence)
@@ -104,7 +104,7 @@ bool IsSerializableType(QMetaType type, QSet<int>& visiting)
         return true; // a type that refers to itself is decided by its other members
     visiting.insert(type.id());
     if (kind == SerialKind::Sequence)
-        return IsSerializableType(SequenceValueType(type), visiting);
+        return IsSerializableType(SerialSequenceValueType(type), visiting);
     const QMetaObject* meta = type.metaObject();
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
@@ -114,7 +114,7 @@ bool IsSerializableType(QMetaType type, QSet<int>& visiting)
     return true;
 }
 
-QString ScalarText(const QVariant& value)
+QString SerialScalarText(const QVariant& value)
 {
     switch (value.metaType().id()) {
     case QMetaType::Bool:
@@ -140,12 +140,12 @@ QString ScalarText(const QVariant& value)
     }
 }
 
-[[noreturn]] void ThrowUnreadable(QMetaType type, const QString& text)
+[[noreturn]] void ThrowSerialUnreadable(QMetaType type, const QString& text)
 {
     throw SerializationException(u"The text '%1' is not a value of type '%2'."_s.arg(text.left(64), QString::fromLatin1(type.name())));
 }
 
-QVariant ScalarFromText(QMetaType type, const QString& text)
+QVariant SerialScalarFromText(QMetaType type, const QString& text)
 {
     bool ok = true;
     QVariant result;
@@ -218,12 +218,12 @@ QVariant ScalarFromText(QMetaType type, const QString& text)
         break;
     }
     if (!ok)
-        ThrowUnreadable(type, text);
+        ThrowSerialUnreadable(type, text);
     return result;
 }
 
 // Converts an item read from the document to the type its place holds.
-QVariant CoerceTo(QVariant value, QMetaType target)
+QVariant SerialCoerceTo(QVariant value, QMetaType target)
 {
     if (target.id() == QMetaType::QVariant || !value.isValid() || value.metaType() == target)
         return value;
@@ -265,12 +265,12 @@ bool DataContractSerializer::IsSerializable(QMetaType type)
 
 void DataContractSerializer::AddExpected(QMetaType type)
 {
-    const SerialKind kind = KindOf(type);
+    const SerialKind kind = SerialKindOf(type);
     if (kind == SerialKind::Unsupported || _expectedTypes.contains(type.id()))
         return;
     _expectedTypes.insert(type.id());
     if (kind == SerialKind::Sequence) {
-        AddExpected(SequenceValueType(type));
+        AddExpected(SerialSequenceValueType(type));
     } else if (kind == SerialKind::Gadget) {
         const QMetaObject* meta = type.metaObject();
         for (int i = 0; i < meta->propertyCount(); ++i)
@@ -280,7 +280,7 @@ void DataContractSerializer::AddExpected(QMetaType type)
 
 bool DataContractSerializer::IsExpected(QMetaType type) const
 {
-    switch (KindOf(type)) {
+    switch (SerialKindOf(type)) {
     case SerialKind::Unsupported:
     case SerialKind::Variant:
         return false;
@@ -299,7 +299,7 @@ bool DataContractSerializer::IsExpected(QMetaType type) const
 void DataContractSerializer::WriteObject(QXmlStreamWriter& writer, const QVariant& value) const
 {
     WriteState state;
-    writer.writeStartElement(ValueElement);
+    writer.writeStartElement(SerialValueElement);
     WriteValue(writer, value, state);
     writer.writeEndElement();
 }
@@ -309,7 +309,7 @@ void DataContractSerializer::WriteValue(QXmlStreamWriter& writer, const QVariant
     if (++state.Items > _maxItemsInObjectGraph)
         throw SerializationException(u"The object graph holds more than %1 items."_s.arg(_maxItemsInObjectGraph));
     if (!value.isValid() || (value.metaType().id() == QMetaType::QString && value.toString().isNull())) {
-        writer.writeAttribute(NilAttribute, u"true"_s);
+        writer.writeAttribute(SerialNilAttribute, u"true"_s);
         return;
     }
     const QMetaType type = value.metaType();
@@ -317,11 +317,11 @@ void DataContractSerializer::WriteValue(QXmlStreamWriter& writer, const QVariant
         throw SerializationException(u"Type '%1' is not expected. Add it to the known types or make it serializable."_s.arg(
             QString::fromLatin1(type.name())));
     }
-    writer.writeAttribute(TypeAttribute, QString::fromLatin1(type.name()));
+    writer.writeAttribute(SerialTypeAttribute, QString::fromLatin1(type.name()));
 
-    switch (KindOf(type)) {
+    switch (SerialKindOf(type)) {
     case SerialKind::Scalar:
-        writer.writeCharacters(ScalarText(value));
+        writer.writeCharacters(SerialScalarText(value));
         break;
     case SerialKind::Enumeration: {
         QVariant number = value;
@@ -332,8 +332,8 @@ void DataContractSerializer::WriteValue(QXmlStreamWriter& writer, const QVariant
     case SerialKind::Map: {
         const QVariantMap map = value.toMap();
         for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            writer.writeStartElement(ItemElement);
-            writer.writeAttribute(KeyAttribute, it.key());
+            writer.writeStartElement(SerialItemElement);
+            writer.writeAttribute(SerialKeyAttribute, it.key());
             WriteValue(writer, it.value(), state);
             writer.writeEndElement();
         }
@@ -342,7 +342,7 @@ void DataContractSerializer::WriteValue(QXmlStreamWriter& writer, const QVariant
     case SerialKind::Sequence: {
         const auto iterable = value.value<QSequentialIterable>();
         for (const QVariant& item : iterable) {
-            writer.writeStartElement(ItemElement);
+            writer.writeStartElement(SerialItemElement);
             WriteValue(writer, item, state);
             writer.writeEndElement();
         }
@@ -354,8 +354,8 @@ void DataContractSerializer::WriteValue(QXmlStreamWriter& writer, const QVariant
             const QMetaProperty property = meta->property(i);
             if (!property.isStored() || !property.isWritable())
                 continue;
-            writer.writeStartElement(ItemElement);
-            writer.writeAttribute(NameAttribute, QString::fromLatin1(property.name()));
+            writer.writeStartElement(SerialItemElement);
+            writer.writeAttribute(SerialNameAttribute, QString::fromLatin1(property.name()));
             WriteValue(writer, property.readOnGadget(value.constData()), state);
             writer.writeEndElement();
         }
@@ -379,8 +379,8 @@ QVariant DataContractSerializer::ReadObject(QXmlStreamReader& reader) const
         throw SerializationException(u"The document is not well formed: %1"_s.arg(reader.errorString()));
     if (!reader.isStartElement())
         throw SerializationException(u"The document has no root element."_s);
-    if (reader.name() != ValueElement)
-        throw SerializationException(u"Expected the element '%1' but found '%2'."_s.arg(ValueElement, reader.name().toString()));
+    if (reader.name() != SerialValueElement)
+        throw SerializationException(u"Expected the element '%1' but found '%2'."_s.arg(SerialValueElement, reader.name().toString()));
     QVariant value = ReadValue(reader, state, 0);
     // Whatever follows the root element must still be well formed.
     while (!reader.atEnd())
@@ -398,22 +398,22 @@ QVariant DataContractSerializer::ReadValue(QXmlStreamReader& reader, ReadState& 
         throw SerializationException(u"The object graph holds more than %1 items."_s.arg(_maxItemsInObjectGraph));
 
     const QXmlStreamAttributes attributes = reader.attributes();
-    if (attributes.value(NilAttribute) == u"true"_s) {
+    if (attributes.value(SerialNilAttribute) == u"true"_s) {
         reader.skipCurrentElement();
         return {};
     }
-    const QString typeName = attributes.value(TypeAttribute).toString();
+    const QString typeName = attributes.value(SerialTypeAttribute).toString();
     const QMetaType type = QMetaType::fromName(typeName.toUtf8());
     if (typeName.isEmpty() || !type.isValid() || !IsExpected(type))
         throw SerializationException(u"Type '%1' is not expected."_s.arg(typeName.left(128)));
 
     QVariant result;
-    switch (KindOf(type)) {
+    switch (SerialKindOf(type)) {
     case SerialKind::Scalar: {
         const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         if (reader.hasError())
             break;
-        result = ScalarFromText(type, text);
+        result = SerialScalarFromText(type, text);
         break;
     }
     case SerialKind::Enumeration: {
@@ -423,15 +423,15 @@ QVariant DataContractSerializer::ReadValue(QXmlStreamReader& reader, ReadState& 
         bool ok = false;
         result = text.toLongLong(&ok);
         if (!ok || !result.convert(type))
-            ThrowUnreadable(type, text);
+            ThrowSerialUnreadable(type, text);
         break;
     }
     case SerialKind::Map: {
         QVariantMap map;
         while (reader.readNextStartElement()) {
-            if (reader.name() != ItemElement || !reader.attributes().hasAttribute(KeyAttribute))
+            if (reader.name() != SerialItemElement || !reader.attributes().hasAttribute(SerialKeyAttribute))
                 throw SerializationException(u"A map entry must be an Item element with a key."_s);
-            const QString key = reader.attributes().value(KeyAttribute).toString();
+            const QString key = reader.attributes().value(SerialKeyAttribute).toString();
             map.insert(key, ReadValue(reader, state, depth + 1));
         }
         result = map;
@@ -444,12 +444,12 @@ QVariant DataContractSerializer::ReadValue(QXmlStreamReader& reader, ReadState& 
         auto iterable = result.view<QSequentialIterable>();
         const QMetaType itemType = iterable.metaContainer().valueMetaType();
         while (reader.readNextStartElement()) {
-            if (reader.name() != ItemElement)
+            if (reader.name() != SerialItemElement)
                 throw SerializationException(u"A list item must be an Item element."_s);
             QVariant item = ReadValue(reader, state, depth + 1);
             if (!item.isValid() && itemType.id() != QMetaType::QVariant)
                 item = QVariant(itemType);
-            iterable.addValue(CoerceTo(item, itemType));
+            iterable.addValue(SerialCoerceTo(item, itemType));
         }
         break;
     }
@@ -457,8 +457,8 @@ QVariant DataContractSerializer::ReadValue(QXmlStreamReader& reader, ReadState& 
         result = QVariant(type);
         const QMetaObject* meta = type.metaObject();
         while (reader.readNextStartElement()) {
-            const int index = meta->indexOfProperty(reader.attributes().value(NameAttribute).toUtf8().constData());
-            if (reader.name() != ItemElement || index < 0) {
+            const int index = meta->indexOfProperty(reader.attributes().value(SerialNameAttribute).toUtf8().constData());
+            if (reader.name() != SerialItemElement || index < 0) {
                 reader.skipCurrentElement(); // members this type does not have are skipped
                 continue;
             }
@@ -466,7 +466,7 @@ QVariant DataContractSerializer::ReadValue(QXmlStreamReader& reader, ReadState& 
             QVariant value = ReadValue(reader, state, depth + 1);
             if (!value.isValid() && property.metaType().id() != QMetaType::QVariant)
                 value = QVariant(property.metaType());
-            if (!property.writeOnGadget(result.data(), CoerceTo(value, property.metaType())))
+            if (!property.writeOnGadget(result.data(), SerialCoerceTo(value, property.metaType())))
                 throw SerializationException(u"The member '%1' cannot be set."_s.arg(QString::fromLatin1(property.name())));
         }
         break;
