@@ -9,6 +9,8 @@ TestCase {
     BoolToAngleConverter { id: angle }
     ObjectToStringConverter { id: text }
     BoolToVisibilityConverter { id: visibility }
+    VisibilityNegationConverter { id: negateVisibility }
+    VisibilityToGridLengthConverter { id: visibilityLength }
     HexToColorConverter { id: hexColor }
     NullableBoolToBrushConverter { id: nullableBrush }
     NullableBoolToBrushConverterParameter { id: brushes }
@@ -21,6 +23,19 @@ TestCase {
         compare(hexColor.ConvertValue("#1E90FF"), Qt.rgba(30 / 255, 144 / 255, 1, 1))
         verify(nullableBrush.ConvertValue(true, brushes) !== undefined)
         compare(nullableBrush.ConvertValue(true, "not the parameter"), undefined)
+    }
+
+    // QML sees a visibility as its number: 0 Visible, 1 Collapsed.
+    function test_visibilitiesAreNumbersInMarkup() {
+        compare(visibility.ConvertValue(true), 0)
+        compare(visibility.ConvertValue(false), 1)
+        compare(negateVisibility.ConvertValue(0), 1)
+        compare(negateVisibility.ConvertValue(1), 0)
+        compare(negateVisibility.ConvertValueBack(1), 0)
+        compare(negateVisibility.ConvertValue("Visible"), 1)
+        compare(negateVisibility.ConvertValue(7), 1)
+        compare(visibilityLength.ConvertValue(0, "2*").Value, 2)
+        compare(visibilityLength.ConvertValue(1, "2*").Value, 0)
     }
 
     function test_oneWayConvertersFailConvertBack() {

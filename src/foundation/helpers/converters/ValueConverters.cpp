@@ -39,6 +39,25 @@ QVariant ConvertVisibilityNegation(const QVariant& value)
     return VisibilityValue(value.value<Visibility>() != Visibility::Visible);
 }
 
+QVariant VisibilityFromScript(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        if (number == 0.0)
+            return VisibilityValue(true);
+        if (number == 1.0)
+            return VisibilityValue(false);
+        return value;
+    }
+    default:
+        return value;
+    }
+}
+
 QVariant ConvertBoolNegation(const QVariant& value)
 {
     return IsBoolValue(value) ? QVariant(!value.toBool()) : QVariant(false);
@@ -78,12 +97,12 @@ QVariant ValueConverter::ConvertBack(const QVariant&, QMetaType, const QVariant&
 
 QVariant ValueConverter::ConvertValue(const QVariant& value, const QVariant& parameter) const
 {
-    return ConvertForScript(this, [&] { return Convert(value, QMetaType(), parameter, QString()); });
+    return ConvertForScript(this, [&] { return Convert(FromScript(value), QMetaType(), parameter, QString()); });
 }
 
 QVariant ValueConverter::ConvertValueBack(const QVariant& value, const QVariant& parameter) const
 {
-    return ConvertForScript(this, [&] { return ConvertBack(value, QMetaType(), parameter, QString()); });
+    return ConvertForScript(this, [&] { return ConvertBack(FromScript(value), QMetaType(), parameter, QString()); });
 }
 
 bool ValueConverter::IsNone(const QVariant& value)
@@ -131,6 +150,11 @@ QVariant VisibilityNegationConverter::Convert(const QVariant& value, QMetaType, 
 QVariant VisibilityNegationConverter::ConvertBack(const QVariant& value, QMetaType, const QVariant&, const QString&) const
 {
     return ConvertVisibilityNegation(value);
+}
+
+QVariant VisibilityNegationConverter::FromScript(const QVariant& value) const
+{
+    return VisibilityFromScript(value);
 }
 
 QVariant StringToUpperConverter::Convert(const QVariant& value, QMetaType, const QVariant&, const QString&) const
@@ -189,6 +213,11 @@ QVariant VisibilityToGridLengthConverter::Convert(
 {
     const bool visible = IsVisibilityValue(value) && value.value<Visibility>() == Visibility::Visible;
     return BoolToGridLengthConverter().Convert(visible, targetType, parameter, language);
+}
+
+QVariant VisibilityToGridLengthConverter::FromScript(const QVariant& value) const
+{
+    return VisibilityFromScript(value);
 }
 
 QVariant HexToColorConverter::Convert(const QVariant& value, QMetaType, const QVariant&, const QString&) const

@@ -32,6 +32,11 @@ public:
     Q_INVOKABLE QVariant ConvertValueBack(const QVariant& value, const QVariant& parameter = QVariant()) const;
 
     static bool IsNone(const QVariant& value);
+
+protected:
+    // Turns a value that came from QML into the C++ value Convert expects (QML sees enumerations
+    // as numbers).
+    virtual QVariant FromScript(const QVariant& value) const { return value; }
 };
 
 // The negation of a boolean; any other value gives false. Its own inverse.
@@ -108,6 +113,10 @@ public:
         const QString& language) const override;
     QVariant ConvertBack(const QVariant& value, QMetaType targetType, const QVariant& parameter,
         const QString& language) const override;
+
+protected:
+    // The number of a visibility (0 Visible, 1 Collapsed) stands for that visibility.
+    QVariant FromScript(const QVariant& value) const override;
 };
 
 // A text in upper case (full Unicode case mapping, independent of the language); not a text: none.
@@ -195,6 +204,10 @@ public:
 
     QVariant Convert(const QVariant& value, QMetaType targetType, const QVariant& parameter,
         const QString& language) const override;
+
+protected:
+    // The number of a visibility (0 Visible, 1 Collapsed) stands for that visibility.
+    QVariant FromScript(const QVariant& value) const override;
 };
 
 // ColorUtilities::FromHex of a text; not a text: the colour with all four channels 0.
