@@ -35,6 +35,16 @@ function(qorv_add_library name)
     list(APPEND _srcs ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
   endif()
   add_library(${name} STATIC ${_srcs})
+  # In an existing build folder the moc step reruns only when a header it has already scanned
+  # changes, so a header added later would never be scanned. When the set of headers changes,
+  # drop the step's stamp so that it scans them all again.
+  set(_headers ${_srcs})
+  list(FILTER _headers INCLUDE REGEX "\\.h$")
+  string(MD5 _headers_hash "${_headers}")
+  if(NOT "${_headers_hash}" STREQUAL "${QORV_HEADERS_${name}}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    set(QORV_HEADERS_${name} "${_headers_hash}" CACHE INTERNAL "")
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   qorv_target_defaults(${name})

@@ -11,9 +11,12 @@
 #include "localization/LocalizationQml.h"
 #include "localization/LookupTables.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "services/ServicesRegistration.h"
 #include "services/navigation/NavigationService.h"
 #include "views/FrameNavigationAdapter.h"
 #include "views/ViewLocator.h"
+#include "views/services/MessageDialogPresenter.h"
+#include "views/services/QuickVisualRenderer.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -46,6 +49,7 @@ int main(int argc, char* argv[])
     Infrastructure::IoC::RegisterSingleton<API::IDataService>(
         std::function<std::shared_ptr<API::IDataService>()>([] { return std::shared_ptr<API::IDataService>(API::DataService::Create()); }));
     Repositories::DataServicesRegistration::RegisterServices();
+    Services::ServicesRegistration::RegisterServices();
     Helpers::SportExtensions::SetSportNameTranslator(
         [](const QString& name) { return Localization::StringResources::LocalizedSportNames().Get(name); });
 
@@ -64,6 +68,12 @@ int main(int argc, char* argv[])
     Controls::InstallControlHooks();
     Controls::CustomContentDialog::SetDefaultWindow(window);
     Controls::Toast::SetEngine(&engine);
+
+    // What the services show and render goes through the window: message dialogs over it, share
+    // pictures of its page host.
+    Infrastructure::IoC::RegisterSingleton<Services::IMessageDialogPresenter>(
+        std::make_shared<Views::MessageDialogPresenter>(&engine));
+    Infrastructure::IoC::RegisterSingleton<Platform::IVisualRenderer>(std::make_shared<Views::QuickVisualRenderer>(frame));
 
     // The navigation service over the window's page host.
     auto* adapter = new Views::FrameNavigationAdapter(frame, frame);

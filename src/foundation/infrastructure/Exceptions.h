@@ -81,4 +81,14 @@ public:
     }
 };
 
+// A text that does not have the form a reader expects (a number, a hexadecimal pair ...).
+class FormatException : public std::runtime_error
+{
+public:
+    explicit FormatException(const QString& message = QStringLiteral("Input string was not in a correct format."))
+        : std::runtime_error(message.toStdString())
+    {
+    }
+};
+
 } // namespace Qorvalynx::Infrastructure

@@ -5,12 +5,16 @@
 #include "foundation/helpers/InternetConnectionHelper.h"
 #include "foundation/helpers/KeyboardHelper.h"
 #include "foundation/helpers/Launchers.h"
+#include "foundation/infrastructure/IoC.h"
 #include "foundation/settings/ApplicationData.h"
+#include "platform/desktop/DesktopApplicationFolders.h"
 #include "platform/desktop/DesktopApplicationView.h"
+#include "platform/desktop/DesktopDataTransferManager.h"
 #include "platform/desktop/DesktopDeviceFacts.h"
 #include "platform/desktop/DesktopKeyboardState.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/DesktopNetworkStatus.h"
+#include "platform/desktop/DesktopStatusBar.h"
 #include "platform/desktop/LocalSettingsStore.h"
 
 namespace Qorvalynx::Platform {
@@ -23,6 +27,11 @@ void DesktopPlatform::Install(const QString& settingsFilePath)
     Helpers::InternetConnectionHelper::SetNetworkStatus(std::make_shared<DesktopNetworkStatus>());
     Helpers::Launchers::SetLauncher(std::make_shared<DesktopLauncher>());
     Helpers::KeyboardHelper::SetKeyboardState(std::make_shared<DesktopKeyboardState>());
+
+    using Infrastructure::IoC;
+    IoC::RegisterSingleton<IStatusBar>(std::make_shared<DesktopStatusBar>());
+    IoC::RegisterSingleton<IDataTransferManager>(std::make_shared<DesktopDataTransferManager>());
+    IoC::RegisterSingleton<IApplicationFolders>(std::make_shared<DesktopApplicationFolders>());
 }
 
 void DesktopPlatform::InstallWindow(QWindow* window)

@@ -8,7 +8,8 @@ namespace Qorvalynx::Platform {
 
 // Installs the desktop implementations of the platform facilities the foundation reaches
 // through its seams: the local settings container (its SQLite file), the network information
-// and the device facts. Called once by the application at start-up, after the application
+// and the device facts; and registers the status bar, the share facility and the application
+// folders in the service locator. Called once by the application at start-up, after the application
 // object exists.
 class DesktopPlatform
 {
