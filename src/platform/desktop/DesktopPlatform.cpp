@@ -1,12 +1,18 @@
 #include "platform/desktop/DesktopPlatform.h"
 
+#include "foundation/helpers/ApplicationViewUtilities.h"
 #include "foundation/helpers/DeviceInfo.h"
 #include "foundation/helpers/InternetConnectionHelper.h"
+#include "foundation/helpers/KeyboardHelper.h"
+#include "foundation/helpers/Launchers.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/settings/ApplicationData.h"
 #include "platform/desktop/DesktopApplicationFolders.h"
+#include "platform/desktop/DesktopApplicationView.h"
 #include "platform/desktop/DesktopDataTransferManager.h"
 #include "platform/desktop/DesktopDeviceFacts.h"
+#include "platform/desktop/DesktopKeyboardState.h"
+#include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/DesktopNetworkStatus.h"
 #include "platform/desktop/DesktopStatusBar.h"
 #include "platform/desktop/LocalSettingsStore.h"
@@ -19,11 +25,18 @@ void DesktopPlatform::Install(const QString& settingsFilePath)
         LocalSettingsStore::Open(settingsFilePath.isEmpty() ? LocalSettingsStore::DefaultFilePath() : settingsFilePath));
     Helpers::DeviceInfo::SetDeviceFacts(std::make_shared<DesktopDeviceFacts>());
     Helpers::InternetConnectionHelper::SetNetworkStatus(std::make_shared<DesktopNetworkStatus>());
+    Helpers::Launchers::SetLauncher(std::make_shared<DesktopLauncher>());
+    Helpers::KeyboardHelper::SetKeyboardState(std::make_shared<DesktopKeyboardState>());
 
     using Infrastructure::IoC;
     IoC::RegisterSingleton<IStatusBar>(std::make_shared<DesktopStatusBar>());
     IoC::RegisterSingleton<IDataTransferManager>(std::make_shared<DesktopDataTransferManager>());
     IoC::RegisterSingleton<IApplicationFolders>(std::make_shared<DesktopApplicationFolders>());
+}
+
+void DesktopPlatform::InstallWindow(QWindow* window)
+{
+    Helpers::ApplicationViewUtilities::SetApplicationView(std::make_shared<DesktopApplicationView>(window));
 }
 
 } // namespace Qorvalynx::Platform

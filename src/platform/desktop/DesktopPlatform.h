@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWindow;
+
 namespace Qorvalynx::Platform {
 
 // Installs the desktop implementations of the platform facilities the foundation reaches
@@ -16,6 +18,8 @@ public:
 
     // An empty path uses the default settings file of the application data folder.
     static void Install(const QString& settingsFilePath = {});
+    // Installs the application view of the main window, once it exists.
+    static void InstallWindow(QWindow* window);
 };
 
 } // namespace Qorvalynx::Platform

@@ -1,5 +1,10 @@
 #include "foundation/helpers/collections/CollectionExtensions.h"
 
+#include <QHash>
+#include <QMutex>
+
+#include <cmath>
+
 namespace Qorvalynx::Helpers {
 
 namespace {
@@ -39,6 +44,46 @@ bool StringExtensions::IsEmail(const QString& text)
         return false;
     static const QRegularExpression expression(QStringLiteral("\\b[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,4}\\b"));
     return expression.match(text).hasMatch();
+}
+
+bool StringExtensions::IsInt32(const QString& text)
+{
+    bool ok = false;
+    text.trimmed().toInt(&ok);
+    return ok;
+}
+
+bool StringExtensions::IsNumeric(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+QString StringExtensions::UppercaseAt(const QString& text, qsizetype index)
+{
+    if (index < 0 || index >= text.size())
+        throw Infrastructure::ArgumentOutOfRangeException(QStringLiteral("index"));
+    QString result = text;
+    result[index] = result.at(index).toUpper();
+    return result;
+}
+
+QList<const QMetaObject*> TypeExtensions::GetBaseTypes(const QMetaObject* type)
+{
+    static QMutex mutex;
+    static QHash<const QMetaObject*, QList<const QMetaObject*>> cache;
+    if (type == nullptr)
+        throw Infrastructure::ArgumentNullException(QStringLiteral("type"));
+    QMutexLocker lock(&mutex);
+    auto found = cache.constFind(type);
+    if (found != cache.constEnd())
+        return *found;
+    QList<const QMetaObject*> bases;
+    for (const QMetaObject* base = type->superClass(); base; base = base->superClass())
+        bases.append(base);
+    cache.insert(type, bases);
+    return bases;
 }
 
 } // namespace Qorvalynx::Helpers

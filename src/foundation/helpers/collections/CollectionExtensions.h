@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QQueue>
 #include <QRegularExpression>
+#include <QStringList>
+#include <QVariant>
 #include <QString>
 #include <QUrl>
 
@@ -53,6 +55,41 @@ void AddOne(C& collection, V&& value)
 
 struct EnumerableExtensions
 {
+    // A new list with the same items.
+    template<typename Range>
+    static auto Copy(const Range& source)
+    {
+        using Item = std::remove_cvref_t<decltype(*std::begin(source))>;
+        return QList<Item>(std::begin(source), std::end(source));
+    }
+
+    // Runs the action on each item in order.
+    template<typename Range, typename Action>
+    static void UpdateForEach(Range& source, Action&& action)
+    {
+        for (auto& element : source)
+            action(element);
+    }
+
+    // The items' texts joined by the separator and enclosed in "[" and "]"; none fails with
+    // ArgumentNullException("source"). Without a converter an item's text is QVariant's.
+    template<typename Range, typename Converter>
+    static QString ToDelimitedString(const Range* source, Converter&& toText, const QString& separator = QStringLiteral(", "))
+    {
+        if (source == nullptr)
+            throw Infrastructure::ArgumentNullException(QStringLiteral("source"));
+        QStringList texts;
+        for (const auto& element : *source)
+            texts.append(toText(element));
+        return u'[' + texts.join(separator) + u']';
+    }
+
+    template<typename Range>
+    static QString ToDelimitedString(const Range* source, const QString& separator = QStringLiteral(", "))
+    {
+        return ToDelimitedString(source, [](const auto& element) { return QVariant::fromValue(element).toString(); }, separator);
+    }
+
     template<typename Range, typename Action>
     static void Apply(const Range& sequence, Action&& action)
     {
@@ -236,6 +273,19 @@ struct StringExtensions
 {
     // Whether the text contains an e-mail address anywhere in it; false for none or empty.
     static bool IsEmail(const QString& text);
+    // Whether the text reads as a signed 32-bit integer (surrounding white space allowed).
+    static bool IsInt32(const QString& text);
+    // Whether the text reads as a number in the invariant format.
+    static bool IsNumeric(const QString& text);
+    // The text with the letter at the index in upper case; an index outside the text fails with
+    // ArgumentOutOfRangeException("index").
+    static QString UppercaseAt(const QString& text, qsizetype index);
+};
+
+struct TypeExtensions
+{
+    // The base classes of a class, nearest first, read through a cache of class information.
+    static QList<const QMetaObject*> GetBaseTypes(const QMetaObject* type);
 };
 
 // A comparer built from a comparison function.

@@ -237,6 +237,14 @@ class ExtendedObservableCollection : public ObservableCollection<T>
 public:
     using ObservableCollection<T>::ObservableCollection;
 
+    // Adds the items in order, each with its own notification.
+    template<typename Range>
+    void AddRange(const Range& items)
+    {
+        for (const auto& item : items)
+            this->Add(item);
+    }
+
     // Removes each given item that is in the list (each with its own removal notification), then
     // announces "Count", "Item[]" and a reset, also when nothing was removed.
     template<typename Range>
@@ -253,5 +261,15 @@ public:
         this->RaiseReset();
     }
 };
+
+// A new observable collection holding the items of the sequence, in order.
+template<typename T, typename Range>
+std::unique_ptr<ObservableCollection<T>> ToObservableCollection(const Range& source)
+{
+    auto collection = std::make_unique<ObservableCollection<T>>();
+    for (const auto& item : source)
+        collection->Add(item);
+    return collection;
+}
 
 } // namespace Qorvalynx::Helpers

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundation/helpers/ILauncher.h"
+
+#include <QCoroTask>
+
+#include <memory>
+
+namespace Qorvalynx::Helpers {
+
+// Opens addresses, the store's review page of this application and e-mail drafts through the
+// platform's launcher. Each operation completes when the platform call has returned; whether the
+// platform accepted the call is not passed on. Until the platform installs its launcher nothing
+// is opened.
+class Launchers
+{
+public:
+    Launchers() = delete;
+
+    static QCoro::Task<> LaunchUriAsync(QUrl uri);
+    // Launches "ms-windows-store:REVIEW?PFN=<package family name>".
+    static QCoro::Task<> LaunchRateAndReviewTaskAsync();
+    // A null recipient fails with ArgumentNullException("recipient"); a recipient that holds no
+    // e-mail address with ArgumentException("Not a valid e-mail format", "recipient"). Subject and
+    // body are set only when they are not null.
+    static QCoro::Task<> LaunchEmailComposeTaskAsync(QString recipient, QString subject = {}, QString body = {});
+
+    // The review address of a package family.
+    static QUrl RateAndReviewUri(const QString& packageFamilyName);
+    // The family name of the running package: the application's organisation domain and name.
+    static QString PackageFamilyName();
+
+    static void SetLauncher(std::shared_ptr<ILauncher> launcher);
+    static std::shared_ptr<ILauncher> Launcher();
+};
+
+} // namespace Qorvalynx::Helpers
