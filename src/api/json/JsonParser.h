@@ -43,7 +43,7 @@ T PrimitiveArrayItem(JsonReader item)
     const auto kind = item.Kind();
     if constexpr (std::is_same_v<T, QString>) {
         if (kind == JsonKind::String)
-            return ToQString(std::string_view(item.Element()));
+            return ReadText(std::string_view(item.Element()));
         if (kind == JsonKind::Null)
             return QString();
         throw JsonReadError("Unexpected token in a list of texts.");
@@ -122,7 +122,7 @@ public:
             return std::nullopt;
         JsonMap<T> map;
         for (auto field : simdjson::dom::object(reader.Element())) {
-            const QString key = ToQString(field.key);
+            const QString key = ReadText(field.key);
             T value = valueParser(JsonReader(field.value));
             if (JsonDetail::IsNullResult(value))
                 continue;
@@ -140,7 +140,7 @@ public:
             return std::nullopt;
         JsonMap<T> map;
         for (auto field : simdjson::dom::object(reader.Element())) {
-            if (!map.Add(ToQString(field.key), JsonDetail::PrimitiveArrayItem<T>(JsonReader(field.value))))
+            if (!map.Add(ReadText(field.key), JsonDetail::PrimitiveArrayItem<T>(JsonReader(field.value))))
                 throw JsonReadError("An item with the same key has already been added.");
         }
         return map;

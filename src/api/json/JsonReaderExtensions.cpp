@@ -174,7 +174,7 @@ std::optional<double> JsonReaderExtensions::ReadDouble(JsonReader reader)
 QString JsonReaderExtensions::ReadString(JsonReader reader)
 {
     switch (reader.Kind()) {
-    case JsonKind::String: return ToQString(std::string_view(reader.Element()));
+    case JsonKind::String: return ReadText(std::string_view(reader.Element()));
     case JsonKind::Null: return QString();
     case JsonKind::Object:
     case JsonKind::Array: Fail("Unexpected token when reading a string.");

@@ -49,6 +49,7 @@
 // sample service answers with it, so client and service share one table.
 #pragma once
 
+#include "api/json/JsonArena.h"
 #include "api/json/JsonDecl.h"
 #include "api/json/JsonParser.h"
 #include "api/json/JsonReaderExtensions.h"
@@ -56,6 +57,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -91,6 +93,17 @@ template <class T>
 struct JsonValueKind;
 
 namespace JsonDetail {
+// The strict 32-bit read, with the common case (a JSON integer in range) inline.
+inline std::optional<int> ReadInt32(simdjson::dom::element e)
+{
+    if (e.type() == simdjson::dom::element_type::INT64) {
+        const int64_t v = e.get_int64().value_unsafe();
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return int(v);
+    }
+    return JsonReaderExtensions::ReadInt32(JsonReader(e));
+}
+
 inline nlohmann::ordered_json WriteText(const QString& s)
 {
     if (s.isNull())
@@ -108,14 +121,14 @@ nlohmann::ordered_json WriteValue(const T& v, const JsonWriteOptions& o)
 template <>
 struct JsonValueKind<int>
 {
-    static int ReadStrict(simdjson::dom::element e) { return JsonReaderExtensions::ReadInt32(JsonReader(e)).value_or(0); }
+    static int ReadStrict(simdjson::dom::element e) { return JsonDetail::ReadInt32(e).value_or(0); }
     static std::optional<int> ReadLenient(const JsonNode& n) { return n ? JsonConvert::TryConvert<int>(n.Element()) : std::nullopt; }
     static nlohmann::ordered_json Write(int v, const JsonWriteOptions&) { return v; }
 };
 template <>
 struct JsonValueKind<std::optional<int>>
 {
-    static std::optional<int> ReadStrict(simdjson::dom::element e) { return JsonReaderExtensions::ReadInt32(JsonReader(e)); }
+    static std::optional<int> ReadStrict(simdjson::dom::element e) { return JsonDetail::ReadInt32(e); }
     static std::optional<std::optional<int>> ReadLenient(const JsonNode& n) { return n ? JsonConvert::TryConvert<std::optional<int>>(n.Element()) : std::nullopt; }
     static nlohmann::ordered_json Write(const std::optional<int>& v, const JsonWriteOptions&) { return v ? nlohmann::ordered_json(*v) : nullptr; }
 };
@@ -361,7 +374,7 @@ std::shared_ptr<R> Read(JsonReader reader)
     if (!reader.IsObject())
         return nullptr;
     const auto keys = R::JsonKeys();
-    auto record = std::make_shared<R>();
+    auto record = MakeRecord<R>();
     bool found = false;
     size_t hint = 0;
     for (auto field : simdjson::dom::object(reader.Element())) {
@@ -392,7 +405,7 @@ std::shared_ptr<R> Read(const JsonNode& node)
             present[i] = true;
         }
     }
-    auto record = std::make_shared<R>();
+    auto record = MakeRecord<R>();
     for (size_t i = 0; i < keys.size(); ++i) {
         if (present[i])
             keys[i].ReadLenient(*record, node.Child(values[i]));
@@ -422,7 +435,7 @@ std::shared_ptr<L> ReadList(JsonReader reader)
     auto items = JsonParser::ParseArray<Item>(reader, static_cast<Item (*)(JsonReader)>(&Record::Parse));
     if (!items || items->isEmpty())
         return nullptr;
-    auto list = std::make_shared<L>();
+    auto list = MakeRecord<L>();
     static_cast<QList<Item>&>(*list) = std::move(*items);
     return list;
 }
@@ -436,7 +449,7 @@ std::shared_ptr<L> ReadList(const JsonNode& node)
     auto items = JsonParser::ParseArray<Item>(node, static_cast<Item (*)(const JsonNode&)>(&Record::Parse));
     if (!items)
         return nullptr;
-    auto list = std::make_shared<L>();
+    auto list = MakeRecord<L>();
     static_cast<QList<Item>&>(*list) = std::move(*items);
     return list;
 }
@@ -451,6 +464,7 @@ T ReadReply(const QByteArray& text, T (*reader)(JsonReader))
     auto doc = JsonDocument::Parse(text);
     if (!doc)
         return T();
+    JsonReadScope scope(size_t(text.size()));
     return reader(doc->Reader());
 }
 

@@ -18,6 +18,8 @@
 
 #include <simdjson.h>
 
+#include "api/json/JsonArena.h"
+
 namespace Qorvalynx::API {
 
 // A value the readers cannot take (a typed read meeting a token it cannot convert, a repeated key in a
@@ -128,6 +130,8 @@ public:
         simdjson::dom::element root;
         if (parser.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
             return std::nullopt;
+        // the records of the reply share chunks of memory and repeated texts
+        JsonReadScope scope(text.size());
         return read(JsonReader(root));
     }
 

@@ -16,6 +16,12 @@ QList<std::shared_ptr<Event>> EventList::ToFlatList() const
     QList<std::shared_ptr<Event>> events;
     if (!Tournaments)
         return events;
+    qsizetype count = 0;
+    for (const auto& group : *Tournaments) {
+        if (group && group->Events)
+            count += group->Events->size();
+    }
+    events.reserve(count);
     for (const auto& group : *Tournaments) {
         if (!group)
             continue;
@@ -27,17 +33,18 @@ QList<std::shared_ptr<Event>> EventList::ToFlatList() const
         }
         if (!group->Events)
             continue;
+        const bool playerStatistics = group->Tournament && group->Tournament->HasEventPlayerStatistics;
         for (const auto& event : *group->Events) {
             event->Season = group->Season;
             event->Tournament = group->Tournament;
             event->Sport = Sport;
-            for (const auto& team : {event->HomeTeam, event->AwayTeam}) {
+            for (Team* team : {event->HomeTeam.get(), event->AwayTeam.get()}) {
                 if (team)
                     team->Sport = Sport;
             }
-            if (group->Tournament && group->Tournament->HasEventPlayerStatistics)
+            if (playerStatistics)
                 event->HasEventPlayerStatistics = true;
-            for (const auto& team : {event->HomeTeam, event->AwayTeam}) {
+            for (Team* team : {event->HomeTeam.get(), event->AwayTeam.get()}) {
                 if (team && team->SubTeams) {
                     for (const auto& sub : *team->SubTeams)
                         sub->Sport = Sport;
