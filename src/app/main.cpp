@@ -5,11 +5,13 @@
 #include "api/client/DataService.h"
 #include "data/DataServicesRegistration.h"
 #include "data/helpers/SportExtensions.h"
+#include "data/sync/SyncService.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/mvvm/ViewModel.h"
 #include "localization/BindableStrings.h"
 #include "localization/LocalizationQml.h"
 #include "localization/LookupTables.h"
+#include "localization/Strings.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "services/ServicesRegistration.h"
 #include "services/navigation/NavigationService.h"
@@ -52,6 +54,7 @@ int main(int argc, char* argv[])
     Services::ServicesRegistration::RegisterServices();
     Helpers::SportExtensions::SetSportNameTranslator(
         [](const QString& name) { return Localization::StringResources::LocalizedSportNames().Get(name); });
+    Sync::SyncService::SetSyncingTextSource([] { return Localization::Strings::Syncing(); });
 
     QQmlApplicationEngine engine;
     engine.addImportPath(u"qrc:/"_s);

@@ -1,7 +1,13 @@
 #include "data/DataServicesRegistration.h"
 
 #include "data/database/DatabaseContext.h"
+#include "api/client/IDataService.h"
+#include "data/favorites/DataServiceEventSource.h"
 #include "data/favorites/FavoritesHelper.h"
+#include "data/sync/DataServiceSyncSource.h"
+#include "data/sync/SyncService.h"
+#include "foundation/services/IStatusBarService.h"
+#include "foundation/settings/IApplicationSettings.h"
 #include "foundation/infrastructure/IClock.h"
 #include "foundation/infrastructure/IEventAggregator.h"
 #include "data/repositories/DismissedNotificationsRepository.h"
@@ -38,8 +44,15 @@ void DataServicesRegistration::RegisterServices()
     IoC::RegisterSingleton<IUpvotedChatCommentsRepository, UpvotedChatCommentsRepository>();
     IoC::RegisterSingleton<IPlayersRepository, PlayersRepository>();
     IoC::RegisterSingleton<IUnitOfWork, UnitOfWork>();
-    // Needs IFollowedEventsSource (the service client's three requests) and the message bus.
+    // The service client's requests that the favourites and the synchronisation make; the client
+    // itself is resolved on first use (the application registers it).
+    IoC::RegisterSingleton<Helpers::IFollowedEventsSource>(std::function<std::shared_ptr<Helpers::IFollowedEventsSource>()>(
+        [] { return std::make_shared<Helpers::DataServiceEventSource<API::IDataService>>(IoC::Resolve<API::IDataService>()); }));
+    IoC::RegisterSingleton<Sync::ISyncDataSource, Sync::DataServiceSyncSource>();
+    // Needs IFollowedEventsSource and the message bus.
     IoC::RegisterSingleton<Helpers::FavoritesHelper>();
+    // Built on its first request, by when the services layer has registered IStatusBarService.
+    IoC::RegisterSingleton<Sync::ISyncService, Sync::SyncService>();
 }
 
 } // namespace Qorvalynx::Repositories

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/IStatusBar.h"
-#include "services/dialogs/IStatusBarService.h"
+#include "foundation/services/IStatusBarService.h"
 
 #include <memory>
 #include <tuple>
