@@ -3,7 +3,9 @@
 function(qorv_target_defaults target)
   target_compile_definitions(${target} PRIVATE
     QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # -Wsubobject-linkage takes every source of a unity batch but the first for a header and flags its
+  # file-local types; in a source file they are fine.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-subobject-linkage)
 endfunction()
 
 # One precompiled header for every target: a small host library builds it once and the others reuse

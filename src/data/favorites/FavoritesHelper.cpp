@@ -44,20 +44,6 @@ QList<Model> Models(const QList<int>& ids)
     return models;
 }
 
-// Runs work on the thread pool; its failure travels as a value for the awaiting coroutine to raise.
-// (A plain function: the work is not a coroutine's parameter, whose copies GCC 12 mishandles.)
-QFuture<std::exception_ptr> StartOnThreadPool(std::function<void()> work)
-{
-    return QtConcurrent::run([work = std::move(work)] {
-        try {
-            work();
-            return std::exception_ptr();
-        } catch (...) {
-            return std::current_exception();
-        }
-    });
-}
-
 int TeamId(const std::shared_ptr<Team>& team)
 {
     return team ? team->Id : 0;
@@ -196,7 +182,8 @@ QCoro::Task<> FavoritesHelper::FetchAndStoreCurrentEvents(int id, bool isTeam)
         if (!events->Exists(Key(eventId)))
             fetches.push_back(FetchAndStoreEvent(eventId, id, isTeam));
     }
-    co_await Async::WhenAll(std::move(fetches));
+    auto allFetched = Async::WhenAll(std::move(fetches));
+    co_await allFetched;
 }
 
 QCoro::Task<> FavoritesHelper::FollowTeam(TeamPtr team)
@@ -219,7 +206,8 @@ QCoro::Task<> FavoritesHelper::FollowTeams(QList<TeamPtr> teams, bool notify)
     std::vector<QCoro::Task<>> work;
     for (const auto& team : std::as_const(teams))
         work.push_back(FetchAndStoreCurrentEvents(team->Id, true));
-    co_await Async::WhenAll(std::move(work));
+    auto allDone = Async::WhenAll(std::move(work));
+    co_await allDone;
     QList<int> stored;
     for (const auto& team : std::as_const(teams)) {
         if (IsOwnerStored(team->Id, true) && !stored.contains(team->Id))
@@ -247,7 +235,7 @@ QCoro::Task<> FavoritesHelper::UnfollowTeams(QList<int> teamIds)
 {
     if (teamIds.isEmpty())
         co_return;
-    auto running = StartOnThreadPool([this, teamIds] { RemoveUncoveredTeamEvents(teamIds); });
+    auto running = Async::StartOnThreadPool([this, teamIds] { RemoveUncoveredTeamEvents(teamIds); });
     const std::exception_ptr failure = co_await running;
     if (failure)
         std::rethrow_exception(failure);
@@ -299,7 +287,8 @@ QCoro::Task<> FavoritesHelper::FollowTournaments(QList<TournamentPtr> tournament
     std::vector<QCoro::Task<>> work;
     for (const auto& tournament : std::as_const(tournaments))
         work.push_back(FetchAndStoreCurrentEvents(*tournament->UniqueId, false));
-    co_await Async::WhenAll(std::move(work));
+    auto allDone = Async::WhenAll(std::move(work));
+    co_await allDone;
     QList<int> stored;
     for (const auto& tournament : std::as_const(tournaments)) {
         const int uniqueId = *tournament->UniqueId;
@@ -328,7 +317,7 @@ QCoro::Task<> FavoritesHelper::UnfollowTournaments(QList<int> tournamentIds)
 {
     if (tournamentIds.isEmpty())
         co_return;
-    auto running = StartOnThreadPool([this, tournamentIds] { RemoveUncoveredTournamentEvents(tournamentIds); });
+    auto running = Async::StartOnThreadPool([this, tournamentIds] { RemoveUncoveredTournamentEvents(tournamentIds); });
     const std::exception_ptr failure = co_await running;
     if (failure)
         std::rethrow_exception(failure);
@@ -693,7 +682,8 @@ QCoro::Task<QList<FavoritesHelper::EventPtr>> FavoritesHelper::UpdateEvents()
 {
     const auto stored = _unitOfWork->EventsRepository()->GetAll();
     auto requests = UpdateEvents(stored);
-    const auto replies = co_await Async::WhenAll(std::move(requests));
+    auto allReplied = Async::WhenAll(std::move(requests));
+    const auto replies = co_await allReplied;
     QList<EventPtr> fresh;
     for (const auto& reply : replies) {
         if (reply && reply->Game)
@@ -713,7 +703,7 @@ QCoro::Task<QList<FavoritesHelper::EventPtr>> FavoritesHelper::UpdateEvents()
 
 QCoro::Task<> FavoritesHelper::Cleanup()
 {
-    auto running = StartOnThreadPool([this] {
+    auto running = Async::StartOnThreadPool([this] {
         const auto stored = _unitOfWork->EventsRepository()->GetAll();
         const QDate backLimit = UtcNow().toLocalTime().date().addDays(-7);
         QList<int> old;

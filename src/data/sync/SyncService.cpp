@@ -64,19 +64,6 @@ QCoro::Task<std::vector<std::shared_ptr<Reply>>> FetchAllForSync(const QList<int
     return Async::WhenAll(std::move(fetches));
 }
 
-// Runs the work on the thread pool; its failure travels as a value for the awaiting coroutine.
-QFuture<std::exception_ptr> StartSyncWork(std::function<void()> work)
-{
-    return QtConcurrent::run([work = std::move(work)] {
-        try {
-            work();
-            return std::exception_ptr();
-        } catch (...) {
-            return std::current_exception();
-        }
-    });
-}
-
 // The replacement of a list the copy does not hold.
 QCoro::Task<bool> MissingListReplacement()
 {
@@ -371,7 +358,7 @@ QCoro::Task<bool> SyncService::ReplacePlayers(QList<int> serverIds, Cancellation
             players.push_back(player);
     }
     auto favorites = _favoritesHelper;
-    auto apply = StartSyncWork([favorites, players, toRemove = difference.ToRemove] {
+    auto apply = Async::StartOnThreadPool([favorites, players, toRemove = difference.ToRemove] {
         favorites->FollowPlayers(players, true);
         favorites->UnfollowPlayers(toRemove);
     });
@@ -386,7 +373,7 @@ QCoro::Task<bool> SyncService::ReplacePinned(QList<int> serverIds)
 {
     const auto difference = DifferenceOf(_favoritesHelper->GetPinnedTournamentIds(), serverIds);
     auto favorites = _favoritesHelper;
-    auto apply = StartSyncWork([favorites, difference] {
+    auto apply = Async::StartOnThreadPool([favorites, difference] {
         favorites->PinTournaments(difference.ToAdd);
         favorites->UnpinTournaments(difference.ToRemove);
     });
@@ -399,7 +386,7 @@ QCoro::Task<bool> SyncService::ReplaceMuted(QList<int> serverIds)
 {
     const auto difference = DifferenceOf(_favoritesHelper->GetMutedEventIds(), serverIds);
     auto favorites = _favoritesHelper;
-    auto apply = StartSyncWork([favorites, difference] {
+    auto apply = Async::StartOnThreadPool([favorites, difference] {
         favorites->MuteEvents(difference.ToAdd);
         favorites->UnmuteEvents(difference.ToRemove);
     });

@@ -7,12 +7,28 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace Qorvalynx::Async {
+
+// Starts work on the thread pool; its failure travels as the future's value, for the awaiting
+// coroutine to raise. (A plain function: the work is not a coroutine's parameter, whose copies GCC 12
+// mishandles.)
+inline QFuture<std::exception_ptr> StartOnThreadPool(std::function<void()> work)
+{
+    return QtConcurrent::run([work = std::move(work)] {
+        try {
+            work();
+            return std::exception_ptr();
+        } catch (...) {
+            return std::current_exception();
+        }
+    });
+}
 
 namespace Detail {
 
