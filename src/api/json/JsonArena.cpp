@@ -99,8 +99,6 @@ JsonArenaChunk* JsonReadScope::NextChunk(size_t bytes)
 
 void JsonReadScope::GrowTexts()
 {
-    if (_recent.empty())
-        _recent.resize(RecentCount);
     const size_t capacity = _textSlots.empty() ? 1024 : _textSlots.size() * 2;
     std::vector<TextSlot> table(capacity, TextSlot{0, 0});
     const size_t mask = capacity - 1;
@@ -131,25 +129,18 @@ QString JsonReadScope::Text(std::string_view s)
         GrowTexts();
     const uint64_t hash = TextHash(s.data(), n);
     const auto tag = uint32_t(hash ^ (hash >> 32));
-    // the recent texts first: the frequent ones stay there, and so do their strings in the cache
-    RecentText& recent = _recent[(hash >> 40) & (RecentCount - 1)];
-    if (recent.Hash == tag && SameAscii(recent.Text, bytes, n))
-        return recent.Text;
     const size_t mask = _textSlots.size() - 1;
     size_t slot = tag & mask;
     while (const uint32_t index = _textSlots[slot].Index) {
         if (_textSlots[slot].Hash == tag) {
             const QString& text = _texts[index - 1];
-            if (SameAscii(text, bytes, n)) {
-                recent = {text, tag};
+            if (SameAscii(text, bytes, n))
                 return text;
-            }
         }
         slot = (slot + 1) & mask;
     }
     _texts.push_back(QString::fromLatin1(s.data(), qsizetype(n)));
     _textSlots[slot] = TextSlot{tag, uint32_t(_texts.size())};
-    recent = {_texts.back(), tag};
     return _texts.back();
 }
 

@@ -146,13 +146,6 @@ private:
     size_t _nextChunkSize;
     std::vector<QString> _texts;
     std::vector<TextSlot> _textSlots;
-    struct RecentText
-    {
-        QString Text;
-        uint32_t Hash = 0;
-    };
-    static constexpr size_t RecentCount = 1024;
-    std::vector<RecentText> _recent; // direct-mapped by hash
 };
 
 // A new record: carved from the current scope's chunk while a reply is read, else std::make_shared.

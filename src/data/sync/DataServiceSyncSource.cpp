@@ -9,7 +9,9 @@ DataServiceSyncSource::DataServiceSyncSource(std::shared_ptr<API::IDataService> 
 {
 }
 
-// Each request is named before it is awaited (GCC 12 mishandles temporaries in co_await).
+// Each call is a coroutine of its own: the data service takes the id by reference, so this frame keeps
+// it alive until the reply. Each request is named before it is awaited (GCC 12 mishandles temporaries
+// in co_await).
 QCoro::Task<std::shared_ptr<API::Model::UserProfile>> DataServiceSyncSource::GetUserProfileAsync(QString profileId)
 {
     auto request = _dataService->GetUserProfileAsync(profileId);

@@ -1,39 +1,18 @@
 #include "foundation/helpers/KeyboardHelper.h"
 
-#include <QMutex>
+#include "foundation/infrastructure/InstalledFacility.h"
 
 namespace Qorvalynx::Helpers {
 
-namespace {
-
-QMutex& KeyboardStateMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<IKeyboardState>& InstalledKeyboardState()
-{
-    static std::shared_ptr<IKeyboardState> state;
-    return state;
-}
-
-} // namespace
-
 bool KeyboardHelper::IsKeyDown(VirtualKey key)
 {
-    std::shared_ptr<IKeyboardState> state;
-    {
-        QMutexLocker lock(&KeyboardStateMutex());
-        state = InstalledKeyboardState();
-    }
+    const auto state = Infrastructure::InstalledFacility<IKeyboardState>::Get();
     return state && state->IsKeyDown(key);
 }
 
 void KeyboardHelper::SetKeyboardState(std::shared_ptr<IKeyboardState> state)
 {
-    QMutexLocker lock(&KeyboardStateMutex());
-    InstalledKeyboardState() = std::move(state);
+    Infrastructure::InstalledFacility<IKeyboardState>::Set(std::move(state));
 }
 
 } // namespace Qorvalynx::Helpers

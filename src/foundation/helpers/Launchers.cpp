@@ -2,38 +2,20 @@
 
 #include "foundation/helpers/collections/CollectionExtensions.h"
 #include "foundation/infrastructure/Exceptions.h"
+#include "foundation/infrastructure/InstalledFacility.h"
 
 #include <QCoreApplication>
-#include <QMutex>
 
 namespace Qorvalynx::Helpers {
 
-namespace {
-
-QMutex& LauncherMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<ILauncher>& InstalledLauncher()
-{
-    static std::shared_ptr<ILauncher> launcher;
-    return launcher;
-}
-
-} // namespace
-
 void Launchers::SetLauncher(std::shared_ptr<ILauncher> launcher)
 {
-    QMutexLocker lock(&LauncherMutex());
-    InstalledLauncher() = std::move(launcher);
+    Infrastructure::InstalledFacility<ILauncher>::Set(std::move(launcher));
 }
 
 std::shared_ptr<ILauncher> Launchers::Launcher()
 {
-    QMutexLocker lock(&LauncherMutex());
-    return InstalledLauncher();
+    return Infrastructure::InstalledFacility<ILauncher>::Get();
 }
 
 QCoro::Task<> Launchers::LaunchUriAsync(QUrl uri)

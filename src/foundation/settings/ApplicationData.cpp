@@ -1,44 +1,28 @@
 #include "foundation/settings/ApplicationData.h"
+#include "foundation/infrastructure/InstalledFacility.h"
 
-#include <mutex>
 #include <stdexcept>
 
 namespace Qorvalynx::Settings {
 
-namespace {
-
-std::mutex& Mutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<IApplicationDataContainer>& Current()
-{
-    static std::shared_ptr<IApplicationDataContainer> current;
-    return current;
-}
-
-} // namespace
+using InstalledLocalSettings = Infrastructure::InstalledFacility<IApplicationDataContainer>;
 
 std::shared_ptr<IApplicationDataContainer> ApplicationData::LocalSettings()
 {
-    std::lock_guard lock(Mutex());
-    if (!Current())
+    auto current = InstalledLocalSettings::Get();
+    if (!current)
         throw std::logic_error("No local settings container is installed.");
-    return Current();
+    return current;
 }
 
 void ApplicationData::SetLocalSettings(std::shared_ptr<IApplicationDataContainer> container)
 {
-    std::lock_guard lock(Mutex());
-    Current() = std::move(container);
+    InstalledLocalSettings::Set(std::move(container));
 }
 
 bool ApplicationData::HasLocalSettings()
 {
-    std::lock_guard lock(Mutex());
-    return Current() != nullptr;
+    return InstalledLocalSettings::Get() != nullptr;
 }
 
 } // namespace Qorvalynx::Settings
