@@ -15,6 +15,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "services/ServicesRegistration.h"
 #include "services/navigation/NavigationService.h"
+#include "viewmodels/ViewModelsRegistration.h"
 #include "views/FrameNavigationAdapter.h"
 #include "views/ViewLocator.h"
 #include "views/services/MessageDialogPresenter.h"
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
         std::function<std::shared_ptr<API::IDataService>()>([] { return std::shared_ptr<API::IDataService>(API::DataService::Create()); }));
     Repositories::DataServicesRegistration::RegisterServices();
     Services::ServicesRegistration::RegisterServices();
+    ViewModels::ViewModelsRegistration::RegisterViewModels();
     Helpers::SportExtensions::SetSportNameTranslator(
         [](const QString& name) { return Localization::StringResources::LocalizedSportNames().Get(name); });
     Sync::SyncService::SetSyncingTextSource([] { return Localization::Strings::Syncing(); });

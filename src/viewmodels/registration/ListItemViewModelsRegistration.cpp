@@ -1,0 +1,9 @@
+#include "viewmodels/ViewModelsRegistration.h"
+
+namespace Qorvalynx::ViewModels {
+
+void ViewModelsRegistration::RegisterListItemViewModels()
+{
+}
+
+} // namespace Qorvalynx::ViewModels
