@@ -72,6 +72,15 @@ class SocialMediaClient : public Infrastructure::PropertyChangedBase
 public:
     using Dependencies = std::tuple<Sync::ISyncService, IRegistrationService, API::IDataService, Settings::IApplicationSettings>;
 
+    // What a provider's sign-in gives back; none when the flow ended without a session.
+    struct ProviderSession
+    {
+        QString AccessToken;
+        QString AccessTokenSecret;
+        QString UserName;
+        QString ProfilePictureUrl;
+    };
+
     static constexpr const char* DefaultProfilePictureUrl = "ms-appx:///Assets/Images/Icons/ico_profile_default.png";
 
     SocialMediaClient(std::shared_ptr<Sync::ISyncService> syncService, std::shared_ptr<IRegistrationService> registrationService,
@@ -137,14 +146,6 @@ signals:
     void LogoutSuccess(QObject* sender);
 
 protected:
-    // What a provider's sign-in gives back; none when the flow ended without a session.
-    struct ProviderSession
-    {
-        QString AccessToken;
-        QString AccessTokenSecret;
-        QString UserName;
-        QString ProfilePictureUrl;
-    };
     // The provider flows (Facebook, Google, Twitter). Tests replace them.
     virtual QCoro::Task<std::optional<ProviderSession>> SignInWithProviderAsync(SocialMediaType type, Async::CancellationToken token);
 
