@@ -8,7 +8,7 @@
 #include "foundation/settings/LocalSettings.h"
 #include "localization/Strings.h"
 #include "services/navigation/INavigationService.h"
-#include "viewmodels/items/TransientMessage.h"
+#include "viewmodels/items/ItemActions.h"
 #include "viewmodels/items/formula/FormulaRaceViewModel.h"
 #include "viewmodels/pages/ChatPageViewModel.h"
 
@@ -101,7 +101,7 @@ void FormulaRaceDetailsTabViewModel::NavigateToChat()
             QVariant::fromValue(BasePageViewModel::NavigationParameter::Create(_race->Model())));
         return;
     }
-    Items::TransientMessage::Show(Localization::Strings::ChatViewNotAvailable());
+    Items::ItemActions::ShowMessage(Localization::Strings::ChatViewNotAvailable());
 }
 
 } // namespace Qorvalynx::ViewModels::Tabs

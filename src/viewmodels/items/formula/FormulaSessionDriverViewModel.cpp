@@ -4,7 +4,7 @@
 #include "api/model/FormulaTeam.h"
 #include "foundation/resources/Constants.h"
 #include "localization/Strings.h"
-#include "viewmodels/items/TransientMessage.h"
+#include "viewmodels/items/ItemActions.h"
 #include "viewmodels/items/formula/FormulaFormatting.h"
 
 using namespace Qt::StringLiterals;
@@ -71,7 +71,7 @@ void FormulaSessionDriverViewModel::OnSelected()
 {
     const auto result = Model();
     if (result && result->Driver && !result->Driver->Name.isEmpty())
-        TransientMessage::Show(result->Driver->Name);
+        ItemActions::ShowMessage(result->Driver->Name);
 }
 
 void FormulaSessionDriverViewModel::SetOwnBrush(std::optional<Brush>& storage, const std::optional<Brush>& brush, const QString& name)
