@@ -10,7 +10,7 @@
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/resources/Constants.h"
 #include "localization/Strings.h"
-#include "viewmodels/items/formula/FormulaFormatting.h"
+#include "viewmodels/items/ItemFormatting.h"
 #include "viewmodels/items/formula/FormulaRaceViewModel.h"
 #include "viewmodels/items/formula/FormulaSessionDriverHeaderViewModel.h"
 #include "viewmodels/items/formula/FormulaSessionDriverViewModel.h"
@@ -131,7 +131,7 @@ FormulaRaceSessionViewModel::FormulaRaceSessionViewModel(FormulaRaceSessionType 
 void FormulaRaceSessionViewModel::SetSession(SessionPtr session)
 {
     _session = std::move(session);
-    _sessionStartDate = _session ? Items::FormulaFormatting::DayMonthTime(Items::FormulaFormatting::LocalDateTime(_session->DateTimestamp))
+    _sessionStartDate = _session ? Items::ItemFormatting::DayMonthTime(Items::ItemFormatting::LocalDateTime(_session->DateTimestamp))
                                  : QString();
 }
 

@@ -4,7 +4,7 @@
 #include "api/model/FormulaDriver.h"
 #include "api/model/FormulaTeam.h"
 #include "foundation/infrastructure/IoC.h"
-#include "viewmodels/items/formula/FormulaFormatting.h"
+#include "viewmodels/items/ItemFormatting.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +20,7 @@ void FormulaDriverRankingViewModel::Initialize(const ContextPtr& context)
     SetTeam(row->Team ? row->Team->Name : QString());
     SetWins(row->Wins == 0 ? u"-"_s : QString::number(row->Wins));
     SetPts(QString::number(row->Points));
-    SetDriverFlagUri(row->Driver ? FormulaFormatting::FlagUri(row->Driver->Flag) : QString());
+    SetDriverFlagUri(row->Driver ? ItemFormatting::FlagUri(row->Driver->Flag) : QString());
 }
 
 void FormulaDriverRankingViewModel::UpdateCore(ModelWrapper<API::Model::FormulaRanking>* other)

@@ -13,7 +13,7 @@
 #include "foundation/resources/Constants.h"
 #include "localization/Strings.h"
 #include "services/navigation/INavigationService.h"
-#include "viewmodels/items/formula/FormulaFormatting.h"
+#include "viewmodels/items/ItemFormatting.h"
 #include "viewmodels/items/formula/FormulaInfoViewModel.h"
 #include "viewmodels/items/formula/FormulaScheduleViewModel.h"
 #include "viewmodels/items/formula/FormulaSessionDriverHeaderViewModel.h"
@@ -103,13 +103,13 @@ void FormulaRaceViewModel::Initialize(const ContextPtr& context)
     auto dataService = IoC::Resolve<API::IDataService>();
 
     SetName(race->Name);
-    SetFlagUri(FormulaFormatting::FlagUri(race->Flag));
+    SetFlagUri(ItemFormatting::FlagUri(race->Flag));
     SetRaceHeaderImageUri(dataService->GetFormulaRaceHeaderImageUri(QString::number(race->Id)).toString());
     SetRaceHeaderImageBackgroundBrush(
         Helpers::ColorExtensions::ToSolidColorBrush(Helpers::ColorUtilities::FromHex(HeaderImageBackgroundColor(race->Name))));
 
-    const QDate start = FormulaFormatting::LocalDateTime(race->StartDateTimestamp).date();
-    const QDate end = FormulaFormatting::LocalDateTime(race->EndDateTimestamp).date();
+    const QDate start = ItemFormatting::LocalDateTime(race->StartDateTimestamp).date();
+    const QDate end = ItemFormatting::LocalDateTime(race->EndDateTimestamp).date();
     const QLocale locale;
     // Only the months are compared: a weekend never spans a year.
     if (start.month() == end.month())
@@ -136,10 +136,10 @@ void FormulaRaceViewModel::Initialize(const ContextPtr& context)
     SetWeatherImageUri(weather ? u"ms-appx:///Assets/Images/Weather/"_s + weather->Icon + u".png"_s : QString());
 
     const QDateTime startDate =
-        FormulaFormatting::LocalDateTime(_currentSession ? _currentSession->DateTimestamp : race->StartDateTimestamp);
+        ItemFormatting::LocalDateTime(_currentSession ? _currentSession->DateTimestamp : race->StartDateTimestamp);
     SetRaceStartDate(startDate);
-    if (startDate.date() == FormulaFormatting::LocalNow().date())
-        SetRaceStartDateTime(Strings::MainPageViewToday() + u", "_s + FormulaFormatting::TwelveHourTime(startDate));
+    if (startDate.date() == ItemFormatting::LocalNow().date())
+        SetRaceStartDateTime(Strings::MainPageViewToday() + u", "_s + ItemFormatting::TwelveHourTime(startDate));
     else
         SetRaceStartDateTime(Helpers::DateTimeUtilities::FromDateTimeToDateString(startDate, u"g"_s));
 

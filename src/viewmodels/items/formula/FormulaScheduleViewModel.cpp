@@ -5,7 +5,7 @@
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
 #include "localization/Strings.h"
-#include "viewmodels/items/formula/FormulaFormatting.h"
+#include "viewmodels/items/ItemFormatting.h"
 #include "viewmodels/items/formula/FormulaInfoItemViewModel.h"
 #include "viewmodels/items/formula/FormulaInfoViewModel.h"
 
@@ -65,13 +65,13 @@ void FormulaScheduleViewModel::UpdateCore(ModelWrapper<API::Model::FormulaRace>*
 
 QString FormulaScheduleViewModel::GetDateStringFromTimestamp(qint64 timestamp)
 {
-    const QDateTime local = FormulaFormatting::LocalDateTime(timestamp);
-    const QDate today = FormulaFormatting::LocalNow().date();
+    const QDateTime local = ItemFormatting::LocalDateTime(timestamp);
+    const QDate today = ItemFormatting::LocalNow().date();
     if (local.date() == today)
-        return Strings::MainPageViewToday() + u", "_s + FormulaFormatting::TwelveHourTime(local);
+        return Strings::MainPageViewToday() + u", "_s + ItemFormatting::TwelveHourTime(local);
     if (local.date() == today.addDays(1))
-        return Strings::MainPageViewTomorrow() + u", "_s + FormulaFormatting::TwelveHourTime(local);
-    return FormulaFormatting::DayMonthTime(local);
+        return Strings::MainPageViewTomorrow() + u", "_s + ItemFormatting::TwelveHourTime(local);
+    return ItemFormatting::DayMonthTime(local);
 }
 
 void FormulaInfoViewModel::Initialize(const ContextPtr& context)

@@ -5,7 +5,7 @@
 #include "foundation/resources/Constants.h"
 #include "localization/Strings.h"
 #include "viewmodels/items/ItemActions.h"
-#include "viewmodels/items/formula/FormulaFormatting.h"
+#include "viewmodels/items/ItemFormatting.h"
 
 using namespace Qt::StringLiterals;
 using Qorvalynx::Localization::Strings;
@@ -26,7 +26,7 @@ void FormulaSessionDriverViewModel::Initialize(const ContextPtr& context)
     _time = result->Duration;
     _gap = result->Gap;
     _laps = QString::number(result->Laps);
-    _driverFlagUri = driver ? FormulaFormatting::FlagUri(driver->Flag) : QString();
+    _driverFlagUri = driver ? ItemFormatting::FlagUri(driver->Flag) : QString();
 
     const bool retired = _type == FormulaSessionDriverType::Qualification
         ? !result->Rank.has_value()
