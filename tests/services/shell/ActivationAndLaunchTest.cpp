@@ -17,6 +17,7 @@
 #include "platform/fakes/FakeClock.h"
 #include "platform/fakes/FakeToastNotifier.h"
 #include "services/dialogs/IDialogService.h"
+#include "services/launch/App.h"
 #include "services/launch/AppActivationHelper.h"
 #include "services/launch/AppLaunchHandlers.h"
 #include "services/navigation/INavigationService.h"
@@ -311,4 +312,20 @@ TEST_F(ActivationFixture, LaunchArgumentsOpenTheirTargets)
     AppLaunchRouter::HandleLaunchArguments(u"openTarget=main"_s);
     EXPECT_EQ(navigation->Names.last(), u"home"_s);
     EXPECT_EQ(AppLaunchRouter::AppLaunchHandlers().size(), 15u);
+}
+
+TEST_F(ActivationFixture, UnhandledExceptionSendsOneNonFatalReportAndStartUpIsCounted)
+{
+    App::Initialize();
+    const auto before = analytics->AllSent().size();
+    Infrastructure::ExceptionLogger::HandleException(std::make_exception_ptr(std::runtime_error("boom")));
+    QCoreApplication::processEvents();
+    const auto sent = analytics->AllSent();
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_TRUE(sent.last().IsException);
+    EXPECT_FALSE(sent.last().IsFatal);
+    EXPECT_TRUE(sent.last().Category.contains(u"boom"_s));
+
+    App::OnLaunched(QString());
+    EXPECT_EQ(analytics->AllSent().last().Category, u"Application Startup"_s);
 }
