@@ -10,7 +10,10 @@
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/mvvm/contexts/ContextEnums.h"
+#include "foundation/infrastructure/ISleeper.h"
 #include "foundation/settings/IApplicationSettings.h"
+#include "foundation/settings/LocalSettings.h"
+#include "viewmodels/items/event/PointByPointViewModels.h"
 #include "localization/Strings.h"
 #include "services/sharing/IShareService.h"
 #include "viewmodels/items/event/EventDisplayHelpers.h"
@@ -89,9 +92,8 @@ QCoro::Task<> DetailsTabViewModel::LoadFromActivationParameters()
     auto run = RunTaskAsync([this]() -> QCoro::Task<> {
         QPointer<DetailsTabViewModel> guard(this);
         co_await LoadEventDetails();
-        if (!guard)
-            co_return;
-        // Graph loads are not awaited.
+        if (guard)
+            StartGraphLoads();
     });
     co_await run;
     if (!self)
@@ -132,7 +134,10 @@ void DetailsTabViewModel::OnActivate()
 QCoro::Task<> DetailsTabViewModel::LoadOnFirstActivation()
 {
     QPointer<DetailsTabViewModel> self(this);
-    auto run = RunTaskAsync([this]() -> QCoro::Task<> { co_await LoadEventDetails(); });
+    auto run = RunTaskAsync([this]() -> QCoro::Task<> {
+        StartGraphLoads();
+        co_await LoadEventDetails();
+    });
     co_await run;
     if (!self)
         co_return;
@@ -161,8 +166,19 @@ void DetailsTabViewModel::OnRefresh()
 
 QCoro::Task<> DetailsTabViewModel::RefreshDetails()
 {
-    auto run = RunTaskAsync([this]() -> QCoro::Task<> { co_await LoadEventDetails(); });
+    auto run = RunTaskAsync([this]() -> QCoro::Task<> {
+        QPointer<DetailsTabViewModel> guard(this);
+        co_await LoadEventDetails();
+        if (guard)
+            StartGraphLoads();
+    });
     co_await run;
+}
+
+void DetailsTabViewModel::StartGraphLoads()
+{
+    Async::Detach(LoadLiveForm());
+    Async::Detach(LoadScoreGraph());
 }
 
 void DetailsTabViewModel::OnShare()
@@ -216,7 +232,200 @@ QCoro::Task<> DetailsTabViewModel::LoadEventDetails()
     UpdatePlayerRatingsInfoViewVisibilites();
     Infrastructure::ActionExtensions::OnUIThread([this] { StartStatusTimer(); });
 
+    // Result table of a sport played in periods.
+    const bool scored = event->HomeScore && event->AwayScore && !event->HomeScore->IsEmpty() && !event->AwayScore->IsEmpty();
+    const bool tableStatus = event->IsFinished() || event->IsLive() || event->WillContinue();
+    if (event->Sport && event->Sport->HasPeriods() && scored && tableStatus) {
+        auto context = std::make_shared<EventContext>(event);
+        if (EventDisplayHelpers::IsSport(event->Sport, API::Model::Sport::Cricket())) {
+            auto table = _viewModelFactory->CreateViewModel<Items::CricketResultTableViewModel>(context);
+            if (const auto existing = CricketResultTable())
+                existing->Update(table.get());
+            else
+                SetCricketResultTable(table);
+        } else if (EventDisplayHelpers::IsSport(event->Sport, API::Model::Sport::Baseball())) {
+            auto table = _viewModelFactory->CreateViewModel<Items::BaseballInningsTableViewModel>(context);
+            if (const auto existing = BaseballResultTable())
+                existing->Update(table.get());
+            else
+                SetBaseballResultTable(table);
+        } else {
+            auto table = _viewModelFactory->CreateViewModel<Items::ResultTableViewModel>(context);
+            if (const auto existing = ResultTable())
+                existing->Update(table.get());
+            else
+                SetResultTable(table);
+        }
+    }
+
+    if (details->HasTennisStatistics) {
+        // The tennis statistics block joins once its statistic rows exist.
+    }
+
+    if (details->HasIncidents) {
+        auto incidents = LoadIncidents();
+        co_await incidents;
+    } else if (details->HasPointByPoint) {
+        auto pointByPoint = LoadPointByPointIncidents();
+        co_await pointByPoint;
+    }
+    if (!self)
+        co_return;
+
+    // Fan vote: always before kick-off (empty counts when the service has none), afterwards only
+    // when votes were counted.
+    std::shared_ptr<API::Model::Vote> vote = details->Vote;
+    if (!vote && event->IsNotStarted()) {
+        vote = std::make_shared<API::Model::Vote>();
+        vote->Vote1 = 0;
+        vote->Vote2 = 0;
+        vote->VoteX = 0;
+    }
+    if (vote) {
+        auto context = std::make_shared<ModelWrapperContext<API::Model::Vote>>(vote);
+        context->WithPropertyOfType(event);
+        auto item = _viewModelFactory->CreateViewModel<Items::VoteViewModel>(context);
+        if (event->IsNotStarted() || item->TotalNumberOfVotes() > 0) {
+            if (const auto existing = Vote())
+                existing->Update(item.get());
+            else
+                SetVote(item);
+        }
+    }
+
+    if (_applicationSettings->OddsVisible() && details->HasOdds) {
+        // The odds section joins once its item exists.
+    }
+
+    auto info = _viewModelFactory->CreateViewModel<Items::EventInfoViewModel>(std::make_shared<EventContext>(event));
+    if (info->HasEventInfo()) {
+        if (const auto existing = EventInfo())
+            existing->Update(info.get());
+        else
+            SetEventInfo(info);
+    }
+
     SetIsCoverageInfoMessageVisible(event->Coverage == -1 && !event->IsFinished());
+}
+
+// F.
+QCoro::Task<> DetailsTabViewModel::LoadIncidents()
+{
+    // The incident rows join once their player item exists.
+    co_return;
+}
+
+// G.
+QCoro::Task<> DetailsTabViewModel::LoadPointByPointIncidents()
+{
+    QPointer<DetailsTabViewModel> self(this);
+    auto request = _dataService->GetEventPointByPointAsync(_eventId);
+    const auto sets = co_await request;
+    if (!self || !sets)
+        co_return;
+    auto take = TakeItems(CreatePointByPointIncidentViewModelCollection(sets));
+    co_await take;
+}
+
+std::shared_ptr<ViewModelCollection> DetailsTabViewModel::CreatePointByPointIncidentViewModelCollection(
+    const std::optional<QList<std::shared_ptr<API::Model::PointByPointSet>>>& sets) const
+{
+    ViewModelCollection::Items items;
+    if (sets) {
+        for (const auto& set : *sets) {
+            if (!set || !set->Games || set->Games->isEmpty())
+                continue;
+            items.push_back(_viewModelFactory->CreateViewModel<Items::PointByPointSetViewModel>(
+                std::make_shared<ModelWrapperContext<API::Model::PointByPointSet>>(set)));
+            for (const auto& game : *set->Games) {
+                if (!game)
+                    continue;
+                items.push_back(_viewModelFactory->CreateViewModel<Items::PointByPointGameViewModel>(
+                    std::make_shared<ModelWrapperContext<API::Model::PointByPointGame>>(game)));
+            }
+        }
+    }
+    return std::make_shared<ViewModelCollection>(std::move(items));
+}
+
+QCoro::Task<> DetailsTabViewModel::TakeItems(std::shared_ptr<ViewModelCollection> items)
+{
+    if (const auto existing = Items()) {
+        auto merge = existing->Update(items.get());
+        co_await merge;
+    } else {
+        SetItems(std::move(items));
+    }
+}
+
+// L.
+QCoro::Task<> DetailsTabViewModel::LoadLiveForm()
+{
+    if (!_event)
+        co_return;
+    if (!_event->HasLiveForm) {
+        SetLiveForm(nullptr);
+        co_return;
+    }
+    QPointer<DetailsTabViewModel> self(this);
+    auto context = std::make_shared<ViewModelContext>();
+    context->WithPropertyOfType(EventHeader());
+    auto item = _viewModelFactory->CreateViewModel<Items::LiveFormViewModel>(context);
+    if (const auto existing = LiveForm())
+        existing->Update(static_cast<ViewModel*>(item.get()));
+    else
+        SetLiveForm(item);
+
+    const auto liveForm = LiveForm();
+    auto load = liveForm->Update();
+    co_await load;
+    if (!self)
+        co_return;
+    if (const auto current = LiveForm(); current && (!current->LiveFormItems() || current->LiveFormItems()->isEmpty()))
+        SetLiveForm(nullptr);
+
+    if (!LiveForm() || _applicationSettings->LiveGraphInfoShown())
+        co_return;
+    const int shown = Settings::LocalSettings::Load<int>(u"LiveGraphInfoNumOfTimesShown"_s, 0);
+    if (shown > 2) {
+        auto sleeper = Infrastructure::IoC::Resolve<Infrastructure::ISleeper>();
+        auto wait = sleeper->SleepAsync(std::chrono::seconds(1));
+        co_await wait;
+        if (!self || !IsActive() || !LiveForm())
+            co_return;
+        _applicationSettings->SetLiveGraphInfoShown(true);
+        LiveForm()->ShowGraphInfo();
+    } else {
+        Settings::LocalSettings::Store<int>(u"LiveGraphInfoNumOfTimesShown"_s, shown + 1);
+    }
+}
+
+// M.
+QCoro::Task<> DetailsTabViewModel::LoadScoreGraph()
+{
+    if (!_event)
+        co_return;
+    if (!_event->HasScoreGraph) {
+        SetScoreGraph(nullptr);
+        co_return;
+    }
+    QPointer<DetailsTabViewModel> self(this);
+    auto context = std::make_shared<ViewModelContext>();
+    context->WithPropertyOfType(EventHeader());
+    auto item = _viewModelFactory->CreateViewModel<Items::ScoreGraphViewModel>(context);
+    if (const auto existing = ScoreGraph())
+        existing->Update(static_cast<ViewModel*>(item.get()));
+    else
+        SetScoreGraph(item);
+
+    const auto scoreGraph = ScoreGraph();
+    auto load = scoreGraph->Update();
+    co_await load;
+    if (!self)
+        co_return;
+    if (const auto current = ScoreGraph();
+        current && (!current->ScoreGraphPoints() || current->ScoreGraphPoints()->isEmpty()))
+        SetScoreGraph(nullptr);
 }
 
 // J.

@@ -3,6 +3,7 @@
 #include "api/client/DataServiceTypes.h"
 #include "api/model/Event.h"
 #include "api/model/EventDetails.h"
+#include "api/model/PointByPointSet.h"
 #include "data/favorites/FavoritesHelper.h"
 #include "foundation/infrastructure/IEventAggregator.h"
 #include "foundation/infrastructure/IHandle.h"
@@ -12,7 +13,13 @@
 #include "foundation/mvvm/ViewModelCollection.h"
 #include "foundation/mvvm/Visibility.h"
 #include "viewmodels/ViewModelObjectProperty.h"
+#include "viewmodels/items/event/BaseballInningsTableViewModel.h"
+#include "viewmodels/items/event/CricketResultTableViewModel.h"
 #include "viewmodels/items/event/EventDetailsHeaderViewModel.h"
+#include "viewmodels/items/event/EventInfoViewModel.h"
+#include "viewmodels/items/event/LiveFormViewModel.h"
+#include "viewmodels/items/event/ResultTableViewModel.h"
+#include "viewmodels/items/event/VoteViewModel.h"
 #include "viewmodels/tabs/DetailsTabActivationParameters.h"
 
 #include <QCoro/QCoroTask>
@@ -43,6 +50,13 @@ class DetailsTabViewModel : public ItemsTabViewModel,
 {
     Q_OBJECT
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::EventDetailsHeaderViewModel, EventHeader)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::ResultTableViewModel, ResultTable)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::CricketResultTableViewModel, CricketResultTable)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::BaseballInningsTableViewModel, BaseballResultTable)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::VoteViewModel, Vote)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::EventInfoViewModel, EventInfo)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::LiveFormViewModel, LiveForm)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::ScoreGraphViewModel, ScoreGraph)
     QORV_PROPERTY(bool, IsCoverageInfoMessageVisible)
     Q_PROPERTY(Qorvalynx::ViewModels::Visibility PlayerRatingInfoVisibility READ PlayerRatingInfoVisibility NOTIFY PlayerRatingInfoVisibilityChanged)
     Q_PROPERTY(Qorvalynx::ViewModels::Visibility IsPlayerRatingsNotAvailableMessageVisibility READ IsPlayerRatingsNotAvailableMessageVisibility NOTIFY IsPlayerRatingsNotAvailableMessageVisibilityChanged)
@@ -67,6 +81,14 @@ public:
     void Handle(const Qorvalynx::Helpers::FavoritesHelper::FavoritesChangedMessage& message) override;
 
     QCoro::Task<> LoadEventDetails();
+    QCoro::Task<> LoadIncidents();
+    QCoro::Task<> LoadPointByPointIncidents();
+    QCoro::Task<> LoadLiveForm();
+    QCoro::Task<> LoadScoreGraph();
+
+    // The list of a tennis match point by point: each set's header followed by its games.
+    std::shared_ptr<ViewModelCollection> CreatePointByPointIncidentViewModelCollection(
+        const std::optional<QList<std::shared_ptr<API::Model::PointByPointSet>>>& sets) const;
 
     // The clock timer; runs only for a live football match while the tab is active.
     void StartStatusTimer();
@@ -91,6 +113,9 @@ private:
     QCoro::Task<> LoadFromActivationParameters();
     QCoro::Task<> LoadOnFirstActivation();
     QCoro::Task<> RefreshDetails();
+    void StartGraphLoads();
+    // The list takes the new items over in place, or becomes them when it has none yet.
+    QCoro::Task<> TakeItems(std::shared_ptr<ViewModelCollection> items);
     void StatusTimerOnTick();
     void UpdatePlayerRatingsInfoViewVisibilites();
     QObject* PlayerRatingInfoCommandObject();

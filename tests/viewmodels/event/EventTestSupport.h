@@ -9,11 +9,20 @@
 #include "api/model/Status.h"
 #include "api/model/Team.h"
 #include "api/model/Tournament.h"
+#include "data/DataServicesRegistration.h"
+#include "data/database/DatabaseContext.h"
+#include "data/database/SqliteConnection.h"
 #include "foundation/infrastructure/IClock.h"
+#include "foundation/infrastructure/ISleeper.h"
+#include "foundation/settings/ApplicationData.h"
+#include "platform/desktop/LocalSettingsStore.h"
+#include "platform/fakes/FakeSleeper.h"
 #include "foundation/infrastructure/ITimer.h"
 #include "foundation/infrastructure/IoC.h"
 #include "platform/fakes/FakeClock.h"
 #include "platform/fakes/FakeTimerFactory.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,12 +39,22 @@ protected:
     void SetUp() override
     {
         Infrastructure::IoC::Reset();
+        Settings::ApplicationData::SetLocalSettings(Platform::LocalSettingsStore::CreateInMemory());
+        Repositories::DataServicesRegistration::RegisterServices();
+        Db = std::make_shared<Database::DatabaseContext>(Folder.path(), Clock);
+        Infrastructure::IoC::RegisterSingleton<Database::DatabaseContext>(Db);
         Infrastructure::IoC::RegisterSingleton<API::IDataService>(DataService);
         Infrastructure::IoC::RegisterSingleton<Infrastructure::IClock>(Clock);
         Infrastructure::IoC::RegisterSingleton<Infrastructure::ITimerFactory>(Timers);
+        Infrastructure::IoC::RegisterSingleton<Infrastructure::ISleeper>(Sleeper);
     }
 
-    void TearDown() override { Infrastructure::IoC::Reset(); }
+    void TearDown() override
+    {
+        Infrastructure::IoC::Reset();
+        Database::SqliteConnection::Release(Db->DatabasePath());
+        Settings::ApplicationData::SetLocalSettings(nullptr);
+    }
 
     void SetNow(qint64 unixSeconds) { Clock->SetUtcNow(QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC)); }
     qint64 Now() const { return Clock->UtcNow().toSecsSinceEpoch(); }
@@ -44,6 +63,9 @@ protected:
     std::shared_ptr<Platform::FakeClock> Clock
         = std::make_shared<Platform::FakeClock>(QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC));
     std::shared_ptr<Platform::FakeTimerFactory> Timers = std::make_shared<Platform::FakeTimerFactory>();
+    std::shared_ptr<Platform::FakeSleeper> Sleeper = std::make_shared<Platform::FakeSleeper>();
+    QTemporaryDir Folder;
+    std::shared_ptr<Database::DatabaseContext> Db;
 };
 
 inline std::shared_ptr<API::Model::Status> MakeStatus(const std::shared_ptr<API::Model::Status>& fixed,
