@@ -10,6 +10,7 @@
 #include "api/model/Team.h"
 #include "api/model/Tournament.h"
 #include "data/DataServicesRegistration.h"
+#include "services/ServicesRegistration.h"
 #include "data/database/DatabaseContext.h"
 #include "data/database/SqliteConnection.h"
 #include "foundation/infrastructure/IClock.h"
@@ -41,6 +42,7 @@ protected:
         Infrastructure::IoC::Reset();
         Settings::ApplicationData::SetLocalSettings(Platform::LocalSettingsStore::CreateInMemory());
         Repositories::DataServicesRegistration::RegisterServices();
+        Services::ServicesRegistration::RegisterServices();
         Db = std::make_shared<Database::DatabaseContext>(Folder.path(), Clock);
         Infrastructure::IoC::RegisterSingleton<Database::DatabaseContext>(Db);
         Infrastructure::IoC::RegisterSingleton<API::IDataService>(DataService);
