@@ -7,7 +7,7 @@
 #include "api/model/Venue.h"
 #include "foundation/infrastructure/IoC.h"
 #include "localization/LookupTables.h"
-#include "services/dialogs/IToastService.h"
+#include "services/messages/ITransientMessagePresenter.h"
 
 #include <QPointer>
 
@@ -169,10 +169,10 @@ QString EventInfoViewModel::ManOfMatchName() const
 std::shared_ptr<Infrastructure::ICommand> EventInfoViewModel::ShowRefereeCountryInfo()
 {
     _lastCountryCommand = std::make_shared<Infrastructure::RelayCommand<>>([self = QPointer<EventInfoViewModel>(this)] {
-        if (!self || !Infrastructure::IoC::IsRegistered<Services::IToastService>())
+        if (!self || !Infrastructure::IoC::IsRegistered<Services::ITransientMessagePresenter>())
             return;
-        Infrastructure::IoC::Resolve<Services::IToastService>()->Show(self->RefereeCountry(),
-                                                                     Services::IToastService::DefaultAutoCloseDuration);
+        Infrastructure::IoC::Resolve<Services::ITransientMessagePresenter>()->Show(
+            self->RefereeCountry(), Services::ITransientMessagePresenter::DefaultAutoCloseDuration);
     });
     return _lastCountryCommand;
 }
