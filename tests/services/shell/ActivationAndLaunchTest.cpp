@@ -17,7 +17,13 @@
 #include "platform/fakes/FakeClock.h"
 #include "platform/fakes/FakeToastNotifier.h"
 #include "services/dialogs/IDialogService.h"
+#include "foundation/helpers/InternetConnectionHelper.h"
+#include "foundation/services/TransientMessageHooks.h"
+#include "localization/Strings.h"
+#include "platform/fakes/FakeNetworkStatus.h"
 #include "services/launch/App.h"
+#include "services/messages/ITransientMessagePresenter.h"
+#include "services/registration/IRegistrationService.h"
 #include "services/launch/AppActivationHelper.h"
 #include "services/launch/AppLaunchHandlers.h"
 #include "services/navigation/INavigationService.h"
@@ -328,4 +334,29 @@ TEST_F(ActivationFixture, UnhandledExceptionSendsOneNonFatalReportAndStartUpIsCo
 
     App::OnLaunched(QString());
     EXPECT_EQ(analytics->AllSent().last().Category, u"Application Startup"_s);
+}
+
+TEST_F(ActivationFixture, ConnectionLossIsToldAndItsReturnRepeatsAFailedRegistration)
+{
+    auto network = std::make_shared<Platform::FakeNetworkStatus>();
+    Helpers::InternetConnectionHelper::SetNetworkStatus(network);
+    Infrastructure::IoC::RegisterSingleton<IRegistrationService>(std::static_pointer_cast<IRegistrationService>(registration));
+    Infrastructure::IoC::RegisterSingleton<ITransientMessagePresenter>(std::static_pointer_cast<ITransientMessagePresenter>(messages));
+    int closed = 0;
+    TransientMessageHooks::SetCloseCurrent([&closed] { ++closed; });
+
+    network->SetProfile(std::nullopt);
+    App::CheckIsConnected();
+    ASSERT_EQ(messages->Shown.size(), 1);
+    EXPECT_EQ(messages->Shown[0], qMakePair(Localization::Strings::EmptyStateNoInternetHeader(), 3000));
+    EXPECT_EQ(registration->RegisterIfErrorCalls, 0);
+
+    network->SetProfile(71);
+    App::CheckIsConnected();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(registration->RegisterIfErrorCalls, 1);
+    EXPECT_EQ(messages->Shown.size(), 1);
+
+    TransientMessageHooks::SetCloseCurrent({});
+    Helpers::InternetConnectionHelper::SetNetworkStatus(nullptr);
 }
