@@ -1,0 +1,80 @@
+#include "controls/TemplatedControl.h"
+#include "controls/ControlTemplate.h"
+
+#include <QQmlEngine>
+
+namespace Qorvalynx::Controls {
+
+TemplatedControl::TemplatedControl(QQuickItem* parent) : QQuickItem(parent) {}
+
+// The look goes first, while the bindings that read this control can still reach it.
+TemplatedControl::~TemplatedControl()
+{
+    for (const auto& connection : _rootConnections)
+        disconnect(connection);
+    delete _templateRoot.data();
+}
+
+void TemplatedControl::SetTemplate(QQmlComponent* component)
+{
+    if (_template == component)
+        return;
+    _template = component;
+    emit TemplateChanged();
+    if (isComponentComplete())
+        ApplyTemplate();
+}
+
+void TemplatedControl::componentComplete()
+{
+    QQuickItem::componentComplete();
+    ApplyTemplate();
+}
+
+void TemplatedControl::ApplyTemplate()
+{
+    for (const auto& connection : _rootConnections)
+        disconnect(connection);
+    _rootConnections.clear();
+    delete _templateRoot.data();
+
+    QQuickItem* root = nullptr;
+    if (_template)
+        root = ApplyControlTemplate(this, *_template);
+    else
+        root = ApplyControlTemplate(this, DefaultTemplateUrl());
+    _templateRoot = root;
+    if (root) {
+        auto syncImplicitSize = [this, root] {
+            setImplicitSize(root->implicitWidth(), root->implicitHeight());
+        };
+        _rootConnections << connect(root, &QQuickItem::implicitWidthChanged, this, syncImplicitSize)
+                         << connect(root, &QQuickItem::implicitHeightChanged, this, syncImplicitSize);
+        syncImplicitSize();
+    }
+    OnApplyTemplate();
+}
+
+QObject* TemplatedControl::FindPart(const QString& name) const
+{
+    if (!_templateRoot)
+        return nullptr;
+    if (_templateRoot->objectName() == name)
+        return _templateRoot;
+    return _templateRoot->findChild<QObject*>(name);
+}
+
+QQuickItem* TemplatedControl::GetTemplateChild(const QString& name, const char* className) const
+{
+    auto* item = qobject_cast<QQuickItem*>(FindPart(name));
+    return item && item->inherits(className) ? item : nullptr;
+}
+
+void TemplatedControl::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (_templateRoot)
+        _templateRoot->setSize(newGeometry.size());
+}
+
+} // namespace Qorvalynx::Controls
