@@ -4,6 +4,7 @@
 #include "controls/images/CustomRoundImage.h"
 #include "controls/images/ImageBrush.h"
 #include "controls/images/PackageUri.h"
+#include "controls/images/PackageUrlInterceptor.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -183,4 +184,12 @@ TEST(FadeStoryboardsTest, AFadeAskedForAgainRestartsFromTheCurrentOpacity)
 
     fades.FadeOut(&part, false);
     EXPECT_DOUBLE_EQ(part.opacity(), 0.0);
+}
+
+TEST(PackageUrlInterceptorTest, MarkupReadsPackageAddressesFromTheResources)
+{
+    QQmlEngine engine;
+    PackageUrlInterceptor::Install(&engine);
+    EXPECT_EQ(engine.interceptUrl(QUrl(QStringLiteral("ms-appx:///A/b.png")), QQmlAbstractUrlInterceptor::UrlString),
+              QUrl(QStringLiteral("qrc:/A/b.png")));
 }

@@ -60,6 +60,24 @@ Item {
             subheader: "Come back later"
         }
     }
+    Component {
+        id: smallControlsComponent
+        Column {
+            property alias button: button
+            property alias badge: badge
+            property alias menuItem: menuItem
+            CustomButton {
+                id: button
+                text: "Go"
+                backgroundColor: "white"
+                disabledBackground: "grey"
+                pressedForeground: "red"
+                cornerRadius: 4
+            }
+            WDLIcon { id: badge; fill: "green"; text: "W" }
+            CustomMenuFlyoutItem { id: menuItem; text: "Mute" }
+        }
+    }
     SignalSpy { id: tapSpy; signalName: "tap" }
     SignalSpy { id: stateTapSpy }
 
@@ -193,6 +211,19 @@ Item {
             view.height = container.height / 0.8
             wait(60)
             compare(image.visible, false)
+        }
+
+        function test_smallStyledControlsTakeTheirLookFromTheirProperties() {
+            var column = createTemporaryObject(smallControlsComponent, root)
+            var button = column.button
+            compare(button.background.color, Qt.color("white"))
+            compare(button.background.radius, 4)
+            button.enabled = false
+            compare(button.background.color, Qt.color("grey"))
+            compare(button.currentForeground, button.foregroundColor, "an unset look colour falls back to the normal one")
+            compare(findChild(column.badge, "PART_Ellipse").color, Qt.color("green"))
+            compare(findChild(column.badge, "PART_TextBlock").text, "W")
+            compare(column.menuItem.text, "Mute")
         }
 
         function test_emptyStateHeaderCollapsesOnlyForNull() {
