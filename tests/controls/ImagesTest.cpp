@@ -3,7 +3,7 @@
 #include "controls/images/CustomImage.h"
 #include "controls/images/CustomRoundImage.h"
 #include "controls/images/ImageBrush.h"
-#include "controls/images/PackageUri.h"
+#include "foundation/resources/PackageUri.h"
 #include "controls/images/PackageUrlInterceptor.h"
 
 #include <QImage>
@@ -61,10 +61,10 @@ bool WaitForOpacity(QQuickItem* item, double opacity)
 
 TEST(PackageUriTest, PackageAddressesReadTheResources)
 {
-    EXPECT_EQ(PackageUri::Resolve(QUrl(QStringLiteral("ms-appx:///Assets/Images/Flags/a_b.png"))),
+    EXPECT_EQ(Qorvalynx::Resources::PackageUri::Resolve(QUrl(QStringLiteral("ms-appx:///Assets/Images/Flags/a_b.png"))),
               QUrl(QStringLiteral("qrc:/Assets/Images/Flags/a_b.png")));
     const QUrl remote(QStringLiteral("https://images.example/team/1.png"));
-    EXPECT_EQ(PackageUri::Resolve(remote), remote);
+    EXPECT_EQ(Qorvalynx::Resources::PackageUri::Resolve(remote), remote);
 }
 
 TEST_F(ImagesFixture, AnAddressSetBeforeTheTemplateLoadsAndFadesInOverThePlaceholder)

@@ -1,6 +1,6 @@
 #include "controls/buttons/FavoritesButton.h"
 #include "controls/CommandHelper.h"
-#include "controls/images/PackageUri.h"
+#include "foundation/resources/PackageUri.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,7 +49,7 @@ void FavoritesButton::OnApplyTemplate()
 void FavoritesButton::ShowFavoritesImage()
 {
     if (_image)
-        _image->setProperty("source", PackageUri::Resolve(_isInFavorites ? _inFavoritesImageSource : _notInFavoritesImageSource));
+        _image->setProperty("source", Resources::PackageUri::Resolve(_isInFavorites ? _inFavoritesImageSource : _notInFavoritesImageSource));
 }
 
 void FavoritesButton::OnClick()

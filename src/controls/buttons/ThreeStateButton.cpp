@@ -1,6 +1,6 @@
 #include "controls/buttons/ThreeStateButton.h"
 #include "controls/CommandHelper.h"
-#include "controls/images/PackageUri.h"
+#include "foundation/resources/PackageUri.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,9 +63,9 @@ void ThreeStateButton::ShowStateImage()
     if (!_image)
         return;
     switch (_currentState) {
-    case State1: _image->setProperty("source", PackageUri::Resolve(_state1ImageSource)); break;
-    case State2: _image->setProperty("source", PackageUri::Resolve(_state2ImageSource)); break;
-    case State3: _image->setProperty("source", PackageUri::Resolve(_state3ImageSource)); break;
+    case State1: _image->setProperty("source", Resources::PackageUri::Resolve(_state1ImageSource)); break;
+    case State2: _image->setProperty("source", Resources::PackageUri::Resolve(_state2ImageSource)); break;
+    case State3: _image->setProperty("source", Resources::PackageUri::Resolve(_state3ImageSource)); break;
     }
 }
 

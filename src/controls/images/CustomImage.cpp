@@ -1,5 +1,5 @@
 #include "controls/images/CustomImage.h"
-#include "controls/images/PackageUri.h"
+#include "foundation/resources/PackageUri.h"
 
 #include <QPropertyAnimation>
 
@@ -55,13 +55,13 @@ void CustomImage::OnApplyTemplate()
 void CustomImage::OnPlaceholderSourceChanged()
 {
     if (_placeholderImage)
-        _placeholderImage->setProperty("source", PackageUri::Resolve(PlaceholderImageSource()));
+        _placeholderImage->setProperty("source", Resources::PackageUri::Resolve(PlaceholderImageSource()));
 }
 
 void CustomImage::CopyErrorSource()
 {
     if (_errorImage)
-        _errorImage->setProperty("source", PackageUri::Resolve(_errorImageSource));
+        _errorImage->setProperty("source", Resources::PackageUri::Resolve(_errorImageSource));
 }
 
 QUrl CustomImage::PicturePartSource() const

@@ -1,7 +1,7 @@
 #include "controls/images/CustomRoundImage.h"
 #include "controls/images/Ellipse.h"
 #include "controls/images/ImageBrush.h"
-#include "controls/images/PackageUri.h"
+#include "foundation/resources/PackageUri.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +64,7 @@ QObject* CustomRoundImage::PicturePart() const
 void CustomRoundImage::OnPlaceholderSourceChanged()
 {
     if (_placeholderImageBrush)
-        _placeholderImageBrush->SetImageSource(PackageUri::Resolve(PlaceholderImageSource()));
+        _placeholderImageBrush->SetImageSource(Resources::PackageUri::Resolve(PlaceholderImageSource()));
 }
 
 QUrl CustomRoundImage::PicturePartSource() const

@@ -1,5 +1,5 @@
 #include "controls/images/ImageBrush.h"
-#include "controls/images/PackageUri.h"
+#include "foundation/resources/PackageUri.h"
 
 #include <QImageReader>
 #include <QNetworkAccessManager>
@@ -60,7 +60,7 @@ void ImageBrush::Load()
         emit StatusChanged();
         return;
     }
-    const QUrl url = PackageUri::Resolve(_source);
+    const QUrl url = Resources::PackageUri::Resolve(_source);
     if (url.scheme() == QLatin1String("qrc") || url.isLocalFile()) {
         const QString path = url.isLocalFile() ? url.toLocalFile() : QLatin1Char(':') + url.path();
         QImageReader reader(path);

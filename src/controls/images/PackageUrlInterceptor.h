@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/images/PackageUri.h"
+#include "foundation/resources/PackageUri.h"
 
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlEngine>
@@ -12,7 +12,7 @@ namespace Qorvalynx::Controls {
 class PackageUrlInterceptor : public QQmlAbstractUrlInterceptor
 {
 public:
-    QUrl intercept(const QUrl& path, DataType) override { return PackageUri::Resolve(path); }
+    QUrl intercept(const QUrl& path, DataType) override { return Resources::PackageUri::Resolve(path); }
 
     // Installs one interceptor, owned by the engine's lifetime, on the engine.
     static void Install(QQmlEngine* engine)

@@ -1,5 +1,5 @@
 #include "controls/images/PlaceholderImageBase.h"
-#include "controls/images/PackageUri.h"
+#include "foundation/resources/PackageUri.h"
 
 #include <QMetaProperty>
 
@@ -113,7 +113,7 @@ void PlaceholderImageBase::OnUriSourceChanged()
             SetPicturePartSource(QUrl());
         return;
     }
-    const QUrl address = PackageUri::Resolve(_uriSource);
+    const QUrl address = Resources::PackageUri::Resolve(_uriSource);
     bool reset = false;
     // The part's picture is reused for the new address; only a different address goes back to the
     // placeholder while it loads.
@@ -134,7 +134,7 @@ void PlaceholderImageBase::OnImageSourceChanged()
         SetPicturePartSource(QUrl());
         return;
     }
-    LoadIntoPicture(PackageUri::Resolve(_imageSource), true);
+    LoadIntoPicture(Resources::PackageUri::Resolve(_imageSource), true);
 }
 
 } // namespace Qorvalynx::Controls

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-namespace Qorvalynx::Controls {
+namespace Qorvalynx::Resources {
 
 // Package addresses ("ms-appx:///Assets/...") name files of the application's resources; they are
 // read as "qrc:/Assets/...". Every other address is left as it is.
@@ -22,4 +22,4 @@ public:
     }
 };
 
-} // namespace Qorvalynx::Controls
+} // namespace Qorvalynx::Resources
