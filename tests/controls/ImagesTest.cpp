@@ -193,3 +193,23 @@ TEST(PackageUrlInterceptorTest, MarkupReadsPackageAddressesFromTheResources)
     EXPECT_EQ(engine.interceptUrl(QUrl(QStringLiteral("ms-appx:///A/b.png")), QQmlAbstractUrlInterceptor::UrlString),
               QUrl(QStringLiteral("qrc:/A/b.png")));
 }
+
+TEST(ImageBrushTest, ANetworkPictureFromADeadHostFailsAndALoadCanBeAbandoned)
+{
+    ImageBrush brush;
+    QSignalSpy failed(&brush, &ImageBrush::imageFailed);
+    // Nothing listens on port 1 of the loopback address: the connection is refused.
+    brush.SetImageSource(QUrl(QStringLiteral("http://127.0.0.1:1/team.png")));
+    EXPECT_EQ(brush.CurrentStatus(), ImageBrush::Loading);
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_EQ(brush.CurrentStatus(), ImageBrush::Error);
+    EXPECT_TRUE(brush.Picture().isNull());
+
+    auto abandoned = std::make_unique<ImageBrush>();
+    abandoned->SetImageSource(QUrl(QStringLiteral("http://127.0.0.1:1/player.png")));
+    abandoned.reset();
+    QTest::qWait(50);
+
+    brush.SetImageSource(QUrl(QStringLiteral("ftp://example.invalid/x.png")));
+    EXPECT_EQ(brush.CurrentStatus(), ImageBrush::Error) << "addresses of other kinds are not read";
+}
