@@ -7,12 +7,20 @@ namespace Qorvalynx::Controls {
 
 TemplatedControl::TemplatedControl(QQuickItem* parent) : QQuickItem(parent) {}
 
-// The look goes first, while the bindings that read this control can still reach it.
+// The look goes first. By now the derived control is gone, so nothing of the look may call back
+// into it: its connections to this control are cut and its bindings lose the control first.
 TemplatedControl::~TemplatedControl()
 {
     for (const auto& connection : _rootConnections)
         disconnect(connection);
-    delete _templateRoot.data();
+    QQuickItem* root = _templateRoot;
+    if (!root)
+        return;
+    disconnect(root, nullptr, this, nullptr);
+    for (QObject* part : root->findChildren<QObject*>())
+        disconnect(part, nullptr, this, nullptr);
+    root->setProperty("control", QVariant::fromValue<QObject*>(nullptr));
+    delete root;
 }
 
 void TemplatedControl::SetTemplate(QQmlComponent* component)
