@@ -1,6 +1,7 @@
 #include "controls/TemplatedControl.h"
 #include "controls/ControlTemplate.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
 
 namespace Qorvalynx::Controls {
@@ -39,8 +40,25 @@ void TemplatedControl::componentComplete()
     ApplyTemplate();
 }
 
+void TemplatedControl::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    // Made in code: no markup completes it, so it borrows the context of the scene it joins.
+    if (change != ItemParentHasChanged || _templateApplied || !isComponentComplete() || !data.item
+        || QQmlEngine::contextForObject(this))
+        return;
+    for (QQuickItem* ancestor = data.item; ancestor; ancestor = ancestor->parentItem()) {
+        if (QQmlContext* context = qmlContext(ancestor)) {
+            QQmlEngine::setContextForObject(this, context);
+            ApplyTemplate();
+            return;
+        }
+    }
+}
+
 void TemplatedControl::ApplyTemplate()
 {
+    _templateApplied = true;
     for (const auto& connection : _rootConnections)
         disconnect(connection);
     _rootConnections.clear();

@@ -11,7 +11,8 @@ namespace Qorvalynx::Controls {
 // Base of the controls whose look is a QML template: the control builds its template (the one set
 // in "template", else its default look from the module) when it is complete, keeps it filling the
 // control, takes its implicit size from it, and looks its parts up by object name. A part of
-// another kind than the control expects counts as absent.
+// another kind than the control expects counts as absent. A control made in code builds its look
+// when it is first placed under an item of a QML scene, in that item's context.
 class TemplatedControl : public QQuickItem
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ protected:
     virtual void OnApplyTemplate() {}
 
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
@@ -54,6 +56,7 @@ private:
     QPointer<QQmlComponent> _template;
     QPointer<QQuickItem> _templateRoot;
     QList<QMetaObject::Connection> _rootConnections;
+    bool _templateApplied = false;
 };
 
 } // namespace Qorvalynx::Controls

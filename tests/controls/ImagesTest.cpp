@@ -213,3 +213,18 @@ TEST(ImageBrushTest, ANetworkPictureFromADeadHostFailsAndALoadCanBeAbandoned)
     brush.SetImageSource(QUrl(QStringLiteral("ftp://example.invalid/x.png")));
     EXPECT_EQ(brush.CurrentStatus(), ImageBrush::Error) << "addresses of other kinds are not read";
 }
+
+TEST_F(ImagesFixture, AnImageMadeInCodeBuildsItsLookWhenPlacedInAScene)
+{
+    QQuickItem* scene = Build("Item { width: 100; height: 100 }");
+    ASSERT_TRUE(scene);
+    auto* image = new CustomImage;
+    image->SetAnimate(false);
+    image->SetUriSource(picture);
+    image->setSize(QSizeF(32, 32));
+    image->setParent(scene);
+    image->setParentItem(scene);
+    ASSERT_TRUE(image->ImagePart());
+    EXPECT_EQ(image->ImagePart()->property("source").toUrl(), picture);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return image->ImagePart()->opacity() == 1.0; }, 2000));
+}
