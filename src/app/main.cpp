@@ -13,8 +13,13 @@
 #include "localization/LocalizationQml.h"
 #include "localization/LookupTables.h"
 #include "localization/Strings.h"
+#include "foundation/infrastructure/ActionExtensions.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/DesktopToastNotifier.h"
 #include "services/ServicesRegistration.h"
+#include "services/launch/App.h"
+#include "services/launch/AppLaunchHandlers.h"
+#include "services/messages/ITransientMessagePresenter.h"
 #include "services/navigation/NavigationService.h"
 #include "viewmodels/ViewModelsRegistration.h"
 #include "views/FrameNavigationAdapter.h"
@@ -35,6 +40,29 @@ Q_IMPORT_QML_PLUGIN(Qorvalynx_ResourcesPlugin)
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx;
 
+namespace {
+
+// Transient messages of the services as the controls' Toast, always on the UI thread.
+class ToastMessagePresenter final : public Services::ITransientMessagePresenter
+{
+public:
+    void Show(const QString& text, int durationMs) override
+    {
+        Infrastructure::ActionExtensions::BeginOnUIThread([text, durationMs] { Controls::Toast::MakeText(text, durationMs)->Show(); });
+    }
+};
+
+// The launch arguments of the command line: the first argument that is not an option.
+QString LaunchArguments(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].startsWith(u'-'))
+            return arguments[i];
+    return {};
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
@@ -44,6 +72,8 @@ int main(int argc, char* argv[])
 
     // Settings, network information and device facts come from the desktop before anything reads them.
     Platform::DesktopPlatform::Install();
+    // Unhandled exceptions go to analytics; a lost connection is told to the user.
+    Services::App::Initialize();
 
     // The texts every item template binds to.
     Localization::RegisterQmlTypes();
@@ -77,6 +107,14 @@ int main(int argc, char* argv[])
     Controls::InstallControlHooks();
     Controls::CustomContentDialog::SetDefaultWindow(window);
     Controls::Toast::SetEngine(&engine);
+    Infrastructure::IoC::RegisterSingleton<Services::ITransientMessagePresenter>(std::make_shared<ToastMessagePresenter>());
+    // Opening one of our notifications routes its launch arguments, as a launch would.
+    Infrastructure::IoC::Resolve<Platform::DesktopToastNotifier>()->SetLaunchHandler([window](const QString& launch) {
+        Infrastructure::ActionExtensions::BeginOnUIThread([window, launch] {
+            window->requestActivate();
+            Services::AppLaunchRouter::HandleLaunchArguments(launch);
+        });
+    });
 
     // What the services show and render goes through the window: message dialogs over it, share
     // pictures of its page host.
@@ -94,6 +132,17 @@ int main(int argc, char* argv[])
     const QString home = u"Qorvalynx::ViewModels::Pages::MainPageViewModel"_s;
     if (Views::ViewLocator::LocateTypeForModelType(home))
         navigation->Navigate(home, nullptr, {});
+    Services::App::OnLaunched(LaunchArguments(QCoreApplication::arguments()));
+
+    // The activation sequence: now, and whenever the window comes back from hidden or minimized.
+    QObject::connect(window, &QWindow::visibilityChanged, &app, [previous = window->visibility()](QWindow::Visibility now) mutable {
+        const bool wasShown = previous != QWindow::Hidden && previous != QWindow::Minimized;
+        const bool isShown = now != QWindow::Hidden && now != QWindow::Minimized;
+        previous = now;
+        if (isShown && !wasShown)
+            Services::App::OnVisibilityChanged(true);
+    });
+    Services::App::OnActivated();
 
     const int result = app.exec();
     Infrastructure::IoC::Reset();

@@ -37,7 +37,7 @@ public:
     virtual QUrl RedirectUri() const = 0;
     // Opens the page and waits for the redirect (once). With state checking on, a "state"
     // parameter is added to the start address and a redirect without the same value is refused
-    // (ErrorHttp). The user giving up (or the token cancelling) gives UserCancel.
+    // and ignored. The user giving up (or the token cancelling) gives UserCancel.
     virtual QCoro::Task<WebAuthenticationResult> AuthenticateAsync(QUrl startUri, Async::CancellationToken token) = 0;
 };
 

@@ -21,7 +21,10 @@
 #include "api/model/UserSync.h"
 #include "api/model/Vote.h"
 
+#include <QHostAddress>
 #include <QMap>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -69,7 +72,19 @@ struct AppState
     QMap<QString, Account> Accounts; // by e-mail, lower case
     QMap<QString, QString> Nicknames;
     QSet<QString> Voters;            // "event/uuid"
+    QSet<QString> PushChannels;      // the loopback channel addresses of registered devices
 };
+
+// Posts one notification to a device's push channel; nobody waits for the answer.
+void PostToPushChannel(const QString& channel, const QByteArray& type, const QByteArray& content)
+{
+    static QNetworkAccessManager* network = new QNetworkAccessManager();
+    QNetworkRequest request{QUrl(channel)};
+    request.setRawHeader("X-Notification-Type", type);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain; charset=utf-8"));
+    QNetworkReply* reply = network->post(request, content);
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
 
 std::optional<Json> ParseBody(const QByteArray& body)
 {
@@ -225,6 +240,10 @@ void AddAppEndpoints(SampleServer& server)
         if (provider != body->end() && provider->is_object())
             owner = Text(*provider, "type") + u':' + Text(*provider, "accessToken");
         const QString id = u"p"_s + HexId({s->Options().Seed, TextSeed(owner)});
+        // Only channels on this machine are kept: the service pushes nowhere else.
+        const QUrl channel(Text(*body, "registrationId"));
+        if (channel.scheme() == u"http"_s && QHostAddress(channel.host()).isLoopback())
+            state->PushChannels.insert(channel.toString());
         Profile& profile = state->Profiles[id];
         profile.Id = id;
         if (!profile.Devices.contains(uuid))
@@ -235,6 +254,17 @@ void AddAppEndpoints(SampleServer& server)
                 profile.Lists[QLatin1String(key)] = IntList(*it);
         }
         return SampleReply::Json(ProfileJson(profile));
+    });
+
+    // Development: pushes the body to every registered device ("?type=toast|tile|badge|raw"; a
+    // raw "<sync>" asks a signed-in device to take its favourites over).
+    server.AddRoute("POST", u"//dev/push"_s, [state](const SampleRequest& r) {
+        const QByteArray type = r.Query.queryItemValue(u"type"_s).toLatin1();
+        if (type != "toast" && type != "tile" && type != "badge" && type != "raw")
+            return SampleReply::Error(400, u"type must be toast, tile, badge or raw."_s);
+        for (const QString& channel : state->PushChannels)
+            PostToPushChannel(channel, type, r.Body);
+        return SampleReply::Json(Json{{"channels", state->PushChannels.size()}});
     });
 
     server.AddRoute("POST", u"/app/feedback"_s, [state, s](const SampleRequest& r) {

@@ -1,3 +1,4 @@
+#include "foundation/async/TaskExtensions.h"
 #include "platform/desktop/DesktopDataTransferManager.h"
 
 #include "foundation/infrastructure/ExceptionLogger.h"

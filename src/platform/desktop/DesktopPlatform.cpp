@@ -7,7 +7,13 @@
 #include "foundation/helpers/Launchers.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/settings/ApplicationData.h"
+#include "platform/desktop/DesktopAnalyticsClient.h"
 #include "platform/desktop/DesktopApplicationFolders.h"
+#include "platform/desktop/DesktopCredentialStore.h"
+#include "platform/desktop/DesktopPushChannelManager.h"
+#include "platform/desktop/DesktopTileUpdater.h"
+#include "platform/desktop/DesktopToastNotifier.h"
+#include "platform/desktop/DesktopWebAuthenticationBroker.h"
 #include "platform/desktop/DesktopApplicationView.h"
 #include "platform/desktop/DesktopDataTransferManager.h"
 #include "platform/desktop/DesktopDeviceFacts.h"
@@ -32,6 +38,17 @@ void DesktopPlatform::Install(const QString& settingsFilePath)
     IoC::RegisterSingleton<IStatusBar>(std::make_shared<DesktopStatusBar>());
     IoC::RegisterSingleton<IDataTransferManager>(std::make_shared<DesktopDataTransferManager>());
     IoC::RegisterSingleton<IApplicationFolders>(std::make_shared<DesktopApplicationFolders>());
+
+    // The facilities of the application shell: secrets, sign-in pages, push, toasts, tile, analytics.
+    IoC::RegisterSingleton<ICredentialStore>(DesktopCredentialStore::Create());
+    IoC::RegisterSingleton<IWebAuthenticationBroker>(std::make_shared<DesktopWebAuthenticationBroker>());
+    IoC::RegisterSingleton<IPushNotificationChannelManager>(std::make_shared<DesktopPushChannelManager>());
+    auto toasts = std::make_shared<DesktopToastNotifier>();
+    IoC::RegisterSingleton<DesktopToastNotifier>(toasts);
+    IoC::RegisterSingleton<IToastNotifier>(std::static_pointer_cast<IToastNotifier>(toasts));
+    IoC::RegisterSingleton<ITileUpdater>(std::make_shared<DesktopTileUpdater>());
+    IoC::RegisterSingleton<IAnalyticsClient>(std::make_shared<DesktopAnalyticsClient>(
+        QUrl(QStringLiteral(QORV_ANALYTICS_URL)), DesktopAnalyticsClient::DefaultRecordFilePath()));
 }
 
 void DesktopPlatform::InstallWindow(QWindow* window)

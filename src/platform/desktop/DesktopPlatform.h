@@ -8,8 +8,10 @@ namespace Qorvalynx::Platform {
 
 // Installs the desktop implementations of the platform facilities the foundation reaches
 // through its seams: the local settings container (its SQLite file), the network information
-// and the device facts; and registers the status bar, the share facility and the application
-// folders in the service locator. Called once by the application at start-up, after the application
+// and the device facts; and registers the status bar, the share facility, the application
+// folders, the credential store, the web authentication broker, the push channel, the toasts
+// (also as DesktopToastNotifier, to route their activation), the tile and the analytics client
+// in the service locator. Called once by the application at start-up, after the application
 // object exists.
 class DesktopPlatform
 {

@@ -14,6 +14,9 @@ public:
 
     virtual ~ITransientMessagePresenter() = default;
     virtual void Show(const QString& text, int durationMs = DefaultAutoCloseDuration) = 0;
+    // A message about a fault (the lost connection), shown on the warning colour where the
+    // presenter has one.
+    virtual void ShowWarning(const QString& text, int durationMs = DefaultAutoCloseDuration) { Show(text, durationMs); }
 };
 
 } // namespace Qorvalynx::Services

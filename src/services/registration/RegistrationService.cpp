@@ -1,3 +1,4 @@
+#include "foundation/async/TaskExtensions.h"
 #include "services/registration/RegistrationService.h"
 
 #include "api/client/IDataService.h"

@@ -53,6 +53,8 @@ struct RegistrationBody
     std::optional<API::JsonMap<QString>> Provider;
 };
 
+// Registrations run one at a time (a semaphore). They run as coroutines on the UI thread, where the
+// service client lives; only their waits leave it free.
 class RegistrationService final : public IRegistrationService
 {
 public:

@@ -125,7 +125,7 @@ SocialMediaClient::SocialMediaClient(std::shared_ptr<Sync::ISyncService> syncSer
         }
         SetPropertyValue(value, key);
     }
-    SetPropertyValue(LoginState::LoggedOut, u"LoginState"_s);
+    SetLoginState(Services::LoginState::LoggedOut);
 }
 
 SocialMediaClient::~SocialMediaClient() = default;

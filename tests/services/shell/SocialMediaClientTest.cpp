@@ -26,7 +26,8 @@ protected:
     {
         if (DuringFlow)
             DuringFlow();
-        co_return Session;
+        auto session = Session;
+        co_return session;
     }
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/IToastNotifier.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+
+#include <functional>
+
+namespace Qorvalynx::Platform {
+
+// Toasts as freedesktop notifications (org.freedesktop.Notifications on the session bus). A toast's
+// default action (the user opening it) hands its launch arguments to the launch handler. Without a
+// session bus or notification server the toasts are dropped. Used on the UI thread; Show and
+// RemoveGroup may be called from others (they hop to it).
+class DesktopToastNotifier final : public QObject, public IToastNotifier
+{
+    Q_OBJECT
+public:
+    using LaunchHandler = std::function<void(const QString& launchArguments)>;
+
+    explicit DesktopToastNotifier(LaunchHandler onActivated = {});
+
+    void SetLaunchHandler(LaunchHandler onActivated);
+
+    void Show(const ToastNotification& toast) override;
+    void RemoveGroup(const QString& group) override;
+
+private slots:
+    void OnActionInvoked(uint id, const QString& actionKey);
+    void OnNotificationClosed(uint id, uint reason);
+
+private:
+    void ShowOnThisThread(const ToastNotification& toast);
+    void RemoveGroupOnThisThread(const QString& group);
+
+    QMutex _mutex;
+    LaunchHandler _onActivated;
+    QHash<uint, QString> _launchById;
+    QHash<QString, QList<uint>> _idsByGroup;
+};
+
+} // namespace Qorvalynx::Platform

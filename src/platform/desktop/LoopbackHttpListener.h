@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace Qorvalynx::Platform {
+
+// A small HTTP/1.1 endpoint on 127.0.0.1 (a port the system picks): reads one request per
+// connection (request line, headers, a body of at most MaxBodySize bytes by Content-Length),
+// hands it to the handler and writes its response. Only loopback connections exist; malformed or
+// oversized requests get 400 or 413. Lives on the thread that created it.
+class LoopbackHttpListener : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr qsizetype MaxHeaderSize = 16 * 1024;
+    static constexpr qsizetype MaxBodySize = 64 * 1024;
+
+    struct Request
+    {
+        QByteArray Method;
+        QUrl Target; // path and query as received
+        QHash<QByteArray, QByteArray> Headers; // names in lower case
+        QByteArray Body;
+    };
+    struct Response
+    {
+        int Status = 200;
+        QByteArray ContentType = "text/plain; charset=utf-8";
+        QByteArray Body;
+    };
+    using Handler = std::function<Response(const Request&)>;
+
+    explicit LoopbackHttpListener(Handler handler, QObject* parent = nullptr);
+    ~LoopbackHttpListener() override;
+
+    // False when no port could be had.
+    bool Listen();
+    void Close();
+    quint16 Port() const;
+
+private:
+    void OnNewConnection();
+    void OnReadyRead(QTcpSocket* socket);
+
+    Handler _handler;
+    QTcpServer* _server;
+};
+
+} // namespace Qorvalynx::Platform

@@ -1,0 +1,69 @@
+#include "services/launch/App.h"
+
+#include "foundation/async/TaskExtensions.h"
+#include "foundation/helpers/InternetConnectionHelper.h"
+#include "foundation/infrastructure/ActionExtensions.h"
+#include "foundation/infrastructure/ExceptionLogger.h"
+#include "foundation/infrastructure/IoC.h"
+#include "foundation/services/TransientMessageHooks.h"
+#include "localization/Strings.h"
+#include "services/analytics/Analytics.h"
+#include "services/launch/AppActivationHelper.h"
+#include "services/launch/AppLaunchHandlers.h"
+#include "services/messages/ITransientMessagePresenter.h"
+#include "services/registration/IRegistrationService.h"
+
+namespace Qorvalynx::Services {
+
+using Infrastructure::IoC;
+
+namespace {
+
+QCoro::Task<> RunActivation()
+{
+    // The helper lives as long as its sequence.
+    auto helper = std::make_shared<AppActivationHelper>(AppActivationHelper::FromContainer());
+    auto run = helper->HandleAppActivation();
+    co_await run;
+}
+
+} // namespace
+
+void App::Initialize()
+{
+    QObject::connect(&Infrastructure::ExceptionLogger::Instance(), &Infrastructure::ExceptionLogger::ExceptionOccurred,
+                     [](const Infrastructure::ExceptionOccurredEventArgs& args) { Analytics::TrackException(args.DiagnosticsInfo, false); });
+    Helpers::InternetConnectionHelper::AddInternetConnectionChanged(
+        [](const auto&) { Infrastructure::ActionExtensions::BeginOnUIThread([] { CheckIsConnected(); }); });
+}
+
+void App::OnLaunched(const QString& arguments)
+{
+    Analytics::TrackCustomEvent(QStringLiteral("Application Startup"));
+    AppLaunchRouter::HandleLaunchArguments(arguments);
+}
+
+void App::OnActivated()
+{
+    Async::Detach(RunActivation());
+}
+
+void App::OnVisibilityChanged(bool visible)
+{
+    if (visible)
+        OnActivated();
+}
+
+void App::CheckIsConnected()
+{
+    if (Helpers::InternetConnectionHelper::IsConnected()) {
+        TransientMessageHooks::CloseCurrent();
+        if (IoC::IsRegistered<IRegistrationService>())
+            Async::Detach(IoC::Resolve<IRegistrationService>()->RegisterIfErrorAsync());
+        return;
+    }
+    if (IoC::IsRegistered<ITransientMessagePresenter>())
+        IoC::Resolve<ITransientMessagePresenter>()->ShowWarning(Localization::Strings::EmptyStateNoInternetHeader());
+}
+
+} // namespace Qorvalynx::Services

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace Qorvalynx::Services {
+
+// The application object's own work, apart from building the window: the start-up analytics, the
+// unhandled-exception reports, the connection watch and the activation sequence on activation.
+class App
+{
+public:
+    App() = delete;
+
+    // Once, before the window: unhandled-exception reports go to analytics as non-fatal
+    // exceptions; connection changes schedule CheckIsConnected on the UI thread.
+    static void Initialize();
+
+    // Every launch: the "Application Startup" event; then the launch arguments are routed.
+    static void OnLaunched(const QString& arguments);
+
+    // An activation, or the window becoming visible: the activation sequence (not awaited).
+    static void OnActivated();
+    static void OnVisibilityChanged(bool visible);
+
+    // Connected: closes the shown transient message and repeats a failed registration;
+    // disconnected: tells the user.
+    static void CheckIsConnected();
+};
+
+} // namespace Qorvalynx::Services

@@ -1,0 +1,89 @@
+#include "platform/desktop/DesktopToastNotifier.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QVariantMap>
+#include <gtest/gtest.h>
+
+using namespace Qorvalynx::Platform;
+using namespace Qt::StringLiterals;
+
+namespace ToastNotifierTests {
+
+// A notification server on the session bus that records what it is asked.
+class FakeNotificationServer : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    QStringList Summaries;
+    QList<QStringList> Actions;
+    QList<uint> Closed;
+
+public slots:
+    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString&, const QStringList& actions,
+                const QVariantMap&, int)
+    {
+        Summaries.append(summary);
+        Actions.append(actions);
+        return uint(Summaries.size());
+    }
+    void CloseNotification(uint id) { Closed.append(id); }
+};
+
+template<typename Condition>
+bool WaitUntil(Condition condition)
+{
+    QDeadlineTimer deadline(5000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+} // namespace ToastNotifierTests
+
+using namespace ToastNotifierTests;
+
+// Runs under dbus-run-session (its own CTest entry); skipped without a session bus.
+TEST(DesktopToastNotifier, ShowsRoutesTheDefaultActionAndRemovesAGroup)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || bus.interface()->isServiceRegistered(u"org.freedesktop.Notifications"_s))
+        GTEST_SKIP() << "needs a private session bus (dbus-run-session)";
+    FakeNotificationServer server;
+    ASSERT_TRUE(bus.registerObject(u"/org/freedesktop/Notifications"_s, &server, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(bus.registerService(u"org.freedesktop.Notifications"_s));
+
+    QStringList launched;
+    DesktopToastNotifier notifier([&](const QString& launch) { launched.append(launch); });
+    notifier.Show({u"<toast/>"_s, u"<b>Goal</b>"_s, u"1 - 0"_s, u"openTarget=details&openId=5"_s, u"5"_s});
+    notifier.Show({u"<toast/>"_s, u"Other"_s, QString(), QString(), u"6"_s});
+    ASSERT_TRUE(WaitUntil([&] { return server.Summaries.size() == 2; }));
+    EXPECT_EQ(server.Summaries[0], u"&lt;b&gt;Goal&lt;/b&gt;"_s);
+    EXPECT_EQ(server.Actions[0], (QStringList{u"default"_s, u"Open"_s}));
+    EXPECT_TRUE(server.Actions[1].isEmpty());
+    // Let the notifier take the ids of the replies.
+    QDeadlineTimer settle(300);
+    while (!settle.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    QDBusMessage invoked = QDBusMessage::createSignal(u"/org/freedesktop/Notifications"_s, u"org.freedesktop.Notifications"_s,
+                                                      u"ActionInvoked"_s);
+    invoked << uint(1) << u"default"_s;
+    bus.send(invoked);
+    QDBusMessage foreign = QDBusMessage::createSignal(u"/org/freedesktop/Notifications"_s, u"org.freedesktop.Notifications"_s,
+                                                      u"ActionInvoked"_s);
+    foreign << uint(99) << u"default"_s;
+    bus.send(foreign);
+    ASSERT_TRUE(WaitUntil([&] { return !launched.isEmpty(); }));
+    EXPECT_EQ(launched, QStringList{u"openTarget=details&openId=5"_s});
+
+    notifier.RemoveGroup(u"5"_s);
+    ASSERT_TRUE(WaitUntil([&] { return !server.Closed.isEmpty(); }));
+    EXPECT_EQ(server.Closed, QList<uint>{1});
+}
+
+#include "DesktopToastNotifierTest.moc"

@@ -1,0 +1,362 @@
+#include "ShellFixture.h"
+
+#include "api/client/FakeDataService.h"
+#include "api/model/DefaultTournament.h"
+#include "api/model/Info.h"
+#include "api/model/InfoMessage.h"
+#include "api/model/InfoNotification.h"
+#include "data/database/DatabaseContext.h"
+#include "data/DataServicesRegistration.h"
+#include "data/repositories/IUnitOfWork.h"
+#include "data/helpers/RegionHelper.h"
+#include "foundation/async/WaitFor.h"
+#include "foundation/helpers/PackageInfo.h"
+#include "foundation/infrastructure/ExceptionLogger.h"
+#include "foundation/infrastructure/ViewModelLocator.h"
+#include "foundation/settings/ApplicationDataContainerExtensions.h"
+#include "platform/fakes/FakeClock.h"
+#include "platform/fakes/FakeToastNotifier.h"
+#include "services/dialogs/IDialogService.h"
+#include "foundation/helpers/InternetConnectionHelper.h"
+#include "foundation/services/TransientMessageHooks.h"
+#include "localization/Strings.h"
+#include "platform/fakes/FakeNetworkStatus.h"
+#include "services/launch/App.h"
+#include "services/messages/ITransientMessagePresenter.h"
+#include "services/registration/IRegistrationService.h"
+#include "services/launch/AppActivationHelper.h"
+#include "services/launch/AppLaunchHandlers.h"
+#include "services/navigation/INavigationService.h"
+#include "services/push/IToastNotificationService.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+using namespace Qorvalynx;
+using namespace Qorvalynx::Services;
+using namespace Qt::StringLiterals;
+using ShellTests::ShellFixture;
+
+namespace ActivationTests {
+
+class RecordingDialogs final : public IDialogService
+{
+public:
+    struct Shown
+    {
+        QString Title, Message, Primary, Secondary;
+        Action PrimaryAction, SecondaryAction;
+    };
+    QCoro::Task<> ShowMessageDialog(QString title, QString message) override
+    {
+        All.append({title, message, {}, {}, {}, {}});
+        co_return;
+    }
+    QCoro::Task<> ShowMessageDialog(QString title, QString message, QString primaryText, Action primaryAction) override
+    {
+        All.append({title, message, primaryText, {}, primaryAction, {}});
+        co_return;
+    }
+    QCoro::Task<> ShowMessageDialog(QString title, QString message, QString primaryText, Action primaryAction, QString secondaryText,
+                                    Action secondaryAction) override
+    {
+        All.append({title, message, primaryText, secondaryText, primaryAction, secondaryAction});
+        co_return;
+    }
+    QList<Shown> All;
+};
+
+class RecordingNavigation final : public INavigationService
+{
+public:
+    bool CanGoForward() const override { return false; }
+    bool CanGoBack() const override { return false; }
+    bool Navigate(const QString& name, ViewModelFactory, const QVariant& parameter) override
+    {
+        Names.append(name);
+        Parameters.append(parameter);
+        return true;
+    }
+    QCoro::Task<bool> GoForward() override { co_return false; }
+    QCoro::Task<bool> GoBack() override { co_return false; }
+    QCoro::Task<bool> GoHome() override
+    {
+        Names.append(u"home"_s);
+        co_return true;
+    }
+    QStringList Names;
+    QVariantList Parameters;
+};
+
+class RecordingToasts final : public IToastNotificationService
+{
+public:
+    void RemoveToast(const QString& tag) override { Removed.append(tag); }
+    QStringList Removed;
+};
+
+struct ActivationFixture : ShellFixture
+{
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        Infrastructure::IoC::RegisterSingleton<API::IDataService>(std::static_pointer_cast<API::IDataService>(data));
+        Repositories::DataServicesRegistration::RegisterServices();
+        Infrastructure::IoC::RegisterSingleton<Database::DatabaseContext>(std::make_shared<Database::DatabaseContext>(dir.path()));
+        unitOfWork = Infrastructure::IoC::Resolve<Repositories::IUnitOfWork>();
+        clock->SetUtcNow(QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC));
+    }
+
+    AppActivationHelper Make()
+    {
+        AppActivationHelper::Facilities f;
+        f.ApplicationSettings = applicationSettings;
+        f.LocalSettings = settingsContainer;
+        f.Registration = registration;
+        f.Sync = sync;
+        f.Data = data;
+        f.UnitOfWork = unitOfWork;
+        f.Dialogs = dialogs;
+        f.Sleeper = sleeper;
+        f.Clock = clock;
+        f.IsLoggedIn = [this] { return loggedIn; };
+        f.FavoritesUpkeep = [this]() -> QCoro::Task<> {
+            ++upkeeps;
+            co_return;
+        };
+        f.RenewPushChannel = [this] { ++renewals; };
+        f.InterfaceLanguage = [this] { return language; };
+        f.OpenLink = [this](const QUrl& url) { opened.append(url); };
+        f.OpenReviewPage = [this] { ++reviews; };
+        return AppActivationHelper(f);
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<API::FakeDataService> data = std::make_shared<API::FakeDataService>();
+    std::shared_ptr<Repositories::IUnitOfWork> unitOfWork;
+    std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
+    std::shared_ptr<Platform::FakeClock> clock = std::make_shared<Platform::FakeClock>();
+    bool loggedIn = false;
+    int upkeeps = 0, renewals = 0, reviews = 0;
+    QString language = u"en"_s;
+    QList<QUrl> opened;
+};
+
+int CountCalls(const API::FakeDataService& data, const QString& name)
+{
+    int n = 0;
+    for (const auto& call : data.Calls)
+        if (call.first == name)
+            ++n;
+    return n;
+}
+
+} // namespace ActivationTests
+
+using namespace ActivationTests;
+
+TEST_F(ActivationFixture, FirstRunAfterInstallation)
+{
+    auto pinned = std::make_shared<API::Model::DefaultTournament>();
+    pinned->TournamentId = 17;
+    data->GetListDefaultTournamentsAsyncValue = QList<std::shared_ptr<API::Model::DefaultTournament>>{pinned};
+    auto helper = Make();
+    Async::WaitFor(helper.HandleAppActivation());
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(applicationSettings->NumberOfApplicationRuns(), 1);
+    EXPECT_FALSE(applicationSettings->IsFirstInstall());
+    EXPECT_EQ(applicationSettings->CurrentLanguage(), u"en"_s);
+    int firstInstall = 0;
+    for (const auto& s : analytics->AllSent())
+        firstInstall += s.Category == u"First Install"_s ? 1 : 0;
+    EXPECT_EQ(firstInstall, 1);
+    // The update registration (a first run counts as a new version), then the error retry.
+    EXPECT_EQ(registration->Calls, QList<bool>{false});
+    EXPECT_EQ(registration->RegisterIfErrorCalls, 1);
+    EXPECT_EQ(upkeeps, 1);
+    EXPECT_EQ(renewals, 1);
+    EXPECT_TRUE(sync->Calls.isEmpty());
+    EXPECT_TRUE(unitOfWork->PinnedLeaguesRepository()->Exists(QVariant(17)));
+    EXPECT_TRUE(Settings::ApplicationDataContainerExtensions::LoadFromContainer(*settingsContainer, u"DefaultTournamentsLoaded"_s, false));
+
+    // A second activation: no first-install event, no update registration, no new request for
+    // the application information within 60 seconds.
+    loggedIn = true;
+    Async::WaitFor(helper.HandleAppActivation());
+    EXPECT_EQ(registration->Calls.size(), 1);
+    EXPECT_EQ(CountCalls(*data, u"GetAppInfoAsync"_s), 1);
+    EXPECT_EQ(CountCalls(*data, u"GetListDefaultTournamentsAsync"_s), 1);
+    ASSERT_EQ(sync->Calls.size(), 1);
+    EXPECT_EQ(sync->Calls[0], qMakePair(true, true));
+    clock->SetUtcNow(clock->UtcNow().addSecs(61));
+    Async::WaitFor(helper.HandleAppActivation());
+    EXPECT_EQ(CountCalls(*data, u"GetAppInfoAsync"_s), 2);
+}
+
+TEST_F(ActivationFixture, FailedDefaultTournamentsRequestRunsAgain)
+{
+    auto helper = Make();
+    Async::WaitFor(helper.LoadDefaultTournaments());
+    Async::WaitFor(helper.LoadDefaultTournaments());
+    EXPECT_EQ(CountCalls(*data, u"GetListDefaultTournamentsAsync"_s), 2);
+    EXPECT_FALSE(settingsContainer->ContainsKey(u"DefaultTournamentsLoaded"_s));
+}
+
+TEST_F(ActivationFixture, ServerNotificationsAndMessages)
+{
+    auto withLink = std::make_shared<API::Model::InfoNotification>();
+    withLink->Id = 1;
+    withLink->Title = u"Update"_s;
+    withLink->DownloadLink = u"https://store.example/app"_s;
+    auto plain = std::make_shared<API::Model::InfoNotification>();
+    plain->Id = 2;
+    plain->OkText = u"Fine"_s;
+    auto message = std::make_shared<API::Model::InfoMessage>();
+    message->Title = u"Hello"_s;
+    data->AppInfoResult = std::make_shared<API::Model::Info>();
+    data->AppInfoResult->Notifications = QList<std::shared_ptr<API::Model::InfoNotification>>{withLink, plain};
+    data->AppInfoResult->Messages = QList<std::shared_ptr<API::Model::InfoMessage>>{message};
+    auto helper = Make();
+    Async::WaitFor(helper.HandleAppInfo());
+    ASSERT_EQ(dialogs->All.size(), 3);
+    EXPECT_EQ(dialogs->All[0].Primary, u"ok"_s);
+    EXPECT_EQ(dialogs->All[0].Secondary, u"cancel"_s);
+    EXPECT_EQ(dialogs->All[1].Primary, u"Fine"_s);
+    EXPECT_TRUE(dialogs->All[1].Secondary.isEmpty());
+    EXPECT_TRUE(dialogs->All[2].Primary.isEmpty());
+
+    dialogs->All[0].PrimaryAction(); // opens the link, keeps the notification
+    dialogs->All[1].PrimaryAction(); // dismisses for good
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(u"https://store.example/app"_s)});
+    auto dismissed = unitOfWork->DismissedNotificationsRepository();
+    EXPECT_FALSE(dismissed->Exists(QVariant(1)));
+    EXPECT_TRUE(dismissed->Exists(QVariant(2)));
+
+    clock->SetUtcNow(clock->UtcNow().addSecs(120));
+    Async::WaitFor(helper.HandleAppInfo());
+    EXPECT_EQ(dialogs->All.size(), 5); // the link notification and the message come back
+}
+
+TEST_F(ActivationFixture, GeoIpHeaderSetsTheCountryCode)
+{
+    AppActivationHelper::ApplyGeoIpHeader({{"X-GeoIP", "ZZ"}});
+    EXPECT_EQ(Helpers::RegionHelper::CurrentMcc(), 0);
+    AppActivationHelper::ApplyGeoIpHeader({{"X-GeoIP", "DE"}});
+    EXPECT_EQ(Helpers::RegionHelper::CurrentMcc(), 262);
+}
+
+TEST_F(ActivationFixture, RateReminderAfterTwentyFiveRuns)
+{
+    auto helper = Make();
+    applicationSettings->SetNumberOfApplicationRunsSinceLastRateReminder(24);
+    Async::WaitFor(helper.ShowRateReminder());
+    EXPECT_TRUE(dialogs->All.isEmpty());
+    applicationSettings->SetNumberOfApplicationRunsSinceLastRateReminder(25);
+    Async::WaitFor(helper.ShowRateReminder());
+    ASSERT_EQ(dialogs->All.size(), 1);
+    EXPECT_EQ(sleeper->Waits().back(), std::chrono::milliseconds(3000));
+    EXPECT_EQ(applicationSettings->NumberOfApplicationRunsSinceLastRateReminder(), 0);
+    dialogs->All[0].PrimaryAction();
+    EXPECT_TRUE(applicationSettings->HasRated());
+    EXPECT_EQ(reviews, 1);
+    applicationSettings->SetNumberOfApplicationRunsSinceLastRateReminder(80);
+    Async::WaitFor(helper.ShowRateReminder());
+    EXPECT_EQ(dialogs->All.size(), 1);
+}
+
+TEST_F(ActivationFixture, LanguageChangeRegistersAgain)
+{
+    applicationSettings->SetIsFirstInstall(false);
+    applicationSettings->SetCurrentLanguage(u"en"_s);
+    settingsContainer->Insert(u"CurrentAppVersion"_s, Helpers::PackageInfo::InternalVersion());
+    language = u"de"_s;
+    auto helper = Make();
+    Async::WaitFor(helper.HandleAppActivation());
+    EXPECT_EQ(applicationSettings->CurrentLanguage(), u"de"_s);
+    EXPECT_EQ(registration->Calls, QList<bool>{false});
+}
+
+TEST_F(ActivationFixture, LaunchArgumentsOpenTheirTargets)
+{
+    auto navigation = std::make_shared<RecordingNavigation>();
+    auto toasts = std::make_shared<RecordingToasts>();
+    Infrastructure::IoC::RegisterSingleton<INavigationService>(std::static_pointer_cast<INavigationService>(navigation));
+    Infrastructure::IoC::RegisterSingleton<IToastNotificationService>(std::static_pointer_cast<IToastNotificationService>(toasts));
+    for (const char* page : {"MatchDetailsPageViewModel", "LeagueDetailsPageViewModel", "PlayerDetailsPageViewModel", "LoginPageViewModel",
+                             "WebContentPageViewModel", "FavoritesEditorPageViewModel"})
+        Infrastructure::ViewModelLocator::RegisterFactory(AppLaunchRouter::PageViewModelName(QString::fromLatin1(page)), [] {
+            return std::shared_ptr<QObject>();
+        });
+
+    AppLaunchRouter::HandleLaunchArguments(u"openTarget=details&openId=42"_s);
+    ASSERT_EQ(navigation->Names.size(), 1);
+    EXPECT_EQ(navigation->Names[0], u"Qorvalynx::ViewModels::Pages::MatchDetailsPageViewModel"_s);
+    EXPECT_EQ(navigation->Parameters[0].toMap().value(u"Id"_s), u"42"_s);
+    EXPECT_EQ(toasts->Removed, QStringList{u"42"_s});
+
+    AppLaunchRouter::HandleLaunchArguments(u"openTarget=LINEUPS&openId=42"_s);
+    ASSERT_EQ(navigation->Names.size(), 2);
+    EXPECT_EQ(navigation->Parameters[1].toMap().value(u"InitialTabType"_s), u"LineupsTabViewModel"_s);
+
+    // Not an integer: no navigation, the failure is reported.
+    Infrastructure::ExceptionLogger::SetHandleUnhandledException(true);
+    AppLaunchRouter::HandleLaunchArguments(u"openTarget=tournament&openId=abc"_s);
+    EXPECT_EQ(navigation->Names.size(), 2);
+
+    AppLaunchRouter::HandleLaunchArguments(u"openTarget=web-view&openUrl=https%3A%2F%2Fnews.example%2Fa%3Fb%3D1"_s);
+    ASSERT_EQ(navigation->Names.size(), 3);
+    EXPECT_EQ(navigation->Parameters[2].toMap().value(u"SourceUri"_s).toUrl(), QUrl(u"https://news.example/a?b=1"_s));
+    // Only web addresses open a page.
+    AppLaunchRouter::HandleLaunchArguments(u"openTarget=web-view&openUrl=file%3A%2F%2F%2Fetc%2Fpasswd"_s);
+    EXPECT_EQ(navigation->Names.size(), 3);
+
+    for (const QString& nothing : {u""_s, u"  "_s, u"openId=1"_s, u"openTarget=nowhere"_s})
+        AppLaunchRouter::HandleLaunchArguments(nothing);
+    EXPECT_EQ(navigation->Names.size(), 3);
+
+    AppLaunchRouter::HandleLaunchArguments(u"openTarget=main"_s);
+    EXPECT_EQ(navigation->Names.last(), u"home"_s);
+    EXPECT_EQ(AppLaunchRouter::AppLaunchHandlers().size(), 15u);
+}
+
+TEST_F(ActivationFixture, UnhandledExceptionSendsOneNonFatalReportAndStartUpIsCounted)
+{
+    App::Initialize();
+    const auto before = analytics->AllSent().size();
+    Infrastructure::ExceptionLogger::HandleException(std::make_exception_ptr(std::runtime_error("boom")));
+    QCoreApplication::processEvents();
+    const auto sent = analytics->AllSent();
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_TRUE(sent.last().IsException);
+    EXPECT_FALSE(sent.last().IsFatal);
+    EXPECT_TRUE(sent.last().Category.contains(u"boom"_s));
+
+    App::OnLaunched(QString());
+    EXPECT_EQ(analytics->AllSent().last().Category, u"Application Startup"_s);
+}
+
+TEST_F(ActivationFixture, ConnectionLossIsToldAndItsReturnRepeatsAFailedRegistration)
+{
+    auto network = std::make_shared<Platform::FakeNetworkStatus>();
+    Helpers::InternetConnectionHelper::SetNetworkStatus(network);
+    Infrastructure::IoC::RegisterSingleton<IRegistrationService>(std::static_pointer_cast<IRegistrationService>(registration));
+    Infrastructure::IoC::RegisterSingleton<ITransientMessagePresenter>(std::static_pointer_cast<ITransientMessagePresenter>(messages));
+    int closed = 0;
+    TransientMessageHooks::SetCloseCurrent([&closed] { ++closed; });
+
+    network->SetProfile(std::nullopt);
+    App::CheckIsConnected();
+    ASSERT_EQ(messages->Shown.size(), 1);
+    EXPECT_EQ(messages->Shown[0], qMakePair(Localization::Strings::EmptyStateNoInternetHeader(), 3000));
+    EXPECT_EQ(registration->RegisterIfErrorCalls, 0);
+
+    network->SetProfile(71);
+    App::CheckIsConnected();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(registration->RegisterIfErrorCalls, 1);
+    EXPECT_EQ(messages->Shown.size(), 1);
+
+    TransientMessageHooks::SetCloseCurrent({});
+    Helpers::InternetConnectionHelper::SetNetworkStatus(nullptr);
+}
