@@ -23,13 +23,13 @@ using Resources::Constants;
 
 namespace {
 
-QUrl AddressOf(const QString& text)
+QUrl HighlightAddress(const QString& text)
 {
     return text.isEmpty() ? QUrl() : QUrl(text);
 }
 
 // "now", "n minutes ago", "n hours ago", "n days ago" for an age in seconds.
-QString AgeText(qint64 ageSeconds)
+QString HighlightAgeText(qint64 ageSeconds)
 {
     const double hours = std::abs(double(ageSeconds) / 3600.0);
     if (hours == 0)
@@ -62,14 +62,14 @@ void EventHighlightViewModel::Initialize(const ContextPtr&)
         return;
     SetTitle(highlight->Title);
     SetSubtitle(highlight->Subtitle);
-    SetUrl(AddressOf(highlight->Url));
+    SetUrl(HighlightAddress(highlight->Url));
 
     if (highlight->MediaType == Bet365MediaType) {
         SetPlayImageVisibility(Visibility::Collapsed);
         SetQorvalynxNewsImageVisibility(Visibility::Collapsed);
         SetBet365ImageVisibility(Visibility::Visible);
     } else {
-        const QUrl thumbnail = AddressOf(highlight->ThumbnailUrl);
+        const QUrl thumbnail = HighlightAddress(highlight->ThumbnailUrl);
         SetThumbnailUrl(thumbnail);
         SetBet365ImageVisibility(Visibility::Collapsed);
         const int kind = highlight->MediaType;
@@ -81,7 +81,7 @@ void EventHighlightViewModel::Initialize(const ContextPtr&)
         SetInfo(Strings::HighlightsBet365Info());
     } else {
         const QDateTime now = IoC::Resolve<Infrastructure::IClock>()->UtcNow();
-        SetInfo(AgeText(now.toSecsSinceEpoch() - highlight->CreatedAtTimestamp));
+        SetInfo(HighlightAgeText(now.toSecsSinceEpoch() - highlight->CreatedAtTimestamp));
     }
 
     const bool watched = IoC::Resolve<Repositories::IUnitOfWork>()->WatchedVideosRepository()->Exists(highlight);

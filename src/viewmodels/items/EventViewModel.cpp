@@ -37,17 +37,17 @@ using Resources::Constants;
 
 namespace {
 
-bool IsStatus(const Event& event, const std::shared_ptr<Status>& status)
+bool RowHasStatus(const Event& event, const std::shared_ptr<Status>& status)
 {
     return event.Status && status && *event.Status == *status;
 }
 
-bool IsSport(const Event& event, const std::shared_ptr<Sport>& sport)
+bool RowIsSport(const Event& event, const std::shared_ptr<Sport>& sport)
 {
     return event.Sport && sport && *event.Sport == *sport;
 }
 
-Visibility VisibleIf(bool condition)
+Visibility RowVisibleIf(bool condition)
 {
     return condition ? Visibility::Visible : Visibility::Collapsed;
 }
@@ -145,8 +145,8 @@ void EventViewModel::Initialize(const ContextPtr& context)
     if (!event)
         return;
     SetTeamNames(*event);
-    SetHomeTeamAggregatedImageVisibility(VisibleIf(event->AggregatedWinnerCode == 1));
-    SetAwayTeamAggregatedImageVisibility(VisibleIf(event->AggregatedWinnerCode == 2));
+    SetHomeTeamAggregatedImageVisibility(RowVisibleIf(event->AggregatedWinnerCode == 1));
+    SetAwayTeamAggregatedImageVisibility(RowVisibleIf(event->AggregatedWinnerCode == 2));
     SetScore(*event);
     SetScoreColors(*event);
     SetPeriodScore(*event);
@@ -157,9 +157,9 @@ void EventViewModel::Initialize(const ContextPtr& context)
     SetIndicators(*event);
     SetCricketBattingSide(*event);
 
-    const bool football = IsSport(*event, Sport::Football());
-    SetFootballTeamNameVisibility(VisibleIf(football));
-    SetNonFootballTeamNameVisibility(VisibleIf(!football));
+    const bool football = RowIsSport(*event, Sport::Football());
+    SetFootballTeamNameVisibility(RowVisibleIf(football));
+    SetNonFootballTeamNameVisibility(RowVisibleIf(!football));
 }
 
 void EventViewModel::SetTeamNames(const Event& event)
@@ -188,10 +188,10 @@ void EventViewModel::SetTeamNames(const Event& event)
 
 void EventViewModel::SetScore(Event& event)
 {
-    if (IsStatus(event, Status::NotStarted()))
+    if (RowHasStatus(event, Status::NotStarted()))
         return;
 
-    if (IsSport(event, Sport::Cricket())) {
+    if (RowIsSport(event, Sport::Cricket())) {
         const bool homeInnings = event.HomeScore && event.HomeScore->Innings;
         const bool awayInnings = event.AwayScore && event.AwayScore->Innings;
         if (homeInnings || awayInnings) {
@@ -214,7 +214,7 @@ void EventViewModel::SetScore(Event& event)
 
 void EventViewModel::SetScoreColors(const Event& event)
 {
-    if (IsStatus(event, Status::InProgress())) {
+    if (RowHasStatus(event, Status::InProgress())) {
         SetHomeScoreForeground(Constants::QorvalynxRed1Brush());
         SetAwayScoreForeground(Constants::QorvalynxRed1Brush());
         return;
@@ -237,18 +237,18 @@ void EventViewModel::SetScoreColors(const Event& event)
 
 void EventViewModel::SetPeriodScore(const Event& event)
 {
-    if (!IsStatus(event, Status::InProgress()) || event.LastPeriod.isEmpty()
-        || !(IsSport(event, Sport::Tennis()) || IsSport(event, Sport::Volleyball())))
+    if (!RowHasStatus(event, Status::InProgress()) || event.LastPeriod.isEmpty()
+        || !(RowIsSport(event, Sport::Tennis()) || RowIsSport(event, Sport::Volleyball())))
         return;
     SetPeriodScoreVisibility(Visibility::Visible);
-    SetHomeServeImageVisibility(VisibleIf(event.FirstToServe == 1));
-    SetAwayServeImageVisibility(VisibleIf(event.FirstToServe == 2));
+    SetHomeServeImageVisibility(RowVisibleIf(event.FirstToServe == 1));
+    SetAwayServeImageVisibility(RowVisibleIf(event.FirstToServe == 2));
 
     const QString homePoint = event.HomeScore ? event.HomeScore->Point : QString();
     const QString awayPoint = event.AwayScore ? event.AwayScore->Point : QString();
     SetHomeGameScore(homePoint);
     SetAwayGameScore(awayPoint);
-    SetGameScoreVisibility(VisibleIf(!homePoint.isNull() && !awayPoint.isNull()));
+    SetGameScoreVisibility(RowVisibleIf(!homePoint.isNull() && !awayPoint.isNull()));
 
     auto periodText = [&event](const std::shared_ptr<Score>& score) -> QString {
         if (!score)
@@ -267,8 +267,8 @@ void EventViewModel::SetRedCards(const Event& event)
         return;
     const QChar home = code.at(0);
     const QChar away = code.at(1);
-    SetHomeTeamRedCardVisibility(VisibleIf(home > u'0'));
-    SetAwayTeamRedCardVisibility(VisibleIf(away > u'0'));
+    SetHomeTeamRedCardVisibility(RowVisibleIf(home > u'0'));
+    SetAwayTeamRedCardVisibility(RowVisibleIf(away > u'0'));
     if (home > u'1')
         SetHomeTeamRedCardMultiplier(u"x"_s + home);
     if (away > u'1')
@@ -338,7 +338,7 @@ void EventViewModel::SetWinDrawLoss(const Event& event)
     const auto context = ApplicationContext();
     const auto team = Team();
     if (!((context == AppContext::Matches || context == AppContext::TeamMatches) && team
-          && IsStatus(event, Status::Finished()))) {
+          && RowHasStatus(event, Status::Finished()))) {
         SetFavoritesButtonVisibility(Visibility::Visible);
         SetWdlInfoVisibility(Visibility::Collapsed);
         return;
@@ -368,14 +368,14 @@ void EventViewModel::SetStatusTexts(const Event& event)
     const QDate startDay = start.date();
     const QDate today = LocalNow().date();
     const QString timeText = locale.toString(start.time(), QLocale::ShortFormat);
-    const bool live = IsStatus(event, Status::InProgress());
+    const bool live = RowHasStatus(event, Status::InProgress());
 
     QString lower;
-    if (live && IsSport(event, Sport::Football()) && event.StatusTime)
+    if (live && RowIsSport(event, Sport::Football()) && event.StatusTime)
         lower = CreateStatusFromStatusTime(*event.StatusTime);
     else
         lower = Localization::StringResources::LocalizedStatusDescriptions().Get(event.StatusDescription);
-    if (startDay > today && IsStatus(event, Status::NotStarted()) && context != AppContext::Favorites)
+    if (startDay > today && RowHasStatus(event, Status::NotStarted()) && context != AppContext::Favorites)
         lower = timeText;
     SetLowerStatus(lower);
 
@@ -392,8 +392,8 @@ void EventViewModel::SetStatusTexts(const Event& event)
     }
     SetUpperStatus(upper);
 
-    const bool disturbed = live || IsStatus(event, Status::Suspended()) || IsStatus(event, Status::Canceled())
-        || IsStatus(event, Status::Postponed()) || IsStatus(event, Status::Interrupted()) || event.WillContinue();
+    const bool disturbed = live || RowHasStatus(event, Status::Suspended()) || RowHasStatus(event, Status::Canceled())
+        || RowHasStatus(event, Status::Postponed()) || RowHasStatus(event, Status::Interrupted()) || event.WillContinue();
     SetLowerStatusForeground(disturbed ? Constants::QorvalynxRed1Brush() : Constants::QorvalynxBlack80Brush());
 }
 
@@ -415,18 +415,18 @@ QString EventViewModel::CreateStatusFromStatusTime(const API::Model::StatusTime&
 
 void EventViewModel::SetIndicators(const Event& event)
 {
-    SetStatisticsIndicatorVisibility(VisibleIf(event.HasEventPlayerStatistics));
-    SetHighlightsIndicatorVisibility(VisibleIf(event.HasHighlights || event.HasHighlightsStream));
+    SetStatisticsIndicatorVisibility(RowVisibleIf(event.HasEventPlayerStatistics));
+    SetHighlightsIndicatorVisibility(RowVisibleIf(event.HasHighlights || event.HasHighlightsStream));
 }
 
 void EventViewModel::SetCricketBattingSide(const Event& event)
 {
-    const bool batting = IsStatus(event, Status::InProgress()) && event.CurrentBattingTeam;
-    SetCurrentBattingImageVisibility(VisibleIf(batting));
+    const bool batting = RowHasStatus(event, Status::InProgress()) && event.CurrentBattingTeam;
+    SetCurrentBattingImageVisibility(RowVisibleIf(batting));
     SetHomeCricketBattingImageVisibility(
-        VisibleIf(batting && event.HomeTeam && event.CurrentBattingTeam->Id == event.HomeTeam->Id));
+        RowVisibleIf(batting && event.HomeTeam && event.CurrentBattingTeam->Id == event.HomeTeam->Id));
     SetAwayCricketBattingImageVisibility(
-        VisibleIf(batting && event.AwayTeam && event.CurrentBattingTeam->Id == event.AwayTeam->Id));
+        RowVisibleIf(batting && event.AwayTeam && event.CurrentBattingTeam->Id == event.AwayTeam->Id));
 }
 
 void EventViewModel::SetPlayerMatchInfo(const std::shared_ptr<API::Model::Player>& player)

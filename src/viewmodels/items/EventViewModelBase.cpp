@@ -3,6 +3,7 @@
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/IoC.h"
 #include "viewmodels/items/ItemServices.h"
+#include "viewmodels/pages/EventPageNavigation.h"
 
 #include <QPointer>
 
@@ -92,7 +93,7 @@ void EventViewModelBase::OnSelected()
 {
     if (!CanSelect())
         return;
-    ItemServices::NavigateTo(ItemServices::MatchDetailsPage, QVariant::fromValue(Model()));
+    Pages::EventPageNavigation::OpenEvent(Model());
 }
 
 QCoro::Task<> EventViewModelBase::Follow()

@@ -39,7 +39,7 @@ PlayerViewModel::StatisticsDialogOpener& StatisticsOpener()
     return opener;
 }
 
-bool IsSportOf(const std::shared_ptr<Sport>& sport, const std::shared_ptr<Sport>& fixed)
+bool PlayerIsSport(const std::shared_ptr<Sport>& sport, const std::shared_ptr<Sport>& fixed)
 {
     return sport && fixed && *sport == *fixed;
 }
@@ -116,7 +116,7 @@ void PlayerViewModel::Initialize(const ContextPtr& context)
         SetTeam(IoC::Resolve<Infrastructure::IViewModelFactory>()->CreateViewModel<TeamViewModel, API::Model::Team>(teamContext));
     }
 
-    const bool basketball = IsSportOf(sport, API::Model::Sport::Basketball());
+    const bool basketball = PlayerIsSport(sport, API::Model::Sport::Basketball());
     if (player->Position.isNull()) {
         SetPosition({});
     } else {
@@ -136,7 +136,7 @@ void PlayerViewModel::Initialize(const ContextPtr& context)
     _followWithoutMessageCommand = std::make_unique<RelayCommand<>>([this] { Async::Detach(Follow(false)); });
     _unfollowCommand = std::make_unique<RelayCommand<>>([this] { Async::Detach(Unfollow()); });
 
-    SetCanBeFollowed(IsSportOf(sport, API::Model::Sport::Football()));
+    SetCanBeFollowed(PlayerIsSport(sport, API::Model::Sport::Football()));
 }
 
 void PlayerViewModel::UpdateCore(ModelWrapper<API::Model::Player>* other)
@@ -214,7 +214,7 @@ void PlayerViewModel::Handle(const Helpers::FavoritesHelper::FavoritesChangedMes
 bool PlayerViewModel::IsFootballOrBasketball() const
 {
     const auto sport = Sport();
-    return IsSportOf(sport, API::Model::Sport::Football()) || IsSportOf(sport, API::Model::Sport::Basketball());
+    return PlayerIsSport(sport, API::Model::Sport::Football()) || PlayerIsSport(sport, API::Model::Sport::Basketball());
 }
 
 bool PlayerViewModel::CanSelect() const

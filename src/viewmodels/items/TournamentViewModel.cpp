@@ -42,7 +42,7 @@ const LogoMaps& PackageLogos()
     return maps;
 }
 
-bool IsPlainNumber(const QString& text)
+bool IsPlainLogoId(const QString& text)
 {
     if (text.isEmpty())
         return false;
@@ -79,7 +79,7 @@ std::pair<QHash<QString, QString>, QHash<QString, QString>> TournamentViewModel:
         if (reader.hasError())
             break;
         auto add = [&](QHash<QString, QString>& map, const QString& key) {
-            if (!IsPlainNumber(key))
+            if (!IsPlainLogoId(key))
                 fail(u"the id \""_s + key + u"\" is not a decimal number"_s);
             if (map.contains(key))
                 fail(u"the id "_s + key + u" is listed twice"_s);

@@ -31,7 +31,7 @@ using Infrastructure::IViewModelFactory;
 
 namespace {
 
-ViewModelHelper::Collection NewCollection(ViewModelCollection::Items items)
+ViewModelHelper::Collection NewGroupedCollection(ViewModelCollection::Items items)
 {
     auto* collection = new ViewModelCollection(std::move(items));
     // Lists are shown and changed on the UI thread: a list built on a worker goes there.
@@ -62,7 +62,7 @@ std::shared_ptr<ViewModel> MakeTournamentHeader(IViewModelFactory& factory, cons
     return factory.CreateViewModel<TournamentViewModel, Tournament>(headerContext);
 }
 
-bool IsTournamentHeader(const ViewModelCollection::Items& result)
+bool EndsWithTournamentHeader(const ViewModelCollection::Items& result)
 {
     return !result.empty() && qobject_cast<TournamentViewModel*>(result.back().get()) != nullptr;
 }
@@ -92,7 +92,7 @@ void CompleteEventLinks(Event& event, const API::Model::EventGroup& group, const
 }
 
 // Whether the match is listed on the given day: from its local start day to its local end day.
-bool IsOnDay(const Event& event, const QDateTime& day)
+bool IsEventOnDay(const Event& event, const QDateTime& day)
 {
     const QDate startDay = QDateTime::fromSecsSinceEpoch(event.StartTimestamp, Qt::UTC).toLocalTime().date();
     QDate endDay = startDay;
@@ -104,7 +104,7 @@ bool IsOnDay(const Event& event, const QDateTime& day)
     return !(local < startMidnight || local > endMidnight);
 }
 
-void ReportLatestChange(qint64 latest)
+void ReportLatestLiveChange(qint64 latest)
 {
     IoC::Resolve<Services::ILiveChangesService>()->SetLatestLiveChangesTimestamp(latest);
 }
@@ -116,7 +116,7 @@ ViewModelHelper::Collection ViewModelHelper::CreateViewModelCollection(Context c
     const std::optional<QList<int>>& filteredTournamentsIds, std::optional<int> maxEvents)
 {
     if (!eventList || !eventList->Tournaments)
-        return NewCollection({});
+        return NewGroupedCollection({});
 
     auto factory = IoC::Resolve<IViewModelFactory>();
     const int limit = maxEvents.value_or(-1);
@@ -152,14 +152,14 @@ ViewModelHelper::Collection ViewModelHelper::CreateViewModelCollection(Context c
                 if (!event)
                     continue;
                 CompleteEventLinks(*event, *group, sport);
-                if (dateToFilter && !IsOnDay(*event, *dateToFilter))
+                if (dateToFilter && !IsEventOnDay(*event, *dateToFilter))
                     continue;
 
                 if (includeRounds && event->RoundInfo && event->RoundInfo->Round != 0) {
                     auto roundContext = std::make_shared<ModelWrapperContext<API::Model::RoundInfo>>(event->RoundInfo);
                     auto round = factory->CreateViewModel<RoundInfoViewModel, API::Model::RoundInfo>(roundContext);
                     if (!round->Equals(lastRound.get())) {
-                        if (IsTournamentHeader(result))
+                        if (EndsWithTournamentHeader(result))
                             result.insert(result.end() - 1, round);
                         else
                             result.push_back(round);
@@ -177,12 +177,12 @@ ViewModelHelper::Collection ViewModelHelper::CreateViewModelCollection(Context c
         }
 
         // A header whose matches were all filtered out goes again.
-        if (includeTournamentHeaders && IsTournamentHeader(result))
+        if (includeTournamentHeaders && EndsWithTournamentHeader(result))
             result.pop_back();
     }
 
-    ReportLatestChange(latestChange);
-    return NewCollection(std::move(result));
+    ReportLatestLiveChange(latestChange);
+    return NewGroupedCollection(std::move(result));
 }
 
 ViewModelHelper::Collection ViewModelHelper::CreateViewModelCollection(Context context, const EventListPtr& eventList,
@@ -207,7 +207,7 @@ ViewModelHelper::Collection ViewModelHelper::CreateViewModelCollection(Context c
     const std::optional<QList<EventPtr>>& events, bool includeTournamentHeaders, const TeamPtr& forTeam)
 {
     if (!events)
-        return NewCollection({});
+        return NewGroupedCollection({});
     auto factory = IoC::Resolve<IViewModelFactory>();
     ViewModelCollection::Items result;
     qint64 latestChange = 0;
@@ -229,8 +229,8 @@ ViewModelHelper::Collection ViewModelHelper::CreateViewModelCollection(Context c
         if (event->Changes && event->Changes->ChangeTimestamp > latestChange)
             latestChange = event->Changes->ChangeTimestamp;
     }
-    ReportLatestChange(latestChange);
-    return NewCollection(std::move(result));
+    ReportLatestLiveChange(latestChange);
+    return NewGroupedCollection(std::move(result));
 }
 
 } // namespace Qorvalynx::ViewModels::Items

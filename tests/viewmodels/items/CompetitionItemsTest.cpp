@@ -28,13 +28,13 @@ using API::Model::Tournament;
 using ViewModels::Visibility;
 using ViewModels::Dialogs::TournamentFollowedDialogViewModel;
 using ViewModels::Items::TournamentViewModel;
-using TournamentContext = ViewModels::Contexts::BaseTournamentViewModelContext<Tournament>;
-using Kind = Helpers::FavoritesHelper::FavoritesChangedKind;
-using Message = Helpers::FavoritesHelper::FavoritesChangedMessage;
+using ItemTournamentContext = ViewModels::Contexts::BaseTournamentViewModelContext<Tournament>;
+using ItemKind = Helpers::FavoritesHelper::FavoritesChangedKind;
+using ItemMessage = Helpers::FavoritesHelper::FavoritesChangedMessage;
 
 namespace {
 
-std::shared_ptr<Tournament> MakeTournament(int id, std::optional<int> uniqueId, int categoryId = 1, const QString& flag = u"england"_s)
+std::shared_ptr<Tournament> MakeItemTournament(int id, std::optional<int> uniqueId, int categoryId = 1, const QString& flag = u"england"_s)
 {
     auto tournament = std::make_shared<Tournament>();
     tournament->Id = id;
@@ -53,33 +53,33 @@ class CompetitionItemsTest : public ItemsTest
 protected:
     std::shared_ptr<TournamentViewModel> Item(std::shared_ptr<Tournament> tournament, QList<std::shared_ptr<Tournament>> group = {})
     {
-        std::shared_ptr<TournamentContext> context;
+        std::shared_ptr<ItemTournamentContext> context;
         if (group.isEmpty())
-            context = std::make_shared<TournamentContext>(tournament, Sport::Football());
+            context = std::make_shared<ItemTournamentContext>(tournament, Sport::Football());
         else
-            context = std::make_shared<TournamentContext>(tournament, Sport::Football(), group, tournament->Category);
+            context = std::make_shared<ItemTournamentContext>(tournament, Sport::Football(), group, tournament->Category);
         return Build<TournamentViewModel, Tournament>(context);
     }
 };
 
 TEST_F(CompetitionItemsTest, LogosComeFromTheMapOfTheirOwnKindOnly)
 {
-    auto known = Item(MakeTournament(1, 17));
+    auto known = Item(MakeItemTournament(1, 17));
     EXPECT_EQ(known->TournamentImageUri(), u"ms-appx:///Assets/Images/Tournament/premier_league.png"_s);
     EXPECT_EQ(known->ImageUri(), known->TournamentImageUri());
     EXPECT_EQ(known->UniqueTournamentImageUri(), u"https://fake.test/mobile/v4/unique-tournament/17/logo"_s);
 
     // Its plain id has a logo, but a tournament with a unique id looks only in the unique map.
-    auto unknown = Item(MakeTournament(2137, 99999));
+    auto unknown = Item(MakeItemTournament(2137, 99999));
     EXPECT_EQ(unknown->TournamentImageUri(), TournamentViewModel::GenericTournamentImageUri);
 
-    auto plain = Item(MakeTournament(2137, std::nullopt));
+    auto plain = Item(MakeItemTournament(2137, std::nullopt));
     EXPECT_EQ(plain->TournamentImageUri(), u"ms-appx:///Assets/Images/Tournament/euro_2016.png"_s);
     EXPECT_TRUE(plain->UniqueTournamentImageUri().isNull());
     EXPECT_FALSE(plain->IsFollowing());
     EXPECT_TRUE(plain->CanSelect());
-    EXPECT_FALSE(Item(MakeTournament(0, std::nullopt))->CanSelect());
-    EXPECT_TRUE(Item(MakeTournament(0, 5))->CanSelect());
+    EXPECT_FALSE(Item(MakeItemTournament(0, std::nullopt))->CanSelect());
+    EXPECT_TRUE(Item(MakeItemTournament(0, 5))->CanSelect());
 }
 
 TEST_F(CompetitionItemsTest, TheLogoListRejectsRepeatedKeysAndReadsBothKinds)
@@ -103,7 +103,7 @@ TEST_F(CompetitionItemsTest, TheLogoListRejectsRepeatedKeysAndReadsBothKinds)
 
 TEST_F(CompetitionItemsTest, NamesFlagsAndThePinnedHeaderImage)
 {
-    auto tournament = MakeTournament(1, 17, 4, u"united-kingdom"_s);
+    auto tournament = MakeItemTournament(1, 17, 4, u"united-kingdom"_s);
     tournament->UniqueName = u"  "_s;
     auto item = Item(tournament);
     EXPECT_EQ(item->CategoryFlagUri(), u"ms-appx:///Assets/Images/Flags/united_kingdom.png"_s);
@@ -113,7 +113,7 @@ TEST_F(CompetitionItemsTest, NamesFlagsAndThePinnedHeaderImage)
     EXPECT_EQ(item->FavoritesTabName(), Helpers::SportExtensions::GetLocalizedName(*Sport::Football()) + u" > League 1"_s);
     EXPECT_EQ(item->StatisticsInfoMessageVisibility(), Visibility::Collapsed);
 
-    auto other = MakeTournament(2, std::nullopt, 7, u" "_s);
+    auto other = MakeItemTournament(2, std::nullopt, 7, u" "_s);
     other->Season = std::make_shared<Season>();
     other->Season->Year = u"24/25"_s;
     other->HasEventPlayerStatistics = true;
@@ -128,13 +128,13 @@ TEST_F(CompetitionItemsTest, NamesFlagsAndThePinnedHeaderImage)
     EXPECT_EQ(item->LeaguesTabForeground().Key, Resources::Constants::QorvalynxBlack40Brush().Key);
 
     // A flag that is not a plain file name gives no address.
-    EXPECT_TRUE(Item(MakeTournament(3, std::nullopt, 7, u"../x"_s))->CategoryFlagUri().isNull());
+    EXPECT_TRUE(Item(MakeItemTournament(3, std::nullopt, 7, u"../x"_s))->CategoryFlagUri().isNull());
 }
 
 TEST_F(CompetitionItemsTest, AGroupedItemPinsAllMembersAndFollowsOnlyItsOwnPinMessages)
 {
-    auto first = MakeTournament(1, 17);
-    auto second = MakeTournament(2, 17);
+    auto first = MakeItemTournament(1, 17);
+    auto second = MakeItemTournament(2, 17);
     second->IsActive = true;
     Favorites->PinTournament(2);
     auto grouped = Item(first, {first, second});
@@ -151,17 +151,17 @@ TEST_F(CompetitionItemsTest, AGroupedItemPinsAllMembersAndFollowsOnlyItsOwnPinMe
     grouped->Pin(); // already pinned: only the registration
     EXPECT_EQ(Registrations(), 3);
 
-    grouped->Handle(Message(Kind::UnpinLeague, {2}));
+    grouped->Handle(ItemMessage(ItemKind::UnpinLeague, {2}));
     EXPECT_TRUE(grouped->IsPinned());
-    grouped->Handle(Message(Kind::UnpinLeague, {1}));
+    grouped->Handle(ItemMessage(ItemKind::UnpinLeague, {1}));
     EXPECT_FALSE(grouped->IsPinned());
-    grouped->Handle(Message(Kind::FollowLeague, {17}));
+    grouped->Handle(ItemMessage(ItemKind::FollowLeague, {17}));
     EXPECT_TRUE(grouped->IsFollowing());
 }
 
 TEST_F(CompetitionItemsTest, FollowingShowsTheDialogUntilTheUserTurnsItOff)
 {
-    auto item = Item(MakeTournament(1, 17));
+    auto item = Item(MakeItemTournament(1, 17));
     Wait(item->Follow(true));
     EXPECT_TRUE(item->IsFollowing());
     EXPECT_TRUE(Favorites->IsTournamentFollowed(*item->Model()));
@@ -189,7 +189,7 @@ TEST_F(CompetitionItemsTest, FollowingShowsTheDialogUntilTheUserTurnsItOff)
 
 TEST_F(CompetitionItemsTest, AFailedFollowTurnsTheMarkBack)
 {
-    auto tournament = MakeTournament(1, 17);
+    auto tournament = MakeItemTournament(1, 17);
     tournament->Category = nullptr; // cannot be stored
     tournament->SetSport(nullptr);
     auto item = Item(tournament);
@@ -201,7 +201,7 @@ TEST_F(CompetitionItemsTest, AFailedFollowTurnsTheMarkBack)
 
 TEST_F(CompetitionItemsTest, SelectingOpensTheLeaguePage)
 {
-    auto tournament = MakeTournament(5, 17);
+    auto tournament = MakeItemTournament(5, 17);
     Item(tournament)->OnSelected();
     ASSERT_EQ(Navigation->Requests.size(), 1u);
     EXPECT_EQ(Navigation->Requests[0].ViewModel, ViewModels::Items::ItemServices::LeagueDetailsPage);
@@ -237,10 +237,10 @@ TEST_F(CompetitionItemsTest, CategoryCountsFlagsAndForwardedMessages)
 
     auto category = Build<ViewModels::Items::CategoryViewModel, Category>(
         std::make_shared<ViewModels::ModelWrapperContext<Category>>(std::make_shared<Category>()));
-    category->Handle(Message(Kind::PinLeague, {1})); // never filled: nothing to do
-    auto tournament = Item(MakeTournament(1, 17));
+    category->Handle(ItemMessage(ItemKind::PinLeague, {1})); // never filled: nothing to do
+    auto tournament = Item(MakeItemTournament(1, 17));
     category->GroupItems()->Add(tournament);
-    category->Handle(Message(Kind::PinLeague, {1}));
+    category->Handle(ItemMessage(ItemKind::PinLeague, {1}));
     QCoreApplication::processEvents();
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_TRUE(tournament->IsPinned());
@@ -278,7 +278,7 @@ TEST_F(CompetitionItemsTest, SectionsBuildTheirTournamentsAndHeadersTheirTitles)
         std::make_shared<ViewModels::ModelWrapperContext<API::Model::CategoryTournamentsSection>>(section));
     EXPECT_EQ(empty->Tournaments()->Count(), 0);
 
-    section->Tournaments = QList<std::shared_ptr<Tournament>>{MakeTournament(1, 17), MakeTournament(2, std::nullopt)};
+    section->Tournaments = QList<std::shared_ptr<Tournament>>{MakeItemTournament(1, 17), MakeItemTournament(2, std::nullopt)};
     auto filled = Build<ViewModels::Items::CategoryTournamentsSectionViewModel, API::Model::CategoryTournamentsSection>(
         std::make_shared<ViewModels::ModelWrapperContext<API::Model::CategoryTournamentsSection>>(section));
     ASSERT_EQ(filled->Tournaments()->Count(), 2);

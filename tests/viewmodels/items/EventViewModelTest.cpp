@@ -5,6 +5,7 @@
 #include "api/model/LiveChanges.h"
 #include "api/model/PlayerRating.h"
 #include "api/model/StatusTime.h"
+#include "foundation/mvvm/BasePageViewModel.h"
 #include "foundation/resources/Constants.h"
 #include "localization/Strings.h"
 #include "viewmodels/items/EventViewModel.h"
@@ -22,11 +23,11 @@ using Resources::Constants;
 using ViewModels::Visibility;
 using ViewModels::Contexts::ApplicationContext;
 using ViewModels::Items::EventViewModel;
-using ButtonState = ViewModels::ThreeStateButton::ButtonState;
+using RowButtonState = ViewModels::ThreeStateButton::ButtonState;
 
 namespace {
 
-std::shared_ptr<Score> ScoreOf(std::optional<int> current)
+std::shared_ptr<Score> RowScoreOf(std::optional<int> current)
 {
     auto score = std::make_shared<Score>();
     score->Current = current;
@@ -42,8 +43,8 @@ protected:
         event->Id = id;
         event->Status = status;
         event->Sport = sport;
-        event->HomeTeam = MakeTeam(id * 10 + 1, u"Home"_s);
-        event->AwayTeam = MakeTeam(id * 10 + 2, u"Away"_s);
+        event->HomeTeam = MakeItemTeam(id * 10 + 1, u"Home"_s);
+        event->AwayTeam = MakeItemTeam(id * 10 + 2, u"Away"_s);
         event->Tournament = std::make_shared<API::Model::Tournament>();
         event->Tournament->Id = 500;
         event->Tournament->Category = std::make_shared<API::Model::Category>();
@@ -65,8 +66,8 @@ protected:
 TEST_F(EventRowTest, ANotStartedMatchShowsNoScoreEvenWhenTheReplyCarriesOne)
 {
     auto event = MakeEvent(1, Status::NotStarted());
-    event->HomeScore = ScoreOf(2);
-    event->AwayScore = ScoreOf(1);
+    event->HomeScore = RowScoreOf(2);
+    event->AwayScore = RowScoreOf(1);
     auto row = Row(event);
     EXPECT_TRUE(row->HomeScore().isNull());
     EXPECT_TRUE(row->AwayScore().isNull());
@@ -122,8 +123,8 @@ TEST_F(EventRowTest, LiveClockInListsAndOnTheEventPage)
 TEST_F(EventRowTest, LiveChangesHighlightOnlyRecentChangesThatShowSomething)
 {
     auto event = MakeEvent(1, Status::InProgress(), Sport::Tennis());
-    event->HomeScore = ScoreOf(0);
-    event->AwayScore = ScoreOf(3);
+    event->HomeScore = RowScoreOf(0);
+    event->AwayScore = RowScoreOf(3);
     event->AwayScore->Period2 = 4;
     event->HomeScore->Point = u"15"_s;
     event->LastPeriod = u"period2"_s;
@@ -249,19 +250,19 @@ TEST_F(EventRowTest, FollowStateComesFromEventTeamsAndCompetitionAndMutingNeedsF
     auto row = Row(event);
     EXPECT_FALSE(row->IsFollowing());
     EXPECT_FALSE(row->IsMuted());
-    EXPECT_EQ(row->FavoritesButtonState(), ButtonState::State1);
+    EXPECT_EQ(row->FavoritesButtonState(), RowButtonState::State1);
 
     Wait(Favorites->FollowTeam(event->AwayTeam));
     Favorites->MuteEvent(1);
     row = Row(event);
     EXPECT_TRUE(row->IsFollowing());
     EXPECT_TRUE(row->IsMuted());
-    EXPECT_EQ(row->FavoritesButtonState(), ButtonState::State3);
+    EXPECT_EQ(row->FavoritesButtonState(), RowButtonState::State3);
 
     Wait(Favorites->UnfollowTeam(event->AwayTeam));
     row->Handle(Helpers::FavoritesHelper::FavoritesChangedMessage(Helpers::FavoritesHelper::FavoritesChangedKind::UnfollowTeam, {12}));
     EXPECT_FALSE(row->IsFollowing());
-    EXPECT_EQ(row->FavoritesButtonState(), ButtonState::State1);
+    EXPECT_EQ(row->FavoritesButtonState(), RowButtonState::State1);
 }
 
 TEST_F(EventRowTest, CommandsChangeTheFavouritesAndRegisterEvenWhenNothingChanged)
@@ -272,12 +273,12 @@ TEST_F(EventRowTest, CommandsChangeTheFavouritesAndRegisterEvenWhenNothingChange
     Wait(row->Follow());
     EXPECT_TRUE(row->IsFollowing());
     EXPECT_TRUE(Favorites->IsEventFollowed(1));
-    EXPECT_EQ(row->FavoritesButtonState(), ButtonState::State2);
+    EXPECT_EQ(row->FavoritesButtonState(), RowButtonState::State2);
     EXPECT_EQ(Registrations(), 1);
 
     Wait(row->Mute());
     EXPECT_TRUE(Favorites->IsEventMuted(1));
-    EXPECT_EQ(row->FavoritesButtonState(), ButtonState::State3);
+    EXPECT_EQ(row->FavoritesButtonState(), RowButtonState::State3);
     Wait(row->Unmute());
     EXPECT_FALSE(Favorites->IsEventMuted(1));
 
@@ -286,7 +287,7 @@ TEST_F(EventRowTest, CommandsChangeTheFavouritesAndRegisterEvenWhenNothingChange
 
     Wait(row->Unfollow());
     EXPECT_FALSE(Favorites->IsEventFollowed(1));
-    EXPECT_EQ(row->FavoritesButtonState(), ButtonState::State1);
+    EXPECT_EQ(row->FavoritesButtonState(), RowButtonState::State1);
     EXPECT_EQ(Registrations(), 5);
 }
 
@@ -297,7 +298,7 @@ TEST_F(EventRowTest, AFailedFollowTurnsTheMarkBackAndRegistersNothing)
     auto row = Row(event);
     Wait(row->Follow());
     EXPECT_FALSE(row->IsFollowing());
-    EXPECT_EQ(row->FavoritesButtonState(), ButtonState::State1);
+    EXPECT_EQ(row->FavoritesButtonState(), RowButtonState::State1);
     EXPECT_EQ(Registrations(), 0);
 }
 
@@ -314,7 +315,8 @@ TEST_F(EventRowTest, SelectingOpensTheEventPageOnlyForARealMatch)
     row->OnSelected();
     ASSERT_EQ(Navigation->Requests.size(), 1u);
     EXPECT_EQ(Navigation->Requests[0].ViewModel, ViewModels::Items::ItemServices::MatchDetailsPage);
-    EXPECT_EQ(Navigation->Requests[0].Parameter.value<std::shared_ptr<Event>>(), event);
+    const auto parameter = Navigation->Requests[0].Parameter.value<ViewModels::BasePageViewModel::NavigationParameter>();
+    EXPECT_EQ(parameter.Parameter.value<std::shared_ptr<Event>>(), event);
 }
 
 TEST_F(EventRowTest, CricketScoresAndBattingSide)
@@ -324,7 +326,7 @@ TEST_F(EventRowTest, CricketScoresAndBattingSide)
     inning->Score = 120;
     inning->Wickets = 3;
     inning->Overs = 20.5;
-    event->HomeScore = ScoreOf(std::nullopt);
+    event->HomeScore = RowScoreOf(std::nullopt);
     event->HomeScore->Innings.emplace();
     event->HomeScore->Innings->Add(u"inning1"_s, inning);
     event->CurrentBattingTeam = event->HomeTeam;
@@ -377,10 +379,10 @@ TEST_F(EventRowTest, APlayerRowWithARatingShowsItsBandAndOpensTheStatistics)
 TEST_F(EventRowTest, UpdateTakesOverTheFreshRowsValuesAndNotifiesOnlyChanges)
 {
     auto event = MakeEvent(1, Status::InProgress());
-    event->HomeScore = ScoreOf(0);
+    event->HomeScore = RowScoreOf(0);
     auto row = Row(event);
     auto fresh = MakeEvent(1, Status::InProgress());
-    fresh->HomeScore = ScoreOf(1);
+    fresh->HomeScore = RowScoreOf(1);
     auto newer = Row(fresh);
     QStringList changed;
     QObject::connect(row.get(), &Infrastructure::PropertyChangedBase::PropertyChanged, [&](const QString& name) { changed << name; });

@@ -32,7 +32,7 @@
 namespace Qorvalynx::Tests {
 
 // Records the navigations asked for.
-class RecordingNavigationService final : public Services::INavigationService
+class ItemsNavigationRecorder final : public Services::INavigationService
 {
 public:
     struct Request
@@ -134,7 +134,7 @@ protected:
     std::shared_ptr<Helpers::FavoritesHelper> Favorites;
     std::shared_ptr<API::FakeDataService> Data = std::make_shared<API::FakeDataService>();
     std::shared_ptr<Services::LiveChangesService> LiveChanges = std::make_shared<Services::LiveChangesService>();
-    std::shared_ptr<RecordingNavigationService> Navigation = std::make_shared<RecordingNavigationService>();
+    std::shared_ptr<ItemsNavigationRecorder> Navigation = std::make_shared<ItemsNavigationRecorder>();
     std::shared_ptr<Qorvalynx::Settings::IApplicationDataContainer> Settings;
     Infrastructure::ViewModelFactory Factory;
     std::shared_ptr<CountingRegistrationService> Registration = std::make_shared<CountingRegistrationService>();
@@ -144,7 +144,7 @@ protected:
     std::vector<ShownDialog> Dialogs;
 };
 
-inline std::shared_ptr<API::Model::Team> MakeTeam(int id, const QString& name)
+inline std::shared_ptr<API::Model::Team> MakeItemTeam(int id, const QString& name)
 {
     auto team = std::make_shared<API::Model::Team>();
     team->Id = id;

@@ -100,8 +100,8 @@ protected:
         auto event = std::make_shared<Event>();
         event->Id = id;
         event->StartTimestamp = start;
-        event->HomeTeam = MakeTeam(id * 10 + 1, u"Home"_s);
-        event->AwayTeam = MakeTeam(id * 10 + 2, u"Away"_s);
+        event->HomeTeam = MakeItemTeam(id * 10 + 1, u"Home"_s);
+        event->AwayTeam = MakeItemTeam(id * 10 + 2, u"Away"_s);
         if (round) {
             event->RoundInfo = std::make_shared<API::Model::RoundInfo>();
             event->RoundInfo->Round = round;

@@ -17,8 +17,8 @@ using API::Model::Sport;
 using API::Model::Team;
 using ViewModels::Items::PlayerViewModel;
 using ViewModels::Items::TeamViewModel;
-using Kind = Helpers::FavoritesHelper::FavoritesChangedKind;
-using Message = Helpers::FavoritesHelper::FavoritesChangedMessage;
+using ItemKind = Helpers::FavoritesHelper::FavoritesChangedKind;
+using ItemMessage = Helpers::FavoritesHelper::FavoritesChangedMessage;
 
 namespace {
 
@@ -75,12 +75,12 @@ TEST_F(TeamAndPlayerItemsTest, TeamTextsFlagsAndSelection)
         {u"bosnia-and-herzegovina"_s, u"ms-appx:///Assets/Images/Flags/bosnia_and_herzegovina.png"_s},
     };
     for (const auto& c : cases) {
-        auto team = MakeTeam(3, u"Club"_s);
+        auto team = MakeItemTeam(3, u"Club"_s);
         team->Flag = c.flag;
         EXPECT_EQ(TeamItem(team)->CountryFlagUri(), c.expected) << c.flag.toStdString();
     }
 
-    auto team = MakeTeam(3, u"Club"_s);
+    auto team = MakeItemTeam(3, u"Club"_s);
     team->Country = u"Nowhere Land"_s;
     team->Manager = std::make_shared<API::Model::Manager>();
     team->Manager->Name = u"Boss"_s;
@@ -88,9 +88,9 @@ TEST_F(TeamAndPlayerItemsTest, TeamTextsFlagsAndSelection)
     EXPECT_EQ(item->Country(), u"Nowhere Land"_s);
     EXPECT_EQ(item->ManagerName(), u"Boss"_s);
     EXPECT_EQ(item->ImageUri(), u"https://fake.test/mobile/v4/team/3/logo"_s);
-    EXPECT_TRUE(TeamItem(MakeTeam(3, u"Club"_s))->Country().isNull());
+    EXPECT_TRUE(TeamItem(MakeItemTeam(3, u"Club"_s))->Country().isNull());
 
-    EXPECT_FALSE(TeamItem(MakeTeam(0, u"None"_s))->CanSelect());
+    EXPECT_FALSE(TeamItem(MakeItemTeam(0, u"None"_s))->CanSelect());
     item->NavigateToTeamDetailsPageCommand()->Execute();
     ASSERT_EQ(Navigation->Requests.size(), 1u);
     EXPECT_EQ(Navigation->Requests[0].ViewModel, ViewModels::Items::ItemServices::TeamDetailsPage);
@@ -102,7 +102,7 @@ TEST_F(TeamAndPlayerItemsTest, TeamTextsFlagsAndSelection)
 
 TEST_F(TeamAndPlayerItemsTest, FollowingATeamAsksOnceAndUnfollowingRegistersAlways)
 {
-    auto team = MakeTeam(3, u"Club"_s);
+    auto team = MakeItemTeam(3, u"Club"_s);
     auto item = TeamItem(team);
     Wait(item->Follow(true));
     EXPECT_TRUE(item->IsFollowing());
@@ -122,12 +122,12 @@ TEST_F(TeamAndPlayerItemsTest, FollowingATeamAsksOnceAndUnfollowingRegistersAlwa
     EXPECT_EQ(Registrations(), 5);
 
     // Messages for other teams or repeating the state change nothing.
-    item->Handle(Message(Kind::UnfollowTeam, {4}));
+    item->Handle(ItemMessage(ItemKind::UnfollowTeam, {4}));
     EXPECT_TRUE(item->IsFollowing());
-    item->Handle(Message(Kind::UnfollowTeam, {3}));
+    item->Handle(ItemMessage(ItemKind::UnfollowTeam, {3}));
     EXPECT_FALSE(item->IsFollowing());
 
-    auto broken = MakeTeam(5, u"No sport"_s);
+    auto broken = MakeItemTeam(5, u"No sport"_s);
     broken->Sport = nullptr; // cannot be stored
     auto brokenItem = TeamItem(broken);
     Wait(brokenItem->Follow(false));
@@ -146,7 +146,7 @@ TEST_F(TeamAndPlayerItemsTest, PlayerSportDecidesFollowingSelectionAndTheSquadLi
     EXPECT_EQ(tennis->Team(), nullptr);
     EXPECT_EQ(tennis->ShirtNumber(), u""_s);
 
-    auto basketballTeam = MakeTeam(8, u"Hoops"_s);
+    auto basketballTeam = MakeItemTeam(8, u"Hoops"_s);
     basketballTeam->Sport = Sport::Basketball();
     auto basketball = PlayerItem(MakePlayer(9, basketballTeam));
     EXPECT_FALSE(basketball->CanBeFollowed());
@@ -155,10 +155,10 @@ TEST_F(TeamAndPlayerItemsTest, PlayerSportDecidesFollowingSelectionAndTheSquadLi
     ASSERT_NE(basketball->Team(), nullptr);
     EXPECT_EQ(basketball->Team()->Name(), u"Hoops"_s);
 
-    auto football = PlayerItem(MakePlayer(10, MakeTeam(11, u"Club"_s)));
+    auto football = PlayerItem(MakePlayer(10, MakeItemTeam(11, u"Club"_s)));
     EXPECT_TRUE(football->CanBeFollowed());
     EXPECT_EQ(football->TeamSquadAdditionalInfo(), u"FRA"_s);
-    EXPECT_FALSE(PlayerItem(MakePlayer(0, MakeTeam(11, u"Club"_s)))->CanSelect());
+    EXPECT_FALSE(PlayerItem(MakePlayer(0, MakeItemTeam(11, u"Club"_s)))->CanSelect());
 
     // A player whose sport cannot be derived needs the list to hand one over.
     EXPECT_THROW(PlayerItem(MakePlayer(12, nullptr)), Infrastructure::KeyNotFoundException);
@@ -179,7 +179,7 @@ TEST_F(TeamAndPlayerItemsTest, MarketValues)
     };
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const auto& c : cases) {
-        auto player = MakePlayer(1, MakeTeam(2, u"Club"_s));
+        auto player = MakePlayer(1, MakeItemTeam(2, u"Club"_s));
         player->MarketValue = c.value;
         player->MarketValueCurrency = u"EUR"_s;
         EXPECT_EQ(PlayerItem(player)->MarketValue(), c.expected);
@@ -198,7 +198,7 @@ TEST_F(TeamAndPlayerItemsTest, SelectingAPlayerOpensTheMatchStatisticsOnlyWhenTh
     tab->Event->Id = 77;
     tab->Activate();
 
-    auto item = PlayerItem(MakePlayer(10, MakeTeam(11, u"Club"_s)), nullptr, PlayerViewModel::MatchSide::Away);
+    auto item = PlayerItem(MakePlayer(10, MakeItemTeam(11, u"Club"_s)), nullptr, PlayerViewModel::MatchSide::Away);
     item->OnSelected();
     EXPECT_TRUE(opened.empty());
     ASSERT_EQ(Navigation->Requests.size(), 1u);
@@ -215,7 +215,7 @@ TEST_F(TeamAndPlayerItemsTest, SelectingAPlayerOpensTheMatchStatisticsOnlyWhenTh
 
 TEST_F(TeamAndPlayerItemsTest, FollowingAPlayer)
 {
-    auto item = PlayerItem(MakePlayer(10, MakeTeam(11, u"Club"_s)));
+    auto item = PlayerItem(MakePlayer(10, MakeItemTeam(11, u"Club"_s)));
     item->FollowWithoutMessageCommand()->Execute();
     EXPECT_TRUE(item->IsFollowing());
     EXPECT_TRUE(Favorites->IsPlayerFollowed(*item->Model()));
@@ -225,7 +225,7 @@ TEST_F(TeamAndPlayerItemsTest, FollowingAPlayer)
     ASSERT_EQ(Dialogs.size(), 1u);
     EXPECT_EQ(Dialogs[0].View, u"PlayerFollowedDialogView"_s);
     EXPECT_EQ(Registrations(), 3);
-    item->Handle(Message(Kind::UnfollowPlayer, {99}));
+    item->Handle(ItemMessage(ItemKind::UnfollowPlayer, {99}));
     EXPECT_TRUE(item->IsFollowing());
 }
 
