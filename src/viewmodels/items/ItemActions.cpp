@@ -2,6 +2,7 @@
 
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/infrastructure/ViewModelLocator.h"
+#include "services/messages/ITransientMessagePresenter.h"
 #include "services/navigation/INavigationService.h"
 
 using namespace Qt::StringLiterals;
@@ -33,7 +34,10 @@ void ItemActions::ShowDialog(const QString& viewName, std::shared_ptr<QObject> v
 
 void ItemActions::ShowMessage(const QString& text)
 {
-    Q_UNUSED(text);
+    // Without a view layer that shows transient messages there is nobody to tell.
+    if (!Infrastructure::IoC::IsRegistered<Services::ITransientMessagePresenter>())
+        return;
+    Infrastructure::IoC::Resolve<Services::ITransientMessagePresenter>()->Show(text);
 }
 
 QString ItemActions::UniqueTournamentImageUri(int uniqueTournamentId)
