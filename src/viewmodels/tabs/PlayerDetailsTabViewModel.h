@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/model/Player.h"
+#include "api/model/Transfer.h"
 #include "foundation/infrastructure/IHandle.h"
 #include "foundation/mvvm/ItemsTabViewModel.h"
 #include "foundation/mvvm/RelayCommand.h"
