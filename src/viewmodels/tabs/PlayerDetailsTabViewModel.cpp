@@ -13,6 +13,8 @@
 #include "localization/LookupTables.h"
 #include "localization/Strings.h"
 #include "viewmodels/items/ItemFormatting.h"
+#include "viewmodels/items/PlayerViewModel.h"
+#include "viewmodels/items/TeamViewModel.h"
 #include "viewmodels/items/players/PlayerInfoItemViewModel.h"
 
 #include <QPointer>
@@ -55,6 +57,10 @@ QString TransferYear(qint64 timestamp)
 } // namespace
 
 PlayerDetailsTabViewModel::PlayerDetailsTabViewModel()
+    : _navigateToTeamDetailsCommand(std::make_unique<Infrastructure::RelayCommand<>>([this] {
+        if (_player && _player->Team())
+            _player->Team()->OnSelected();
+    }))
 {
     IoC::Resolve<Infrastructure::IEventAggregator>()->Subscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
@@ -72,6 +78,17 @@ QString PlayerDetailsTabViewModel::Header() const
 void PlayerDetailsTabViewModel::Unsubscribe()
 {
     IoC::Resolve<Infrastructure::IEventAggregator>()->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
+}
+
+QObject* PlayerDetailsTabViewModel::PlayerObject() const
+{
+    return _player.get();
+}
+
+void PlayerDetailsTabViewModel::Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message)
+{
+    if (auto player = _player)
+        player->Handle(message);
 }
 
 void PlayerDetailsTabViewModel::OnClose()
@@ -104,6 +121,10 @@ QCoro::Task<> PlayerDetailsTabViewModel::LoadPlayerAsync(std::shared_ptr<Player>
     Infrastructure::PublishOnUIThread(*IoC::Resolve<Infrastructure::IEventAggregator>(), loaded);
     if (!self)
         co_return;
+    auto context = std::make_shared<ModelWrapperContext<Player>>(loaded);
+    context->WithPropertyOfType(player->Sport());
+    _player = IoC::Resolve<Infrastructure::IViewModelFactory>()->CreateViewModel<Items::PlayerViewModel>(context);
+    NotifyOfPropertyChange(u"Player"_s);
     FillPlayerFacts(*loaded);
 
     if (loaded->HasTransferHistory) {

@@ -2,11 +2,16 @@
 
 #include "api/model/Player.h"
 #include "api/model/Transfer.h"
+#include "data/favorites/FavoritesHelper.h"
 #include "foundation/infrastructure/IHandle.h"
 #include "foundation/mvvm/ItemsTabViewModel.h"
 #include "foundation/mvvm/RelayCommand.h"
 #include "foundation/mvvm/ViewModelCollection.h"
 #include "foundation/mvvm/Visibility.h"
+
+namespace Qorvalynx::ViewModels::Items {
+class PlayerViewModel;
+}
 
 namespace Qorvalynx::ViewModels::Tabs {
 
@@ -14,7 +19,8 @@ namespace Qorvalynx::ViewModels::Tabs {
 // shows his facts as small tiles, his market value and contract, and, when he has one, his
 // transfer history with the years and the highest fee of the graph.
 class PlayerDetailsTabViewModel : public ItemsTabViewModel,
-                                  public Infrastructure::IHandle<std::shared_ptr<API::Model::Player>>
+                                  public Infrastructure::IHandle<std::shared_ptr<API::Model::Player>>,
+                                  public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT
     QORV_PROPERTY(QString, NationalityFlagUri)
@@ -35,6 +41,8 @@ class PlayerDetailsTabViewModel : public ItemsTabViewModel,
     QORV_PROPERTY(QString, TransferHistoryStartYear)
     QORV_PROPERTY(QString, TransferHistoryEndYear)
     QORV_PROPERTY(QString, HighestTransferFee)
+    Q_PROPERTY(QObject* Player READ PlayerObject NOTIFY PlayerChanged)
+    Q_PROPERTY(QObject* NavigateToTeamDetailsCommand READ NavigateToTeamDetailsCommandObject CONSTANT)
     Q_PROPERTY(QObject* PlayerInfoItems READ PlayerInfoItemsObject NOTIFY PlayerInfoItemsChanged)
     Q_PROPERTY(QObject* TransferHistoryItems READ TransferHistoryItemsObject NOTIFY TransferHistoryItemsChanged)
 
@@ -53,17 +61,23 @@ public:
     Visibility PlayerInfoVisibility() const { return _playerInfoVisibility; }
 
     void Handle(const std::shared_ptr<API::Model::Player>& player) override;
+    // Passed on to the player item, which keeps its follow state.
+    void Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message) override;
+    std::shared_ptr<Items::PlayerViewModel> PlayerItem() const { return _player; }
     QCoro::Task<> LoadPlayerAsync(std::shared_ptr<API::Model::Player> player);
 
 signals:
     void PlayerInfoItemsChanged();
     void TransferHistoryItemsChanged();
     void PlayerInfoVisibilityChanged();
+    void PlayerChanged();
 
 protected:
     void OnClose() override;
 
 private:
+    QObject* PlayerObject() const;
+    QObject* NavigateToTeamDetailsCommandObject() const { return _navigateToTeamDetailsCommand.get(); }
     QObject* PlayerInfoItemsObject() const { return _playerInfoItems.get(); }
     QObject* TransferHistoryItemsObject() const { return _transferHistoryItems.get(); }
     void Unsubscribe();
@@ -75,6 +89,8 @@ private:
     std::shared_ptr<ViewModelCollection> _playerInfoItems;
     std::shared_ptr<ViewModelCollection> _transferHistoryItems;
     Visibility _playerInfoVisibility = Visibility::Collapsed;
+    std::shared_ptr<Items::PlayerViewModel> _player;
+    std::unique_ptr<Infrastructure::RelayCommand<>> _navigateToTeamDetailsCommand;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

@@ -4,7 +4,11 @@
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/IEventAggregator.h"
 #include "foundation/infrastructure/IoC.h"
+#include "api/model/EventList.h"
+#include "foundation/infrastructure/ActionExtensions.h"
 #include "localization/Strings.h"
+#include "viewmodels/items/EventViewModel.h"
+#include "viewmodels/items/ViewModelHelper.h"
 
 #include <QPointer>
 
@@ -38,6 +42,19 @@ void PlayerMatchesTabViewModel::Handle(const std::shared_ptr<API::Model::Player>
         _player = player;
 }
 
+void PlayerMatchesTabViewModel::Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message)
+{
+    Infrastructure::ActionExtensions::BeginOnUIThread([self = QPointer<PlayerMatchesTabViewModel>(this), message] {
+        if (!self || !self->Items() || self->Items()->Count() == 0)
+            return;
+        const auto rows = self->Items()->ItemList();
+        for (const auto& row : rows) {
+            if (auto* handler = dynamic_cast<Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>*>(row.get()))
+                handler->Handle(message);
+        }
+    });
+}
+
 void PlayerMatchesTabViewModel::OnActivate()
 {
     ItemsTabViewModel::OnActivate();
@@ -66,7 +83,22 @@ QCoro::Task<> PlayerMatchesTabViewModel::LoadMatches()
         auto events = co_await std::move(request);
         if (!self)
             co_return;
-        Q_UNUSED(events);
+        if (events) {
+            auto rows = Items::ViewModelHelper::CreateViewModelCollection(Contexts::ApplicationContext::PlayerMatches, events, true);
+            for (const auto& row : rows->ItemList()) {
+                if (auto* event = dynamic_cast<Items::EventViewModel*>(row.get()))
+                    event->SetPlayerMatchInfo(_player);
+            }
+            if (Items()) {
+                auto items = Items();
+                auto merge = items->Update(rows.get());
+                co_await std::move(merge);
+                if (!self)
+                    co_return;
+            } else {
+                SetItems(rows);
+            }
+        }
     }
     SetShowEmptyState(!Items() || Items()->Count() == 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/model/Player.h"
+#include "data/favorites/FavoritesHelper.h"
 #include "foundation/infrastructure/IHandle.h"
 #include "foundation/mvvm/ItemsTabViewModel.h"
 
@@ -10,7 +11,8 @@ namespace Qorvalynx::ViewModels::Tabs {
 // tournament headers, each row showing his rating in the match. Loaded on the first activation and
 // on every refresh while active.
 class PlayerMatchesTabViewModel : public ItemsTabViewModel,
-                                  public Infrastructure::IHandle<std::shared_ptr<API::Model::Player>>
+                                  public Infrastructure::IHandle<std::shared_ptr<API::Model::Player>>,
+                                  public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT
 
@@ -22,6 +24,8 @@ public:
     std::shared_ptr<API::Model::Player> CurrentPlayer() const { return _player; }
 
     void Handle(const std::shared_ptr<API::Model::Player>& player) override;
+    // Hands the change to every row that follows favourites, on the UI thread.
+    void Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message) override;
     QCoro::Task<> LoadMatches();
 
 protected:

@@ -9,6 +9,7 @@
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
 #include "localization/Strings.h"
+#include "viewmodels/items/SeasonViewModel.h"
 #include "viewmodels/items/players/PlayerRatingViewModel.h"
 #include "viewmodels/items/players/PlayerStatisticsItemViewModel.h"
 
@@ -144,7 +145,11 @@ void PlayerStatisticsTabViewModel::SetSelectedTournamentObject(QObject* tourname
 void PlayerStatisticsTabViewModel::SetSeasonForCurrentTournament()
 {
     _seasonRecords = _selectedTournament ? _selectedTournament->Seasons() : QList<SeasonPtr>();
-    _seasons = std::make_shared<ViewModelCollection>();
+    auto factory = IoC::Resolve<IViewModelFactory>();
+    ViewModelCollection::Items seasons;
+    for (const auto& season : _seasonRecords)
+        seasons.push_back(factory->CreateViewModel<Items::SeasonViewModel>(std::make_shared<ModelWrapperContext<API::Model::Season>>(season)));
+    _seasons = std::make_shared<ViewModelCollection>(std::move(seasons));
     NotifyOfPropertyChange(u"Seasons"_s);
     _selectedSeasonIndex = _seasonRecords.isEmpty() ? -1 : 0;
     _selectedSeason = _seasons->Count() > 0 ? _seasons->At(0) : nullptr;

@@ -7,6 +7,13 @@
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
 #include "localization/Strings.h"
+#include "api/model/CategoryRankingList.h"
+#include "api/model/FifaRankingList.h"
+#include "api/model/Sport.h"
+#include "api/model/UefaRankingList.h"
+#include "foundation/mvvm/contexts/TypedContexts.h"
+#include "viewmodels/items/InfoItemViewModel.h"
+#include "viewmodels/items/rankings/CategoryRankingViewModel.h"
 #include "viewmodels/items/rankings/RankingItemViewModel.h"
 #include "viewmodels/items/rankings/RugbyRankingItemViewModel.h"
 
@@ -99,20 +106,67 @@ QString RankingsTabViewModel::LastUpdatedText(qint64 lastUpdate)
 
 ViewModelCollection::Item RankingsTabViewModel::LastUpdatedLine(qint64 lastUpdate)
 {
-    Q_UNUSED(lastUpdate);
-    return nullptr;
+    if (lastUpdate <= 0)
+        return nullptr;
+    auto line = IoC::Resolve<IViewModelFactory>()->CreateViewModel<Items::LastUpdatedViewModel>();
+    line->SetText(LastUpdatedText(lastUpdate));
+    return line;
 }
 
 QCoro::Task<std::shared_ptr<ViewModelCollection>> TennisRankingsTabViewModel::LoadRankingsAsync(RankingsType type)
 {
-    Q_UNUSED(type);
-    co_return std::shared_ptr<ViewModelCollection>();
+    const QString name = type == RankingsType::ATP ? u"atp"_s : type == RankingsType::WTA ? u"wta"_s : QString();
+    if (name.isNull())
+        co_return std::shared_ptr<ViewModelCollection>();
+    auto request = IoC::Resolve<API::IDataService>()->GetCategoryRankingsAsync(name);
+    const auto list = co_await std::move(request);
+    if (!list)
+        co_return std::shared_ptr<ViewModelCollection>();
+    auto factory = IoC::Resolve<IViewModelFactory>();
+    ViewModelCollection::Items items;
+    if (auto line = LastUpdatedLine(LatestRankingUpdate(*list)))
+        items.push_back(line);
+    for (const auto& row : *list) {
+        auto context = std::make_shared<ModelWrapperContext<API::Model::CategoryRanking>>(row);
+        context->WithPropertyOfType(API::Model::Sport::Tennis());
+        items.push_back(factory->CreateViewModel<Items::CategoryRankingViewModel>(context));
+    }
+    co_return std::make_shared<ViewModelCollection>(std::move(items));
 }
 
 QCoro::Task<std::shared_ptr<ViewModelCollection>> FootballRankingsTabViewModel::LoadRankingsAsync(RankingsType type)
 {
-    Q_UNUSED(type);
-    co_return std::shared_ptr<ViewModelCollection>();
+    auto dataService = IoC::Resolve<API::IDataService>();
+    auto factory = IoC::Resolve<IViewModelFactory>();
+    ViewModelCollection::Items items;
+    if (type == RankingsType::FIFA) {
+        auto request = dataService->GetListFifaRankingAsync();
+        const auto list = co_await std::move(request);
+        if (!list)
+            co_return std::shared_ptr<ViewModelCollection>();
+        if (auto line = LastUpdatedLine(LatestRankingUpdate(*list)))
+            items.push_back(line);
+        items.push_back(factory->CreateViewModel<Items::FifaRankingHeaderViewModel>());
+        for (const auto& row : *list)
+            items.push_back(factory->CreateViewModel<Items::FifaRankingItemViewModel>(
+                std::make_shared<ModelWrapperContext<API::Model::FifaRankingItem>>(row)));
+    } else if (type == RankingsType::UEFA) {
+        auto request = dataService->GetListUefaRankingAsync();
+        const auto list = co_await std::move(request);
+        if (!list)
+            co_return std::shared_ptr<ViewModelCollection>();
+        if (auto line = LastUpdatedLine(LatestRankingUpdate(*list)))
+            items.push_back(line);
+        items.push_back(factory->CreateViewModel<Items::UefaRankingHeaderViewModel>());
+        for (const auto& row : *list)
+            items.push_back(factory->CreateViewModel<Items::UefaRankingItemViewModel>(
+                std::make_shared<ModelWrapperContext<API::Model::UefaRankingItem>>(row)));
+        items.push_back(factory->CreateViewModel<Items::InfoItemViewModel>(
+            std::make_shared<Contexts::InfoItemViewModelContext>(Localization::Strings::Info_Message_UEFA_Rankings(), false)));
+    } else {
+        co_return std::shared_ptr<ViewModelCollection>();
+    }
+    co_return std::make_shared<ViewModelCollection>(std::move(items));
 }
 
 QCoro::Task<std::shared_ptr<ViewModelCollection>> RugbyRankingsTabViewModel::LoadRankingsAsync(RankingsType type)

@@ -7,6 +7,8 @@
 
 namespace Qorvalynx::ViewModels::Items {
 
+class TeamViewModel;
+
 // One small fact tile of the player page (nationality, age, height, foot, position, number,
 // market value). Its owner sets the properties; Initialize and UpdateCore do nothing.
 class PlayerInfoItemViewModel : public ViewModel
@@ -30,6 +32,8 @@ public:
 class TransferViewModel : public ModelWrapper<API::Model::Transfer>, public ISelectable
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* FromTeam READ FromTeamObject NOTIFY FromTeamChanged)
+    Q_PROPERTY(QObject* ToTeam READ ToTeamObject NOTIFY ToTeamChanged)
     Q_PROPERTY(QString TransferDate READ TransferDate NOTIFY TransferDateChanged)
     Q_PROPERTY(QString TransferFee READ TransferFee NOTIFY TransferFeeChanged)
     Q_PROPERTY(QString TransferType READ TransferType NOTIFY TransferTypeChanged)
@@ -40,6 +44,8 @@ public:
     using ModelWrapper::Initialize;
     using ModelWrapper::UpdateCore;
 
+    std::shared_ptr<TeamViewModel> FromTeam() const { return _fromTeam; }
+    std::shared_ptr<TeamViewModel> ToTeam() const { return _toTeam; }
     QString TransferDate() const { return _transferDate; }
     QString TransferFee() const { return _transferFee; }
     QString TransferType() const { return _transferType; }
@@ -52,12 +58,19 @@ public:
     void OnSelected() override;
 
 signals:
+    void FromTeamChanged();
+    void ToTeamChanged();
     void TransferDateChanged();
     void TransferFeeChanged();
     void TransferTypeChanged();
     void TeamNameChanged();
 
 private:
+    QObject* FromTeamObject() const;
+    QObject* ToTeamObject() const;
+
+    std::shared_ptr<TeamViewModel> _fromTeam;
+    std::shared_ptr<TeamViewModel> _toTeam;
     QString _transferDate;
     QString _transferFee;
     QString _transferType;
