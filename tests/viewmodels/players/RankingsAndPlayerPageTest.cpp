@@ -245,9 +245,6 @@ TEST_F(PlayerPageTest, TransferHistoryGivesYearsAndTheHighestFee)
         item->TransferFeeDescription = description;
         item->Type = type;
         item->TransferDateTimestamp = QDateTime(QDate(year, 7, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
-        item->To = std::make_shared<Team>();
-        item->To->Id = year;
-        item->To->Name = u"Free"_s;
         return item;
     };
     auto loaded = MakePlayer(10, Sport::Football());
@@ -267,7 +264,7 @@ TEST_F(PlayerPageTest, TransferHistoryGivesYearsAndTheHighestFee)
     EXPECT_EQ(tab.HighestTransferFee(), u"(Highest fee) Unknown"_s);
     auto* loan = static_cast<TransferViewModel*>(tab.TransferHistoryItems()->At(1).get());
     EXPECT_EQ(loan->TransferType(), u"Loan"_s);
-    EXPECT_EQ(loan->TeamName(), u"Free transfer"_s);
+    EXPECT_FALSE(loan->CanSelect());
     EXPECT_TRUE(static_cast<TransferViewModel*>(tab.TransferHistoryItems()->At(0).get())->TransferType().isEmpty());
 
     data->GetPlayerTransferHistoryValue = QList<std::shared_ptr<Transfer>> { transfer(0, u"Free"_s, 3, 2015) };
