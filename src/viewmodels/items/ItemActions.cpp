@@ -1,7 +1,11 @@
 #include "viewmodels/items/ItemActions.h"
 
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/services/ContentDialogHooks.h"
+#include "foundation/services/TransientMessageHooks.h"
+#include "viewmodels/items/TournamentViewModel.h"
 #include "foundation/infrastructure/ViewModelLocator.h"
+#include "services/messages/ITransientMessagePresenter.h"
 #include "services/navigation/INavigationService.h"
 
 using namespace Qt::StringLiterals;
@@ -27,19 +31,25 @@ void ItemActions::NavigateTo(const QString& viewModelFullName, const QVariant& p
 
 void ItemActions::ShowDialog(const QString& viewName, std::shared_ptr<QObject> viewModel)
 {
-    Q_UNUSED(viewName);
-    Q_UNUSED(viewModel);
+    Services::ContentDialogHooks::Show(viewName, std::move(viewModel));
 }
 
 void ItemActions::ShowMessage(const QString& text)
 {
-    Q_UNUSED(text);
+    // The presenter of the container when there is one, else the view layer's hook.
+    if (Infrastructure::IoC::IsRegistered<Services::ITransientMessagePresenter>())
+        Infrastructure::IoC::Resolve<Services::ITransientMessagePresenter>()->Show(text);
+    else
+        Services::TransientMessageHooks::Show(text);
 }
 
 QString ItemActions::UniqueTournamentImageUri(int uniqueTournamentId)
 {
-    Q_UNUSED(uniqueTournamentId);
-    return u"ms-appx:///Assets/Images/Icons/about.png"_s;
+    const auto& logos = TournamentViewModel::TournamentLogosUniqueDict();
+    const auto it = logos.constFind(QString::number(uniqueTournamentId));
+    if (it == logos.constEnd())
+        return TournamentViewModel::GenericTournamentImageUri;
+    return u"ms-appx:///Assets/Images/Tournament/%1.png"_s.arg(it.value());
 }
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -3,6 +3,7 @@
 #include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/infrastructure/IClock.h"
 #include "foundation/infrastructure/IoC.h"
+#include "services/analytics/AssetsHelper.h"
 
 #include <QLocale>
 
@@ -14,9 +15,7 @@ namespace Qorvalynx::ViewModels::Items {
 
 QString ItemFormatting::FlagUri(const QString& flag)
 {
-    if (flag.trimmed().isEmpty())
-        return {};
-    return u"ms-appx:///Assets/Images/Flags/"_s + QString(flag).replace(u'-', u'_') + u".png"_s;
+    return Services::AssetsHelper::FromCategoryFlag(flag);
 }
 
 QString ItemFormatting::TwelveHourTime(const QDateTime& dateTime)

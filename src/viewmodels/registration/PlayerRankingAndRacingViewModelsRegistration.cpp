@@ -4,9 +4,15 @@
 #include "viewmodels/pages/ChatPageViewModel.h"
 #include "viewmodels/pages/FormulaRaceDetailsPageViewModel.h"
 #include "viewmodels/pages/FormulaSeasonStandingsPageViewModel.h"
+#include "viewmodels/pages/PlayerDetailsPageViewModel.h"
+#include "viewmodels/pages/RankingsPageViewModel.h"
 #include "viewmodels/tabs/FormulaRaceDetailsTabViewModel.h"
 #include "viewmodels/tabs/FormulaRaceResultsTabViewModel.h"
 #include "viewmodels/tabs/FormulaSeasonStandingsTabViewModel.h"
+#include "viewmodels/tabs/PlayerDetailsTabViewModel.h"
+#include "viewmodels/tabs/PlayerMatchesTabViewModel.h"
+#include "viewmodels/tabs/PlayerStatisticsTabViewModel.h"
+#include "viewmodels/tabs/RankingsTabViewModel.h"
 
 namespace Qorvalynx::ViewModels {
 
@@ -26,6 +32,10 @@ void ViewModelsRegistration::RegisterPlayerRankingAndRacingViewModels()
     RegisterPlayerRankingOrRacingPage<Pages::FormulaRaceDetailsPageViewModel>();
     RegisterPlayerRankingOrRacingPage<Pages::FormulaSeasonStandingsPageViewModel>();
     RegisterPlayerRankingOrRacingPage<Pages::ChatPageViewModel>();
+    RegisterPlayerRankingOrRacingPage<Pages::TennisRankingsPageViewModel>();
+    RegisterPlayerRankingOrRacingPage<Pages::FootballRankingsPageViewModel>();
+    RegisterPlayerRankingOrRacingPage<Pages::RugbyRankingsPageViewModel>();
+    RegisterPlayerRankingOrRacingPage<Pages::PlayerDetailsPageViewModel>();
 }
 
 } // namespace Qorvalynx::ViewModels

@@ -5,6 +5,9 @@
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/resources/Constants.h"
+#include "viewmodels/dialogs/EventPlayerStatisticsDialogViewModel.h"
+#include "viewmodels/items/ItemActions.h"
+#include "viewmodels/items/TeamViewModel.h"
 
 #include <QLocale>
 
@@ -20,6 +23,7 @@ namespace Qorvalynx::ViewModels::Items {
 
 PlayerRatingViewModel::PlayerRatingViewModel()
     : _openStatisticsCommand(std::make_unique<Infrastructure::RelayCommand<>>([this] { OpenStatistics(); }))
+    , _showTeamNameInfoBoxCommand(std::make_unique<Infrastructure::RelayCommand<>>([this] { ShowTeamNameInfoBox(); }))
 {
 }
 
@@ -27,26 +31,23 @@ PlayerRatingViewModel::~PlayerRatingViewModel() = default;
 
 double PlayerRatingViewModel::ParseRating(const QString& rating)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(rating.trimmed(), &ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    return Dialogs::EventPlayerStatisticsDialogViewModel::ParseRating(rating);
 }
 
 Brush PlayerRatingViewModel::DetermineRatingBackground(double rating)
 {
-    if (std::isnan(rating) || rating <= 0)
-        return Constants::PlayerRatingNotAvailableBrush();
-    if (rating >= 9.0)
-        return Constants::PlayerRating190Brush();
-    if (rating >= 8.0)
-        return Constants::PlayerRating180Brush();
-    if (rating >= 7.0)
-        return Constants::PlayerRating170Brush();
-    if (rating >= 6.5)
-        return Constants::PlayerRating165Brush();
-    if (rating >= 6.0)
-        return Constants::PlayerRating160Brush();
-    return Constants::PlayerRating110Brush();
+    return Dialogs::EventPlayerStatisticsDialogViewModel::DetermineRatingBackground(rating);
+}
+
+QObject* PlayerRatingViewModel::OpponentObject() const
+{
+    return _opponent.get();
+}
+
+void PlayerRatingViewModel::ShowTeamNameInfoBox()
+{
+    if (_opponent)
+        ItemActions::ShowMessage(_opponent->Name());
 }
 
 void PlayerRatingViewModel::Initialize(const ContextPtr& context)
@@ -55,6 +56,9 @@ void PlayerRatingViewModel::Initialize(const ContextPtr& context)
     const auto& rating = context->Model;
     if (!rating)
         return;
+    if (rating->Opponent)
+        _opponent = IoC::Resolve<Infrastructure::IViewModelFactory>()->CreateViewModel<TeamViewModel>(
+            std::make_shared<ModelWrapperContext<API::Model::Team>>(rating->Opponent));
     _eventDateString = QLocale().toString(Helpers::DateTimeUtilities::FromUnixTimeToDateTime(rating->StartTimestamp), u"dd MMM"_s);
     _rating = rating->Rating;
     _ratingValue = ParseRating(rating->Rating);
@@ -66,6 +70,7 @@ void PlayerRatingViewModel::UpdateCore(ModelWrapper<PlayerRating>* other)
     auto* rating = dynamic_cast<PlayerRatingViewModel*>(other);
     if (!rating)
         return;
+    SetProperty(_opponent, rating->_opponent, u"Opponent"_s);
     SetProperty(_eventDateString, rating->_eventDateString, u"EventDateString"_s);
     SetProperty(_rating, rating->_rating, u"Rating"_s);
     SetProperty(_ratingBackground, rating->_ratingBackground, u"RatingBackground"_s);

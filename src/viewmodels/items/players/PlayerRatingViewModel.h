@@ -10,6 +10,8 @@
 
 namespace Qorvalynx::ViewModels::Items {
 
+class TeamViewModel;
+
 // The rating of one player in one match: date, rating text and number, the colour band of the
 // rating, and commands that open the player's statistics in that match and show the opponent's
 // name. Built from a rating whose context carries the Player by type.
@@ -22,6 +24,8 @@ class PlayerRatingViewModel : public ModelWrapper<API::Model::PlayerRating>
     Q_PROPERTY(double RatingValue READ RatingValue NOTIFY RatingValueChanged)
     Q_PROPERTY(Qorvalynx::ViewModels::Brush RatingBackground READ RatingBackground NOTIFY RatingBackgroundChanged)
     Q_PROPERTY(QObject* OpenStatisticsCommand READ OpenStatisticsCommandObject CONSTANT)
+    Q_PROPERTY(QObject* ShowTeamNameInfoBoxCommand READ ShowTeamNameInfoBoxCommandObject CONSTANT)
+    Q_PROPERTY(QObject* Opponent READ OpponentObject NOTIFY OpponentChanged)
 
 public:
     PlayerRatingViewModel();
@@ -35,6 +39,9 @@ public:
     double RatingValue() const { return _ratingValue; }
     Brush RatingBackground() const { return _ratingBackground; }
     Infrastructure::RelayCommand<>* OpenStatisticsCommand() const { return _openStatisticsCommand.get(); }
+    Infrastructure::RelayCommand<>* ShowTeamNameInfoBoxCommand() const { return _showTeamNameInfoBoxCommand.get(); }
+    // The opposing team's item; none when the rating names no opponent.
+    std::shared_ptr<TeamViewModel> Opponent() const { return _opponent; }
 
     void Initialize(const ContextPtr& context) override;
     void UpdateCore(ModelWrapper<API::Model::PlayerRating>* other) override;
@@ -49,16 +56,23 @@ signals:
     void RatingChanged();
     void RatingValueChanged();
     void RatingBackgroundChanged();
+    void OpponentChanged();
 
 private:
     QObject* OpenStatisticsCommandObject() const { return _openStatisticsCommand.get(); }
+    QObject* ShowTeamNameInfoBoxCommandObject() const { return _showTeamNameInfoBoxCommand.get(); }
+    QObject* OpponentObject() const;
     void OpenStatistics();
+    void ShowTeamNameInfoBox();
+
+    std::shared_ptr<TeamViewModel> _opponent;
 
     QString _eventDateString;
     QString _rating;
     double _ratingValue = 0;
     Brush _ratingBackground;
     std::unique_ptr<Infrastructure::RelayCommand<>> _openStatisticsCommand;
+    std::unique_ptr<Infrastructure::RelayCommand<>> _showTeamNameInfoBoxCommand;
 };
 
 // A player's last match ratings in one competition season with their average, drawn as one bar

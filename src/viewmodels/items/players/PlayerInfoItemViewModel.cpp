@@ -1,0 +1,86 @@
+#include "viewmodels/items/players/PlayerInfoItemViewModel.h"
+
+#include "api/model/Team.h"
+#include "foundation/helpers/DateTimeUtilities.h"
+#include "localization/LookupTables.h"
+#include "localization/Strings.h"
+#include "foundation/infrastructure/IViewModelFactory.h"
+#include "foundation/infrastructure/IoC.h"
+#include "viewmodels/items/ItemActions.h"
+#include "viewmodels/items/TeamViewModel.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+using Qorvalynx::Localization::StringResources;
+using Qorvalynx::Localization::Strings;
+
+namespace Qorvalynx::ViewModels::Items {
+
+void TransferViewModel::Initialize(const ContextPtr& context)
+{
+    const auto& transfer = context->Model;
+    if (!transfer)
+        return;
+    auto factory = Infrastructure::IoC::Resolve<Infrastructure::IViewModelFactory>();
+    if (transfer->From)
+        _fromTeam = factory->CreateViewModel<TeamViewModel>(std::make_shared<ModelWrapperContext<API::Model::Team>>(transfer->From));
+    if (transfer->To)
+        _toTeam = factory->CreateViewModel<TeamViewModel>(std::make_shared<ModelWrapperContext<API::Model::Team>>(transfer->To));
+    if (transfer->To)
+        _teamName = StringResources::LocalizedPlayerTransferStatuses().Get(transfer->To->Name);
+    _transferDate = QLocale().toString(Helpers::DateTimeUtilities::FromUnixTimeToUtcDateTime(transfer->TransferDateTimestamp),
+                                       u"MMMM, yyyy"_s);
+    _transferFee = StringResources::LocalizedPlayerTransferStatuses().Get(transfer->TransferFeeDescription);
+    switch (transfer->TransferType()) {
+    case API::Model::TransferType::Loan:
+        _transferType = Strings::PlayerDetailsTransferLoan();
+        break;
+    case API::Model::TransferType::EndOfLoan:
+        _transferType = Strings::PlayerDetailsTransferEndOfLoan();
+        break;
+    case API::Model::TransferType::EndOfCareer:
+        _transferType = Strings::PlayerDetailsTransferEndOfCareer();
+        break;
+    default:
+        _transferType = u""_s;
+        break;
+    }
+}
+
+void TransferViewModel::UpdateCore(ModelWrapper<API::Model::Transfer>* other)
+{
+    auto* transfer = dynamic_cast<TransferViewModel*>(other);
+    if (!transfer)
+        return;
+    SetProperty(_fromTeam, transfer->_fromTeam, u"FromTeam"_s);
+    SetProperty(_toTeam, transfer->_toTeam, u"ToTeam"_s);
+    SetProperty(_transferDate, transfer->_transferDate, u"TransferDate"_s);
+    SetProperty(_transferFee, transfer->_transferFee, u"TransferFee"_s);
+    SetProperty(_transferType, transfer->_transferType, u"TransferType"_s);
+    SetProperty(_teamName, transfer->_teamName, u"TeamName"_s);
+}
+
+QObject* TransferViewModel::FromTeamObject() const
+{
+    return _fromTeam.get();
+}
+
+QObject* TransferViewModel::ToTeamObject() const
+{
+    return _toTeam.get();
+}
+
+bool TransferViewModel::CanSelect() const
+{
+    const auto transfer = Model();
+    return transfer && transfer->To && transfer->To->Id > 0;
+}
+
+void TransferViewModel::OnSelected()
+{
+    if (CanSelect())
+        ItemActions::NavigateTo(ItemActions::TeamDetailsPage, QVariant::fromValue(Model()->To));
+}
+
+} // namespace Qorvalynx::ViewModels::Items
