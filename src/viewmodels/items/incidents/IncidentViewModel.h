@@ -1,0 +1,50 @@
+#pragma once
+
+#include "api/model/Incident.h"
+#include "api/model/Player.h"
+#include "foundation/mvvm/ViewModel.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace Qorvalynx::ViewModels::Items {
+
+// Base of the incident rows of the details tab: the time text (minute with added time, or a
+// period mark) and the name of the player involved.
+class IncidentViewModel : public ModelWrapper<API::Model::Incident>
+{
+    Q_OBJECT
+    QORV_PROPERTY(QString, Time)
+    Q_PROPERTY(QString PlayerName READ PlayerName NOTIFY PlayerNameChanged)
+
+public:
+    using ModelWrapper::Initialize;
+    using ModelWrapper::UpdateCore;
+
+    static const QString DefaultImageUri;
+
+    explicit IncidentViewModel(QObject* parent = nullptr);
+
+    void Initialize(const ContextPtr& context) override;
+    void UpdateCore(ModelWrapper<API::Model::Incident>* other) override;
+
+    // The time text of an incident: "67'", "90'+3", "HT", "FT+", "-" or empty.
+    static QString TimeText(const API::Model::Incident& incident);
+
+    // The record of the player the row is about (the scorer, the booked player, the player coming
+    // on), or none.
+    virtual std::shared_ptr<API::Model::Player> IncidentPlayerRecord() const { return nullptr; }
+
+    // The player's name, marked when he was on the bench; null without a player.
+    QString PlayerName() const;
+
+    // 1 home, 2 away, anything else neither.
+    static bool IsHomeSide(int side) { return side == 1; }
+    static bool IsAwaySide(int side) { return side == 2; }
+
+signals:
+    void PlayerNameChanged();
+};
+
+} // namespace Qorvalynx::ViewModels::Items
