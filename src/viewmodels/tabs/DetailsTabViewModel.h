@@ -20,6 +20,7 @@
 #include "viewmodels/items/event/EventDetailsHeaderViewModel.h"
 #include "viewmodels/items/event/EventInfoViewModel.h"
 #include "viewmodels/items/event/LiveFormViewModel.h"
+#include "viewmodels/items/event/ScoreGraphViewModel.h"
 #include "viewmodels/items/event/ResultTableViewModel.h"
 #include "viewmodels/items/event/VoteViewModel.h"
 #include "viewmodels/tabs/DetailsTabActivationParameters.h"

@@ -14,7 +14,9 @@
 #include "foundation/settings/LocalSettings.h"
 #include "services/dialogs/IContentDialogService.h"
 #include "viewmodels/items/event/LiveFormInfoDialogViewModel.h"
-#include "viewmodels/items/event/PointByPointViewModels.h"
+#include "viewmodels/items/event/PointByPointGameViewModel.h"
+#include "viewmodels/items/event/PointByPointPointViewModel.h"
+#include "viewmodels/items/event/PointByPointSetViewModel.h"
 #include "viewmodels/pages/MatchDetailsPageViewModel.h"
 #include "viewmodels/tabs/DetailsTabViewModel.h"
 

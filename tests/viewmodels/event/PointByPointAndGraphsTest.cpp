@@ -9,7 +9,10 @@
 #include "foundation/resources/Constants.h"
 #include "localization/Strings.h"
 #include "viewmodels/items/event/LiveFormViewModel.h"
-#include "viewmodels/items/event/PointByPointViewModels.h"
+#include "viewmodels/items/event/ScoreGraphViewModel.h"
+#include "viewmodels/items/event/PointByPointGameViewModel.h"
+#include "viewmodels/items/event/PointByPointPointViewModel.h"
+#include "viewmodels/items/event/PointByPointSetViewModel.h"
 
 #include <QSignalSpy>
 
