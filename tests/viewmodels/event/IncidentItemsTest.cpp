@@ -22,7 +22,7 @@ using namespace ViewModels::Items;
 namespace Qorvalynx::Tests {
 namespace {
 
-std::shared_ptr<Incident> MakeIncident(QString type, std::optional<int> time = 10, std::optional<int> added = std::nullopt)
+std::shared_ptr<Incident> MakeEventIncident(QString type, std::optional<int> time = 10, std::optional<int> added = std::nullopt)
 {
     auto incident = std::make_shared<Incident>();
     incident->SetIncidentType(std::move(type));
@@ -32,7 +32,7 @@ std::shared_ptr<Incident> MakeIncident(QString type, std::optional<int> time = 1
     return incident;
 }
 
-std::shared_ptr<API::Model::Player> MakePlayer(int id, QString name)
+std::shared_ptr<API::Model::Player> MakeEventPlayer(int id, QString name)
 {
     auto player = std::make_shared<API::Model::Player>();
     player->Id = id;
@@ -40,7 +40,7 @@ std::shared_ptr<API::Model::Player> MakePlayer(int id, QString name)
     return player;
 }
 
-class IncidentItemsTest : public EventViewModelsTest
+class IncidentItemsTest : public EventPageTestBase
 {
 protected:
     template<typename T>
@@ -64,14 +64,14 @@ TEST_F(IncidentItemsTest, TimeTexts)
         { -2, std::nullopt, u"-"_s }, { -5, std::nullopt, u"-"_s }, { std::nullopt, std::nullopt, u"'"_s },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IncidentViewModel::TimeText(*MakeIncident(u"goal"_s, c.time, c.added)), c.expected);
+        EXPECT_EQ(IncidentViewModel::TimeText(*MakeEventIncident(u"goal"_s, c.time, c.added)), c.expected);
 }
 
 TEST_F(IncidentItemsTest, CardsByTypeAndPlayer)
 {
-    auto bench = MakeIncident(u"card"_s, -5);
+    auto bench = MakeEventIncident(u"card"_s, -5);
     bench->Type = u"Yellow"_s;
-    bench->Player = MakePlayer(7, u"Smith"_s);
+    bench->Player = MakeEventPlayer(7, u"Smith"_s);
     bench->PlayerTeam = 1;
     auto card = Build<CardIncidentViewModel>(bench);
     EXPECT_EQ(card->MainText(), u"Smith ("_s + Localization::Strings::IncidentsOnBench() + u")"_s);
@@ -79,7 +79,7 @@ TEST_F(IncidentItemsTest, CardsByTypeAndPlayer)
     EXPECT_TRUE(card->IsHomeIncident());
     EXPECT_EQ(card->ImageUri(), CardIncidentViewModel::YellowCardIncidentImageUri);
 
-    auto yellowRed = MakeIncident(u"card"_s);
+    auto yellowRed = MakeEventIncident(u"card"_s);
     yellowRed->Type = u"YellowRed"_s;
     card = Build<CardIncidentViewModel>(yellowRed);
     EXPECT_EQ(card->MainText(), Localization::Strings::IncidentsYellowRedCard());
@@ -88,7 +88,7 @@ TEST_F(IncidentItemsTest, CardsByTypeAndPlayer)
     EXPECT_FALSE(card->IsAwayIncident());
     EXPECT_TRUE(card->SubText().isNull());
 
-    auto blue = MakeIncident(u"card"_s);
+    auto blue = MakeEventIncident(u"card"_s);
     blue->Type = u"Blue"_s;
     card = Build<CardIncidentViewModel>(blue);
     EXPECT_EQ(card->MainText(), Localization::Strings::IncidentsCard());
@@ -97,8 +97,8 @@ TEST_F(IncidentItemsTest, CardsByTypeAndPlayer)
 
 TEST_F(IncidentItemsTest, GoalsAssistsAndPictures)
 {
-    auto goal = MakeIncident(u"goal"_s);
-    goal->Assist2 = MakePlayer(3, u"Second"_s);
+    auto goal = MakeEventIncident(u"goal"_s);
+    goal->Assist2 = MakeEventPlayer(3, u"Second"_s);
     goal->HomeScore = 2;
     goal->AwayScore = 1;
     goal->ScoringTeam = 2;
@@ -124,7 +124,7 @@ TEST_F(IncidentItemsTest, GoalsAssistsAndPictures)
         { Sport::Football(), u"Penalty"_s, {}, IncidentViewModel::DefaultImageUri },
     };
     for (const Case& c : cases) {
-        auto incident = MakeIncident(u"goal"_s);
+        auto incident = MakeEventIncident(u"goal"_s);
         incident->Sport = c.sport;
         incident->From = c.from;
         incident->Type = c.type;
@@ -134,15 +134,15 @@ TEST_F(IncidentItemsTest, GoalsAssistsAndPictures)
 
 TEST_F(IncidentItemsTest, SubstitutionsPenaltiesAndAddedTime)
 {
-    auto substitution = MakeIncident(u"substitution"_s);
-    substitution->PlayerOut = MakePlayer(4, u"Tired"_s);
+    auto substitution = MakeEventIncident(u"substitution"_s);
+    substitution->PlayerOut = MakeEventPlayer(4, u"Tired"_s);
     substitution->Injury = true;
     auto sub = Build<SubstitutionIncidentViewModel>(substitution);
     EXPECT_EQ(sub->MainText(), Localization::Strings::IncidentsIn() + u": "_s);
     EXPECT_EQ(sub->SubText(), Localization::Strings::IncidentsOut() + u": Tired"_s);
     EXPECT_EQ(sub->ImageUri(), SubstitutionIncidentViewModel::SubstitutionInjuryIncidentImageUri);
 
-    auto penalty = MakeIncident(u"penalty"_s);
+    auto penalty = MakeEventIncident(u"penalty"_s);
     penalty->Missed = 1;
     penalty->Description = u"   "_s;
     auto missed = Build<PenaltyIncidentViewModel>(penalty);
@@ -150,7 +150,7 @@ TEST_F(IncidentItemsTest, SubstitutionsPenaltiesAndAddedTime)
     EXPECT_EQ(missed->ImageUri(), PenaltyIncidentViewModel::MissedPenaltyIncidentImageUri);
     EXPECT_TRUE(missed->SubText().isNull());
 
-    auto added = MakeIncident(u"injuryTime"_s, 45);
+    auto added = MakeEventIncident(u"injuryTime"_s, 45);
     added->Length = 3;
     EXPECT_EQ(Build<InjuryTimeIncidentViewModel>(added)->Text(), Localization::Strings::IncidentsInjuryTime().arg(3));
 }
@@ -158,8 +158,8 @@ TEST_F(IncidentItemsTest, SubstitutionsPenaltiesAndAddedTime)
 TEST_F(IncidentItemsTest, DetailsTabBuildsKindsInOrderAndMergesInPlace)
 {
     auto tab = std::make_shared<ViewModels::Tabs::DetailsTabViewModel>();
-    QList<std::shared_ptr<Incident>> incidents { MakeIncident(u"goal"_s), MakeIncident(u"somethingNew"_s),
-                                                 MakeIncident(u"period"_s), MakeIncident(u"card"_s) };
+    QList<std::shared_ptr<Incident>> incidents { MakeEventIncident(u"goal"_s), MakeEventIncident(u"somethingNew"_s),
+                                                 MakeEventIncident(u"period"_s), MakeEventIncident(u"card"_s) };
     auto list = tab->CreateIncidentViewModelCollection(incidents, Sport::IceHockey());
     ASSERT_EQ(list->Count(), 3);
     EXPECT_EQ(list->At(0)->TypeName(), u"GoalIncidentViewModel"_s);
@@ -169,7 +169,7 @@ TEST_F(IncidentItemsTest, DetailsTabBuildsKindsInOrderAndMergesInPlace)
     EXPECT_EQ(tab->CreateIncidentViewModelCollection(std::nullopt, Sport::Football())->Count(), 0);
 
     // The tab asks for incidents, not point by point, when the details offer both.
-    auto event = MakeEvent(Sport::Football(), Status::Finished());
+    auto event = MakeMatch(Sport::Football(), Status::Finished());
     auto details = std::make_shared<API::Model::EventDetails>();
     details->HasIncidents = true;
     details->HasPointByPoint = true;
@@ -179,12 +179,12 @@ TEST_F(IncidentItemsTest, DetailsTabBuildsKindsInOrderAndMergesInPlace)
     group->Events = QList { event };
     details->Game->Tournaments = QList { group };
     DataService->GetEventDetailsAsyncValue = details;
-    DataService->GetEventIncidentsAsyncValue = QList { MakeIncident(u"goal"_s, 12) };
+    DataService->GetEventIncidentsAsyncValue = QList { MakeEventIncident(u"goal"_s, 12) };
     tab->Handle(event);
     tab->Activate();
     ASSERT_TRUE(tab->Items());
     const auto firstRow = tab->Items()->At(0);
-    DataService->GetEventIncidentsAsyncValue = QList { MakeIncident(u"goal"_s, 13) };
+    DataService->GetEventIncidentsAsyncValue = QList { MakeEventIncident(u"goal"_s, 13) };
     tab->Refresh();
     EXPECT_EQ(tab->Items()->At(0), firstRow); // the row stays and takes the new time
     EXPECT_EQ(std::static_pointer_cast<GoalIncidentViewModel>(firstRow)->Time(), u"13'"_s);

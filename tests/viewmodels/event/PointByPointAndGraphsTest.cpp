@@ -27,7 +27,7 @@ using namespace ViewModels::Items;
 namespace Qorvalynx::Tests {
 namespace {
 
-class PointByPointAndGraphsTest : public EventViewModelsTest
+class PointByPointAndGraphsTest : public EventPageTestBase
 {
 protected:
     template<typename T, typename R>
@@ -117,7 +117,7 @@ TEST_F(PointByPointAndGraphsTest, GamesAndPoints)
 
 TEST_F(PointByPointAndGraphsTest, GraphCaptions)
 {
-    auto finished = MakeEvent(Sport::Football(), Status::Finished());
+    auto finished = MakeMatch(Sport::Football(), Status::Finished());
     finished->StatusDescription = u"Ended"_s;
     auto header = Header(finished);
     auto liveForm = BuildGraph<LiveFormViewModel>(header);
@@ -126,14 +126,14 @@ TEST_F(PointByPointAndGraphsTest, GraphCaptions)
     EXPECT_EQ(liveForm->LiveFormStatusForeground().Key, Constants::QorvalynxBlack80Brush().Key);
     EXPECT_EQ(liveForm->EventId(), u"100"_s);
 
-    auto live = Header(MakeEvent(Sport::Football(), Status::InProgress()));
+    auto live = Header(MakeMatch(Sport::Football(), Status::InProgress()));
     auto scoreGraph = BuildGraph<ScoreGraphViewModel>(live);
     EXPECT_EQ(scoreGraph->LiveFormStartTime(), live->StartTime());
     EXPECT_EQ(scoreGraph->LiveFormEndStatus(), u"FT"_s);
     EXPECT_EQ(scoreGraph->LiveFormStatusForeground().Key, Constants::QorvalynxGreenBBrush().Key);
 }
 
-std::shared_ptr<API::Model::ScoreGraph> GraphOf(std::initializer_list<std::pair<double, int>> points)
+std::shared_ptr<API::Model::ScoreGraph> EventGraphOf(std::initializer_list<std::pair<double, int>> points)
 {
     auto graph = std::make_shared<API::Model::ScoreGraph>();
     graph->Quantum = 5;
@@ -149,9 +149,9 @@ std::shared_ptr<API::Model::ScoreGraph> GraphOf(std::initializer_list<std::pair<
 
 TEST_F(PointByPointAndGraphsTest, ScoreGraphPointsAndStreaks)
 {
-    auto graph = BuildGraph<ScoreGraphViewModel>(Header(MakeEvent(Sport::Basketball(), Status::InProgress())));
+    auto graph = BuildGraph<ScoreGraphViewModel>(Header(MakeMatch(Sport::Basketball(), Status::InProgress())));
     QSignalSpy updated(graph.get(), &ScoreGraphViewModel::DataUpdated);
-    DataService->GetEventScoreGraphAsyncValue = GraphOf({ { 10, -7 }, { 67.5, 12 } });
+    DataService->GetEventScoreGraphAsyncValue = EventGraphOf({ { 10, -7 }, { 67.5, 12 } });
     auto load = graph->Update();
     EXPECT_EQ(updated.count(), 1);
     EXPECT_EQ(graph->MaxStreak(), 20);
@@ -159,12 +159,12 @@ TEST_F(PointByPointAndGraphsTest, ScoreGraphPointsAndStreaks)
     EXPECT_EQ(graph->CurrentMinute(), u"68'"_s);
     EXPECT_EQ(graph->Quantum(), 5);
 
-    DataService->GetEventScoreGraphAsyncValue = GraphOf({ { 3, -25 } });
+    DataService->GetEventScoreGraphAsyncValue = EventGraphOf({ { 3, -25 } });
     load = graph->Update();
     EXPECT_EQ(graph->MaxStreak(), 25);
 
     // An empty point list is stored without failing; a failed request keeps the points.
-    DataService->GetEventScoreGraphAsyncValue = GraphOf({});
+    DataService->GetEventScoreGraphAsyncValue = EventGraphOf({});
     load = graph->Update();
     EXPECT_TRUE(graph->ScoreGraphPoints()->isEmpty());
     DataService->GetEventScoreGraphAsyncValue = nullptr;

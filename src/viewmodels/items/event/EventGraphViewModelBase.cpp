@@ -27,6 +27,8 @@ EventGraphViewModelBase::InitializeCaptions(const std::shared_ptr<ViewModelConte
     const bool liveOrInterrupted = live || event->IsInterrupted();
     SetIsLive(live);
     SetIsFinished(event->IsFinished());
+    SetHomeTeam(header->HomeTeam());
+    SetAwayTeam(header->AwayTeam());
     SetLiveFormStartTime(liveOrInterrupted ? header->StartTime() : header->StartDate() + u" "_s + header->StartTime());
     SetLiveFormStatusForeground(liveOrInterrupted ? Resources::Constants::QorvalynxGreenBBrush()
                                                   : Resources::Constants::QorvalynxBlack80Brush());
@@ -37,6 +39,8 @@ void EventGraphViewModelBase::TakeOverCaptions(EventGraphViewModelBase& other)
 {
     SetIsLive(other.IsLive());
     SetIsFinished(other.IsFinished());
+    SetHomeTeam(other.HomeTeam());
+    SetAwayTeam(other.AwayTeam());
     SetLiveFormStartTime(other.LiveFormStartTime());
     SetLiveFormStatusForeground(other.LiveFormStatusForeground());
     SetLiveFormEndStatus(other.LiveFormEndStatus());

@@ -3,6 +3,7 @@
 #include "foundation/async/CancellationToken.h"
 #include "foundation/mvvm/Brush.h"
 #include "foundation/mvvm/ViewModel.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/event/EventDetailsHeaderViewModel.h"
 
 #include <QCoro/QCoroTask>
@@ -22,6 +23,8 @@ class EventGraphViewModelBase : public ViewModel
     Q_OBJECT
     QORV_PROPERTY(bool, IsLive)
     QORV_PROPERTY(bool, IsFinished)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TeamViewModel, HomeTeam)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TeamViewModel, AwayTeam)
     QORV_PROPERTY(QString, LiveFormStartTime)
     QORV_PROPERTY(QString, LiveFormEndStatus)
     QORV_PROPERTY(Qorvalynx::ViewModels::Brush, LiveFormStatusForeground)

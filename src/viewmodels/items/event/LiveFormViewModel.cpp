@@ -74,8 +74,10 @@ void LiveFormViewModel::ShowGraphInfo()
 {
     if (!Infrastructure::IoC::IsRegistered<Services::IContentDialogService>())
         return;
-    // The teams' logos join once the team items exist.
-    auto dialog = std::make_shared<LiveFormInfoDialogViewModel>(QString(), QString());
+    const auto home = HomeTeam();
+    const auto away = AwayTeam();
+    auto dialog = std::make_shared<LiveFormInfoDialogViewModel>(home ? home->ImageUri() : QString(),
+                                                                away ? away->ImageUri() : QString());
     Infrastructure::IoC::Resolve<Services::IContentDialogService>()->ShowDialog(dialog);
 }
 

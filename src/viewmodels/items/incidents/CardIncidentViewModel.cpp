@@ -19,9 +19,9 @@ void CardIncidentViewModel::Initialize(const ContextPtr& context)
         return;
     SetIsHomeIncident(IsHomeSide(incident->PlayerTeam));
     SetIsAwayIncident(IsAwaySide(incident->PlayerTeam));
-    _playerRecord = incident->Player;
+    SetPlayer(CreatePlayerItem(incident->Player, incident->PlayerTeam));
     const QString& type = incident->Type;
-    if (_playerRecord)
+    if (Player())
         SetMainText(PlayerName());
     else if (type == QLatin1String(API::Model::Incident::YellowCardType))
         SetMainText(Localization::Strings::IncidentsYellowCard());
@@ -52,7 +52,7 @@ void CardIncidentViewModel::UpdateCore(ModelWrapper<API::Model::Incident>* baseO
     auto* o = dynamic_cast<CardIncidentViewModel*>(baseOther);
     if (!o)
         return;
-    _playerRecord = o->_playerRecord;
+    SetPlayer(o->Player());
     SetMainText(o->MainText());
     SetSubText(o->SubText());
     SetIsHomeIncident(o->IsHomeIncident());

@@ -125,8 +125,8 @@ void GoalIncidentViewModel::Initialize(const ContextPtr& context)
         return;
     SetIsHomeIncident(IsHomeSide(incident->ScoringTeam));
     SetIsAwayIncident(IsAwaySide(incident->ScoringTeam));
-    _playerRecord = incident->Player;
-    SetMainText(_playerRecord ? PlayerName() : Localization::Strings::IncidentsGoal());
+    SetPlayer(CreatePlayerItem(incident->Player, incident->ScoringTeam));
+    SetMainText(Player() ? PlayerName() : Localization::Strings::IncidentsGoal());
     if (incident->Assist1) {
         SetSubText(Localization::Strings::IncidentsAssist() + u": "_s + incident->Assist1->Name);
         if (incident->Assist2)
@@ -145,7 +145,7 @@ void GoalIncidentViewModel::UpdateCore(ModelWrapper<API::Model::Incident>* baseO
     auto* o = dynamic_cast<GoalIncidentViewModel*>(baseOther);
     if (!o)
         return;
-    _playerRecord = o->_playerRecord;
+    SetPlayer(o->Player());
     SetMainText(o->MainText());
     SetSubText(o->SubText());
     SetSubText2(o->SubText2());

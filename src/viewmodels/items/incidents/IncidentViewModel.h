@@ -2,7 +2,9 @@
 
 #include "api/model/Incident.h"
 #include "api/model/Player.h"
+#include "foundation/mvvm/BaseTabViewModel.h"
 #include "foundation/mvvm/ViewModel.h"
+#include "viewmodels/items/PlayerViewModel.h"
 
 #include <QString>
 
@@ -12,7 +14,7 @@ namespace Qorvalynx::ViewModels::Items {
 
 // Base of the incident rows of the details tab: the time text (minute with added time, or a
 // period mark) and the name of the player involved.
-class IncidentViewModel : public ModelWrapper<API::Model::Incident>
+class IncidentViewModel : public ModelWrapper<API::Model::Incident>, public ISelectable
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Time)
@@ -32,9 +34,13 @@ public:
     // The time text of an incident: "67'", "90'+3", "HT", "FT+", "-" or empty.
     static QString TimeText(const API::Model::Incident& incident);
 
-    // The record of the player the row is about (the scorer, the booked player, the player coming
+    // The item of the player the row is about (the scorer, the booked player, the player coming
     // on), or none.
-    virtual std::shared_ptr<API::Model::Player> IncidentPlayerRecord() const { return nullptr; }
+    virtual std::shared_ptr<PlayerViewModel> IncidentPlayer() const { return nullptr; }
+
+    // A row opens its player when he is known (id above 0) and plays football or basketball.
+    bool CanSelect() const override;
+    Q_INVOKABLE void OnSelected() override;
 
     // The player's name, marked when he was on the bench; null without a player.
     QString PlayerName() const;
@@ -45,6 +51,10 @@ public:
 
 signals:
     void PlayerNameChanged();
+
+protected:
+    // The player item of a record, on the side given by the side number (1 home, else away).
+    std::shared_ptr<PlayerViewModel> CreatePlayerItem(const std::shared_ptr<API::Model::Player>& player, int side) const;
 };
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -18,8 +18,8 @@ void PenaltyIncidentViewModel::Initialize(const ContextPtr& context)
         return;
     SetIsHomeIncident(IsHomeSide(incident->ScoringTeam));
     SetIsAwayIncident(IsAwaySide(incident->ScoringTeam));
-    _playerRecord = incident->Player;
-    SetMainText(_playerRecord ? PlayerName() : Localization::Strings::IncidentsPenaltyMissed());
+    SetPlayer(CreatePlayerItem(incident->Player, incident->ScoringTeam));
+    SetMainText(Player() ? PlayerName() : Localization::Strings::IncidentsPenaltyMissed());
     SetImageUri(incident->Missed == 1 ? MissedPenaltyIncidentImageUri : PenaltyIncidentImageUri);
     SetSubText(incident->Description.trimmed().isEmpty()
                    ? QString()
@@ -32,7 +32,7 @@ void PenaltyIncidentViewModel::UpdateCore(ModelWrapper<API::Model::Incident>* ba
     auto* o = dynamic_cast<PenaltyIncidentViewModel*>(baseOther);
     if (!o)
         return;
-    _playerRecord = o->_playerRecord;
+    SetPlayer(o->Player());
     SetMainText(o->MainText());
     SetSubText(o->SubText());
     SetIsHomeIncident(o->IsHomeIncident());

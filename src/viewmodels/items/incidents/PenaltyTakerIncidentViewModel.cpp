@@ -16,8 +16,8 @@ void PenaltyTakerIncidentViewModel::Initialize(const ContextPtr& context)
         return;
     SetIsHomeIncident(IsHomeSide(incident->ScoringTeam));
     SetIsAwayIncident(IsAwaySide(incident->ScoringTeam));
-    _playerRecord = incident->Player;
-    SetMainText(_playerRecord ? PlayerName() : Localization::Strings::IncidentsPenalty());
+    SetPlayer(CreatePlayerItem(incident->Player, incident->ScoringTeam));
+    SetMainText(Player() ? PlayerName() : Localization::Strings::IncidentsPenalty());
     SetImageUri(PenaltyTakerIncidentImageUri);
 }
 
@@ -27,7 +27,7 @@ void PenaltyTakerIncidentViewModel::UpdateCore(ModelWrapper<API::Model::Incident
     auto* o = dynamic_cast<PenaltyTakerIncidentViewModel*>(baseOther);
     if (!o)
         return;
-    _playerRecord = o->_playerRecord;
+    SetPlayer(o->Player());
     SetMainText(o->MainText());
     SetIsHomeIncident(o->IsHomeIncident());
     SetIsAwayIncident(o->IsAwayIncident());

@@ -16,7 +16,7 @@ void SubstitutionIncidentViewModel::Initialize(const ContextPtr& context)
     if (!incident)
         return;
     SetImageUri(incident->Injury ? SubstitutionInjuryIncidentImageUri : SubstitutionIncidentImageUri);
-    _playerRecord = incident->PlayerIn;
+    SetPlayerIn(CreatePlayerItem(incident->PlayerIn, incident->PlayerTeam));
     const QString playerIn = PlayerName();
     SetMainText(Localization::Strings::IncidentsIn() + u": "_s + (playerIn.isNull() ? u""_s : playerIn));
     SetSubText(Localization::Strings::IncidentsOut() + u": "_s
@@ -31,7 +31,7 @@ void SubstitutionIncidentViewModel::UpdateCore(ModelWrapper<API::Model::Incident
     auto* o = dynamic_cast<SubstitutionIncidentViewModel*>(baseOther);
     if (!o)
         return;
-    _playerRecord = o->_playerRecord;
+    SetPlayerIn(o->PlayerIn());
     SetMainText(o->MainText());
     SetSubText(o->SubText());
     SetIsHomeIncident(o->IsHomeIncident());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/incidents/IncidentViewModel.h"
 
 namespace Qorvalynx::ViewModels::Items {
@@ -8,6 +9,7 @@ namespace Qorvalynx::ViewModels::Items {
 class SubstitutionIncidentViewModel : public IncidentViewModel
 {
     Q_OBJECT
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::PlayerViewModel, PlayerIn)
     QORV_PROPERTY(QString, MainText)
     QORV_PROPERTY(QString, SubText)
     QORV_PROPERTY(QString, ImageUri)
@@ -26,10 +28,7 @@ public:
     void Initialize(const ContextPtr& context) override;
     void UpdateCore(ModelWrapper<API::Model::Incident>* other) override;
 
-    std::shared_ptr<API::Model::Player> IncidentPlayerRecord() const override { return _playerRecord; }
-
-private:
-    std::shared_ptr<API::Model::Player> _playerRecord;
+    std::shared_ptr<PlayerViewModel> IncidentPlayer() const override { return PlayerIn(); }
 };
 
 } // namespace Qorvalynx::ViewModels::Items
