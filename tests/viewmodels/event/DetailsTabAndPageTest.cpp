@@ -274,6 +274,7 @@ TEST_F(MatchPageTest, TabsFollowTheDetailsFlagsInTheirFixedOrder)
     auto page = OpenPage(QVariant::fromValue(BasePageViewModel::NavigationParameter::Create(event)));
     EXPECT_EQ(Headers(*page), (QStringList { tabs.Details->Header(), u"standings"_s, u"matches"_s }));
     EXPECT_EQ(page->ActiveItem(), tabs.Details);
+    ASSERT_TRUE(page->Event()); // the row of a page opened from a list
 
     details->HasLineups = true;
     page->Refresh();
@@ -325,8 +326,14 @@ TEST_F(MatchPageTest, OpenedByIdAndCommands)
     EXPECT_EQ(DataService->Calls.first().second, QStringList { u"42"_s });
     EXPECT_FALSE(tabs.Details->CurrentEvent());
     EXPECT_EQ(page->Items().Count(), 1);
+    EXPECT_FALSE(page->Event());
     DataService->GetEventDetailsAsyncValue = details;
     page->Refresh();
+    ASSERT_TRUE(page->Event());
+    EXPECT_EQ(page->Event()->ApplicationContext(), ViewModels::Contexts::ApplicationContext::Details);
+    const auto row = page->Event();
+    page->Refresh();
+    EXPECT_EQ(page->Event(), row); // built once
     ASSERT_TRUE(tabs.Details->CurrentEvent());
     EXPECT_EQ(tabs.Details->CurrentEvent()->Id, 42);
     EXPECT_EQ(page->Items().Count(), 3);

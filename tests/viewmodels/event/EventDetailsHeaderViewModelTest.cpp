@@ -65,6 +65,34 @@ TEST_F(EventDetailsHeaderTest, DoublesNeedTwoPlayersOnBothSidesAndHideTheFollowB
     EXPECT_EQ(Build(MakeMatch(Sport::Tennis(), Status::NotStarted()))->FollowButtonsVisibility(), Visibility::Visible);
 }
 
+TEST_F(EventDetailsHeaderTest, TeamItemsAndDoublesPlayers)
+{
+    auto event = MakeMatch(Sport::Tennis(), Status::NotStarted());
+    auto header = Build(event);
+    ASSERT_TRUE(header->HomeTeam());
+    EXPECT_EQ(header->HomeTeam()->Name(), u"Home"_s);
+    EXPECT_FALSE(header->HomeSubTeam1());
+
+    event->HomeTeam->SubTeams = QList { MakeEventTeam(11, u"A"_s), MakeEventTeam(12, u"B"_s) };
+    event->AwayTeam->SubTeams = QList { MakeEventTeam(21, u"C"_s), MakeEventTeam(22, u"D"_s) };
+    auto doubles = Build(event);
+    ASSERT_TRUE(doubles->AwaySubTeam2());
+    EXPECT_EQ(doubles->AwaySubTeam2()->Name(), u"D"_s);
+
+    // A refreshed header hands over its own team items.
+    const auto refreshed = Build(event);
+    header->Update(refreshed.get());
+    EXPECT_EQ(header->HomeTeam(), refreshed->HomeTeam());
+    EXPECT_EQ(header->HomeSubTeam1(), refreshed->HomeSubTeam1());
+
+    auto simple = Infrastructure::IoC::Resolve<Infrastructure::IViewModelFactory>()
+                      ->CreateViewModel<ViewModels::Items::EventDetailsSimpleHeaderViewModel>(
+                          std::make_shared<ViewModels::ModelWrapperContext<API::Model::Event>>(event));
+    EXPECT_EQ(simple->SubTeamsVisibility(), Visibility::Visible);
+    ASSERT_TRUE(simple->HomeSubTeam2());
+    EXPECT_EQ(simple->HomeSubTeam2()->Name(), u"B"_s);
+}
+
 TEST_F(EventDetailsHeaderTest, RunningClockReadsMinutesThenAddedTime)
 {
     struct Case

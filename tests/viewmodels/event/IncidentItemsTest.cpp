@@ -155,6 +155,26 @@ TEST_F(IncidentItemsTest, SubstitutionsPenaltiesAndAddedTime)
     EXPECT_EQ(Build<InjuryTimeIncidentViewModel>(added)->Text(), Localization::Strings::IncidentsInjuryTime().arg(3));
 }
 
+TEST_F(IncidentItemsTest, RowsOpenFootballAndBasketballPlayersOnly)
+{
+    auto card = MakeEventIncident(u"card"_s);
+    card->Player = MakeEventPlayer(9, u"Booked"_s);
+    card->PlayerTeam = 0;
+    auto item = Build<CardIncidentViewModel>(card);
+    ASSERT_TRUE(item->Player());
+    EXPECT_EQ(item->Player()->Side(), PlayerViewModel::MatchSide::Away);
+    EXPECT_FALSE(item->IsHomeIncident());
+    EXPECT_FALSE(item->IsAwayIncident());
+    EXPECT_TRUE(item->CanSelect());
+
+    card->Player->Id = 0;
+    EXPECT_FALSE(Build<CardIncidentViewModel>(card)->CanSelect());
+    card->Player = MakeEventPlayer(9, u"Booked"_s); // the item takes the incident's sport only when the player has none
+    card->Sport = Sport::Tennis();
+    EXPECT_FALSE(Build<CardIncidentViewModel>(card)->CanSelect());
+    EXPECT_FALSE(Build<CardIncidentViewModel>(MakeEventIncident(u"card"_s))->CanSelect());
+}
+
 TEST_F(IncidentItemsTest, DetailsTabBuildsKindsInOrderAndMergesInPlace)
 {
     auto tab = std::make_shared<ViewModels::Tabs::DetailsTabViewModel>();
