@@ -79,11 +79,14 @@ inline std::shared_ptr<API::Model::Status> MakeStatus(const std::shared_ptr<API:
     return status;
 }
 
-inline std::shared_ptr<API::Model::Team> MakeTeam(int id, QString name)
+// A template, so that a unity batch that also holds the list items' fixture (with its own
+// MakeTeam) picks that one instead of finding two equal candidates.
+template <typename Name = QString>
+inline std::shared_ptr<API::Model::Team> MakeTeam(int id, const Name& name)
 {
     auto team = std::make_shared<API::Model::Team>();
     team->Id = id;
-    team->Name = std::move(name);
+    team->Name = name;
     return team;
 }
 
