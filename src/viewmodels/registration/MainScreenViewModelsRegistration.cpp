@@ -5,11 +5,13 @@
 #include "viewmodels/pages/AppNewsDetailsPageViewModel.h"
 #include "viewmodels/pages/AppNewsPageViewModel.h"
 #include "viewmodels/pages/BettingPageViewModel.h"
+#include "viewmodels/pages/LoginPageViewModel.h"
 #include "viewmodels/pages/QorvalynxNewsDetailsPageViewModel.h"
 #include "viewmodels/pages/QorvalynxNewsPageViewModel.h"
 #include "viewmodels/pages/WebContentPageViewModel.h"
 #include "viewmodels/tabs/AboutTabViewModel.h"
 #include "viewmodels/tabs/PrivacyPolicyTabViewModel.h"
+#include "viewmodels/tabs/SettingsTabViewModel.h"
 #include "viewmodels/tabs/TermsOfServiceTabViewModel.h"
 
 namespace Qorvalynx::ViewModels {
@@ -34,7 +36,10 @@ void ViewModelsRegistration::RegisterMainScreenViewModels()
         Tabs::WebContentTabViewModel,
         // about, feedback and web pages
         Tabs::AboutTabViewModel, Tabs::PrivacyPolicyTabViewModel, Tabs::TermsOfServiceTabViewModel,
-        Pages::WebContentPageViewModel, Pages::BettingPageViewModel, Dialogs::FeedbackDialogViewModel>();
+        Pages::WebContentPageViewModel, Pages::BettingPageViewModel, Dialogs::FeedbackDialogViewModel,
+        // sign-in and settings
+        Pages::LoginPageViewModel, Pages::FacebookLoginPageViewModel, Tabs::LoginTabViewModel, Tabs::FacebookLoginTabViewModel,
+        Tabs::SettingsTabViewModel>();
 }
 
 } // namespace Qorvalynx::ViewModels

@@ -7,6 +7,7 @@
 #include "foundation/resources/Constants.h"
 #include "foundation/settings/IDeveloperSettings.h"
 #include "localization/Strings.h"
+#include "services/analytics/AssetsHelper.h"
 #include "viewmodels/other/ProductLinks.h"
 
 #include <QFile>
@@ -26,7 +27,7 @@ namespace {
 
 AboutTabViewModel::FlagLookup& AboutFlagLookup()
 {
-    static AboutTabViewModel::FlagLookup lookup;
+    static AboutTabViewModel::FlagLookup lookup = [](const QString& flag) { return Services::AssetsHelper::FromCategoryFlag(flag); };
     return lookup;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/desktop/LocalSettingsStore.h"
 #include "platform/fakes/FakeClock.h"
 #include "platform/fakes/FakeLauncher.h"
+#include "platform/fakes/FakeStatusBar.h"
 #include "services/dialogs/IDialogService.h"
 #include "services/navigation/INavigationService.h"
 #include "services/refresh/ISportService.h"
@@ -103,6 +104,7 @@ protected:
         Settings::ApplicationData::SetLocalSettings(settings);
         Infrastructure::IoC::RegisterSingleton<Infrastructure::IClock>(clock);
         Infrastructure::IoC::RegisterSingleton<API::IDataService>(data);
+        Infrastructure::IoC::RegisterSingleton<Platform::IStatusBar>(std::make_shared<Platform::FakeStatusBar>());
         Repositories::DataServicesRegistration::RegisterServices();
         database = std::make_shared<Database::DatabaseContext>(folder.path(), clock);
         Infrastructure::IoC::RegisterSingleton<Database::DatabaseContext>(database);
