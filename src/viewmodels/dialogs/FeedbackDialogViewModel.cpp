@@ -2,6 +2,10 @@
 
 #include "api/client/IDataService.h"
 #include "data/favorites/FavoritesHelper.h"
+#include "data/favorites/IFollowedEventsSource.h"
+#include "data/repositories/IUnitOfWork.h"
+#include "foundation/infrastructure/IClock.h"
+#include "foundation/infrastructure/IEventAggregator.h"
 #include "data/helpers/RegionHelper.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/helpers/DeviceInfo.h"

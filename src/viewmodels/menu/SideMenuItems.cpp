@@ -10,6 +10,8 @@
 #include "foundation/settings/IApplicationSettings.h"
 #include "foundation/settings/LocalSettings.h"
 #include "localization/Strings.h"
+#include "viewmodels/dialogs/FeedbackDialogViewModel.h"
+#include "viewmodels/items/ItemActions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +34,17 @@ void RateAndReviewMenuItemViewModel::OnSelected()
 {
     IoC::Resolve<Settings::IApplicationSettings>()->SetHasRated(true);
     Async::Detach(Helpers::Launchers::LaunchRateAndReviewTaskAsync());
+}
+
+FeedbackMenuItemViewModel::FeedbackMenuItemViewModel(QObject* parent)
+    : MenuItemViewModel(Resources::MDL2Glyphs::Feedback(), Strings::FeedbackPageViewFeedback(), parent)
+{
+}
+
+void FeedbackMenuItemViewModel::OnSelected()
+{
+    // A new dialog each time; nobody waits for it to close.
+    Items::ItemActions::ShowDialog(u"FeedbackDialogView"_s, std::make_shared<Dialogs::FeedbackDialogViewModel>());
 }
 
 AppNewsMenuItemViewModel::AppNewsMenuItemViewModel(QObject* parent)

@@ -25,6 +25,16 @@ public:
     void OnSelected() override;
 };
 
+// Shows the feedback dialog.
+class FeedbackMenuItemViewModel : public MenuItemViewModel
+{
+    Q_OBJECT
+
+public:
+    explicit FeedbackMenuItemViewModel(QObject* parent = nullptr);
+    void OnSelected() override;
+};
+
 // Opens the application news and clears the marker of unseen news until newer news arrive.
 class AppNewsMenuItemViewModel : public NavigationMenuItemViewModel<Pages::AppNewsPageViewModel>
 {
