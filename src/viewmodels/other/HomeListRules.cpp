@@ -26,7 +26,7 @@ QList<HomeListRules::CategoryPtr> HomeListRules::OrderCategories(QList<CategoryP
             return leftCountry;
         if (left->Priority != right->Priority)
             return left->Priority > right->Priority;
-        return QString::compare(names.value(left.get()), names.value(right.get()), Qt::CaseSensitive) < 0;
+        return QString::localeAwareCompare(names.value(left.get()), names.value(right.get())) < 0;
     });
     return categories;
 }

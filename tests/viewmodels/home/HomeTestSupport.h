@@ -19,6 +19,7 @@
 #include "services/ServicesRegistration.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
