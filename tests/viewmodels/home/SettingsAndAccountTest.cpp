@@ -1,3 +1,4 @@
+#include "foundation/settings/IDeveloperSettings.h"
 #include "HomeTestSupport.h"
 
 #include "foundation/settings/IApplicationSettings.h"
