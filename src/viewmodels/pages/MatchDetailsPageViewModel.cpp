@@ -3,7 +3,9 @@
 #include "api/model/EventList.h"
 #include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/EventAggregatorExtensions.h"
+#include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/mvvm/contexts/ContextEnums.h"
 #include "viewmodels/tabs/DetailsTabActivationParameters.h"
 #include "viewmodels/tabs/DetailsTabViewModel.h"
 
@@ -62,7 +64,17 @@ void MatchDetailsPageViewModel::OnInitialize()
     PublishNavigationSubject();
     if (!Items().Contains(_tabs.Details))
         Items().Add(_tabs.Details);
-    // The match row of the page's head is built from the event once the row item exists.
+    if (const auto event = EventFromParameter())
+        BuildEventRow(event);
+}
+
+// The row of the match in the page's head, built once.
+void MatchDetailsPageViewModel::BuildEventRow(const EventPtr& event)
+{
+    auto context = std::make_shared<ModelWrapperContext<API::Model::Event>>(event);
+    context->WithPropertyOfType(Contexts::ApplicationContext::Details);
+    auto factory = Infrastructure::IoC::Resolve<Infrastructure::IViewModelFactory>();
+    SetEvent(factory->CreateViewModel<Items::EventViewModel>(context));
 }
 
 // The tabs receive the match (an Event) or its id (ActivationParameters) under their own types,
@@ -140,8 +152,11 @@ void MatchDetailsPageViewModel::Handle(const std::shared_ptr<API::Model::EventDe
         if (!events.isEmpty())
             event = events.first();
     }
-    if (event)
+    if (event) {
         Infrastructure::PublishOnUIThread(*_eventAggregator, event);
+        if (!Event())
+            BuildEventRow(event);
+    }
 
     ApplyInitialTab(*details);
 }
@@ -169,6 +184,11 @@ void MatchDetailsPageViewModel::ApplyInitialTab(const API::Model::EventDetails& 
 void MatchDetailsPageViewModel::Handle(const Qorvalynx::Helpers::FavoritesHelper::FavoritesChangedMessage& message)
 {
     Q_UNUSED(message);
+    // Whatever the message concerns, the row recomputes its marks.
+    if (const auto row = Event()) {
+        row->SetFavoritesInfo();
+        row->SetFavoritesButtonCurrentState();
+    }
 }
 
 void MatchDetailsPageViewModel::ActivateLineupsItem()

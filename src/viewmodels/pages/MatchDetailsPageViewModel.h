@@ -7,6 +7,8 @@
 #include "foundation/infrastructure/IHandle.h"
 #include "foundation/mvvm/RelayCommand.h"
 #include "foundation/mvvm/BasePageViewModel.h"
+#include "viewmodels/ViewModelObjectProperty.h"
+#include "viewmodels/items/EventViewModel.h"
 
 #include <QVariant>
 
@@ -30,6 +32,7 @@ class MatchDetailsPageViewModel : public BasePageViewModel,
                                   public Infrastructure::IHandle<Qorvalynx::Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::EventViewModel, Event)
     Q_PROPERTY(QObject* RefreshCurrentItemCommand READ RefreshCurrentItemCommandObject NOTIFY RefreshCurrentItemCommandChanged)
 
 public:
@@ -76,6 +79,7 @@ private:
     void PublishNavigationSubject();
     std::shared_ptr<API::Model::Event> EventFromParameter() const;
     void ApplyInitialTab(const API::Model::EventDetails& details);
+    void BuildEventRow(const std::shared_ptr<API::Model::Event>& event);
 
     TabSet _tabs;
     std::shared_ptr<Infrastructure::IEventAggregator> _eventAggregator;

@@ -13,7 +13,16 @@
 #include "foundation/infrastructure/ISleeper.h"
 #include "foundation/settings/IApplicationSettings.h"
 #include "foundation/settings/LocalSettings.h"
-#include "viewmodels/items/event/PointByPointViewModels.h"
+#include "viewmodels/items/event/PointByPointGameViewModel.h"
+#include "viewmodels/items/event/PointByPointPointViewModel.h"
+#include "viewmodels/items/event/PointByPointSetViewModel.h"
+#include "viewmodels/items/incidents/CardIncidentViewModel.h"
+#include "viewmodels/items/incidents/GoalIncidentViewModel.h"
+#include "viewmodels/items/incidents/InjuryTimeIncidentViewModel.h"
+#include "viewmodels/items/incidents/PenaltyIncidentViewModel.h"
+#include "viewmodels/items/incidents/PenaltyTakerIncidentViewModel.h"
+#include "viewmodels/items/incidents/PeriodIncidentViewModel.h"
+#include "viewmodels/items/incidents/SubstitutionIncidentViewModel.h"
 #include "localization/Strings.h"
 #include "services/sharing/IShareService.h"
 #include "viewmodels/items/event/EventDisplayHelpers.h"
@@ -311,8 +320,58 @@ QCoro::Task<> DetailsTabViewModel::LoadEventDetails()
 // F.
 QCoro::Task<> DetailsTabViewModel::LoadIncidents()
 {
-    // The incident rows join once their player item exists.
-    co_return;
+    QPointer<DetailsTabViewModel> self(this);
+    auto request = _dataService->GetEventIncidentsAsync(_eventId);
+    const auto incidents = co_await request;
+    if (!self || !incidents)
+        co_return;
+    auto take = TakeItems(CreateIncidentViewModelCollection(incidents, _event ? _event->Sport : nullptr));
+    co_await take;
+}
+
+std::shared_ptr<ViewModelCollection> DetailsTabViewModel::CreateIncidentViewModelCollection(
+    const std::optional<QList<std::shared_ptr<API::Model::Incident>>>& incidents,
+    const std::shared_ptr<API::Model::Sport>& sport) const
+{
+    using Class = API::Model::Incident::Class;
+    ViewModelCollection::Items items;
+    if (incidents) {
+        for (const auto& incident : *incidents) {
+            if (!incident)
+                continue;
+            incident->Sport = sport;
+            auto context = std::make_shared<ModelWrapperContext<API::Model::Incident>>(incident);
+            std::shared_ptr<ViewModel> item;
+            switch (incident->IncidentClass) {
+            case Class::Goal:
+                item = _viewModelFactory->CreateViewModel<Items::GoalIncidentViewModel>(context);
+                break;
+            case Class::Card:
+                item = _viewModelFactory->CreateViewModel<Items::CardIncidentViewModel>(context);
+                break;
+            case Class::Substitution:
+                item = _viewModelFactory->CreateViewModel<Items::SubstitutionIncidentViewModel>(context);
+                break;
+            case Class::InjuryTime:
+                item = _viewModelFactory->CreateViewModel<Items::InjuryTimeIncidentViewModel>(context);
+                break;
+            case Class::Period:
+                item = _viewModelFactory->CreateViewModel<Items::PeriodIncidentViewModel>(context);
+                break;
+            case Class::Penalty:
+                item = _viewModelFactory->CreateViewModel<Items::PenaltyIncidentViewModel>(context);
+                break;
+            case Class::PenaltyTaker:
+                item = _viewModelFactory->CreateViewModel<Items::PenaltyTakerIncidentViewModel>(context);
+                break;
+            case Class::Unknown:
+                break;
+            }
+            if (item)
+                items.push_back(std::move(item));
+        }
+    }
+    return std::make_shared<ViewModelCollection>(std::move(items));
 }
 
 // G.

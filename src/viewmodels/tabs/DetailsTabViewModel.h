@@ -3,7 +3,9 @@
 #include "api/client/DataServiceTypes.h"
 #include "api/model/Event.h"
 #include "api/model/EventDetails.h"
+#include "api/model/Incident.h"
 #include "api/model/PointByPointSet.h"
+#include "api/model/Sport.h"
 #include "data/favorites/FavoritesHelper.h"
 #include "foundation/infrastructure/IEventAggregator.h"
 #include "foundation/infrastructure/IHandle.h"
@@ -18,6 +20,7 @@
 #include "viewmodels/items/event/EventDetailsHeaderViewModel.h"
 #include "viewmodels/items/event/EventInfoViewModel.h"
 #include "viewmodels/items/event/LiveFormViewModel.h"
+#include "viewmodels/items/event/ScoreGraphViewModel.h"
 #include "viewmodels/items/event/ResultTableViewModel.h"
 #include "viewmodels/items/event/VoteViewModel.h"
 #include "viewmodels/tabs/DetailsTabActivationParameters.h"
@@ -85,6 +88,11 @@ public:
     QCoro::Task<> LoadPointByPointIncidents();
     QCoro::Task<> LoadLiveForm();
     QCoro::Task<> LoadScoreGraph();
+
+    // The incident rows in the service's order, each of its class's kind; unknown classes are skipped.
+    std::shared_ptr<ViewModelCollection> CreateIncidentViewModelCollection(
+        const std::optional<QList<std::shared_ptr<API::Model::Incident>>>& incidents,
+        const std::shared_ptr<API::Model::Sport>& sport) const;
 
     // The list of a tennis match point by point: each set's header followed by its games.
     std::shared_ptr<ViewModelCollection> CreatePointByPointIncidentViewModelCollection(

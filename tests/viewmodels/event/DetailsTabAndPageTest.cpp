@@ -14,7 +14,9 @@
 #include "foundation/settings/LocalSettings.h"
 #include "services/dialogs/IContentDialogService.h"
 #include "viewmodels/items/event/LiveFormInfoDialogViewModel.h"
-#include "viewmodels/items/event/PointByPointViewModels.h"
+#include "viewmodels/items/event/PointByPointGameViewModel.h"
+#include "viewmodels/items/event/PointByPointPointViewModel.h"
+#include "viewmodels/items/event/PointByPointSetViewModel.h"
 #include "viewmodels/pages/MatchDetailsPageViewModel.h"
 #include "viewmodels/tabs/DetailsTabViewModel.h"
 
@@ -29,7 +31,7 @@ using ViewModels::Tabs::DetailsTabViewModel;
 namespace Qorvalynx::Tests {
 namespace {
 
-class RecordingDialogs final : public Services::IContentDialogService
+class EventRecordingDialogs final : public Services::IContentDialogService
 {
 public:
     void ShowDialog(std::shared_ptr<QObject> dialogViewModel) override { Shown.push_back(std::move(dialogViewModel)); }
@@ -37,10 +39,10 @@ public:
 };
 
 // A tab of the page that only records what reaches it.
-class FakeTab : public ViewModels::BaseTabViewModel
+class EventFakeTab : public ViewModels::BaseTabViewModel
 {
 public:
-    explicit FakeTab(QString header) : _header(std::move(header)) {}
+    explicit EventFakeTab(QString header) : _header(std::move(header)) {}
     QString Header() const override { return _header; }
     int Refreshes = 0;
 
@@ -51,19 +53,19 @@ private:
     QString _header;
 };
 
-class LineupsFakeTab final : public FakeTab
+class EventLineupsFakeTab final : public EventFakeTab
 {
 public:
-    LineupsFakeTab() : FakeTab(u"lineups"_s) {}
+    EventLineupsFakeTab() : EventFakeTab(u"lineups"_s) {}
 };
 
-class MediaFakeTab final : public FakeTab
+class EventMediaFakeTab final : public EventFakeTab
 {
 public:
-    MediaFakeTab() : FakeTab(u"media"_s) {}
+    EventMediaFakeTab() : EventFakeTab(u"media"_s) {}
 };
 
-std::shared_ptr<API::Model::EventDetails> DetailsOf(const std::shared_ptr<API::Model::Event>& event)
+std::shared_ptr<API::Model::EventDetails> EventDetailsOf(const std::shared_ptr<API::Model::Event>& event)
 {
     auto group = std::make_shared<API::Model::EventGroup>();
     group->Tournament = event->Tournament;
@@ -76,7 +78,7 @@ std::shared_ptr<API::Model::EventDetails> DetailsOf(const std::shared_ptr<API::M
     return details;
 }
 
-int CallCount(const API::FakeDataService& service, const QString& name)
+int EventCallCount(const API::FakeDataService& service, const QString& name)
 {
     int count = 0;
     for (const auto& call : service.Calls)
@@ -84,7 +86,7 @@ int CallCount(const API::FakeDataService& service, const QString& name)
     return count;
 }
 
-class DetailsTabTest : public EventViewModelsTest
+class DetailsTabTest : public EventPageTestBase
 {
 protected:
     std::shared_ptr<DetailsTabViewModel> NewTab() { return std::make_shared<DetailsTabViewModel>(); }
@@ -92,23 +94,23 @@ protected:
 
 TEST_F(DetailsTabTest, LiveFootballClockRunsOnlyWhileTheTabIsShown)
 {
-    auto event = MakeEvent(Sport::Football(), Status::InProgress());
+    auto event = MakeMatch(Sport::Football(), Status::InProgress());
     event->StatusTime = std::make_shared<API::Model::StatusTime>();
     event->StatusTime->Max = 2700;
     event->StatusTime->Extra = 300;
     event->StatusTime->Timestamp = Now() - 125;
-    DataService->GetEventDetailsAsyncValue = DetailsOf(event);
+    DataService->GetEventDetailsAsyncValue = EventDetailsOf(event);
 
     auto tab = NewTab();
     tab->Handle(event);
     ASSERT_TRUE(tab->EventHeader());
     EXPECT_EQ(tab->EventHeader()->StatusDescription(), u"02:05"_s);
-    tab->Handle(MakeEvent(Sport::Basketball(), Status::Finished(), 999)); // a later match message changes nothing
+    tab->Handle(MakeMatch(Sport::Basketball(), Status::Finished(), 999)); // a later match message changes nothing
     tab->Handle(DetailsTabViewModel::ActivationParameters { u"999"_s });
 
     tab->Activate();
     EXPECT_TRUE(tab->IsLoaded());
-    EXPECT_EQ(CallCount(*DataService, u"GetEventDetailsAsync"_s), 1); // the request of the first message serves
+    EXPECT_EQ(EventCallCount(*DataService, u"GetEventDetailsAsync"_s), 1); // the request of the first message serves
     EXPECT_EQ(DataService->Calls.first().second, QStringList { u"100"_s });
     ASSERT_TRUE(tab->IsStatusTimerRunning());
     Clock->Advance(std::chrono::seconds(1));
@@ -127,8 +129,8 @@ TEST_F(DetailsTabTest, NoClockForOtherSportsOrMatchesNotStarted)
 {
     for (const auto& [sport, status] : { std::pair { Sport::Basketball(), Status::InProgress() },
                                          std::pair { Sport::Football(), Status::NotStarted() } }) {
-        auto event = MakeEvent(sport, status);
-        DataService->GetEventDetailsAsyncValue = DetailsOf(event);
+        auto event = MakeMatch(sport, status);
+        DataService->GetEventDetailsAsyncValue = EventDetailsOf(event);
         auto tab = NewTab();
         tab->Handle(event);
         tab->Activate();
@@ -138,10 +140,10 @@ TEST_F(DetailsTabTest, NoClockForOtherSportsOrMatchesNotStarted)
 
 TEST_F(DetailsTabTest, OpenedByIdLoadsOnceAndFillsSections)
 {
-    auto event = MakeEvent(Sport::Tennis(), Status::Finished(), 321);
-    event->HomeScore = MakeScore(2, 6);
-    event->AwayScore = MakeScore(0, 3);
-    auto details = DetailsOf(event);
+    auto event = MakeMatch(Sport::Tennis(), Status::Finished(), 321);
+    event->HomeScore = MakeEventScore(2, 6);
+    event->AwayScore = MakeEventScore(0, 3);
+    auto details = EventDetailsOf(event);
     details->HasPointByPoint = true;
     DataService->GetEventDetailsAsyncValue = details;
 
@@ -155,7 +157,7 @@ TEST_F(DetailsTabTest, OpenedByIdLoadsOnceAndFillsSections)
     auto tab = NewTab();
     tab->Handle(DetailsTabViewModel::ActivationParameters { u"321"_s });
     EXPECT_TRUE(tab->IsLoaded());
-    EXPECT_EQ(CallCount(*DataService, u"GetEventDetailsAsync"_s), 1);
+    EXPECT_EQ(EventCallCount(*DataService, u"GetEventDetailsAsync"_s), 1);
     ASSERT_TRUE(tab->EventHeader());
     EXPECT_TRUE(tab->ResultTable());
     EXPECT_FALSE(tab->Vote()); // finished without counted votes
@@ -166,13 +168,13 @@ TEST_F(DetailsTabTest, OpenedByIdLoadsOnceAndFillsSections)
 
     // An activation of a loaded tab does not load again.
     tab->Activate();
-    EXPECT_EQ(CallCount(*DataService, u"GetEventDetailsAsync"_s), 1);
+    EXPECT_EQ(EventCallCount(*DataService, u"GetEventDetailsAsync"_s), 1);
 }
 
 TEST_F(DetailsTabTest, SectionsOfARefreshedMatch)
 {
-    auto event = MakeEvent(Sport::Football(), Status::NotStarted());
-    DataService->GetEventDetailsAsyncValue = DetailsOf(event);
+    auto event = MakeMatch(Sport::Football(), Status::NotStarted());
+    DataService->GetEventDetailsAsyncValue = EventDetailsOf(event);
     auto tab = NewTab();
     tab->Handle(event);
     tab->Activate();
@@ -182,11 +184,11 @@ TEST_F(DetailsTabTest, SectionsOfARefreshedMatch)
     const auto firstVote = tab->Vote();
 
     // Kick-off: a vote without counts is not used, the one shown stays.
-    auto started = MakeEvent(Sport::Football(), Status::InProgress());
-    started->HomeScore = MakeScore(0);
-    started->AwayScore = MakeScore(0);
+    auto started = MakeMatch(Sport::Football(), Status::InProgress());
+    started->HomeScore = MakeEventScore(0);
+    started->AwayScore = MakeEventScore(0);
     started->Coverage = -1;
-    auto details = DetailsOf(started);
+    auto details = EventDetailsOf(started);
     details->Vote = std::make_shared<API::Model::Vote>();
     DataService->GetEventDetailsAsyncValue = details;
     tab->Refresh();
@@ -202,11 +204,11 @@ TEST_F(DetailsTabTest, SectionsOfARefreshedMatch)
 
 TEST_F(DetailsTabTest, LiveGraphExplanationOnTheFourthLoadWithPoints)
 {
-    auto dialogs = std::make_shared<RecordingDialogs>();
+    auto dialogs = std::make_shared<EventRecordingDialogs>();
     Infrastructure::IoC::RegisterSingleton<Services::IContentDialogService>(dialogs);
-    auto event = MakeEvent(Sport::Football(), Status::Finished());
+    auto event = MakeMatch(Sport::Football(), Status::Finished());
     event->HasLiveForm = true;
-    DataService->GetEventDetailsAsyncValue = DetailsOf(event);
+    DataService->GetEventDetailsAsyncValue = EventDetailsOf(event);
     auto points = std::make_shared<API::Model::LiveFormItemList>();
     points->append(std::make_shared<API::Model::LiveFormItem>());
     DataService->GetLiveFormAsyncValue = points;
@@ -231,17 +233,17 @@ TEST_F(DetailsTabTest, LiveGraphExplanationOnTheFourthLoadWithPoints)
     EXPECT_FALSE(tab->LiveForm());
 }
 
-class MatchPageTest : public EventViewModelsTest
+class MatchPageTest : public EventPageTestBase
 {
 protected:
     void SetUp() override
     {
-        EventViewModelsTest::SetUp();
+        EventPageTestBase::SetUp();
         tabs.Details = std::make_shared<DetailsTabViewModel>();
-        tabs.Media = std::make_shared<MediaFakeTab>();
-        tabs.Lineups = std::make_shared<LineupsFakeTab>();
-        tabs.Standings = std::make_shared<FakeTab>(u"standings"_s);
-        tabs.Matches = std::make_shared<FakeTab>(u"matches"_s);
+        tabs.Media = std::make_shared<EventMediaFakeTab>();
+        tabs.Lineups = std::make_shared<EventLineupsFakeTab>();
+        tabs.Standings = std::make_shared<EventFakeTab>(u"standings"_s);
+        tabs.Matches = std::make_shared<EventFakeTab>(u"matches"_s);
     }
 
     std::shared_ptr<MatchDetailsPageViewModel> OpenPage(const QVariant& parameter)
@@ -265,13 +267,14 @@ protected:
 
 TEST_F(MatchPageTest, TabsFollowTheDetailsFlagsInTheirFixedOrder)
 {
-    auto event = MakeEvent(Sport::Football(), Status::Finished());
-    auto details = DetailsOf(event);
+    auto event = MakeMatch(Sport::Football(), Status::Finished());
+    auto details = EventDetailsOf(event);
     details->HasStandings = true;
     DataService->GetEventDetailsAsyncValue = details;
     auto page = OpenPage(QVariant::fromValue(BasePageViewModel::NavigationParameter::Create(event)));
     EXPECT_EQ(Headers(*page), (QStringList { tabs.Details->Header(), u"standings"_s, u"matches"_s }));
     EXPECT_EQ(page->ActiveItem(), tabs.Details);
+    ASSERT_TRUE(page->Event()); // the row of a page opened from a list
 
     details->HasLineups = true;
     page->Refresh();
@@ -287,11 +290,11 @@ TEST_F(MatchPageTest, TabsFollowTheDetailsFlagsInTheirFixedOrder)
 
 TEST_F(MatchPageTest, InitialTabIsConsumedByTheFirstDetails)
 {
-    auto event = MakeEvent(Sport::Football(), Status::Finished());
-    auto details = DetailsOf(event);
+    auto event = MakeMatch(Sport::Football(), Status::Finished());
+    auto details = EventDetailsOf(event);
     DataService->GetEventDetailsAsyncValue = details;
     auto page = OpenPage(QVariant::fromValue(
-        BasePageViewModel::NavigationParameter::Create(event, std::type_index(typeid(LineupsFakeTab)))));
+        BasePageViewModel::NavigationParameter::Create(event, std::type_index(typeid(EventLineupsFakeTab)))));
     EXPECT_EQ(page->ActiveItem(), tabs.Details); // no line-ups: the request is dropped
 
     details->HasLineups = true;
@@ -299,14 +302,14 @@ TEST_F(MatchPageTest, InitialTabIsConsumedByTheFirstDetails)
     EXPECT_EQ(page->ActiveItem(), tabs.Details);
 
     page->Close();
-    auto withMedia = MakeEvent(Sport::Football(), Status::Finished(), 101);
-    auto mediaDetails = DetailsOf(withMedia);
+    auto withMedia = MakeMatch(Sport::Football(), Status::Finished(), 101);
+    auto mediaDetails = EventDetailsOf(withMedia);
     mediaDetails->HasHighlights = true;
     DataService->GetEventDetailsAsyncValue = nullptr;
     tabs.Details = std::make_shared<DetailsTabViewModel>();
-    tabs.Media = std::make_shared<MediaFakeTab>();
+    tabs.Media = std::make_shared<EventMediaFakeTab>();
     auto second = OpenPage(QVariant::fromValue(
-        BasePageViewModel::NavigationParameter::Create(withMedia, std::type_index(typeid(MediaFakeTab)))));
+        BasePageViewModel::NavigationParameter::Create(withMedia, std::type_index(typeid(EventMediaFakeTab)))));
     // The reply arrives once the page is on screen.
     DataService->GetEventDetailsAsyncValue = mediaDetails;
     second->Refresh();
@@ -315,16 +318,22 @@ TEST_F(MatchPageTest, InitialTabIsConsumedByTheFirstDetails)
 
 TEST_F(MatchPageTest, OpenedByIdAndCommands)
 {
-    auto event = MakeEvent(Sport::Football(), Status::Finished(), 42);
-    auto details = DetailsOf(event);
+    auto event = MakeMatch(Sport::Football(), Status::Finished(), 42);
+    auto details = EventDetailsOf(event);
     details->HasLineups = true;
     // The reply arrives once the page is on screen.
     auto page = OpenPage(QVariant::fromValue(DetailsTabViewModel::ActivationParameters { u"42"_s }));
     EXPECT_EQ(DataService->Calls.first().second, QStringList { u"42"_s });
     EXPECT_FALSE(tabs.Details->CurrentEvent());
     EXPECT_EQ(page->Items().Count(), 1);
+    EXPECT_FALSE(page->Event());
     DataService->GetEventDetailsAsyncValue = details;
     page->Refresh();
+    ASSERT_TRUE(page->Event());
+    EXPECT_EQ(page->Event()->ApplicationContext(), ViewModels::Contexts::ApplicationContext::Details);
+    const auto row = page->Event();
+    page->Refresh();
+    EXPECT_EQ(page->Event(), row); // built once
     ASSERT_TRUE(tabs.Details->CurrentEvent());
     EXPECT_EQ(tabs.Details->CurrentEvent()->Id, 42);
     EXPECT_EQ(page->Items().Count(), 3);
@@ -333,7 +342,7 @@ TEST_F(MatchPageTest, OpenedByIdAndCommands)
     page->ActivateLineupsItem();
     EXPECT_EQ(page->ActiveItem(), tabs.Lineups);
     page->RefreshCurrentItemCommand()->Execute();
-    EXPECT_EQ(std::static_pointer_cast<FakeTab>(tabs.Lineups)->Refreshes, 1);
+    EXPECT_EQ(std::static_pointer_cast<EventFakeTab>(tabs.Lineups)->Refreshes, 1);
 
     // The details tab's rating link goes through its page.
     page->ActivateItem(tabs.Details);

@@ -24,7 +24,7 @@ using ViewModels::Items::EventDetailsHeaderViewModel;
 namespace Qorvalynx::Tests {
 namespace {
 
-class EventDetailsHeaderTest : public EventViewModelsTest
+class EventDetailsHeaderTest : public EventPageTestBase
 {
 protected:
     std::shared_ptr<EventDetailsHeaderViewModel> Build(const std::shared_ptr<API::Model::Event>& event)
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(EventDetailsHeaderTest, CompetitionLineLeavesOutInternationalCategoriesAndAddsTheRound)
 {
-    auto event = MakeEvent(Sport::Football(), Status::Finished());
+    auto event = MakeMatch(Sport::Football(), Status::Finished());
     event->Tournament->Category = std::make_shared<API::Model::Category>();
     event->Tournament->Category->Name = u"World INTERNATIONAL"_s;
     EXPECT_EQ(Build(event)->TournamentDetailsName(), u"Premier League"_s);
@@ -52,17 +52,45 @@ TEST_F(EventDetailsHeaderTest, CompetitionLineLeavesOutInternationalCategoriesAn
 
 TEST_F(EventDetailsHeaderTest, DoublesNeedTwoPlayersOnBothSidesAndHideTheFollowButtons)
 {
-    auto event = MakeEvent(Sport::Tennis(), Status::NotStarted());
+    auto event = MakeMatch(Sport::Tennis(), Status::NotStarted());
     event->HomeTeam->Name = u"Smith A. / Jones B."_s;
     auto header = Build(event);
     EXPECT_EQ(header->FollowButtonsVisibility(), Visibility::Collapsed);
     EXPECT_EQ(header->SubTeamsVisibility(), Visibility::Collapsed);
 
-    event->HomeTeam->SubTeams = QList { MakeTeam(11, u"Smith A."_s), MakeTeam(12, u"Jones B."_s) };
-    event->AwayTeam->SubTeams = QList { MakeTeam(21, u"Brown C."_s), MakeTeam(22, u"Green D."_s) };
+    event->HomeTeam->SubTeams = QList { MakeEventTeam(11, u"Smith A."_s), MakeEventTeam(12, u"Jones B."_s) };
+    event->AwayTeam->SubTeams = QList { MakeEventTeam(21, u"Brown C."_s), MakeEventTeam(22, u"Green D."_s) };
     EXPECT_EQ(Build(event)->SubTeamsVisibility(), Visibility::Visible);
 
-    EXPECT_EQ(Build(MakeEvent(Sport::Tennis(), Status::NotStarted()))->FollowButtonsVisibility(), Visibility::Visible);
+    EXPECT_EQ(Build(MakeMatch(Sport::Tennis(), Status::NotStarted()))->FollowButtonsVisibility(), Visibility::Visible);
+}
+
+TEST_F(EventDetailsHeaderTest, TeamItemsAndDoublesPlayers)
+{
+    auto event = MakeMatch(Sport::Tennis(), Status::NotStarted());
+    auto header = Build(event);
+    ASSERT_TRUE(header->HomeTeam());
+    EXPECT_EQ(header->HomeTeam()->Name(), u"Home"_s);
+    EXPECT_FALSE(header->HomeSubTeam1());
+
+    event->HomeTeam->SubTeams = QList { MakeEventTeam(11, u"A"_s), MakeEventTeam(12, u"B"_s) };
+    event->AwayTeam->SubTeams = QList { MakeEventTeam(21, u"C"_s), MakeEventTeam(22, u"D"_s) };
+    auto doubles = Build(event);
+    ASSERT_TRUE(doubles->AwaySubTeam2());
+    EXPECT_EQ(doubles->AwaySubTeam2()->Name(), u"D"_s);
+
+    // A refreshed header hands over its own team items.
+    const auto refreshed = Build(event);
+    header->Update(refreshed.get());
+    EXPECT_EQ(header->HomeTeam(), refreshed->HomeTeam());
+    EXPECT_EQ(header->HomeSubTeam1(), refreshed->HomeSubTeam1());
+
+    auto simple = Infrastructure::IoC::Resolve<Infrastructure::IViewModelFactory>()
+                      ->CreateViewModel<ViewModels::Items::EventDetailsSimpleHeaderViewModel>(
+                          std::make_shared<ViewModels::ModelWrapperContext<API::Model::Event>>(event));
+    EXPECT_EQ(simple->SubTeamsVisibility(), Visibility::Visible);
+    ASSERT_TRUE(simple->HomeSubTeam2());
+    EXPECT_EQ(simple->HomeSubTeam2()->Name(), u"B"_s);
 }
 
 TEST_F(EventDetailsHeaderTest, RunningClockReadsMinutesThenAddedTime)
@@ -96,9 +124,9 @@ TEST_F(EventDetailsHeaderTest, RunningClockReadsMinutesThenAddedTime)
 
 TEST_F(EventDetailsHeaderTest, ScoreColoursFollowTheWinner)
 {
-    auto event = MakeEvent(Sport::Football(), Status::Finished());
-    event->HomeScore = MakeScore(2);
-    event->AwayScore = MakeScore(1);
+    auto event = MakeMatch(Sport::Football(), Status::Finished());
+    event->HomeScore = MakeEventScore(2);
+    event->AwayScore = MakeEventScore(1);
     event->WinnerCode = 1;
     auto header = Build(event);
     EXPECT_EQ(header->HomeScore(), u"2"_s);
@@ -110,26 +138,26 @@ TEST_F(EventDetailsHeaderTest, ScoreColoursFollowTheWinner)
     header = Build(event);
     EXPECT_EQ(header->AwayScoreForeground().Key, Constants::QorvalynxBlack40Brush().Key);
 
-    event->Status = MakeStatus(Status::InProgress());
+    event->Status = MakeEventStatus(Status::InProgress());
     header = Build(event);
     EXPECT_EQ(header->HyphenForeground().Key, Constants::QorvalynxRed1Brush().Key);
     EXPECT_EQ(header->HomeScoreForeground().Key, Constants::QorvalynxRed1Brush().Key);
     EXPECT_EQ(header->StatusDescriptionForeground().Key, Constants::QorvalynxRed1Brush().Key);
 
     // No score at all gives null texts.
-    EXPECT_TRUE(Build(MakeEvent(Sport::Football(), Status::NotStarted()))->HomeScore().isNull());
+    EXPECT_TRUE(Build(MakeMatch(Sport::Football(), Status::NotStarted()))->HomeScore().isNull());
 }
 
 TEST_F(EventDetailsHeaderTest, StatusTextRules)
 {
     const auto& statuses = Localization::StringResources::LocalizedStatusDescriptions();
 
-    auto live = MakeEvent(Sport::Basketball(), Status::InProgress());
+    auto live = MakeMatch(Sport::Basketball(), Status::InProgress());
     live->Status->Description = u"67"_s;
     live->StatusDescription = u"67"_s;
     EXPECT_EQ(Build(live)->StatusDescription(), u"67'"_s);
 
-    auto tennis = MakeEvent(Sport::Tennis(), Status::Finished());
+    auto tennis = MakeMatch(Sport::Tennis(), Status::Finished());
     tennis->StatusDescription = u"Ended"_s;
     tennis->Time = std::make_shared<API::Model::Time>();
     tennis->Time->CurrentTime = 5400;
@@ -137,11 +165,11 @@ TEST_F(EventDetailsHeaderTest, StatusTextRules)
     tennis->Time->CurrentTime = 2700;
     EXPECT_EQ(Build(tennis)->StatusDescription(), statuses.Get(u"Ended"_s) + u" - 45m"_s);
 
-    auto football = MakeEvent(Sport::Football(), Status::Finished());
+    auto football = MakeMatch(Sport::Football(), Status::Finished());
     football->StatusDescription = u"Ended"_s;
     EXPECT_EQ(Build(football)->StatusDescription(), statuses.Get(u"Ended"_s));
 
-    auto later = MakeEvent(Sport::Football(), Status::NotStarted());
+    auto later = MakeMatch(Sport::Football(), Status::NotStarted());
     later->StatusDescription = u"Not started"_s;
     later->StartTimestamp = Now() + 3 * 86400;
     auto header = Build(later);
@@ -154,12 +182,12 @@ TEST_F(EventDetailsHeaderTest, StatusTextRules)
     EXPECT_EQ(header->StatusDescription(), statuses.Get(u"Not started"_s));
 
     // No description at all: null, no minute mark.
-    EXPECT_TRUE(Build(MakeEvent(Sport::Football(), Status::Finished()))->StatusDescription().isNull());
+    EXPECT_TRUE(Build(MakeMatch(Sport::Football(), Status::Finished()))->StatusDescription().isNull());
 }
 
 TEST_F(EventDetailsHeaderTest, TennisRetirementNamesTheWinner)
 {
-    auto event = MakeEvent(Sport::Tennis(), Status::Finished());
+    auto event = MakeMatch(Sport::Tennis(), Status::Finished());
     event->Status->Code = 92;
     event->WinnerCode = 2;
     auto header = Build(event);
@@ -174,9 +202,9 @@ TEST_F(EventDetailsHeaderTest, TennisRetirementNamesTheWinner)
 
 TEST_F(EventDetailsHeaderTest, TwoLegInformation)
 {
-    auto event = MakeEvent(Sport::Football(), Status::Finished());
-    event->HomeScore = MakeScore(1);
-    event->AwayScore = MakeScore(0);
+    auto event = MakeMatch(Sport::Football(), Status::Finished());
+    event->HomeScore = MakeEventScore(1);
+    event->AwayScore = MakeEventScore(0);
     event->HomeScore->Aggregated = 1;
     event->AwayScore->Aggregated = 2;
     event->AggregatedWinnerCode = 0;
@@ -200,9 +228,9 @@ TEST_F(EventDetailsHeaderTest, TwoLegInformation)
 
 TEST_F(EventDetailsHeaderTest, CricketTotalsAreWrittenToTheRecord)
 {
-    auto event = MakeEvent(Sport::Cricket(), Status::InProgress());
-    event->HomeScore = MakeScore(std::nullopt);
-    event->AwayScore = MakeScore(std::nullopt);
+    auto event = MakeMatch(Sport::Cricket(), Status::InProgress());
+    event->HomeScore = MakeEventScore(std::nullopt);
+    event->AwayScore = MakeEventScore(std::nullopt);
     auto first = std::make_shared<API::Model::InningScore>();
     first->Score = 245;
     auto second = std::make_shared<API::Model::InningScore>();
@@ -218,7 +246,7 @@ TEST_F(EventDetailsHeaderTest, CricketTotalsAreWrittenToTheRecord)
 
 TEST_F(EventDetailsHeaderTest, ClockTicksOnTheLatestRecordAndAlwaysAnnounces)
 {
-    auto first = MakeEvent(Sport::Football(), Status::InProgress());
+    auto first = MakeMatch(Sport::Football(), Status::InProgress());
     first->StatusTime = std::make_shared<API::Model::StatusTime>();
     first->StatusTime->Max = 2700;
     first->StatusTime->Extra = 300;
@@ -227,7 +255,7 @@ TEST_F(EventDetailsHeaderTest, ClockTicksOnTheLatestRecordAndAlwaysAnnounces)
     EXPECT_EQ(header->StatusDescription(), u"10:00"_s);
 
     // A refreshed record of the same match (equal by id) with a new period start.
-    auto refreshed = MakeEvent(Sport::Football(), Status::InProgress());
+    auto refreshed = MakeMatch(Sport::Football(), Status::InProgress());
     refreshed->StatusTime = std::make_shared<API::Model::StatusTime>();
     refreshed->StatusTime->Initial = 2700;
     refreshed->StatusTime->Max = 5400;
@@ -244,7 +272,7 @@ TEST_F(EventDetailsHeaderTest, ClockTicksOnTheLatestRecordAndAlwaysAnnounces)
     EXPECT_EQ(header->StatusDescription(), u"46:01"_s);
 
     // Not football: nothing moves.
-    auto basketball = Build(MakeEvent(Sport::Basketball(), Status::InProgress()));
+    auto basketball = Build(MakeMatch(Sport::Basketball(), Status::InProgress()));
     QSignalSpy quiet(basketball.get(), &EventDetailsHeaderViewModel::StatusDescriptionChanged);
     basketball->UpdateStatusTime();
     EXPECT_EQ(quiet.count(), 0);

@@ -25,7 +25,7 @@ using ViewModels::Items::VoteViewModel;
 namespace Qorvalynx::Tests {
 namespace {
 
-class EventInfoAndVoteTest : public EventViewModelsTest
+class EventInfoAndVoteTest : public EventPageTestBase
 {
 protected:
     std::shared_ptr<EventInfoViewModel> BuildInfo(const std::shared_ptr<API::Model::Event>& event)
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(EventInfoAndVoteTest, RefereeRowWithFlagAndCards)
 {
-    auto event = MakeEvent(Sport::Football(), Status::Finished());
+    auto event = MakeMatch(Sport::Football(), Status::Finished());
     event->Referee = std::make_shared<API::Model::Referee>();
     event->Referee->Name = u"A. Referee"_s;
     event->Referee->Country = std::make_shared<API::Model::Country>();
@@ -77,7 +77,7 @@ TEST_F(EventInfoAndVoteTest, RefereeRowWithFlagAndCards)
 
 TEST_F(EventInfoAndVoteTest, VenueAttendanceAndEmptyInfo)
 {
-    auto event = MakeEvent(Sport::Football(), Status::Finished());
+    auto event = MakeMatch(Sport::Football(), Status::Finished());
     EXPECT_FALSE(BuildInfo(event)->HasEventInfo());
 
     event->Venue = std::make_shared<API::Model::Venue>();
@@ -92,7 +92,7 @@ TEST_F(EventInfoAndVoteTest, VenueAttendanceAndEmptyInfo)
     // A refreshed match takes the new umpire over.
     event->TvUmpire = u"First"_s;
     info = BuildInfo(event);
-    auto refreshed = MakeEvent(Sport::Football(), Status::Finished());
+    auto refreshed = MakeMatch(Sport::Football(), Status::Finished());
     refreshed->TvUmpire = u"Second"_s;
     refreshed->Attendance = 41000;
     info->Update(BuildInfo(refreshed).get());
@@ -116,7 +116,7 @@ TEST_F(EventInfoAndVoteTest, VoteSharesAndBars)
         { Sport::Tennis(), 5, 3, 2, 8, u"62%"_s, u"38%"_s, QString(), 0.625, 0.375, 0.0 },
     };
     for (const Case& c : cases) {
-        auto vote = BuildVote(MakeEvent(c.sport, Status::NotStarted()), c.home, c.away, c.draw);
+        auto vote = BuildVote(MakeMatch(c.sport, Status::NotStarted()), c.home, c.away, c.draw);
         EXPECT_EQ(vote->TotalNumberOfVotes(), c.total);
         EXPECT_EQ(vote->HomeTeamVotesPercentage(), c.homePercent);
         EXPECT_EQ(vote->AwayTeamVotesPercentage(), c.awayPercent);
@@ -127,7 +127,7 @@ TEST_F(EventInfoAndVoteTest, VoteSharesAndBars)
         EXPECT_TRUE(vote->CanVote());
     }
 
-    auto empty = BuildVote(MakeEvent(Sport::Football(), Status::NotStarted()), 0, 0, 0);
+    auto empty = BuildVote(MakeMatch(Sport::Football(), Status::NotStarted()), 0, 0, 0);
     EXPECT_EQ(empty->TotalNumberOfVotes(), 0);
     EXPECT_EQ(empty->NumberOfHomeTeamVotes(), u"0"_s);
     EXPECT_TRUE(empty->HomeTeamVotesPercentage().isNull());
@@ -136,7 +136,7 @@ TEST_F(EventInfoAndVoteTest, VoteSharesAndBars)
 
 TEST_F(EventInfoAndVoteTest, StoredVoteIsFoldedInAndClosesVoting)
 {
-    auto event = MakeEvent(Sport::Football(), Status::NotStarted(), 555);
+    auto event = MakeMatch(Sport::Football(), Status::NotStarted(), 555);
     StoreVote(555, Repositories::VoteType::Draw);
     auto vote = BuildVote(event, 6, 4, 0);
     EXPECT_TRUE(vote->HasVoted());
@@ -148,7 +148,7 @@ TEST_F(EventInfoAndVoteTest, StoredVoteIsFoldedInAndClosesVoting)
 
 TEST_F(EventInfoAndVoteTest, VotingStoresSendsAndCounts)
 {
-    auto event = MakeEvent(Sport::Football(), Status::NotStarted(), 556);
+    auto event = MakeMatch(Sport::Football(), Status::NotStarted(), 556);
     auto vote = BuildVote(event, 0, 0, 0);
     QSignalSpy everything(vote.get(), &Infrastructure::PropertyChangedBase::PropertyChanged);
     vote->VoteForAwayTeamCommand()->Execute();
@@ -165,7 +165,7 @@ TEST_F(EventInfoAndVoteTest, VotingStoresSendsAndCounts)
     EXPECT_TRUE(everything.contains(QVariantList { QString() }));
 
     // A started match closes voting even without a stored vote.
-    EXPECT_FALSE(BuildVote(MakeEvent(Sport::Football(), Status::InProgress(), 557), 1, 1, 1)->CanVote());
+    EXPECT_FALSE(BuildVote(MakeMatch(Sport::Football(), Status::InProgress(), 557), 1, 1, 1)->CanVote());
 }
 
 } // namespace

@@ -34,7 +34,7 @@ namespace Qorvalynx::Tests {
 
 // A container with a fake service client, a settable clock and hand-fired timers; reset after
 // every test.
-class EventViewModelsTest : public ::testing::Test
+class EventPageTestBase : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -70,7 +70,7 @@ protected:
     std::shared_ptr<Database::DatabaseContext> Db;
 };
 
-inline std::shared_ptr<API::Model::Status> MakeStatus(const std::shared_ptr<API::Model::Status>& fixed,
+inline std::shared_ptr<API::Model::Status> MakeEventStatus(const std::shared_ptr<API::Model::Status>& fixed,
                                                       QString description = {}, int code = 0)
 {
     auto status = std::make_shared<API::Model::Status>(*fixed);
@@ -79,18 +79,15 @@ inline std::shared_ptr<API::Model::Status> MakeStatus(const std::shared_ptr<API:
     return status;
 }
 
-// A template, so that a unity batch that also holds the list items' fixture (with its own
-// MakeTeam) picks that one instead of finding two equal candidates.
-template <typename Name = QString>
-inline std::shared_ptr<API::Model::Team> MakeTeam(int id, const Name& name)
+inline std::shared_ptr<API::Model::Team> MakeEventTeam(int id, QString name)
 {
     auto team = std::make_shared<API::Model::Team>();
     team->Id = id;
-    team->Name = name;
+    team->Name = std::move(name);
     return team;
 }
 
-inline std::shared_ptr<API::Model::Score> MakeScore(std::optional<int> current,
+inline std::shared_ptr<API::Model::Score> MakeEventScore(std::optional<int> current,
                                                     std::optional<int> period1 = std::nullopt)
 {
     auto score = std::make_shared<API::Model::Score>();
@@ -100,15 +97,15 @@ inline std::shared_ptr<API::Model::Score> MakeScore(std::optional<int> current,
 }
 
 // A match between "Home" (id 1) and "Away" (id 2) in the given sport and status.
-inline std::shared_ptr<API::Model::Event> MakeEvent(const std::shared_ptr<API::Model::Sport>& sport,
+inline std::shared_ptr<API::Model::Event> MakeMatch(const std::shared_ptr<API::Model::Sport>& sport,
                                                     const std::shared_ptr<API::Model::Status>& status, int id = 100)
 {
     auto event = std::make_shared<API::Model::Event>();
     event->Id = id;
     event->Sport = sport;
-    event->Status = MakeStatus(status);
-    event->HomeTeam = MakeTeam(1, QStringLiteral("Home"));
-    event->AwayTeam = MakeTeam(2, QStringLiteral("Away"));
+    event->Status = MakeEventStatus(status);
+    event->HomeTeam = MakeEventTeam(1, QStringLiteral("Home"));
+    event->AwayTeam = MakeEventTeam(2, QStringLiteral("Away"));
     auto tournament = std::make_shared<API::Model::Tournament>();
     tournament->Name = QStringLiteral("Premier League");
     event->Tournament = tournament;

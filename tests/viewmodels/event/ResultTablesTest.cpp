@@ -18,7 +18,7 @@ using ViewModels::Visibility;
 namespace Qorvalynx::Tests {
 namespace {
 
-class ResultTablesTest : public EventViewModelsTest
+class ResultTablesTest : public EventPageTestBase
 {
 protected:
     template<typename T>
@@ -33,10 +33,10 @@ protected:
 
 TEST_F(ResultTablesTest, LiveBasketballQuarterHasNoWinnerYet)
 {
-    auto event = MakeEvent(Sport::Basketball(), Status::InProgress());
+    auto event = MakeMatch(Sport::Basketball(), Status::InProgress());
     event->LastPeriod = u"period3"_s;
-    event->HomeScore = MakeScore(70, 20);
-    event->AwayScore = MakeScore(60, 18);
+    event->HomeScore = MakeEventScore(70, 20);
+    event->AwayScore = MakeEventScore(60, 18);
     event->HomeScore->Period2 = 20;
     event->AwayScore->Period2 = 25;
     event->HomeScore->Period3 = 30;
@@ -51,10 +51,10 @@ TEST_F(ResultTablesTest, LiveBasketballQuarterHasNoWinnerYet)
 
 TEST_F(ResultTablesTest, IceHockeyShootOutIsTheFifthColumn)
 {
-    auto event = MakeEvent(Sport::IceHockey(), Status::InProgress());
+    auto event = MakeMatch(Sport::IceHockey(), Status::InProgress());
     event->LastPeriod = u"penalties"_s;
-    event->HomeScore = MakeScore(3, 1);
-    event->AwayScore = MakeScore(2, 1);
+    event->HomeScore = MakeEventScore(3, 1);
+    event->AwayScore = MakeEventScore(2, 1);
     event->HomeScore->Penalties = 3;
     event->AwayScore->Penalties = 2;
     auto table = Build<ViewModels::Items::ResultTableViewModel>(event);
@@ -66,9 +66,9 @@ TEST_F(ResultTablesTest, IceHockeyShootOutIsTheFifthColumn)
 
 TEST_F(ResultTablesTest, TennisSetsTieBreaksServeAndLengths)
 {
-    auto event = MakeEvent(Sport::Tennis(), Status::Finished());
-    event->HomeScore = MakeScore(2, 6);
-    event->AwayScore = MakeScore(0, 4);
+    auto event = MakeMatch(Sport::Tennis(), Status::Finished());
+    event->HomeScore = MakeEventScore(2, 6);
+    event->AwayScore = MakeEventScore(0, 4);
     event->HomeScore->Period2 = 7;
     event->AwayScore->Period2 = 6;
     event->HomeScore->Period2TieBreak = 7;
@@ -85,7 +85,7 @@ TEST_F(ResultTablesTest, TennisSetsTieBreaksServeAndLengths)
     EXPECT_TRUE(table->HasPeriodTimings());
     EXPECT_EQ(table->PeriodTimings().mid(0, 3), (QStringList { u"45m"_s, u"1h 30m"_s, QString() }));
 
-    event->Status = MakeStatus(Status::InProgress());
+    event->Status = MakeEventStatus(Status::InProgress());
     event->HomeScore->Point = u"40"_s;
     event->AwayScore->Point = u"15"_s;
     event->FirstToServe = 2;
@@ -98,18 +98,18 @@ TEST_F(ResultTablesTest, TennisSetsTieBreaksServeAndLengths)
 
 TEST_F(ResultTablesTest, AMissingValueMarksNoWinner)
 {
-    auto event = MakeEvent(Sport::Volleyball(), Status::Finished());
-    event->HomeScore = MakeScore(1, std::nullopt);
-    event->AwayScore = MakeScore(0, 25);
+    auto event = MakeMatch(Sport::Volleyball(), Status::Finished());
+    event->HomeScore = MakeEventScore(1, std::nullopt);
+    event->AwayScore = MakeEventScore(0, 25);
     auto table = Build<ViewModels::Items::ResultTableViewModel>(event);
     EXPECT_EQ(table->HomeResultsWinners().at(0), QVariant(false));
     EXPECT_EQ(table->AwayResultsWinners().at(0), QVariant(false));
     EXPECT_TRUE(table->IsNotBadminton());
 }
 
-std::shared_ptr<API::Model::Score> BaseballScore(std::initializer_list<int> runs, int hits, int errors)
+std::shared_ptr<API::Model::Score> EventBaseballScore(std::initializer_list<int> runs, int hits, int errors)
 {
-    auto score = MakeScore(0);
+    auto score = MakeEventScore(0);
     score->Innings.emplace();
     int inning = 1;
     for (int run : runs) {
@@ -124,9 +124,9 @@ std::shared_ptr<API::Model::Score> BaseballScore(std::initializer_list<int> runs
 
 TEST_F(ResultTablesTest, BaseballInningsHitsAndErrors)
 {
-    auto event = MakeEvent(Sport::Baseball(), Status::InProgress());
-    event->HomeScore = BaseballScore({ 1, 0, 0, 2, 0, 0, 1 }, 8, 1);
-    event->AwayScore = BaseballScore({ 0, 0, 3, 2, 0, 0 }, 6, 0);
+    auto event = MakeMatch(Sport::Baseball(), Status::InProgress());
+    event->HomeScore = EventBaseballScore({ 1, 0, 0, 2, 0, 0, 1 }, 8, 1);
+    event->AwayScore = EventBaseballScore({ 0, 0, 3, 2, 0, 0 }, 6, 0);
     auto table = Build<ViewModels::Items::BaseballInningsTableViewModel>(event);
     const auto& home = table->HomeInningInfo();
     const auto& away = table->AwayInningInfo();
@@ -143,8 +143,8 @@ TEST_F(ResultTablesTest, BaseballInningsHitsAndErrors)
     EXPECT_EQ(home[11].Score, u"1"_s);
 
     // Extra innings: only ten are shown and none is in play on screen.
-    event->HomeScore = BaseballScore({ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1 }, 5, 0);
-    event->AwayScore = BaseballScore({ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1 }, 5, 0);
+    event->HomeScore = EventBaseballScore({ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1 }, 5, 0);
+    event->AwayScore = EventBaseballScore({ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1 }, 5, 0);
     table = Build<ViewModels::Items::BaseballInningsTableViewModel>(event);
     ASSERT_EQ(table->HomeInningInfo().size(), 12);
     for (int i = 0; i < 10; ++i)
@@ -153,16 +153,16 @@ TEST_F(ResultTablesTest, BaseballInningsHitsAndErrors)
 
 TEST_F(ResultTablesTest, CricketMarksTheBattingSide)
 {
-    auto event = MakeEvent(Sport::Cricket(), Status::InProgress());
-    event->HomeScore = MakeScore(std::nullopt);
-    event->AwayScore = MakeScore(std::nullopt);
+    auto event = MakeMatch(Sport::Cricket(), Status::InProgress());
+    event->HomeScore = MakeEventScore(std::nullopt);
+    event->AwayScore = MakeEventScore(std::nullopt);
     auto inning = std::make_shared<API::Model::InningScore>();
     inning->Score = 245;
     inning->Wickets = 6;
     inning->Overs = 50;
     event->HomeScore->Innings.emplace();
     event->HomeScore->Innings->Add(u"inning1"_s, inning);
-    event->CurrentBattingTeam = MakeTeam(1, u"Home"_s);
+    event->CurrentBattingTeam = MakeEventTeam(1, u"Home"_s);
     event->Note = u"Rain delay"_s;
     auto table = Build<ViewModels::Items::CricketResultTableViewModel>(event);
     EXPECT_EQ(table->FirstInningHomeScore(), inning->ToString());

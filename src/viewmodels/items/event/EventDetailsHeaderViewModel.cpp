@@ -13,6 +13,7 @@
 #include "api/model/Tournament.h"
 #include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/infrastructure/IClock.h"
+#include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/resources/Constants.h"
 #include "localization/LookupTables.h"
@@ -66,7 +67,63 @@ QString HeaderScoreText(const QString& calculated, const std::shared_ptr<API::Mo
     return EventDisplayHelpers::OptionalText(score->Current);
 }
 
+// Team items of the two sides and, for a doubles match, of the four players. Shared by the two
+// headers; the sub-team items are left as they are when the match is not a doubles match.
+template<typename Header>
+void HeaderFillTeams(Header& header, const Event& event)
+{
+    auto factory = Infrastructure::IoC::Resolve<Infrastructure::IViewModelFactory>();
+    auto teamItem = [&factory](const std::shared_ptr<API::Model::Team>& team) {
+        return factory->CreateViewModel<TeamViewModel>(std::make_shared<ModelWrapperContext<API::Model::Team>>(team));
+    };
+    if (event.HomeTeam)
+        header.SetHomeTeam(teamItem(event.HomeTeam));
+    if (event.AwayTeam)
+        header.SetAwayTeam(teamItem(event.AwayTeam));
+    const bool doubles = event.HomeTeam && event.AwayTeam && event.HomeTeam->SubTeams && event.AwayTeam->SubTeams
+        && event.HomeTeam->SubTeams->size() >= 2 && event.AwayTeam->SubTeams->size() >= 2;
+    if (doubles) {
+        header.SetSubTeamsVisibility(Visibility::Visible);
+        header.SetHomeSubTeam1(teamItem(event.HomeTeam->SubTeams->at(0)));
+        header.SetHomeSubTeam2(teamItem(event.HomeTeam->SubTeams->at(1)));
+        header.SetAwaySubTeam1(teamItem(event.AwayTeam->SubTeams->at(0)));
+        header.SetAwaySubTeam2(teamItem(event.AwayTeam->SubTeams->at(1)));
+    } else {
+        header.SetSubTeamsVisibility(Visibility::Collapsed);
+    }
+}
+
+template<typename Header>
+void HeaderTakeOverTeams(Header& header, const Header& other)
+{
+    header.SetHomeTeam(other.HomeTeam());
+    header.SetHomeSubTeam1(other.HomeSubTeam1());
+    header.SetHomeSubTeam2(other.HomeSubTeam2());
+    header.SetAwayTeam(other.AwayTeam());
+    header.SetAwaySubTeam1(other.AwaySubTeam1());
+    header.SetAwaySubTeam2(other.AwaySubTeam2());
+}
+
 } // namespace
+
+EventDetailsSimpleHeaderViewModel::EventDetailsSimpleHeaderViewModel(QObject* parent) : ModelWrapper(parent)
+{
+}
+
+void EventDetailsSimpleHeaderViewModel::Initialize(const ContextPtr& context)
+{
+    if (const auto event = context ? context->Model : nullptr)
+        HeaderFillTeams(*this, *event);
+}
+
+void EventDetailsSimpleHeaderViewModel::UpdateCore(ModelWrapper<Event>* baseOther)
+{
+    auto* other = dynamic_cast<EventDetailsSimpleHeaderViewModel*>(baseOther);
+    if (!other)
+        return;
+    HeaderTakeOverTeams(*this, *other);
+    SetSubTeamsVisibility(other->SubTeamsVisibility());
+}
 
 EventDetailsHeaderViewModel::EventDetailsHeaderViewModel(QObject* parent) : ModelWrapper(parent)
 {
@@ -99,10 +156,8 @@ void EventDetailsHeaderViewModel::Initialize(const ContextPtr& context)
     SetFollowButtonsVisibility(isPair(event.HomeTeam) || isPair(event.AwayTeam) ? Visibility::Collapsed
                                                                                  : Visibility::Visible);
 
-    // 3., 4. Team items and doubles players follow once the team item lands.
-    const bool doubles = event.HomeTeam && event.AwayTeam && event.HomeTeam->SubTeams && event.AwayTeam->SubTeams
-        && event.HomeTeam->SubTeams->size() >= 2 && event.AwayTeam->SubTeams->size() >= 2;
-    SetSubTeamsVisibility(doubles ? Visibility::Visible : Visibility::Collapsed);
+    // 3., 4. Team items, and the players of a doubles pair.
+    HeaderFillTeams(*this, event);
 
     // 5.
     const bool notStarted = EventDisplayHelpers::IsStatus(event.Status, Status::NotStarted());
@@ -222,6 +277,8 @@ void EventDetailsHeaderViewModel::UpdateCore(ModelWrapper<Event>* baseOther)
     if (!other)
         return;
     _event = other->_event;
+    // The team items are replaced by the new header's, not merged.
+    HeaderTakeOverTeams(*this, *other);
     SetIsNotStarted(other->IsNotStarted());
     SetIsLive(other->IsLive());
     SetHomeScore(other->HomeScore());
@@ -300,7 +357,11 @@ void EventDetailsHeaderViewModel::NavigateToFirstLeg()
 
 void EventDetailsHeaderViewModel::Handle(const Qorvalynx::Helpers::FavoritesHelper::FavoritesChangedMessage& message)
 {
-    Q_UNUSED(message);
+    // Only the two sides show a follow mark; the players of a doubles pair are not told.
+    if (const auto home = HomeTeam())
+        home->Handle(message);
+    if (const auto away = AwayTeam())
+        away->Handle(message);
 }
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -8,6 +8,8 @@
 #include "foundation/mvvm/Brush.h"
 #include "foundation/mvvm/ViewModel.h"
 #include "foundation/mvvm/Visibility.h"
+#include "viewmodels/ViewModelObjectProperty.h"
+#include "viewmodels/items/TeamViewModel.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,6 +25,12 @@ class EventDetailsHeaderViewModel : public ModelWrapper<API::Model::Event>,
                                     public Infrastructure::IHandle<Qorvalynx::Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TeamViewModel, HomeTeam)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TeamViewModel, AwayTeam)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TeamViewModel, HomeSubTeam1)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TeamViewModel, HomeSubTeam2)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TeamViewModel, AwaySubTeam1)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TeamViewModel, AwaySubTeam2)
     QORV_PROPERTY(Qorvalynx::ViewModels::Visibility, SubTeamsVisibility)
     QORV_PROPERTY(Qorvalynx::ViewModels::Visibility, FollowButtonsVisibility)
     QORV_PROPERTY(QString, TournamentDetailsName)
@@ -89,6 +97,28 @@ private:
 
     std::shared_ptr<API::Model::Event> _event;
     std::shared_ptr<Infrastructure::ICommand> _lastFirstLegCommand;
+};
+
+// The compact head of the statistics and matches tabs: the teams and, for doubles, the four players.
+class EventDetailsSimpleHeaderViewModel : public ModelWrapper<API::Model::Event>
+{
+    Q_OBJECT
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TeamViewModel, HomeTeam)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TeamViewModel, AwayTeam)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TeamViewModel, HomeSubTeam1)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TeamViewModel, HomeSubTeam2)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TeamViewModel, AwaySubTeam1)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TeamViewModel, AwaySubTeam2)
+    QORV_PROPERTY(Qorvalynx::ViewModels::Visibility, SubTeamsVisibility)
+
+public:
+    using ModelWrapper::Initialize;
+    using ModelWrapper::UpdateCore;
+
+    explicit EventDetailsSimpleHeaderViewModel(QObject* parent = nullptr);
+
+    void Initialize(const ContextPtr& context) override;
+    void UpdateCore(ModelWrapper<API::Model::Event>* other) override;
 };
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -1,0 +1,43 @@
+#include "viewmodels/items/incidents/PenaltyIncidentViewModel.h"
+
+#include "localization/LookupTables.h"
+#include "localization/Strings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Qorvalynx::ViewModels::Items {
+
+const QString PenaltyIncidentViewModel::PenaltyIncidentImageUri = u"ms-appx:///Assets/Images/Incidents/ico_penalty.png"_s;
+const QString PenaltyIncidentViewModel::MissedPenaltyIncidentImageUri = u"ms-appx:///Assets/Images/Incidents/ico_missed_penalty.png"_s;
+
+void PenaltyIncidentViewModel::Initialize(const ContextPtr& context)
+{
+    IncidentViewModel::Initialize(context);
+    const auto incident = context ? context->Model : nullptr;
+    if (!incident)
+        return;
+    SetIsHomeIncident(IsHomeSide(incident->ScoringTeam));
+    SetIsAwayIncident(IsAwaySide(incident->ScoringTeam));
+    SetPlayer(CreatePlayerItem(incident->Player, incident->ScoringTeam));
+    SetMainText(Player() ? PlayerName() : Localization::Strings::IncidentsPenaltyMissed());
+    SetImageUri(incident->Missed == 1 ? MissedPenaltyIncidentImageUri : PenaltyIncidentImageUri);
+    SetSubText(incident->Description.trimmed().isEmpty()
+                   ? QString()
+                   : Localization::StringResources::LocalizedPenaltyIncidentDescriptions().Get(incident->Description));
+}
+
+void PenaltyIncidentViewModel::UpdateCore(ModelWrapper<API::Model::Incident>* baseOther)
+{
+    IncidentViewModel::UpdateCore(baseOther);
+    auto* o = dynamic_cast<PenaltyIncidentViewModel*>(baseOther);
+    if (!o)
+        return;
+    SetPlayer(o->Player());
+    SetMainText(o->MainText());
+    SetSubText(o->SubText());
+    SetIsHomeIncident(o->IsHomeIncident());
+    SetIsAwayIncident(o->IsAwayIncident());
+    SetImageUri(o->ImageUri());
+}
+
+} // namespace Qorvalynx::ViewModels::Items
