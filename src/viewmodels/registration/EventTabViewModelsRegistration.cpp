@@ -9,6 +9,7 @@
 #include "viewmodels/tabs/InningsTabViewModel.h"
 #include "viewmodels/tabs/LineupsTabViewModel.h"
 #include "viewmodels/tabs/MediaTabViewModel.h"
+#include "viewmodels/tabs/StatisticsTabViewModel.h"
 
 namespace Qorvalynx::ViewModels {
 
@@ -37,6 +38,7 @@ void ViewModelsRegistration::RegisterEventTabViewModels()
     ViewModelLocator::Register<Tabs::InningsTabViewModel>(QStringLiteral("Qorvalynx::ViewModels::Tabs::InningsTabViewModel"));
     ViewModelLocator::Register<Tabs::LineupsTabViewModel>(QStringLiteral("Qorvalynx::ViewModels::Tabs::LineupsTabViewModel"));
     ViewModelLocator::Register<Tabs::MediaTabViewModel>(QStringLiteral("Qorvalynx::ViewModels::Tabs::MediaTabViewModel"));
+    ViewModelLocator::Register<Tabs::StatisticsTabViewModel>(QStringLiteral("Qorvalynx::ViewModels::Tabs::StatisticsTabViewModel"));
     ViewModelLocator::Register<Dialogs::EventPlayerStatisticsDialogViewModel>(
         QStringLiteral("Qorvalynx::ViewModels::Dialogs::EventPlayerStatisticsDialogViewModel"));
     Items::PlayerViewModel::SetStatisticsDialogOpener(&OpenEventPlayerStatistics);
