@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/client/FakeDataService.h"
+#include "viewmodels/items/ItemsTestFixture.h"
 #include "api/model/Event.h"
 #include "api/model/Sport.h"
 #include "api/model/Status.h"
@@ -43,28 +44,20 @@ public:
     std::vector<SharedStatus> shared;
 };
 
-// A fresh container with the fake data service, a recording share service and in-memory local
-// settings for every test.
-class EventTabsFixture : public ::testing::Test
+// The item services of the list items (database, favourites, navigation and dialog recorders)
+// plus a recording share service, for every test.
+class EventTabsFixture : public Qorvalynx::Tests::ItemsTest
 {
 protected:
     void SetUp() override
     {
         using Qorvalynx::Infrastructure::IoC;
-        IoC::Reset();
-        settings = Qorvalynx::Platform::LocalSettingsStore::CreateInMemory();
-        Qorvalynx::Settings::ApplicationData::SetLocalSettings(settings);
-        data = std::make_shared<Qorvalynx::API::FakeDataService>();
-        IoC::RegisterSingleton<Qorvalynx::API::IDataService>(std::static_pointer_cast<Qorvalynx::API::IDataService>(data));
+        ItemsTest::SetUp();
+        settings = Settings;
+        data = Data;
         share = std::make_shared<RecordingShareService>();
         IoC::RegisterSingleton<Qorvalynx::Services::IShareService>(
             std::static_pointer_cast<Qorvalynx::Services::IShareService>(share));
-    }
-
-    void TearDown() override
-    {
-        Qorvalynx::Settings::ApplicationData::SetLocalSettings(nullptr);
-        Qorvalynx::Infrastructure::IoC::Reset();
     }
 
     // Lets queued work (detached loads, merges) run.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/mvvm/BasePageViewModel.h"
+
+#include <QUrl>
+
+namespace Qorvalynx::ViewModels::Pages {
+
+// A page that shows the bookmaker's page it was opened with.
+class BettingPageViewModel : public BasePageViewModel
+{
+    Q_OBJECT
+    QORV_PROPERTY(QUrl, BettingSourceUri)
+
+public:
+    // The bookmaker's bet slip that an odds price opens.
+    struct BettingPageNavigationParameter
+    {
+        QUrl BettingSourceUri;
+    };
+
+    explicit BettingPageViewModel(QObject* parent = nullptr) : BasePageViewModel(parent) {}
+
+protected:
+    void OnInitialize() override;
+};
+
+} // namespace Qorvalynx::ViewModels::Pages
+
+Q_DECLARE_METATYPE(Qorvalynx::ViewModels::Pages::BettingPageViewModel::BettingPageNavigationParameter)

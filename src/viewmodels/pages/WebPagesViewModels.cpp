@@ -1,0 +1,36 @@
+#include "viewmodels/pages/BettingPageViewModel.h"
+#include "viewmodels/pages/WebContentPageViewModel.h"
+
+namespace Qorvalynx::ViewModels::Pages {
+
+namespace {
+
+// The parameter as T, whether the page was opened with it directly or inside a NavigationParameter.
+template<typename T>
+std::optional<T> WebPageParameter(const QVariant& parameter)
+{
+    QVariant value = parameter;
+    if (value.metaType() == QMetaType::fromType<BasePageViewModel::NavigationParameter>())
+        value = value.value<BasePageViewModel::NavigationParameter>().Parameter;
+    if (value.metaType() == QMetaType::fromType<T>())
+        return value.value<T>();
+    return std::nullopt;
+}
+
+} // namespace
+
+void WebContentPageViewModel::OnInitialize()
+{
+    BasePageViewModel::OnInitialize();
+    if (const auto parameters = WebPageParameter<ActivationParameters>(Parameter()))
+        SetSourceUri(parameters->SourceUri);
+}
+
+void BettingPageViewModel::OnInitialize()
+{
+    BasePageViewModel::OnInitialize();
+    if (const auto parameters = WebPageParameter<BettingPageNavigationParameter>(Parameter()))
+        SetBettingSourceUri(parameters->BettingSourceUri);
+}
+
+} // namespace Qorvalynx::ViewModels::Pages

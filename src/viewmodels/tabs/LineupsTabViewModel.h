@@ -1,0 +1,103 @@
+#pragma once
+
+#include "api/model/Event.h"
+#include "api/model/EventLineups.h"
+#include "foundation/infrastructure/IHandle.h"
+#include "foundation/mvvm/ItemsTabViewModel.h"
+#include "viewmodels/items/lineups/BasketballLineupsSortSelectorViewModel.h"
+#include "viewmodels/items/lineups/InteractiveLineupsViewModel.h"
+
+#include <QPointer>
+
+namespace Qorvalynx::Infrastructure {
+class IEventAggregator;
+class IViewModelFactory;
+}
+namespace Qorvalynx::API {
+class IDataService;
+}
+namespace Qorvalynx::Services {
+class IShareService;
+}
+
+namespace Qorvalynx::ViewModels::Tabs {
+
+using EventPtr = std::shared_ptr<API::Model::Event>;
+
+// The line-ups tab of a match: for basketball a box score per team with its sort selector; for
+// every other sport the line-up list, with the starting elevens on a pitch when both are complete
+// and both formations are known (the list then keeps the bench).
+class LineupsTabViewModel : public ItemsTabViewModel, public Infrastructure::IHandle<EventPtr>
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* InteractiveLineups READ InteractiveLineupsObject NOTIFY InteractiveLineupsChanged)
+    Q_PROPERTY(QString PlayerRatingsInfoMessage READ PlayerRatingsInfoMessage NOTIFY PlayerRatingsInfoMessageChanged)
+    Q_PROPERTY(QObject* ListView READ ListView WRITE SetListView NOTIFY ListViewChanged)
+
+public:
+    using LineupsPtr = std::shared_ptr<API::Model::EventLineups>;
+    using PlayerList = API::Model::EventLineups::PlayerList;
+    using SortType = Items::BasketballLineupsSortSelectorViewModel::SortType;
+    using SortSelectorPtr = std::shared_ptr<Items::BasketballLineupsSortSelectorViewModel>;
+
+    explicit LineupsTabViewModel(QObject* parent = nullptr);
+    ~LineupsTabViewModel() override;
+
+    QString Header() const override;
+    // Keeps the first match only.
+    void Handle(const EventPtr& message) override;
+
+    EventPtr Event() const { return _event; }
+    std::shared_ptr<Items::InteractiveLineupsViewModel> InteractiveLineups() const { return _interactiveLineups; }
+    QString PlayerRatingsInfoMessage() const { return _playerRatingsInfoMessage; }
+    QObject* ListView() const { return _listView.data(); }
+    void SetListView(QObject* view);
+    SortSelectorPtr HomeSortSelector() const { return _homeSortSelector; }
+    SortSelectorPtr AwaySortSelector() const { return _awaySortSelector; }
+
+    // Whether a reply puts the starting elevens on the pitch.
+    static bool QualifiesForPitch(const API::Model::EventLineups& lineups);
+
+    QCoro::Task<> LoadLineups();
+    QCoro::Task<> LoadGenericLineupsAsync();
+    QCoro::Task<> LoadBasketballLineupsAsync();
+    std::shared_ptr<ViewModelCollection> CreateLineupsViewModelCollection(const LineupsPtr& lineups,
+        const std::shared_ptr<API::Model::Team>& homeTeam, const std::shared_ptr<API::Model::Team>& awayTeam, bool includeStarters);
+    std::shared_ptr<ViewModelCollection> CreateBasketballLineupsViewModelCollection(const LineupsPtr& lineups,
+        const std::shared_ptr<API::Model::Team>& homeTeam, const std::shared_ptr<API::Model::Team>& awayTeam);
+    ViewModelCollection::Items CreatePlayerListBySortType(const std::optional<PlayerList>& players, SortType sortType);
+
+signals:
+    void InteractiveLineupsChanged();
+    void PlayerRatingsInfoMessageChanged();
+    void ListViewChanged();
+
+protected:
+    void OnActivate() override;
+    void OnRefresh() override;
+    void OnClose() override;
+    void OnShare() override;
+
+private:
+    QObject* InteractiveLineupsObject() const { return _interactiveLineups.get(); }
+    QCoro::Task<> ActivateAsync();
+    void SetItemsOrMerge(std::shared_ptr<ViewModelCollection> rows);
+    void AddSide(ViewModelCollection::Items& rows, const LineupsPtr& lineups, bool home, bool includeStarters);
+    ViewModelCollection::Item CreateTeamRow(const std::shared_ptr<API::Model::Team>& team);
+    SortSelectorPtr EnsureSortSelector(SortSelectorPtr& selector);
+    void SortSelectorOnPropertyChanged(const QString& propertyName);
+
+    std::shared_ptr<Services::IShareService> _shareService;
+    std::shared_ptr<Infrastructure::IEventAggregator> _eventAggregator;
+    std::shared_ptr<API::IDataService> _dataService;
+    std::shared_ptr<Infrastructure::IViewModelFactory> _viewModelFactory;
+    EventPtr _event;
+    SortSelectorPtr _homeSortSelector;
+    SortSelectorPtr _awaySortSelector;
+    LineupsPtr _currentEventLineups;
+    std::shared_ptr<Items::InteractiveLineupsViewModel> _interactiveLineups;
+    QString _playerRatingsInfoMessage;
+    QPointer<QObject> _listView;
+};
+
+} // namespace Qorvalynx::ViewModels::Tabs

@@ -1,0 +1,18 @@
+#include "viewmodels/tabs/PrivacyPolicyTabViewModel.h"
+
+#include "localization/Strings.h"
+#include "viewmodels/other/ProductLinks.h"
+
+namespace Qorvalynx::ViewModels::Tabs {
+
+PrivacyPolicyTabViewModel::PrivacyPolicyTabViewModel(QObject* parent) : BaseTabViewModel(parent)
+{
+    SetSourceUri(Other::ProductLinks::WebSitePage(QString::fromLatin1(Path), QStringLiteral("http")));
+}
+
+QString PrivacyPolicyTabViewModel::Header() const
+{
+    return Localization::Strings::LoginPageViewPrivacyPrivacyPolicy();
+}
+
+} // namespace Qorvalynx::ViewModels::Tabs

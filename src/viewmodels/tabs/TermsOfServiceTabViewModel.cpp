@@ -1,0 +1,18 @@
+#include "viewmodels/tabs/TermsOfServiceTabViewModel.h"
+
+#include "localization/Strings.h"
+#include "viewmodels/other/ProductLinks.h"
+
+namespace Qorvalynx::ViewModels::Tabs {
+
+TermsOfServiceTabViewModel::TermsOfServiceTabViewModel(QObject* parent) : BaseTabViewModel(parent)
+{
+    SetSourceUri(Other::ProductLinks::WebSitePage(QString::fromLatin1(Path), QStringLiteral("http")));
+}
+
+QString TermsOfServiceTabViewModel::Header() const
+{
+    return Localization::Strings::LoginPageViewPrivacyTermsOfService();
+}
+
+} // namespace Qorvalynx::ViewModels::Tabs

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "api/client/FakeDataService.h"
+#include "data/DataServicesRegistration.h"
+#include "data/database/DatabaseContext.h"
+#include "data/database/SqliteConnection.h"
+#include "foundation/helpers/Launchers.h"
+#include "foundation/infrastructure/IClock.h"
+#include "foundation/infrastructure/IoC.h"
+#include "foundation/settings/ApplicationData.h"
+#include "platform/desktop/LocalSettingsStore.h"
+#include "platform/fakes/FakeClock.h"
+#include "platform/fakes/FakeLauncher.h"
+#include "platform/fakes/FakeStatusBar.h"
+#include "services/dialogs/IDialogService.h"
+#include "services/navigation/INavigationService.h"
+#include "services/refresh/ISportService.h"
+#include "services/refresh/SportService.h"
+#include "services/ServicesRegistration.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace Qorvalynx::Tests::Home {
+
+// Records every navigation instead of showing pages.
+class RecordingNavigationService final : public Services::INavigationService
+{
+public:
+    struct Call
+    {
+        QString ViewModel;
+        QVariant Parameter;
+    };
+
+    bool CanGoForward() const override { return false; }
+    bool CanGoBack() const override { return false; }
+    bool Navigate(const QString& viewModelTypeName, ViewModelFactory, const QVariant& parameter) override
+    {
+        Calls.append({ viewModelTypeName, parameter });
+        return true;
+    }
+    QCoro::Task<bool> GoForward() override { co_return false; }
+    QCoro::Task<bool> GoBack() override { co_return false; }
+    QCoro::Task<bool> GoHome() override
+    {
+        ++GoHomeCount;
+        co_return true;
+    }
+
+    QList<Call> Calls;
+    int GoHomeCount = 0;
+};
+
+// Records every message dialog; tests press its buttons through the kept actions.
+class RecordingDialogService final : public Services::IDialogService
+{
+public:
+    struct Dialog
+    {
+        QString Title;
+        QString Message;
+        QString PrimaryText;
+        Action PrimaryAction;
+        QString SecondaryText;
+        Action SecondaryAction;
+    };
+
+    QCoro::Task<> ShowMessageDialog(QString title, QString message) override
+    {
+        Dialogs.append({ title, message, {}, {}, {}, {} });
+        co_return;
+    }
+    QCoro::Task<> ShowMessageDialog(QString title, QString message, QString primaryText, Action primaryAction) override
+    {
+        Dialogs.append({ title, message, primaryText, primaryAction, {}, {} });
+        co_return;
+    }
+    QCoro::Task<> ShowMessageDialog(QString title, QString message, QString primaryText, Action primaryAction,
+                                    QString secondaryText, Action secondaryAction) override
+    {
+        Dialogs.append({ title, message, primaryText, primaryAction, secondaryText, secondaryAction });
+        co_return;
+    }
+
+    QList<Dialog> Dialogs;
+};
+
+// A container with in-memory settings, a database in a temporary folder, the fake service client,
+// a fixed clock and recording navigation, dialogs and launcher.
+class HomeFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Infrastructure::IoC::Reset();
+        settings = Platform::LocalSettingsStore::CreateInMemory();
+        Settings::ApplicationData::SetLocalSettings(settings);
+        Infrastructure::IoC::RegisterSingleton<Infrastructure::IClock>(clock);
+        Infrastructure::IoC::RegisterSingleton<API::IDataService>(data);
+        Infrastructure::IoC::RegisterSingleton<Platform::IStatusBar>(std::make_shared<Platform::FakeStatusBar>());
+        Repositories::DataServicesRegistration::RegisterServices();
+        database = std::make_shared<Database::DatabaseContext>(folder.path(), clock);
+        Infrastructure::IoC::RegisterSingleton<Database::DatabaseContext>(database);
+        Services::ServicesRegistration::RegisterServices();
+        Infrastructure::IoC::RegisterSingleton<Services::INavigationService>(navigation);
+        Infrastructure::IoC::RegisterSingleton<Services::IDialogService>(dialogs);
+        Helpers::Launchers::SetLauncher(launcher);
+    }
+
+    void TearDown() override
+    {
+        Helpers::Launchers::SetLauncher(nullptr);
+        Infrastructure::IoC::Reset();
+        Database::SqliteConnection::Release(database->DatabasePath());
+        Settings::ApplicationData::SetLocalSettings(nullptr);
+    }
+
+    // Runs the event loop until the condition holds (or a second has passed); whether it held.
+    static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 1000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition()) {
+            if (timer.elapsed() > timeoutMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+    // Lets queued work (UI-thread hops, finished worker tasks) run.
+    static void Pump(int rounds = 20)
+    {
+        for (int i = 0; i < rounds; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<Settings::IApplicationDataContainer> settings;
+    std::shared_ptr<Platform::FakeClock> clock =
+        std::make_shared<Platform::FakeClock>(QDateTime(QDate(2026, 12, 17), QTime(12, 0), Qt::UTC));
+    std::shared_ptr<API::FakeDataService> data = std::make_shared<API::FakeDataService>();
+    std::shared_ptr<Database::DatabaseContext> database;
+    std::shared_ptr<RecordingNavigationService> navigation = std::make_shared<RecordingNavigationService>();
+    std::shared_ptr<RecordingDialogService> dialogs = std::make_shared<RecordingDialogService>();
+    std::shared_ptr<Platform::FakeLauncher> launcher = std::make_shared<Platform::FakeLauncher>();
+};
+
+} // namespace Qorvalynx::Tests::Home
