@@ -3,10 +3,14 @@
 namespace Qorvalynx::Services {
 
 // Registers the application services in the service locator, each as one instance for the run
-// built on its first request: IRefreshService, ISportService, ILiveChangesService, IDialogService,
-// IStatusBarService and IShareService. The platform facilities they are built from
-// (IMessageDialogPresenter, IStatusBar, IDataTransferManager, IVisualRenderer,
-// IApplicationFolders) are registered by the application before the first request.
+// built on its first request: IAnalyticsService, IPushService, IRefreshService, IRegistrationService,
+// IDialogService, IToastNotificationService, IPushChannelUriProvider, IStatusBarService,
+// ISportService, ILiveChangesService, IShareService, ILiveTileService, DisableNotificationsHelper
+// and SocialMediaClient. The platform facilities they are built from (IMessageDialogPresenter,
+// IStatusBar, IDataTransferManager, IVisualRenderer, IApplicationFolders, ICredentialStore,
+// IWebAuthenticationBroker, IPushNotificationChannelManager, IToastNotifier, ITileUpdater,
+// IAnalyticsClient, ITransientMessagePresenter) are registered by the application before the
+// first request.
 class ServicesRegistration
 {
 public:

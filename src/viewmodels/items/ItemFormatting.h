@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <utility>
+
+namespace Qorvalynx::ViewModels::Items {
+
+// Texts the rankings, player and motor-racing items share: flag addresses, numbers and session
+// times. Times of day are on the 12-hour clock without a day-period marker, as every motor-racing
+// time text is.
+class ItemFormatting
+{
+public:
+    ItemFormatting() = delete;
+
+    // "ms-appx:///Assets/Images/Flags/" + the name with "-" written as "_" + ".png"; a null text for
+    // a null, empty or blank name.
+    static QString FlagUri(const QString& flag);
+    // "hh:mm" on the 12-hour clock (14:05 gives "02:05", 00:30 gives "12:30").
+    static QString TwelveHourTime(const QDateTime& dateTime);
+    // "dd MMM, hh:mm" in the current locale, 12-hour clock.
+    static QString DayMonthTime(const QDateTime& dateTime);
+    // The local date and time of a Unix timestamp.
+    static QDateTime LocalDateTime(qint64 timestamp);
+    // The local now, from the application's clock.
+    static QDateTime LocalNow();
+    // "0.##" in the current locale: at most two decimals, no trailing zeros, no group separators.
+    static QString UpToTwoDecimals(double value);
+    // Divides by 1,000 while the whole part stays at least 1; the number of divisions gives the
+    // magnitude: "K", "M", "B", else empty. The first part is the rest formatted "0.##".
+    static std::pair<QString, QString> ReduceByThousands(double value);
+};
+
+} // namespace Qorvalynx::ViewModels::Items

@@ -1,0 +1,105 @@
+#include "PlayerRankingRacingTestSupport.h"
+
+#include "api/model/PlayerStatisticGroup.h"
+#include "foundation/infrastructure/IViewModelFactory.h"
+#include "foundation/resources/Constants.h"
+#include "viewmodels/dialogs/PlayerStatisticsGroupDetailsDialogViewModel.h"
+#include "viewmodels/items/players/PlayerRatingViewModel.h"
+#include "viewmodels/items/players/PlayerStatisticsItemViewModel.h"
+
+using namespace Qt::StringLiterals;
+using namespace Qorvalynx::ViewModels;
+using namespace Qorvalynx::ViewModels::Items;
+using Qorvalynx::API::Model::Player;
+using Qorvalynx::API::Model::PlayerRating;
+using Qorvalynx::API::Model::PlayerRatingList;
+using Qorvalynx::API::Model::PlayerStatisticGroup;
+using Qorvalynx::Infrastructure::IoC;
+using Qorvalynx::Infrastructure::IViewModelFactory;
+using Qorvalynx::Resources::Constants;
+
+namespace PlayerRankingRacingTests {
+
+using PlayerRatingItemsTest = ViewModelFixture;
+
+TEST_F(PlayerRatingItemsTest, RatingBandsAreInclusiveFromBelowAndUnparsableTextIsNotAvailable)
+{
+    const std::pair<QString, QString> cases[] = {
+        { u"9.0"_s, Constants::PlayerRating190Brush().Key },   { u"8.95"_s, Constants::PlayerRating180Brush().Key },
+        { u"7.25"_s, Constants::PlayerRating170Brush().Key },  { u"6.5"_s, Constants::PlayerRating165Brush().Key },
+        { u"6.0"_s, Constants::PlayerRating160Brush().Key },   { u" 5.9 "_s, Constants::PlayerRating110Brush().Key },
+        { u"-"_s, Constants::PlayerRatingNotAvailableBrush().Key }, { QString(), Constants::PlayerRatingNotAvailableBrush().Key },
+        { u"-1"_s, Constants::PlayerRatingNotAvailableBrush().Key }, { u"nan"_s, Constants::PlayerRatingNotAvailableBrush().Key },
+    };
+    for (const auto& [text, key] : cases)
+        EXPECT_EQ(PlayerRatingViewModel::DetermineRatingBackground(PlayerRatingViewModel::ParseRating(text)).Key, key)
+            << text.toStdString();
+    EXPECT_EQ(PlayerRatingViewModel::ParseRating(u"-"_s), 0.0);
+    EXPECT_EQ(PlayerRatingViewModel::ParseRating(u"7.5e0"_s), 7.5);
+}
+
+TEST_F(PlayerRatingItemsTest, ListUpdateWithTheSameCountKeepsTheRatingItems)
+{
+    auto player = std::make_shared<Player>();
+    player->Id = 12;
+    auto makeList = [&](const QStringList& ratings) {
+        auto list = std::make_shared<PlayerRatingList>();
+        int eventId = 1;
+        for (const auto& text : ratings) {
+            auto rating = std::make_shared<PlayerRating>();
+            rating->EventId = eventId++;
+            rating->Rating = text;
+            list->append(rating);
+        }
+        auto context = std::make_shared<ModelWrapperContext<PlayerRatingList>>(list);
+        context->WithPropertyOfType(player).WithPropertyOfType(6.8);
+        return IoC::Resolve<IViewModelFactory>()->CreateViewModel<PlayerRatingListViewModel>(context);
+    };
+    auto shown = makeList({ u"6.0"_s, u"8.1"_s });
+    EXPECT_EQ(shown->AverageRatingBrush().Key, Constants::PlayerRating165Brush().Key);
+    ASSERT_EQ(shown->Ratings()->Count(), 2);
+    const auto first = shown->Ratings()->At(0);
+
+    shown->Update(makeList({ u"9.2"_s, u"-"_s }).get());
+    ASSERT_EQ(shown->Ratings()->Count(), 2);
+    EXPECT_EQ(shown->Ratings()->At(0), first);
+    auto* rating = static_cast<PlayerRatingViewModel*>(first.get());
+    EXPECT_EQ(rating->Rating(), u"9.2"_s);
+    EXPECT_EQ(rating->RatingBackground().Key, Constants::PlayerRating190Brush().Key);
+    EXPECT_EQ(rating->Player(), player);
+}
+
+TEST_F(PlayerRatingItemsTest, StatisticRowsFollowTheGroupOrderAndShowMissingValuesEmpty)
+{
+    auto group = std::make_shared<PlayerStatisticGroup>();
+    group->GroupName = u"Attack"_s;
+    group->StatisticsItems = QList<std::pair<QString, QString>> { { u"Untranslated thing"_s, {} }, { u"Missing"_s, {} } };
+    group->StatisticsValues.emplace();
+    group->StatisticsValues->Add(u"Untranslated thing"_s, u"12"_s);
+
+    const auto rows = PlayerStatisticsItemViewModel::CreateRows(*group);
+    ASSERT_EQ(rows.size(), 2u);
+    auto* first = static_cast<PlayerStatisticsItemViewModel*>(rows[0].get());
+    auto* second = static_cast<PlayerStatisticsItemViewModel*>(rows[1].get());
+    EXPECT_EQ(first->StatisticName(), u"Untranslated thing"_s);
+    EXPECT_EQ(first->StatisticValue(), u"12"_s);
+    EXPECT_TRUE(second->StatisticValue().isEmpty());
+
+    // A group with further statistics shows the more icon; one without cannot be selected.
+    auto context = std::make_shared<ModelWrapperContext<PlayerStatisticGroup>>(group);
+    auto plain = IoC::Resolve<IViewModelFactory>()->CreateViewModel<PlayerStatisticsGroupViewModel>(context);
+    EXPECT_FALSE(plain->CanSelect());
+    EXPECT_EQ(plain->MoreIconVisibility(), Visibility::Collapsed);
+    EXPECT_EQ(plain->DividerVisibility(), Visibility::Collapsed);
+    group->More = std::make_shared<PlayerStatisticGroup>(*group);
+    auto withMore = IoC::Resolve<IViewModelFactory>()->CreateViewModel<PlayerStatisticsGroupViewModel>(context);
+    EXPECT_TRUE(withMore->CanSelect());
+    EXPECT_EQ(withMore->MoreIconVisibility(), Visibility::Visible);
+
+    Dialogs::PlayerStatisticsGroupDetailsDialogViewModel dialog;
+    dialog.SetActivationParameter(group->More);
+    EXPECT_EQ(dialog.GroupName(), u"Attack"_s);
+    EXPECT_EQ(dialog.Statistics()->Count(), 2);
+}
+
+} // namespace PlayerRankingRacingTests
