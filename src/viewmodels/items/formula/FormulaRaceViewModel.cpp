@@ -19,6 +19,8 @@
 #include "viewmodels/items/formula/FormulaSessionDriverHeaderViewModel.h"
 #include "viewmodels/items/formula/FormulaSessionDriverViewModel.h"
 #include "viewmodels/pages/FormulaRaceDetailsPageViewModel.h"
+#include "viewmodels/tabs/FormulaRaceDetailsTabViewModel.h"
+#include "viewmodels/tabs/FormulaRaceResultsTabViewModel.h"
 
 #include <QHash>
 #include <QLocale>

@@ -1,0 +1,497 @@
+#include "viewmodels/tabs/DetailsTabViewModel.h"
+
+#include "api/client/IDataService.h"
+#include "api/model/EventList.h"
+#include "api/model/Sport.h"
+#include "api/model/Status.h"
+#include "foundation/async/TaskExtensions.h"
+#include "foundation/infrastructure/ActionExtensions.h"
+#include "foundation/infrastructure/EventAggregatorExtensions.h"
+#include "foundation/infrastructure/IViewModelFactory.h"
+#include "foundation/infrastructure/IoC.h"
+#include "foundation/mvvm/contexts/ContextEnums.h"
+#include "foundation/infrastructure/ISleeper.h"
+#include "foundation/settings/IApplicationSettings.h"
+#include "foundation/settings/LocalSettings.h"
+#include "viewmodels/items/event/PointByPointViewModels.h"
+#include "localization/Strings.h"
+#include "services/sharing/IShareService.h"
+#include "viewmodels/items/event/EventDisplayHelpers.h"
+#include "viewmodels/pages/MatchDetailsPageViewModel.h"
+
+#include <QPointer>
+#include <QThreadPool>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+
+namespace Qorvalynx::ViewModels::Tabs {
+
+namespace {
+
+using API::Model::Event;
+using Items::EventDetailsHeaderViewModel;
+using Items::EventDisplayHelpers;
+using EventContext = ModelWrapperContext<API::Model::Event>;
+
+} // namespace
+
+DetailsTabViewModel::DetailsTabViewModel(QObject* parent)
+    : ItemsTabViewModel(parent)
+    , _eventAggregator(Infrastructure::IoC::Resolve<Infrastructure::IEventAggregator>())
+    , _dataService(Infrastructure::IoC::Resolve<API::IDataService>())
+    , _viewModelFactory(Infrastructure::IoC::Resolve<Infrastructure::IViewModelFactory>())
+    , _applicationSettings(Infrastructure::IoC::Resolve<Settings::IApplicationSettings>())
+    , _timerFactory(Infrastructure::IoC::Resolve<Infrastructure::ITimerFactory>())
+{
+    _eventAggregator->Subscribe(static_cast<Infrastructure::IHandle<>*>(this));
+}
+
+DetailsTabViewModel::~DetailsTabViewModel()
+{
+    StopStatusTimer();
+    _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
+}
+
+QString DetailsTabViewModel::Header() const
+{
+    return Localization::Strings::Details();
+}
+
+// A: the page publishes the match it was opened with. Only the first match message counts.
+void DetailsTabViewModel::Handle(const std::shared_ptr<Event>& event)
+{
+    if (_messageReceived || !event)
+        return;
+    _messageReceived = true;
+    _eventId = QString::number(event->Id);
+    _event = event;
+    // Asked at once; the first load waits for this same request.
+    _eventDetailsTask.emplace(_dataService->GetEventDetailsAsync(_eventId));
+
+    auto context = std::make_shared<EventContext>(event);
+    context->WithPropertyOfType(Contexts::ApplicationContext::Details);
+    SetEventHeader(_viewModelFactory->CreateViewModel<EventDetailsHeaderViewModel>(context));
+}
+
+// B: the page was opened with the match's id only.
+void DetailsTabViewModel::Handle(const DetailsTabActivationParameters& parameters)
+{
+    if (_messageReceived)
+        return;
+    _messageReceived = true;
+    _eventId = parameters.Id;
+    _loadingFromActivationParams = true;
+    Async::Detach(LoadFromActivationParameters());
+}
+
+QCoro::Task<> DetailsTabViewModel::LoadFromActivationParameters()
+{
+    QPointer<DetailsTabViewModel> self(this);
+    auto run = RunTaskAsync([this]() -> QCoro::Task<> {
+        QPointer<DetailsTabViewModel> guard(this);
+        co_await LoadEventDetails();
+        if (guard)
+            StartGraphLoads();
+    });
+    co_await run;
+    if (!self)
+        co_return;
+    _loadingFromActivationParams = false;
+    SetIsLoaded(true);
+    StartStatusTimer();
+}
+
+void DetailsTabViewModel::Handle(const Qorvalynx::Helpers::FavoritesHelper::FavoritesChangedMessage& message)
+{
+    const auto header = EventHeader();
+    if (!header)
+        return;
+    // Only the team items of the header change; they move their notifications to the UI thread.
+    QThreadPool::globalInstance()->start([header, message] {
+        try {
+            header->Handle(message);
+        } catch (...) {
+            Infrastructure::ExceptionLogger::HandleException(std::current_exception());
+        }
+    });
+}
+
+// C.
+void DetailsTabViewModel::OnActivate()
+{
+    ItemsTabViewModel::OnActivate();
+    if (IsLoaded()) {
+        StartStatusTimer();
+        return;
+    }
+    if (_loadingFromActivationParams)
+        return;
+    Async::Detach(LoadOnFirstActivation());
+}
+
+QCoro::Task<> DetailsTabViewModel::LoadOnFirstActivation()
+{
+    QPointer<DetailsTabViewModel> self(this);
+    auto run = RunTaskAsync([this]() -> QCoro::Task<> {
+        StartGraphLoads();
+        co_await LoadEventDetails();
+    });
+    co_await run;
+    if (!self)
+        co_return;
+    SetIsLoaded(true);
+    StartStatusTimer();
+}
+
+void DetailsTabViewModel::OnDeactivate()
+{
+    ItemsTabViewModel::OnDeactivate();
+    StopStatusTimer();
+}
+
+void DetailsTabViewModel::OnClose()
+{
+    ItemsTabViewModel::OnClose();
+    StopStatusTimer();
+    _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
+}
+
+// D.
+void DetailsTabViewModel::OnRefresh()
+{
+    Async::Detach(RefreshDetails());
+}
+
+QCoro::Task<> DetailsTabViewModel::RefreshDetails()
+{
+    auto run = RunTaskAsync([this]() -> QCoro::Task<> {
+        QPointer<DetailsTabViewModel> guard(this);
+        co_await LoadEventDetails();
+        if (guard)
+            StartGraphLoads();
+    });
+    co_await run;
+}
+
+void DetailsTabViewModel::StartGraphLoads()
+{
+    Async::Detach(LoadLiveForm());
+    Async::Detach(LoadScoreGraph());
+}
+
+void DetailsTabViewModel::OnShare()
+{
+    if (!_event)
+        return;
+    auto share = Infrastructure::IoC::Resolve<Services::IShareService>();
+    const QUrl webUrl = _dataService->BaseWebUrl();
+    share->ShareStatus(webUrl.host(), webUrl.toString() + u"\n"_s + _event->ToString(), true);
+}
+
+// E.
+QCoro::Task<> DetailsTabViewModel::LoadEventDetails()
+{
+    if (_eventId.isNull())
+        co_return;
+    QPointer<DetailsTabViewModel> self(this);
+
+    API::RecordOf<API::Model::EventDetails> details;
+    if (_eventDetailsTask) {
+        auto pending = std::move(*_eventDetailsTask);
+        _eventDetailsTask.reset();
+        details = co_await pending;
+    } else {
+        auto request = _dataService->GetEventDetailsAsync(_eventId);
+        details = co_await request;
+    }
+    if (!self || !details)
+        co_return;
+
+    Infrastructure::PublishOnUIThread(*_eventAggregator, details);
+    if (!self)
+        co_return;
+
+    std::shared_ptr<Event> event;
+    if (details->Game) {
+        const auto events = details->Game->ToFlatList();
+        if (!events.isEmpty())
+            event = events.first();
+    }
+    if (!event)
+        co_return;
+    _event = event;
+
+    auto header = _viewModelFactory->CreateViewModel<EventDetailsHeaderViewModel>(std::make_shared<EventContext>(event));
+    if (const auto existing = EventHeader())
+        existing->Update(header.get());
+    else
+        SetEventHeader(header);
+
+    UpdatePlayerRatingsInfoViewVisibilites();
+    Infrastructure::ActionExtensions::OnUIThread([this] { StartStatusTimer(); });
+
+    // Result table of a sport played in periods.
+    const bool scored = event->HomeScore && event->AwayScore && !event->HomeScore->IsEmpty() && !event->AwayScore->IsEmpty();
+    const bool tableStatus = event->IsFinished() || event->IsLive() || event->WillContinue();
+    if (event->Sport && event->Sport->HasPeriods() && scored && tableStatus) {
+        auto context = std::make_shared<EventContext>(event);
+        if (EventDisplayHelpers::IsSport(event->Sport, API::Model::Sport::Cricket())) {
+            auto table = _viewModelFactory->CreateViewModel<Items::CricketResultTableViewModel>(context);
+            if (const auto existing = CricketResultTable())
+                existing->Update(table.get());
+            else
+                SetCricketResultTable(table);
+        } else if (EventDisplayHelpers::IsSport(event->Sport, API::Model::Sport::Baseball())) {
+            auto table = _viewModelFactory->CreateViewModel<Items::BaseballInningsTableViewModel>(context);
+            if (const auto existing = BaseballResultTable())
+                existing->Update(table.get());
+            else
+                SetBaseballResultTable(table);
+        } else {
+            auto table = _viewModelFactory->CreateViewModel<Items::ResultTableViewModel>(context);
+            if (const auto existing = ResultTable())
+                existing->Update(table.get());
+            else
+                SetResultTable(table);
+        }
+    }
+
+    if (details->HasTennisStatistics) {
+        // The tennis statistics block joins once its statistic rows exist.
+    }
+
+    if (details->HasIncidents) {
+        auto incidents = LoadIncidents();
+        co_await incidents;
+    } else if (details->HasPointByPoint) {
+        auto pointByPoint = LoadPointByPointIncidents();
+        co_await pointByPoint;
+    }
+    if (!self)
+        co_return;
+
+    // Fan vote: always before kick-off (empty counts when the service has none), afterwards only
+    // when votes were counted.
+    std::shared_ptr<API::Model::Vote> vote = details->Vote;
+    if (!vote && event->IsNotStarted()) {
+        vote = std::make_shared<API::Model::Vote>();
+        vote->Vote1 = 0;
+        vote->Vote2 = 0;
+        vote->VoteX = 0;
+    }
+    if (vote) {
+        auto context = std::make_shared<ModelWrapperContext<API::Model::Vote>>(vote);
+        context->WithPropertyOfType(event);
+        auto item = _viewModelFactory->CreateViewModel<Items::VoteViewModel>(context);
+        if (event->IsNotStarted() || item->TotalNumberOfVotes() > 0) {
+            if (const auto existing = Vote())
+                existing->Update(item.get());
+            else
+                SetVote(item);
+        }
+    }
+
+    if (_applicationSettings->OddsVisible() && details->HasOdds) {
+        // The odds section joins once its item exists.
+    }
+
+    auto info = _viewModelFactory->CreateViewModel<Items::EventInfoViewModel>(std::make_shared<EventContext>(event));
+    if (info->HasEventInfo()) {
+        if (const auto existing = EventInfo())
+            existing->Update(info.get());
+        else
+            SetEventInfo(info);
+    }
+
+    SetIsCoverageInfoMessageVisible(event->Coverage == -1 && !event->IsFinished());
+}
+
+// F.
+QCoro::Task<> DetailsTabViewModel::LoadIncidents()
+{
+    // The incident rows join once their player item exists.
+    co_return;
+}
+
+// G.
+QCoro::Task<> DetailsTabViewModel::LoadPointByPointIncidents()
+{
+    QPointer<DetailsTabViewModel> self(this);
+    auto request = _dataService->GetEventPointByPointAsync(_eventId);
+    const auto sets = co_await request;
+    if (!self || !sets)
+        co_return;
+    auto take = TakeItems(CreatePointByPointIncidentViewModelCollection(sets));
+    co_await take;
+}
+
+std::shared_ptr<ViewModelCollection> DetailsTabViewModel::CreatePointByPointIncidentViewModelCollection(
+    const std::optional<QList<std::shared_ptr<API::Model::PointByPointSet>>>& sets) const
+{
+    ViewModelCollection::Items items;
+    if (sets) {
+        for (const auto& set : *sets) {
+            if (!set || !set->Games || set->Games->isEmpty())
+                continue;
+            items.push_back(_viewModelFactory->CreateViewModel<Items::PointByPointSetViewModel>(
+                std::make_shared<ModelWrapperContext<API::Model::PointByPointSet>>(set)));
+            for (const auto& game : *set->Games) {
+                if (!game)
+                    continue;
+                items.push_back(_viewModelFactory->CreateViewModel<Items::PointByPointGameViewModel>(
+                    std::make_shared<ModelWrapperContext<API::Model::PointByPointGame>>(game)));
+            }
+        }
+    }
+    return std::make_shared<ViewModelCollection>(std::move(items));
+}
+
+QCoro::Task<> DetailsTabViewModel::TakeItems(std::shared_ptr<ViewModelCollection> items)
+{
+    if (const auto existing = Items()) {
+        auto merge = existing->Update(items.get());
+        co_await merge;
+    } else {
+        SetItems(std::move(items));
+    }
+}
+
+// L.
+QCoro::Task<> DetailsTabViewModel::LoadLiveForm()
+{
+    if (!_event)
+        co_return;
+    if (!_event->HasLiveForm) {
+        SetLiveForm(nullptr);
+        co_return;
+    }
+    QPointer<DetailsTabViewModel> self(this);
+    auto context = std::make_shared<ViewModelContext>();
+    context->WithPropertyOfType(EventHeader());
+    auto item = _viewModelFactory->CreateViewModel<Items::LiveFormViewModel>(context);
+    if (const auto existing = LiveForm())
+        existing->Update(static_cast<ViewModel*>(item.get()));
+    else
+        SetLiveForm(item);
+
+    const auto liveForm = LiveForm();
+    auto load = liveForm->Update();
+    co_await load;
+    if (!self)
+        co_return;
+    if (const auto current = LiveForm(); current && (!current->LiveFormItems() || current->LiveFormItems()->isEmpty()))
+        SetLiveForm(nullptr);
+
+    if (!LiveForm() || _applicationSettings->LiveGraphInfoShown())
+        co_return;
+    const int shown = Settings::LocalSettings::Load<int>(u"LiveGraphInfoNumOfTimesShown"_s, 0);
+    if (shown > 2) {
+        auto sleeper = Infrastructure::IoC::Resolve<Infrastructure::ISleeper>();
+        auto wait = sleeper->SleepAsync(std::chrono::seconds(1));
+        co_await wait;
+        if (!self || !IsActive() || !LiveForm())
+            co_return;
+        _applicationSettings->SetLiveGraphInfoShown(true);
+        LiveForm()->ShowGraphInfo();
+    } else {
+        Settings::LocalSettings::Store<int>(u"LiveGraphInfoNumOfTimesShown"_s, shown + 1);
+    }
+}
+
+// M.
+QCoro::Task<> DetailsTabViewModel::LoadScoreGraph()
+{
+    if (!_event)
+        co_return;
+    if (!_event->HasScoreGraph) {
+        SetScoreGraph(nullptr);
+        co_return;
+    }
+    QPointer<DetailsTabViewModel> self(this);
+    auto context = std::make_shared<ViewModelContext>();
+    context->WithPropertyOfType(EventHeader());
+    auto item = _viewModelFactory->CreateViewModel<Items::ScoreGraphViewModel>(context);
+    if (const auto existing = ScoreGraph())
+        existing->Update(static_cast<ViewModel*>(item.get()));
+    else
+        SetScoreGraph(item);
+
+    const auto scoreGraph = ScoreGraph();
+    auto load = scoreGraph->Update();
+    co_await load;
+    if (!self)
+        co_return;
+    if (const auto current = ScoreGraph();
+        current && (!current->ScoreGraphPoints() || current->ScoreGraphPoints()->isEmpty()))
+        SetScoreGraph(nullptr);
+}
+
+// J.
+void DetailsTabViewModel::StartStatusTimer()
+{
+    const auto header = EventHeader();
+    if (!IsActive() || !header)
+        return;
+    const auto event = header->CurrentEvent();
+    if (!event || !EventDisplayHelpers::IsStatus(event->Status, API::Model::Status::InProgress())
+        || !EventDisplayHelpers::IsSport(event->Sport, API::Model::Sport::Football()))
+        return;
+    StopStatusTimer();
+    _statusTimer = _timerFactory->CreateTimer();
+    _statusTimer->SetInterval(std::chrono::milliseconds(1000));
+    _statusTimer->SetTickHandler([this] { StatusTimerOnTick(); });
+    _statusTimer->Start();
+}
+
+void DetailsTabViewModel::StatusTimerOnTick()
+{
+    if (const auto header = EventHeader())
+        header->UpdateStatusTime();
+}
+
+void DetailsTabViewModel::StopStatusTimer()
+{
+    if (!_statusTimer)
+        return;
+    _statusTimer->Stop();
+    _statusTimer->SetTickHandler({});
+    _statusTimer.reset();
+}
+
+// K.
+void DetailsTabViewModel::UpdatePlayerRatingsInfoViewVisibilites()
+{
+    if (!_event)
+        return;
+    Visibility info = Visibility::Collapsed;
+    Visibility notAvailable = Visibility::Collapsed;
+    if (_event->HasEventPlayerStatistics && EventDisplayHelpers::IsSport(_event->Sport, API::Model::Sport::Football())) {
+        if (_event->IsNotStarted() || EventDisplayHelpers::IsStatus(_event->Status, API::Model::Status::Delayed()))
+            notAvailable = Visibility::Visible;
+        else if (_event->IsFinished() || _event->IsLive() || _event->IsInterrupted())
+            info = Visibility::Visible;
+    }
+    SetProperty(_playerRatingInfoVisibility, info, u"PlayerRatingInfoVisibility"_s);
+    SetProperty(_playerRatingsNotAvailableVisibility, notAvailable, u"IsPlayerRatingsNotAvailableMessageVisibility"_s);
+}
+
+std::shared_ptr<Infrastructure::ICommand> DetailsTabViewModel::PlayerRatingInfoCommand()
+{
+    _lastPlayerRatingInfoCommand = std::make_shared<Infrastructure::RelayCommand<>>(
+        [self = QPointer<DetailsTabViewModel>(this)] {
+            if (!self)
+                return;
+            if (auto* page = qobject_cast<Pages::MatchDetailsPageViewModel*>(self->Parent()))
+                page->ActivateLineupsItem();
+        });
+    return _lastPlayerRatingInfoCommand;
+}
+
+QObject* DetailsTabViewModel::PlayerRatingInfoCommandObject()
+{
+    return PlayerRatingInfoCommand().get();
+}
+
+} // namespace Qorvalynx::ViewModels::Tabs

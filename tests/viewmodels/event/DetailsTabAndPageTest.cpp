@@ -1,0 +1,345 @@
+#include "EventTestSupport.h"
+
+#include "api/model/EventDetails.h"
+#include "api/model/EventGroup.h"
+#include "api/model/EventList.h"
+#include "api/model/LiveFormItem.h"
+#include "api/model/LiveFormItemList.h"
+#include "api/model/PointByPointGame.h"
+#include "api/model/PointByPointSet.h"
+#include "api/model/StatusTime.h"
+#include "foundation/infrastructure/EventAggregatorExtensions.h"
+#include "foundation/infrastructure/IEventAggregator.h"
+#include "foundation/settings/IApplicationSettings.h"
+#include "foundation/settings/LocalSettings.h"
+#include "services/dialogs/IContentDialogService.h"
+#include "viewmodels/items/event/LiveFormInfoDialogViewModel.h"
+#include "viewmodels/items/event/PointByPointViewModels.h"
+#include "viewmodels/pages/MatchDetailsPageViewModel.h"
+#include "viewmodels/tabs/DetailsTabViewModel.h"
+
+using namespace Qt::StringLiterals;
+using namespace Qorvalynx;
+using API::Model::Sport;
+using API::Model::Status;
+using ViewModels::BasePageViewModel;
+using ViewModels::Pages::MatchDetailsPageViewModel;
+using ViewModels::Tabs::DetailsTabViewModel;
+
+namespace Qorvalynx::Tests {
+namespace {
+
+class RecordingDialogs final : public Services::IContentDialogService
+{
+public:
+    void ShowDialog(std::shared_ptr<QObject> dialogViewModel) override { Shown.push_back(std::move(dialogViewModel)); }
+    std::vector<std::shared_ptr<QObject>> Shown;
+};
+
+// A tab of the page that only records what reaches it.
+class FakeTab : public ViewModels::BaseTabViewModel
+{
+public:
+    explicit FakeTab(QString header) : _header(std::move(header)) {}
+    QString Header() const override { return _header; }
+    int Refreshes = 0;
+
+protected:
+    void OnRefresh() override { ++Refreshes; }
+
+private:
+    QString _header;
+};
+
+class LineupsFakeTab final : public FakeTab
+{
+public:
+    LineupsFakeTab() : FakeTab(u"lineups"_s) {}
+};
+
+class MediaFakeTab final : public FakeTab
+{
+public:
+    MediaFakeTab() : FakeTab(u"media"_s) {}
+};
+
+std::shared_ptr<API::Model::EventDetails> DetailsOf(const std::shared_ptr<API::Model::Event>& event)
+{
+    auto group = std::make_shared<API::Model::EventGroup>();
+    group->Tournament = event->Tournament;
+    group->Events = QList { event };
+    auto list = std::make_shared<API::Model::EventList>();
+    list->Sport = event->Sport;
+    list->Tournaments = QList { group };
+    auto details = std::make_shared<API::Model::EventDetails>();
+    details->Game = list;
+    return details;
+}
+
+int CallCount(const API::FakeDataService& service, const QString& name)
+{
+    int count = 0;
+    for (const auto& call : service.Calls)
+        count += call.first == name ? 1 : 0;
+    return count;
+}
+
+class DetailsTabTest : public EventViewModelsTest
+{
+protected:
+    std::shared_ptr<DetailsTabViewModel> NewTab() { return std::make_shared<DetailsTabViewModel>(); }
+};
+
+TEST_F(DetailsTabTest, LiveFootballClockRunsOnlyWhileTheTabIsShown)
+{
+    auto event = MakeEvent(Sport::Football(), Status::InProgress());
+    event->StatusTime = std::make_shared<API::Model::StatusTime>();
+    event->StatusTime->Max = 2700;
+    event->StatusTime->Extra = 300;
+    event->StatusTime->Timestamp = Now() - 125;
+    DataService->GetEventDetailsAsyncValue = DetailsOf(event);
+
+    auto tab = NewTab();
+    tab->Handle(event);
+    ASSERT_TRUE(tab->EventHeader());
+    EXPECT_EQ(tab->EventHeader()->StatusDescription(), u"02:05"_s);
+    tab->Handle(MakeEvent(Sport::Basketball(), Status::Finished(), 999)); // a later match message changes nothing
+    tab->Handle(DetailsTabViewModel::ActivationParameters { u"999"_s });
+
+    tab->Activate();
+    EXPECT_TRUE(tab->IsLoaded());
+    EXPECT_EQ(CallCount(*DataService, u"GetEventDetailsAsync"_s), 1); // the request of the first message serves
+    EXPECT_EQ(DataService->Calls.first().second, QStringList { u"100"_s });
+    ASSERT_TRUE(tab->IsStatusTimerRunning());
+    Clock->Advance(std::chrono::seconds(1));
+    EXPECT_EQ(Timers->FireAll(), 1);
+    EXPECT_EQ(tab->EventHeader()->StatusDescription(), u"02:06"_s);
+
+    tab->Deactivate();
+    EXPECT_FALSE(tab->IsStatusTimerRunning());
+    EXPECT_EQ(Timers->FireAll(), 0);
+    tab->Activate();
+    EXPECT_TRUE(tab->IsStatusTimerRunning());
+    EXPECT_EQ(Timers->ActiveTimers().size(), 1u); // restarted, not stacked
+}
+
+TEST_F(DetailsTabTest, NoClockForOtherSportsOrMatchesNotStarted)
+{
+    for (const auto& [sport, status] : { std::pair { Sport::Basketball(), Status::InProgress() },
+                                         std::pair { Sport::Football(), Status::NotStarted() } }) {
+        auto event = MakeEvent(sport, status);
+        DataService->GetEventDetailsAsyncValue = DetailsOf(event);
+        auto tab = NewTab();
+        tab->Handle(event);
+        tab->Activate();
+        EXPECT_FALSE(tab->IsStatusTimerRunning());
+    }
+}
+
+TEST_F(DetailsTabTest, OpenedByIdLoadsOnceAndFillsSections)
+{
+    auto event = MakeEvent(Sport::Tennis(), Status::Finished(), 321);
+    event->HomeScore = MakeScore(2, 6);
+    event->AwayScore = MakeScore(0, 3);
+    auto details = DetailsOf(event);
+    details->HasPointByPoint = true;
+    DataService->GetEventDetailsAsyncValue = details;
+
+    auto emptySet = std::make_shared<API::Model::PointByPointSet>();
+    emptySet->Set = 1;
+    auto set = std::make_shared<API::Model::PointByPointSet>();
+    set->Set = 2;
+    set->Games = QList { std::make_shared<API::Model::PointByPointGame>(), std::make_shared<API::Model::PointByPointGame>() };
+    DataService->GetEventPointByPointAsyncValue = QList { emptySet, set };
+
+    auto tab = NewTab();
+    tab->Handle(DetailsTabViewModel::ActivationParameters { u"321"_s });
+    EXPECT_TRUE(tab->IsLoaded());
+    EXPECT_EQ(CallCount(*DataService, u"GetEventDetailsAsync"_s), 1);
+    ASSERT_TRUE(tab->EventHeader());
+    EXPECT_TRUE(tab->ResultTable());
+    EXPECT_FALSE(tab->Vote()); // finished without counted votes
+    ASSERT_TRUE(tab->Items());
+    ASSERT_EQ(tab->Items()->Count(), 3); // the set without games adds nothing
+    EXPECT_EQ(tab->Items()->At(0)->TypeName(), u"PointByPointSetViewModel"_s);
+    EXPECT_EQ(tab->Items()->At(1)->TypeName(), u"PointByPointGameViewModel"_s);
+
+    // An activation of a loaded tab does not load again.
+    tab->Activate();
+    EXPECT_EQ(CallCount(*DataService, u"GetEventDetailsAsync"_s), 1);
+}
+
+TEST_F(DetailsTabTest, SectionsOfARefreshedMatch)
+{
+    auto event = MakeEvent(Sport::Football(), Status::NotStarted());
+    DataService->GetEventDetailsAsyncValue = DetailsOf(event);
+    auto tab = NewTab();
+    tab->Handle(event);
+    tab->Activate();
+    ASSERT_TRUE(tab->Vote());
+    EXPECT_EQ(tab->Vote()->TotalNumberOfVotes(), 0);
+    EXPECT_FALSE(tab->ResultTable()); // football has no periods
+    const auto firstVote = tab->Vote();
+
+    // Kick-off: a vote without counts is not used, the one shown stays.
+    auto started = MakeEvent(Sport::Football(), Status::InProgress());
+    started->HomeScore = MakeScore(0);
+    started->AwayScore = MakeScore(0);
+    started->Coverage = -1;
+    auto details = DetailsOf(started);
+    details->Vote = std::make_shared<API::Model::Vote>();
+    DataService->GetEventDetailsAsyncValue = details;
+    tab->Refresh();
+    EXPECT_EQ(tab->Vote(), firstVote);
+    EXPECT_TRUE(tab->IsCoverageInfoMessageVisible());
+    EXPECT_FALSE(tab->ResultTable());
+
+    // A failed request changes nothing and publishes nothing.
+    DataService->GetEventDetailsAsyncValue = nullptr;
+    tab->Refresh();
+    EXPECT_EQ(tab->Vote(), firstVote);
+}
+
+TEST_F(DetailsTabTest, LiveGraphExplanationOnTheFourthLoadWithPoints)
+{
+    auto dialogs = std::make_shared<RecordingDialogs>();
+    Infrastructure::IoC::RegisterSingleton<Services::IContentDialogService>(dialogs);
+    auto event = MakeEvent(Sport::Football(), Status::Finished());
+    event->HasLiveForm = true;
+    DataService->GetEventDetailsAsyncValue = DetailsOf(event);
+    auto points = std::make_shared<API::Model::LiveFormItemList>();
+    points->append(std::make_shared<API::Model::LiveFormItem>());
+    DataService->GetLiveFormAsyncValue = points;
+    Settings::LocalSettings::Store<int>(u"LiveGraphInfoNumOfTimesShown"_s, 2);
+
+    auto tab = NewTab();
+    tab->Handle(event);
+    tab->Activate();
+    ASSERT_TRUE(tab->LiveForm());
+    EXPECT_EQ(Settings::LocalSettings::Load<int>(u"LiveGraphInfoNumOfTimesShown"_s, 0), 3);
+    EXPECT_TRUE(dialogs->Shown.empty());
+
+    tab->Refresh();
+    auto settings = Infrastructure::IoC::Resolve<Settings::IApplicationSettings>();
+    EXPECT_TRUE(settings->LiveGraphInfoShown());
+    ASSERT_EQ(dialogs->Shown.size(), 1u);
+    EXPECT_EQ(Sleeper->Waits().back(), std::chrono::milliseconds(1000));
+
+    // A load without points drops the graph.
+    DataService->GetLiveFormAsyncValue = std::make_shared<API::Model::LiveFormItemList>();
+    tab->Refresh();
+    EXPECT_FALSE(tab->LiveForm());
+}
+
+class MatchPageTest : public EventViewModelsTest
+{
+protected:
+    void SetUp() override
+    {
+        EventViewModelsTest::SetUp();
+        tabs.Details = std::make_shared<DetailsTabViewModel>();
+        tabs.Media = std::make_shared<MediaFakeTab>();
+        tabs.Lineups = std::make_shared<LineupsFakeTab>();
+        tabs.Standings = std::make_shared<FakeTab>(u"standings"_s);
+        tabs.Matches = std::make_shared<FakeTab>(u"matches"_s);
+    }
+
+    std::shared_ptr<MatchDetailsPageViewModel> OpenPage(const QVariant& parameter)
+    {
+        auto page = std::make_shared<MatchDetailsPageViewModel>(tabs);
+        page->SetParameter(parameter);
+        page->Activate();
+        return page;
+    }
+
+    QStringList Headers(const MatchDetailsPageViewModel& page) const
+    {
+        QStringList headers;
+        for (const auto& tab : page.Items())
+            headers << tab->Header();
+        return headers;
+    }
+
+    MatchDetailsPageViewModel::TabSet tabs;
+};
+
+TEST_F(MatchPageTest, TabsFollowTheDetailsFlagsInTheirFixedOrder)
+{
+    auto event = MakeEvent(Sport::Football(), Status::Finished());
+    auto details = DetailsOf(event);
+    details->HasStandings = true;
+    DataService->GetEventDetailsAsyncValue = details;
+    auto page = OpenPage(QVariant::fromValue(BasePageViewModel::NavigationParameter::Create(event)));
+    EXPECT_EQ(Headers(*page), (QStringList { tabs.Details->Header(), u"standings"_s, u"matches"_s }));
+    EXPECT_EQ(page->ActiveItem(), tabs.Details);
+
+    details->HasLineups = true;
+    page->Refresh();
+    EXPECT_EQ(Headers(*page), (QStringList { tabs.Details->Header(), u"lineups"_s, u"standings"_s, u"matches"_s }));
+
+    // A page lower in the stack ignores the details of the page on top.
+    page->Deactivate();
+    details->HasLineups = false;
+    auto aggregator = Infrastructure::IoC::Resolve<Infrastructure::IEventAggregator>();
+    Infrastructure::PublishOnUIThread(*aggregator, details);
+    EXPECT_EQ(page->Items().Count(), 4);
+}
+
+TEST_F(MatchPageTest, InitialTabIsConsumedByTheFirstDetails)
+{
+    auto event = MakeEvent(Sport::Football(), Status::Finished());
+    auto details = DetailsOf(event);
+    DataService->GetEventDetailsAsyncValue = details;
+    auto page = OpenPage(QVariant::fromValue(
+        BasePageViewModel::NavigationParameter::Create(event, std::type_index(typeid(LineupsFakeTab)))));
+    EXPECT_EQ(page->ActiveItem(), tabs.Details); // no line-ups: the request is dropped
+
+    details->HasLineups = true;
+    page->Refresh();
+    EXPECT_EQ(page->ActiveItem(), tabs.Details);
+
+    page->Close();
+    auto withMedia = MakeEvent(Sport::Football(), Status::Finished(), 101);
+    auto mediaDetails = DetailsOf(withMedia);
+    mediaDetails->HasHighlights = true;
+    DataService->GetEventDetailsAsyncValue = nullptr;
+    tabs.Details = std::make_shared<DetailsTabViewModel>();
+    tabs.Media = std::make_shared<MediaFakeTab>();
+    auto second = OpenPage(QVariant::fromValue(
+        BasePageViewModel::NavigationParameter::Create(withMedia, std::type_index(typeid(MediaFakeTab)))));
+    // The reply arrives once the page is on screen.
+    DataService->GetEventDetailsAsyncValue = mediaDetails;
+    second->Refresh();
+    EXPECT_EQ(second->ActiveItem(), tabs.Media);
+}
+
+TEST_F(MatchPageTest, OpenedByIdAndCommands)
+{
+    auto event = MakeEvent(Sport::Football(), Status::Finished(), 42);
+    auto details = DetailsOf(event);
+    details->HasLineups = true;
+    // The reply arrives once the page is on screen.
+    auto page = OpenPage(QVariant::fromValue(DetailsTabViewModel::ActivationParameters { u"42"_s }));
+    EXPECT_EQ(DataService->Calls.first().second, QStringList { u"42"_s });
+    EXPECT_FALSE(tabs.Details->CurrentEvent());
+    EXPECT_EQ(page->Items().Count(), 1);
+    DataService->GetEventDetailsAsyncValue = details;
+    page->Refresh();
+    ASSERT_TRUE(tabs.Details->CurrentEvent());
+    EXPECT_EQ(tabs.Details->CurrentEvent()->Id, 42);
+    EXPECT_EQ(page->Items().Count(), 3);
+
+    EXPECT_NE(page->RefreshCurrentItemCommand().get(), page->RefreshCurrentItemCommand().get());
+    page->ActivateLineupsItem();
+    EXPECT_EQ(page->ActiveItem(), tabs.Lineups);
+    page->RefreshCurrentItemCommand()->Execute();
+    EXPECT_EQ(std::static_pointer_cast<FakeTab>(tabs.Lineups)->Refreshes, 1);
+
+    // The details tab's rating link goes through its page.
+    page->ActivateItem(tabs.Details);
+    tabs.Details->PlayerRatingInfoCommand()->Execute();
+    EXPECT_EQ(page->ActiveItem(), tabs.Lineups);
+}
+
+} // namespace
+} // namespace Qorvalynx::Tests
