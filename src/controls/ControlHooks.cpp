@@ -8,6 +8,10 @@ namespace Qorvalynx::Controls {
 void InstallControlHooks()
 {
     Services::TransientMessageHooks::SetCloseCurrent([] { Toast::CloseCurrent(); });
+    Services::TransientMessageHooks::SetShow([](const QString& text, int durationMs) {
+        if (auto* toast = Toast::MakeText(text, durationMs))
+            toast->Show();
+    });
 }
 
 } // namespace Qorvalynx::Controls

@@ -18,6 +18,12 @@ std::function<void()>& Action()
     return action;
 }
 
+std::function<void(const QString&, int)>& TransientShowAction()
+{
+    static std::function<void(const QString&, int)> action;
+    return action;
+}
+
 } // namespace
 
 void TransientMessageHooks::SetCloseCurrent(std::function<void()> closeCurrent)
@@ -35,6 +41,23 @@ void TransientMessageHooks::CloseCurrent()
     }
     if (action)
         action();
+}
+
+void TransientMessageHooks::SetShow(std::function<void(const QString&, int)> show)
+{
+    std::lock_guard lock(Mutex());
+    TransientShowAction() = std::move(show);
+}
+
+void TransientMessageHooks::Show(const QString& text, int durationMs)
+{
+    std::function<void(const QString&, int)> action;
+    {
+        std::lock_guard lock(Mutex());
+        action = TransientShowAction();
+    }
+    if (action)
+        action(text, durationMs);
 }
 
 } // namespace Qorvalynx::Services

@@ -18,18 +18,46 @@
 // Season members so that the item finds them on the record.
 namespace Qorvalynx::ViewModels::Contexts {
 
+namespace Detail {
+
+// The sport of a record: a public member `Sport`, or (records whose sport falls back to a parent's)
+// a getter `Sport()` with a setter `SetSport`.
+template<typename T>
+concept HasSportSetter = requires(T& record) { record.SetSport(record.Sport()); };
+
+template<typename T>
+struct RecordSport;
+
+template<typename T>
+    requires HasSportSetter<T>
+struct RecordSport<T>
+{
+    using Type = std::remove_cvref_t<decltype(std::declval<T&>().Sport())>;
+    static void Set(T& record, Type sport) { record.SetSport(std::move(sport)); }
+};
+
+template<typename T>
+    requires(!HasSportSetter<T>)
+struct RecordSport<T>
+{
+    using Type = std::remove_cvref_t<decltype(std::declval<T&>().Sport)>;
+    static void Set(T& record, Type sport) { record.Sport = std::move(sport); }
+};
+
+} // namespace Detail
+
 template<typename TTournament>
 class BaseTournamentViewModelContext : public ModelWrapperContext<TTournament>
 {
 public:
     using ModelPtr = std::shared_ptr<TTournament>;
     using TournamentList = QList<ModelPtr>;
-    using SportPtr = std::remove_cvref_t<decltype(std::declval<TTournament&>().Sport)>;
+    using SportPtr = typename Detail::RecordSport<TTournament>::Type;
 
     BaseTournamentViewModelContext(ModelPtr model, SportPtr sport) : ModelWrapperContext<TTournament>(std::move(model))
     {
         if (this->Model)
-            this->Model->Sport = std::move(sport);
+            Detail::RecordSport<TTournament>::Set(*this->Model, std::move(sport));
     }
 
     // (model, sport, category) or (model, sport, season), told apart by the record's member types.
@@ -89,7 +117,7 @@ public:
             return;
         for (auto& tournament : *this->Model->Tournaments) {
             if (tournament)
-                tournament->Sport = sport;
+                Detail::RecordSport<std::remove_cvref_t<decltype(*tournament)>>::Set(*tournament, sport);
         }
     }
 

@@ -1,0 +1,168 @@
+#include "viewmodels/items/EventViewModelBase.h"
+
+#include "foundation/async/TaskExtensions.h"
+#include "foundation/infrastructure/IoC.h"
+#include "viewmodels/items/ItemServices.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace Qorvalynx::ViewModels::Items {
+
+using Infrastructure::RelayCommand;
+
+EventViewModelBase::EventViewModelBase(QObject* parent)
+    : ModelWrapper(parent)
+    , _favoritesHelper(ItemServices::Favorites())
+{
+}
+
+EventViewModelBase::~EventViewModelBase() = default;
+
+void EventViewModelBase::SetIsFollowing(const bool& value)
+{
+    SetPropertyValue<bool>(value, u"IsFollowing"_s);
+    SetFavoritesButtonCurrentState();
+}
+
+void EventViewModelBase::SetIsMuted(const bool& value)
+{
+    SetPropertyValue<bool>(value, u"IsMuted"_s);
+    SetFavoritesButtonCurrentState();
+}
+
+void EventViewModelBase::Initialize(const ContextPtr&)
+{
+    SetFavoritesInfo();
+    SetFavoritesButtonCurrentState();
+    _followCommand = std::make_unique<RelayCommand<>>([this] { Async::Detach(Follow()); });
+    _unfollowCommand = std::make_unique<RelayCommand<>>([this] { Async::Detach(Unfollow()); });
+    _muteCommand = std::make_unique<RelayCommand<>>([this] { Async::Detach(Mute()); });
+    _unmuteCommand = std::make_unique<RelayCommand<>>([this] { Async::Detach(Unmute()); });
+}
+
+void EventViewModelBase::UpdateCore(ModelWrapper<API::Model::Event>* other)
+{
+    auto* row = dynamic_cast<EventViewModelBase*>(other);
+    if (!row)
+        return;
+    SetIsFollowing(row->IsFollowing());
+    SetIsMuted(row->IsMuted());
+    SetFavoritesButtonState(row->FavoritesButtonState());
+}
+
+void EventViewModelBase::SetFavoritesInfo()
+{
+    const auto event = Model();
+    bool following = false;
+    if (event && _favoritesHelper) {
+        following = _favoritesHelper->IsEventFollowed(event->Id)
+            || (event->HomeTeam && _favoritesHelper->IsTeamFollowed(event->HomeTeam->Id))
+            || (event->AwayTeam && _favoritesHelper->IsTeamFollowed(event->AwayTeam->Id))
+            || (event->Tournament && _favoritesHelper->IsTournamentFollowed(*event->Tournament));
+    }
+    SetIsFollowing(following);
+    SetIsMuted(following && event && _favoritesHelper->IsEventMuted(event->Id));
+}
+
+void EventViewModelBase::SetFavoritesButtonCurrentState()
+{
+    const bool following = IsFollowing();
+    const bool muted = IsMuted();
+    if (!following && !muted)
+        SetFavoritesButtonState(ButtonState::State1);
+    else
+        SetFavoritesButtonState(muted ? ButtonState::State3 : ButtonState::State2);
+}
+
+void EventViewModelBase::Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage&)
+{
+    SetFavoritesInfo();
+    SetFavoritesButtonCurrentState();
+}
+
+bool EventViewModelBase::CanSelect() const
+{
+    const auto event = Model();
+    return event && event->Id > 0;
+}
+
+void EventViewModelBase::OnSelected()
+{
+    if (!CanSelect())
+        return;
+    ItemServices::NavigateTo(ItemServices::MatchDetailsPage, QVariant::fromValue(Model()));
+}
+
+QCoro::Task<> EventViewModelBase::Follow()
+{
+    QPointer<EventViewModelBase> self(this);
+    if (!IsFollowing()) {
+        SetIsFollowing(true);
+        try {
+            auto helper = _favoritesHelper;
+            auto task = helper->FollowEvent(Model());
+            co_await std::move(task);
+        } catch (...) {
+            if (self)
+                self->SetIsFollowing(!self->IsFollowing());
+            co_return;
+        }
+    }
+    ItemServices::StartRegistration();
+}
+
+QCoro::Task<> EventViewModelBase::Unfollow()
+{
+    QPointer<EventViewModelBase> self(this);
+    if (IsFollowing()) {
+        SetIsFollowing(false);
+        try {
+            auto helper = _favoritesHelper;
+            auto task = helper->UnfollowEvent(Model());
+            co_await std::move(task);
+        } catch (...) {
+            if (self)
+                self->SetIsFollowing(!self->IsFollowing());
+            co_return;
+        }
+    }
+    ItemServices::StartRegistration();
+}
+
+QCoro::Task<> EventViewModelBase::Mute()
+{
+    if (!IsMuted()) {
+        SetIsMuted(true);
+        try {
+            const auto event = Model();
+            if (!event)
+                throw Infrastructure::ArgumentNullException(u"event"_s);
+            _favoritesHelper->MuteEvent(event->Id);
+        } catch (...) {
+            SetIsMuted(!IsMuted());
+            co_return;
+        }
+    }
+    ItemServices::StartRegistration();
+}
+
+QCoro::Task<> EventViewModelBase::Unmute()
+{
+    if (IsMuted()) {
+        SetIsMuted(false);
+        try {
+            const auto event = Model();
+            if (!event)
+                throw Infrastructure::ArgumentNullException(u"event"_s);
+            _favoritesHelper->UnmuteEvent(event->Id);
+        } catch (...) {
+            SetIsMuted(!IsMuted());
+            co_return;
+        }
+    }
+    ItemServices::StartRegistration();
+}
+
+} // namespace Qorvalynx::ViewModels::Items

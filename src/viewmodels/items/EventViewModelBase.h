@@ -1,0 +1,96 @@
+#pragma once
+
+#include "api/model/Event.h"
+#include "data/favorites/FavoritesHelper.h"
+#include "foundation/infrastructure/IHandle.h"
+#include "foundation/mvvm/BaseTabViewModel.h"
+#include "foundation/mvvm/RelayCommand.h"
+#include "foundation/mvvm/ThreeStateButtonState.h"
+#include "foundation/mvvm/ViewModel.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+namespace Qorvalynx::ViewModels::Items {
+
+// What every row of a match shares: whether the match is followed or muted, the state of the
+// three-state favourites button, the four follow and mute commands, and opening the event page
+// when the row is selected. Rows do not subscribe to the message bus: the tab that owns a list
+// hands each favourites message on to its rows.
+class EventViewModelBase : public ModelWrapper<API::Model::Event>,
+                           public ISelectable,
+                           public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
+{
+    Q_OBJECT
+    Q_PROPERTY(bool IsFollowing READ IsFollowing WRITE SetIsFollowing NOTIFY IsFollowingChanged)
+    Q_PROPERTY(bool IsMuted READ IsMuted WRITE SetIsMuted NOTIFY IsMutedChanged)
+    QORV_PROPERTY(Qorvalynx::ViewModels::ThreeStateButton::ButtonState, FavoritesButtonState,
+                  Qorvalynx::ViewModels::ThreeStateButton::ButtonState::State1)
+    Q_PROPERTY(QObject* FollowCommand READ FollowCommandObject CONSTANT)
+    Q_PROPERTY(QObject* UnfollowCommand READ UnfollowCommandObject CONSTANT)
+    Q_PROPERTY(QObject* MuteCommand READ MuteCommandObject CONSTANT)
+    Q_PROPERTY(QObject* UnmuteCommand READ UnmuteCommandObject CONSTANT)
+
+public:
+    using ButtonState = ThreeStateButton::ButtonState;
+    using ModelWrapper::Initialize;
+    using ModelWrapper::UpdateCore;
+
+    explicit EventViewModelBase(QObject* parent = nullptr);
+
+    // Setting either mark recomputes FavoritesButtonState.
+    bool IsFollowing() const { return GetPropertyValue<bool>(QStringLiteral("IsFollowing")); }
+    void SetIsFollowing(const bool& value);
+    bool IsMuted() const { return GetPropertyValue<bool>(QStringLiteral("IsMuted")); }
+    void SetIsMuted(const bool& value);
+
+    ~EventViewModelBase() override;
+
+    void Initialize(const ContextPtr& context) override;
+    void UpdateCore(ModelWrapper<API::Model::Event>* other) override;
+
+    // Recomputes IsFollowing and IsMuted from the favourites.
+    void SetFavoritesInfo();
+    // The button state for the current marks: State1 unless followed or muted; State3 when muted,
+    // else State2.
+    void SetFavoritesButtonCurrentState();
+
+    void Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message) override;
+
+    bool CanSelect() const override;
+    void OnSelected() override;
+
+    Infrastructure::RelayCommand<>* FollowCommand() const { return _followCommand.get(); }
+    Infrastructure::RelayCommand<>* UnfollowCommand() const { return _unfollowCommand.get(); }
+    Infrastructure::RelayCommand<>* MuteCommand() const { return _muteCommand.get(); }
+    Infrastructure::RelayCommand<>* UnmuteCommand() const { return _unmuteCommand.get(); }
+
+    // The four operations behind the commands; each completes once the favourites changed (or the
+    // change failed and the mark was turned back).
+    QCoro::Task<> Follow();
+    QCoro::Task<> Unfollow();
+    QCoro::Task<> Mute();
+    QCoro::Task<> Unmute();
+
+signals:
+    void IsFollowingChanged();
+    void IsMutedChanged();
+
+protected:
+    std::shared_ptr<Helpers::FavoritesHelper> Favorites() const { return _favoritesHelper; }
+
+private:
+    QObject* FollowCommandObject() const { return _followCommand.get(); }
+    QObject* UnfollowCommandObject() const { return _unfollowCommand.get(); }
+    QObject* MuteCommandObject() const { return _muteCommand.get(); }
+    QObject* UnmuteCommandObject() const { return _unmuteCommand.get(); }
+
+    std::shared_ptr<Helpers::FavoritesHelper> _favoritesHelper;
+    std::unique_ptr<Infrastructure::RelayCommand<>> _followCommand;
+    std::unique_ptr<Infrastructure::RelayCommand<>> _unfollowCommand;
+    std::unique_ptr<Infrastructure::RelayCommand<>> _muteCommand;
+    std::unique_ptr<Infrastructure::RelayCommand<>> _unmuteCommand;
+};
+
+} // namespace Qorvalynx::ViewModels::Items

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace Qorvalynx::Helpers {
+class FavoritesHelper;
+}
+
+namespace Qorvalynx::ViewModels::Items {
+
+// What the list items share: the favourites, the device registration that follows a change of
+// them, navigation by page view-model name and the package image addresses built from names
+// delivered by the service.
+class ItemServices
+{
+public:
+    ItemServices() = delete;
+
+    // The application's favourites (from the container).
+    static std::shared_ptr<Helpers::FavoritesHelper> Favorites();
+
+    // Starts the device registration after a favourites change made by the user, without waiting
+    // for it, so that the server learns the new followed set. Its failure never reaches the item.
+    static void StartRegistration();
+    // Tests and the start-up put the action that starts a registration (argument: the change was
+    // made by the user); none set does nothing.
+    static void SetRegistrationStarter(std::function<void(bool)> starter);
+
+    // Opens the page of the view model named by its full class name
+    // ("Qorvalynx::ViewModels::Pages::MatchDetailsPageViewModel") with the parameter, through
+    // INavigationService; the page view model comes from the view-model locator.
+    static void NavigateTo(const QString& viewModelFullName, const QVariant& parameter);
+
+    // "ms-appx:///Assets/Images/Flags/" + the flag with "-" replaced by "_" + ".png"; a null text
+    // for a missing or blank flag, and for a flag that is not a plain file name.
+    static QString FlagUri(const QString& flag);
+
+    // Full names of the pages the items open.
+    static const QString MatchDetailsPage;
+    static const QString LeagueDetailsPage;
+    static const QString TeamDetailsPage;
+    static const QString PlayerDetailsPage;
+};
+
+} // namespace Qorvalynx::ViewModels::Items

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "api/model/Event.h"
+#include "foundation/infrastructure/IHandle.h"
+#include "foundation/mvvm/ItemsTabViewModel.h"
+#include "viewmodels/items/innings/CricketInningViewModel.h"
+
+namespace Qorvalynx::Infrastructure {
+class IEventAggregator;
+class IViewModelFactory;
+}
+namespace Qorvalynx::API {
+class IDataService;
+}
+
+namespace Qorvalynx::ViewModels::Tabs {
+
+using EventPtr = std::shared_ptr<API::Model::Event>;
+using CricketInningViewModelPtr = std::shared_ptr<Items::CricketInningViewModel>;
+
+// The innings tab of a cricket match: one scorecard per innings; the view shows CurrentInning
+// first (the first innings of a match that is over, the innings in play of a live one).
+class InningsTabViewModel : public ItemsTabViewModel, public Infrastructure::IHandle<EventPtr>
+{
+    Q_OBJECT
+    QORV_PROPERTY(Qorvalynx::ViewModels::Tabs::CricketInningViewModelPtr, CurrentInning)
+
+public:
+    explicit InningsTabViewModel(QObject* parent = nullptr);
+    ~InningsTabViewModel() override;
+
+    QString Header() const override;
+    void Handle(const EventPtr& message) override;
+
+    EventPtr Event() const { return _event; }
+
+    QCoro::Task<> LoadInningsAsync();
+
+protected:
+    void OnActivate() override;
+    void OnRefresh() override;
+    void OnShare() override;
+    void OnClose() override;
+
+private:
+    QCoro::Task<> ActivateAsync();
+
+    std::shared_ptr<Infrastructure::IEventAggregator> _eventAggregator;
+    std::shared_ptr<Infrastructure::IViewModelFactory> _viewModelFactory;
+    std::shared_ptr<API::IDataService> _dataService;
+    EventPtr _event;
+};
+
+} // namespace Qorvalynx::ViewModels::Tabs
