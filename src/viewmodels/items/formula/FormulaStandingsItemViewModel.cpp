@@ -5,6 +5,7 @@
 #include "localization/Strings.h"
 #include "services/navigation/INavigationService.h"
 #include "viewmodels/pages/FormulaSeasonStandingsPageViewModel.h"
+#include "viewmodels/tabs/FormulaSeasonStandingsTabViewModel.h"
 
 using namespace Qt::StringLiterals;
 using Qorvalynx::Localization::Strings;
