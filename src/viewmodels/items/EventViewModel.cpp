@@ -9,12 +9,14 @@
 #include "api/model/Status.h"
 #include "api/model/StatusTime.h"
 #include "foundation/infrastructure/IClock.h"
+#include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/resources/Constants.h"
 #include "foundation/services/ILiveChangesService.h"
 #include "foundation/services/TransientMessageHooks.h"
 #include "localization/LookupTables.h"
 #include "localization/Strings.h"
+#include "viewmodels/items/players/PlayerRatingViewModel.h"
 
 #include <QLocale>
 
@@ -429,23 +431,39 @@ void EventViewModel::SetCricketBattingSide(const Event& event)
 
 void EventViewModel::SetPlayerMatchInfo(const std::shared_ptr<API::Model::Player>& player)
 {
-    Q_UNUSED(player);
     if (ApplicationContext() != AppContext::PlayerMatches)
         return;
-    // The rating item of a player's match is built by the player pages; until it is there every
-    // row shows that no rating is available.
-    _playerRating.reset();
-    SetPlayerRating(u"N/A"_s);
-    SetPlayerRatingBackground(Constants::QorvalynxTransparentBrush());
-    SetPlayerRatingForeground(Constants::QorvalynxBlack80Brush());
+    const auto event = Model();
+    const auto info = event ? event->PlayerMatchInfo : nullptr;
+    if (info && !info->Rating.isEmpty()) {
+        auto context = std::make_shared<ModelWrapperContext<API::Model::PlayerRating>>(info);
+        context->WithPropertyOfType<std::shared_ptr<API::Model::Player>>(player);
+        auto factory = IoC::Resolve<Infrastructure::IViewModelFactory>();
+        auto rating = factory->CreateViewModel<PlayerRatingViewModel, API::Model::PlayerRating>(context);
+        SetPlayerRating(rating->Rating());
+        SetPlayerRatingBackground(rating->RatingBackground());
+        SetPlayerRatingForeground(Constants::QorvalynxWhiteBrush());
+        _playerRating = rating;
+        SetPlayerRatingCommand(rating->OpenStatisticsCommand());
+    } else {
+        _playerRating.reset();
+        SetPlayerRating(u"N/A"_s);
+        SetPlayerRatingBackground(Constants::QorvalynxTransparentBrush());
+        SetPlayerRatingForeground(Constants::QorvalynxBlack80Brush());
+        SetPlayerRatingCommand(RatingNotAvailableCommand());
+    }
+    SetFavoritesButtonVisibility(Visibility::Collapsed);
+    SetWdlInfoVisibility(Visibility::Collapsed);
+    SetPlayerRatingButtonVisibility(Visibility::Visible);
+}
+
+QObject* EventViewModel::RatingNotAvailableCommand()
+{
     if (!_ratingNotAvailableCommand) {
         _ratingNotAvailableCommand = std::make_unique<Infrastructure::RelayCommand<>>(
             [] { Services::TransientMessageHooks::Show(Strings::MatchRatingNotAvailable()); });
     }
-    SetPlayerRatingCommand(_ratingNotAvailableCommand.get());
-    SetFavoritesButtonVisibility(Visibility::Collapsed);
-    SetWdlInfoVisibility(Visibility::Collapsed);
-    SetPlayerRatingButtonVisibility(Visibility::Visible);
+    return _ratingNotAvailableCommand.get();
 }
 
 void EventViewModel::UpdateCore(ModelWrapper<API::Model::Event>* other)
@@ -511,11 +529,7 @@ void EventViewModel::UpdateCore(ModelWrapper<API::Model::Event>* other)
         SetPlayerRatingCommand(row->_playerRatingCommand);
     } else if (row->_playerRatingCommand) {
         _playerRating.reset();
-        if (!_ratingNotAvailableCommand) {
-            _ratingNotAvailableCommand = std::make_unique<Infrastructure::RelayCommand<>>(
-                [] { Services::TransientMessageHooks::Show(Strings::MatchRatingNotAvailable()); });
-        }
-        SetPlayerRatingCommand(_ratingNotAvailableCommand.get());
+        SetPlayerRatingCommand(RatingNotAvailableCommand());
     }
 }
 

@@ -112,6 +112,7 @@ signals:
 
 private:
     void SetPlayerRatingCommand(QObject* command);
+    QObject* RatingNotAvailableCommand();
     qint64 ServerNow() const;
     QDateTime LocalNow() const;
 

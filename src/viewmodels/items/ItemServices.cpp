@@ -6,8 +6,9 @@
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/infrastructure/ViewModelLocator.h"
 #include "services/navigation/INavigationService.h"
+#include "services/registration/IRegistrationService.h"
+#include "foundation/async/TaskExtensions.h"
 
-#include <QMutex>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -21,42 +22,18 @@ const QString ItemServices::LeagueDetailsPage = u"Qorvalynx::ViewModels::Pages::
 const QString ItemServices::TeamDetailsPage = u"Qorvalynx::ViewModels::Pages::TeamDetailsPageViewModel"_s;
 const QString ItemServices::PlayerDetailsPage = u"Qorvalynx::ViewModels::Pages::PlayerDetailsPageViewModel"_s;
 
-namespace {
-
-QMutex& RegistrationStarterMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-std::function<void(bool)>& RegistrationStarter()
-{
-    static std::function<void(bool)> starter;
-    return starter;
-}
-
-} // namespace
-
 std::shared_ptr<Helpers::FavoritesHelper> ItemServices::Favorites()
 {
     return IoC::Resolve<Helpers::FavoritesHelper>();
 }
 
-void ItemServices::SetRegistrationStarter(std::function<void(bool)> starter)
-{
-    QMutexLocker lock(&RegistrationStarterMutex());
-    RegistrationStarter() = std::move(starter);
-}
-
 void ItemServices::StartRegistration()
 {
-    std::function<void(bool)> starter;
-    {
-        QMutexLocker lock(&RegistrationStarterMutex());
-        starter = RegistrationStarter();
-    }
-    if (starter)
-        starter(true);
+    if (!IoC::IsRegistered<Services::IRegistrationService>())
+        return;
+    auto registration = IoC::Resolve<Services::IRegistrationService>();
+    auto running = registration->RegisterAsync(true);
+    Async::Detach(std::move(running));
 }
 
 void ItemServices::NavigateTo(const QString& viewModelFullName, const QVariant& parameter)

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
 
 namespace Qorvalynx::Helpers {
@@ -23,12 +22,10 @@ public:
     // The application's favourites (from the container).
     static std::shared_ptr<Helpers::FavoritesHelper> Favorites();
 
-    // Starts the device registration after a favourites change made by the user, without waiting
-    // for it, so that the server learns the new followed set. Its failure never reaches the item.
+    // Starts the device registration (IRegistrationService, as a change made by the user) without
+    // waiting for it, so that the server learns the new followed set. Its failure never reaches the
+    // item; without a registration service nothing is sent.
     static void StartRegistration();
-    // Tests and the start-up put the action that starts a registration (argument: the change was
-    // made by the user); none set does nothing.
-    static void SetRegistrationStarter(std::function<void(bool)> starter);
 
     // Opens the page of the view model named by its full class name
     // ("Qorvalynx::ViewModels::Pages::MatchDetailsPageViewModel") with the parameter, through

@@ -149,7 +149,7 @@ TEST_F(CompetitionItemsTest, AGroupedItemPinsAllMembersAndFollowsOnlyItsOwnPinMe
     EXPECT_TRUE(Favorites->IsTournamentPinned(1));
     EXPECT_TRUE(Favorites->IsTournamentPinned(2));
     grouped->Pin(); // already pinned: only the registration
-    EXPECT_EQ(Registrations, 3);
+    EXPECT_EQ(Registrations(), 3);
 
     grouped->Handle(Message(Kind::UnpinLeague, {2}));
     EXPECT_TRUE(grouped->IsPinned());
@@ -165,7 +165,7 @@ TEST_F(CompetitionItemsTest, FollowingShowsTheDialogUntilTheUserTurnsItOff)
     Wait(item->Follow(true));
     EXPECT_TRUE(item->IsFollowing());
     EXPECT_TRUE(Favorites->IsTournamentFollowed(*item->Model()));
-    EXPECT_EQ(Registrations, 1);
+    EXPECT_EQ(Registrations(), 1);
     ASSERT_EQ(Dialogs.size(), 1u);
     EXPECT_EQ(Dialogs[0].View, u"TournamentFollowedDialogView"_s);
     auto* dialog = qobject_cast<TournamentFollowedDialogViewModel*>(Dialogs[0].ViewModel.get());
@@ -184,7 +184,7 @@ TEST_F(CompetitionItemsTest, FollowingShowsTheDialogUntilTheUserTurnsItOff)
     Wait(item->Unfollow());
     Wait(item->Follow(false));
     EXPECT_EQ(Dialogs.size(), 1u);
-    EXPECT_EQ(Registrations, 5);
+    EXPECT_EQ(Registrations(), 5);
 }
 
 TEST_F(CompetitionItemsTest, AFailedFollowTurnsTheMarkBack)
@@ -196,7 +196,7 @@ TEST_F(CompetitionItemsTest, AFailedFollowTurnsTheMarkBack)
     tournament->SetSport(nullptr);
     Wait(item->Follow(false));
     EXPECT_FALSE(item->IsFollowing());
-    EXPECT_EQ(Registrations, 0);
+    EXPECT_EQ(Registrations(), 0);
 }
 
 TEST_F(CompetitionItemsTest, SelectingOpensTheLeaguePage)

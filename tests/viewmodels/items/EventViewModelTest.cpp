@@ -3,6 +3,7 @@
 #include "api/model/Category.h"
 #include "api/model/InningScore.h"
 #include "api/model/LiveChanges.h"
+#include "api/model/PlayerRating.h"
 #include "api/model/StatusTime.h"
 #include "foundation/resources/Constants.h"
 #include "localization/Strings.h"
@@ -272,7 +273,7 @@ TEST_F(EventRowTest, CommandsChangeTheFavouritesAndRegisterEvenWhenNothingChange
     EXPECT_TRUE(row->IsFollowing());
     EXPECT_TRUE(Favorites->IsEventFollowed(1));
     EXPECT_EQ(row->FavoritesButtonState(), ButtonState::State2);
-    EXPECT_EQ(Registrations, 1);
+    EXPECT_EQ(Registrations(), 1);
 
     Wait(row->Mute());
     EXPECT_TRUE(Favorites->IsEventMuted(1));
@@ -281,12 +282,12 @@ TEST_F(EventRowTest, CommandsChangeTheFavouritesAndRegisterEvenWhenNothingChange
     EXPECT_FALSE(Favorites->IsEventMuted(1));
 
     Wait(row->Follow()); // already followed: only the registration
-    EXPECT_EQ(Registrations, 4);
+    EXPECT_EQ(Registrations(), 4);
 
     Wait(row->Unfollow());
     EXPECT_FALSE(Favorites->IsEventFollowed(1));
     EXPECT_EQ(row->FavoritesButtonState(), ButtonState::State1);
-    EXPECT_EQ(Registrations, 5);
+    EXPECT_EQ(Registrations(), 5);
 }
 
 TEST_F(EventRowTest, AFailedFollowTurnsTheMarkBackAndRegistersNothing)
@@ -297,7 +298,7 @@ TEST_F(EventRowTest, AFailedFollowTurnsTheMarkBackAndRegistersNothing)
     Wait(row->Follow());
     EXPECT_FALSE(row->IsFollowing());
     EXPECT_EQ(row->FavoritesButtonState(), ButtonState::State1);
-    EXPECT_EQ(Registrations, 0);
+    EXPECT_EQ(Registrations(), 0);
 }
 
 TEST_F(EventRowTest, SelectingOpensTheEventPageOnlyForARealMatch)
@@ -352,6 +353,25 @@ TEST_F(EventRowTest, APlayerRowWithoutRatingShowsNotAvailableAndSaysSo)
     ASSERT_NE(command, nullptr);
     command->Execute();
     EXPECT_EQ(Toasts, QStringList{Localization::Strings::MatchRatingNotAvailable()});
+}
+
+TEST_F(EventRowTest, APlayerRowWithARatingShowsItsBandAndOpensTheStatistics)
+{
+    auto event = MakeEvent(1, Status::Finished());
+    event->PlayerMatchInfo = std::make_shared<API::Model::PlayerRating>();
+    event->PlayerMatchInfo->Rating = u"7.4"_s;
+    auto row = Row(event, ApplicationContext::PlayerMatches);
+    row->SetPlayerMatchInfo(std::make_shared<API::Model::Player>());
+    EXPECT_EQ(row->PlayerRating(), u"7.4"_s);
+    EXPECT_EQ(row->PlayerRatingBackground().Key, Constants::PlayerRating170Brush().Key);
+    EXPECT_EQ(row->PlayerRatingForeground().Key, Constants::QorvalynxWhiteBrush().Key);
+    EXPECT_NE(row->PlayerRatingCommand(), nullptr);
+    EXPECT_EQ(row->WdlInfoVisibility(), Visibility::Collapsed);
+
+    // Elsewhere the rating is not shown.
+    auto other = Row(event, ApplicationContext::AllGames);
+    other->SetPlayerMatchInfo(std::make_shared<API::Model::Player>());
+    EXPECT_EQ(other->PlayerRatingButtonVisibility(), Visibility::Collapsed);
 }
 
 TEST_F(EventRowTest, UpdateTakesOverTheFreshRowsValuesAndNotifiesOnlyChanges)

@@ -21,6 +21,7 @@
 #include "platform/desktop/LocalSettingsStore.h"
 #include "services/navigation/INavigationService.h"
 #include "services/refresh/LiveChangesService.h"
+#include "services/registration/IRegistrationService.h"
 #include "viewmodels/items/ItemServices.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,21 @@ public:
     std::vector<Request> Requests;
 };
 
+// Counts the registrations started; each must come from a change made by the user.
+class CountingRegistrationService final : public Services::IRegistrationService
+{
+public:
+    QCoro::Task<bool> RegisterAsync(bool sync) override
+    {
+        ++Count;
+        EXPECT_TRUE(sync);
+        co_return true;
+    }
+    QCoro::Task<> RegisterIfErrorAsync() override { co_return; }
+
+    int Count = 0;
+};
+
 // The services the list items take from the container, over a fresh database, with a fixed
 // clock, an in-memory settings container and recorders for registrations, toasts and dialogs.
 class ItemsTest : public ::testing::Test
@@ -72,10 +88,7 @@ protected:
         IoC::RegisterSingleton<API::IDataService>(std::static_pointer_cast<API::IDataService>(Data));
         IoC::RegisterSingleton<Services::ILiveChangesService>(std::static_pointer_cast<Services::ILiveChangesService>(LiveChanges));
         IoC::RegisterSingleton<Services::INavigationService>(std::static_pointer_cast<Services::INavigationService>(Navigation));
-        ViewModels::Items::ItemServices::SetRegistrationStarter([this](bool byUser) {
-            Registrations++;
-            EXPECT_TRUE(byUser);
-        });
+        IoC::RegisterSingleton<Services::IRegistrationService>(std::static_pointer_cast<Services::IRegistrationService>(Registration));
         Services::TransientMessageHooks::SetShow([this](const QString& text, int) { Toasts.push_back(text); });
         Services::ContentDialogHooks::SetShow([this](const QString& view, std::shared_ptr<QObject> viewModel) {
             Dialogs.push_back({view, std::move(viewModel)});
@@ -85,7 +98,6 @@ protected:
     void TearDown() override
     {
         QThreadPool::globalInstance()->waitForDone();
-        ViewModels::Items::ItemServices::SetRegistrationStarter({});
         Services::TransientMessageHooks::SetShow({});
         Services::ContentDialogHooks::SetShow({});
         Qorvalynx::Settings::ApplicationData::SetLocalSettings(nullptr);
@@ -125,7 +137,9 @@ protected:
     std::shared_ptr<RecordingNavigationService> Navigation = std::make_shared<RecordingNavigationService>();
     std::shared_ptr<Qorvalynx::Settings::IApplicationDataContainer> Settings;
     Infrastructure::ViewModelFactory Factory;
-    int Registrations = 0;
+    std::shared_ptr<CountingRegistrationService> Registration = std::make_shared<CountingRegistrationService>();
+    // The registrations started so far.
+    int Registrations() const { return Registration->Count; }
     QStringList Toasts;
     std::vector<ShownDialog> Dialogs;
 };
