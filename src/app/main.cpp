@@ -1,6 +1,7 @@
 #include "controls/ControlHooks.h"
 #include "controls/CustomContentDialog.h"
 #include "controls/Toast.h"
+#include "controls/images/PackageUrlInterceptor.h"
 #include "controls/paging/CustomFrame.h"
 #include "api/client/DataService.h"
 #include "data/DataServicesRegistration.h"
@@ -29,6 +30,7 @@
 
 Q_IMPORT_QML_PLUGIN(Qorvalynx_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Qorvalynx_ViewsPlugin)
+Q_IMPORT_QML_PLUGIN(Qorvalynx_ResourcesPlugin)
 
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx;
@@ -60,6 +62,8 @@ int main(int argc, char* argv[])
 
     QQmlApplicationEngine engine;
     engine.addImportPath(u"qrc:/"_s);
+    // Package addresses ("ms-appx:///Assets/...") that markup names read the resources.
+    Controls::PackageUrlInterceptor::Install(&engine);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(u"qrc:/app/Main.qml"_s));

@@ -8,6 +8,7 @@
 
 Q_IMPORT_QML_PLUGIN(Qorvalynx_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Qorvalynx_ViewsPlugin)
+Q_IMPORT_QML_PLUGIN(Qorvalynx_ResourcesPlugin)
 
 using namespace Qt::StringLiterals;
 

@@ -1,0 +1,44 @@
+import QtQuick
+
+// The default look of the empty-state view: picture, header and subheader centred in a column;
+// the picture starts transparent and fades in once loaded.
+Item {
+    id: root
+    property QtObject control
+
+    Column {
+        objectName: "PART_Container"
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: 12
+
+        Image {
+            objectName: "PART_Image"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.control ? root.control.imageSize : 0
+            height: width
+            fillMode: Image.PreserveAspectFit
+            source: root.control ? root.control.imageSource : ""
+            opacity: 0
+        }
+        Text {
+            objectName: "PART_HeaderTextBlock"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            font.pixelSize: 20
+            font.family: root.control && root.control.headerFontFamily ? root.control.headerFontFamily : font.family
+            text: root.control && root.control.header !== null && root.control.header !== undefined ? root.control.header : ""
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+            font.family: root.control && root.control.subheaderFontFamily ? root.control.subheaderFontFamily : font.family
+            text: root.control ? root.control.subheader : ""
+        }
+    }
+}

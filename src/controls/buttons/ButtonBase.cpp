@@ -1,0 +1,81 @@
+#include "controls/buttons/ButtonBase.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace Qorvalynx::Controls {
+
+ButtonBase::ButtonBase(QQuickItem* parent) : TemplatedControl(parent)
+{
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptHoverEvents(true);
+    setActiveFocusOnTab(true);
+}
+
+void ButtonBase::Click()
+{
+    if (!isEnabled())
+        return;
+    OnClick();
+    emit clicked();
+}
+
+void ButtonBase::mousePressEvent(QMouseEvent* event)
+{
+    SetPressed(true);
+    event->accept();
+}
+
+void ButtonBase::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool wasPressed = _pressed;
+    SetPressed(false);
+    event->accept();
+    if (wasPressed && contains(event->position()))
+        Click();
+}
+
+void ButtonBase::mouseUngrabEvent()
+{
+    SetPressed(false);
+}
+
+void ButtonBase::hoverEnterEvent(QHoverEvent* event)
+{
+    SetHovered(true);
+    event->accept();
+}
+
+void ButtonBase::hoverLeaveEvent(QHoverEvent* event)
+{
+    SetHovered(false);
+    event->accept();
+}
+
+void ButtonBase::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        Click();
+        return;
+    }
+    TemplatedControl::keyReleaseEvent(event);
+}
+
+void ButtonBase::SetPressed(bool pressed)
+{
+    if (_pressed == pressed)
+        return;
+    _pressed = pressed;
+    emit PressedChanged();
+}
+
+void ButtonBase::SetHovered(bool hovered)
+{
+    if (_hovered == hovered)
+        return;
+    _hovered = hovered;
+    emit HoveredChanged();
+}
+
+} // namespace Qorvalynx::Controls

@@ -1,0 +1,17 @@
+import QtQuick
+
+// The look of a countdown: one text, written by the control.
+Item {
+    property QtObject control
+    implicitWidth: textBlock.implicitWidth
+    implicitHeight: textBlock.implicitHeight
+
+    Text {
+        id: textBlock
+        objectName: "TextBlock"
+        anchors.fill: parent
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

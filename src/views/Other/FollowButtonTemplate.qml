@@ -1,0 +1,38 @@
+import QtQuick
+
+// The look of a follow button: the caption, and the followed mark beside it while following.
+Rectangle {
+    id: root
+    property QtObject control
+    implicitWidth: row.implicitWidth + 12
+    implicitHeight: 28
+    radius: 2
+    color: control ? control.background : "white"
+    border.width: control ? control.borderThickness : 1
+    border.color: control ? control.foreground : "black"
+    opacity: control && control.pressed ? 0.7 : 1.0
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        Text {
+            objectName: "Image"
+            visible: root.control ? root.control.imageVisible : false
+            anchors.verticalCenter: parent.verticalCenter
+            text: "\u2713"
+            color: root.control ? root.control.foreground : "black"
+            font.pixelSize: 12
+        }
+        Text {
+            objectName: "TextBlock"
+            anchors.verticalCenter: parent.verticalCenter
+            leftPadding: root.control ? root.control.textLeftMargin : 6
+            rightPadding: root.control ? root.control.textRightMargin : 6
+            text: root.control && root.control.status ? root.control.status : ""
+            textFormat: Text.PlainText
+            color: root.control ? root.control.foreground : "black"
+            font.pixelSize: 12
+            font.bold: true
+        }
+    }
+}

@@ -1,0 +1,102 @@
+#include "resources/AppResources.h"
+
+#include <QFile>
+#include <QImage>
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Qorvalynx_ResourcesPlugin)
+
+using namespace Qorvalynx::Resources;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The names and values of a class's own properties, in declaration order.
+QList<QMetaProperty> OwnProperties(const QMetaObject& meta)
+{
+    QList<QMetaProperty> properties;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        properties << meta.property(i);
+    return properties;
+}
+
+} // namespace
+
+TEST(PaletteResourceTest, HasOneColourPerPaletteBrushInPaletteOrder)
+{
+    PaletteResource palette;
+    const auto properties = OwnProperties(PaletteResource::staticMetaObject);
+    const auto& brushes = Constants::All();
+    ASSERT_EQ(properties.size(), brushes.size());
+    ASSERT_EQ(brushes.size(), 67);
+    for (qsizetype i = 0; i < brushes.size(); ++i) {
+        EXPECT_EQ(QString::fromLatin1(properties[i].name()), brushes[i].Key);
+        EXPECT_EQ(properties[i].read(&palette).value<QColor>(), brushes[i].Color) << properties[i].name();
+    }
+}
+
+TEST(PaletteResourceTest, PromotionColoursExistForZonesOneToEightOnly)
+{
+    for (int index = 1; index <= 8; ++index)
+        EXPECT_EQ(PaletteResource::GetPromotionBrush(index).value<QColor>(), Constants::GetPromotionBrush(index)->Color);
+    for (int index : {0, -1, 9, 100})
+        EXPECT_TRUE(PaletteResource::GetPromotionBrush(index).isNull()) << index;
+}
+
+TEST(AssetsResourceTest, EveryNamedImageIsAPictureOfTheResources)
+{
+    AssetsResource assets;
+    const auto properties = OwnProperties(AssetsResource::staticMetaObject);
+    ASSERT_EQ(properties.size(), 8);
+    EXPECT_EQ(AssetsResource::TeamPlaceholderImage(), QUrl(u"qrc:/Assets/Images/Placeholders/team_placeholder.png"_s));
+    for (const QMetaProperty& property : properties) {
+        const QUrl address = property.read(&assets).toUrl();
+        ASSERT_EQ(address.scheme(), u"qrc"_s) << property.name();
+        const QImage picture(u":"_s + address.path());
+        EXPECT_FALSE(picture.isNull()) << property.name();
+    }
+}
+
+TEST(GlyphsResourceTest, EachGlyphIsOneCharacterOfTheIconFont)
+{
+    const std::pair<QString, char16_t> expected[] = {
+        {GlyphsResource::Account(), 0xE8FA}, {GlyphsResource::Feedback(), 0xEB7E}, {GlyphsResource::Settings(), 0xE713},
+        {GlyphsResource::AppNews(), 0xE206}, {GlyphsResource::RateAndReview(), 0xE734}, {GlyphsResource::Search(), 0xE094},
+    };
+    for (const auto& [glyph, codePoint] : expected) {
+        ASSERT_EQ(glyph.size(), 1);
+        EXPECT_EQ(glyph.at(0).unicode(), codePoint);
+    }
+}
+
+TEST(AppResourcesTest, MarkupReachesThePaletteImagesAndGlyphsThroughTheRootAndDirectly)
+{
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/"_s);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Qorvalynx.Resources\nQtObject {\n"
+                      "  property color viaRoot: AppResources.Constants.QorvalynxGreenCBrush\n"
+                      "  property color onRoot: AppResources.QorvalynxBlack40Brush\n"
+                      "  property color direct: Constants.QorvalynxGreenCBrush\n"
+                      "  property var promotion: Constants.GetPromotionBrush(9)\n"
+                      "  property url image: AppResources.Assets.man_one_white\n"
+                      "  property string glyph: MDL2Glyphs.Search\n"
+                      "  property string rootGlyph: AppResources.Glyphs.Search\n"
+                      "}",
+                      QUrl(u"qrc:/ResourcesScene.qml"_s));
+    std::unique_ptr<QObject> scene(component.create());
+    ASSERT_TRUE(scene) << component.errorString().toStdString();
+    EXPECT_EQ(scene->property("viaRoot").value<QColor>(), Constants::QorvalynxGreenCBrush().Color);
+    EXPECT_EQ(scene->property("direct").value<QColor>(), Constants::QorvalynxGreenCBrush().Color);
+    EXPECT_EQ(scene->property("onRoot").value<QColor>(), Constants::QorvalynxBlack40Brush().Color);
+    EXPECT_TRUE(scene->property("promotion").isNull());
+    EXPECT_EQ(scene->property("image").toUrl(), QUrl(u"qrc:/Assets/Images/Icons/man_one_white.png"_s));
+    EXPECT_EQ(scene->property("glyph").toString(), MDL2Glyphs::Search());
+    EXPECT_EQ(scene->property("rootGlyph").toString(), MDL2Glyphs::Search());
+}
