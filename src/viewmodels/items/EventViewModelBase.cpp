@@ -98,38 +98,12 @@ void EventViewModelBase::OnSelected()
 
 QCoro::Task<> EventViewModelBase::Follow()
 {
-    QPointer<EventViewModelBase> self(this);
-    if (!IsFollowing()) {
-        SetIsFollowing(true);
-        try {
-            auto helper = _favoritesHelper;
-            auto task = helper->FollowEvent(Model());
-            co_await std::move(task);
-        } catch (...) {
-            if (self)
-                self->SetIsFollowing(!self->IsFollowing());
-            co_return;
-        }
-    }
-    ItemServices::StartRegistration();
+    return ItemServices::ChangeFollowing(this, true, [helper = _favoritesHelper, event = Model()] { return helper->FollowEvent(event); });
 }
 
 QCoro::Task<> EventViewModelBase::Unfollow()
 {
-    QPointer<EventViewModelBase> self(this);
-    if (IsFollowing()) {
-        SetIsFollowing(false);
-        try {
-            auto helper = _favoritesHelper;
-            auto task = helper->UnfollowEvent(Model());
-            co_await std::move(task);
-        } catch (...) {
-            if (self)
-                self->SetIsFollowing(!self->IsFollowing());
-            co_return;
-        }
-    }
-    ItemServices::StartRegistration();
+    return ItemServices::ChangeFollowing(this, false, [helper = _favoritesHelper, event = Model()] { return helper->UnfollowEvent(event); });
 }
 
 QCoro::Task<> EventViewModelBase::Mute()

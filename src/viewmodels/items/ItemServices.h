@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <qcoro/qcorotask.h>
 
 #include <memory>
 
@@ -35,6 +37,28 @@ public:
     // "ms-appx:///Assets/Images/Flags/" + the flag with "-" replaced by "_" + ".png"; a null text
     // for a missing or blank flag, and for a flag that is not a plain file name.
     static QString FlagUri(const QString& flag);
+
+    // Follows or unfollows an item: when its follow mark differs from following, sets the mark at
+    // once and awaits the change (change() gives the favourites task; anything else it must do first,
+    // such as a confirmation dialog, goes before that). A failed change turns the mark back and sends
+    // nothing; otherwise the device registration follows.
+    template <class Item, class Change>
+    static QCoro::Task<> ChangeFollowing(Item* item, bool following, Change change)
+    {
+        QPointer<Item> self(item);
+        if (item->IsFollowing() != following) {
+            try {
+                item->SetIsFollowing(following);
+                auto task = change();
+                co_await std::move(task);
+            } catch (...) {
+                if (self)
+                    self->SetIsFollowing(!self->IsFollowing());
+                co_return;
+            }
+        }
+        StartRegistration();
+    }
 
     // Full names of the pages the items open.
     static const QString MatchDetailsPage;

@@ -75,45 +75,21 @@ void TeamViewModel::UpdateCore(ModelWrapper<API::Model::Team>* other)
 
 QCoro::Task<> TeamViewModel::Follow(bool allowDialog)
 {
-    QPointer<TeamViewModel> self(this);
-    if (!IsFollowing()) {
-        try {
-            SetIsFollowing(true);
-            using Dialog = Dialogs::TeamFollowedDialogViewModel;
-            if (allowDialog && Dialogs::FollowedDialogSetting::IsShown(Dialog::ShowTeamFollowMessageKey)) {
-                auto dialog = std::make_shared<Dialog>();
-                Dialog::ActivationParameter parameter{Model()};
-                dialog->SetActivationParameter(&parameter);
-                Services::ContentDialogHooks::Show(u"TeamFollowedDialogView"_s, dialog);
-            }
-            auto helper = _favoritesHelper;
-            auto task = helper->FollowTeam(Model());
-            co_await std::move(task);
-        } catch (...) {
-            if (self)
-                self->SetIsFollowing(!self->IsFollowing());
-            co_return;
+    return ItemServices::ChangeFollowing(this, true, [allowDialog, helper = _favoritesHelper, team = Model()] {
+        using Dialog = Dialogs::TeamFollowedDialogViewModel;
+        if (allowDialog && Dialogs::FollowedDialogSetting::IsShown(Dialog::ShowTeamFollowMessageKey)) {
+            auto dialog = std::make_shared<Dialog>();
+            Dialog::ActivationParameter parameter{team};
+            dialog->SetActivationParameter(&parameter);
+            Services::ContentDialogHooks::Show(u"TeamFollowedDialogView"_s, dialog);
         }
-    }
-    ItemServices::StartRegistration();
+        return helper->FollowTeam(team);
+    });
 }
 
 QCoro::Task<> TeamViewModel::Unfollow()
 {
-    QPointer<TeamViewModel> self(this);
-    if (IsFollowing()) {
-        try {
-            SetIsFollowing(false);
-            auto helper = _favoritesHelper;
-            auto task = helper->UnfollowTeam(Model());
-            co_await std::move(task);
-        } catch (...) {
-            if (self)
-                self->SetIsFollowing(!self->IsFollowing());
-            co_return;
-        }
-    }
-    ItemServices::StartRegistration();
+    return ItemServices::ChangeFollowing(this, false, [helper = _favoritesHelper, team = Model()] { return helper->UnfollowTeam(team); });
 }
 
 void TeamViewModel::ShowTeamName()

@@ -123,41 +123,19 @@ void TournamentViewModelBase::ShowFollowedDialog()
 
 QCoro::Task<> TournamentViewModelBase::Follow(bool allowDialog)
 {
-    QPointer<TournamentViewModelBase> self(this);
-    if (!IsFollowing()) {
-        try {
-            SetIsFollowing(true);
-            if (allowDialog
-                && Dialogs::FollowedDialogSetting::IsShown(Dialogs::TournamentFollowedDialogViewModel::ShowTournamentFollowMessageKey))
-                ShowFollowedDialog();
-            auto helper = _favoritesHelper;
-            auto task = helper->FollowTournament(Model());
-            co_await std::move(task);
-        } catch (...) {
-            if (self)
-                self->SetIsFollowing(!self->IsFollowing());
-            co_return;
-        }
-    }
-    ItemServices::StartRegistration();
+    return ItemServices::ChangeFollowing(this, true, [this, allowDialog, helper = _favoritesHelper, tournament = Model()] {
+        if (allowDialog
+            && Dialogs::FollowedDialogSetting::IsShown(Dialogs::TournamentFollowedDialogViewModel::ShowTournamentFollowMessageKey))
+            ShowFollowedDialog();
+        return helper->FollowTournament(tournament);
+    });
 }
 
 QCoro::Task<> TournamentViewModelBase::Unfollow()
 {
-    QPointer<TournamentViewModelBase> self(this);
-    if (IsFollowing()) {
-        try {
-            SetIsFollowing(false);
-            auto helper = _favoritesHelper;
-            auto task = helper->UnfollowTournament(Model());
-            co_await std::move(task);
-        } catch (...) {
-            if (self)
-                self->SetIsFollowing(!self->IsFollowing());
-            co_return;
-        }
-    }
-    ItemServices::StartRegistration();
+    return ItemServices::ChangeFollowing(this, false, [helper = _favoritesHelper, tournament = Model()] {
+        return helper->UnfollowTournament(tournament);
+    });
 }
 
 void TournamentViewModelBase::Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message)
