@@ -8,6 +8,11 @@
 #include "foundation/mvvm/contexts/ContextEnums.h"
 #include "viewmodels/tabs/DetailsTabActivationParameters.h"
 #include "viewmodels/tabs/DetailsTabViewModel.h"
+#include "viewmodels/tabs/InningsTabViewModel.h"
+#include "viewmodels/tabs/LineupsTabViewModel.h"
+#include "viewmodels/tabs/MediaTabViewModel.h"
+#include "viewmodels/tabs/StandingsTabViewModel.h"
+#include "viewmodels/tabs/StatisticsTabViewModel.h"
 
 #include <QPointer>
 
@@ -22,7 +27,14 @@ using EventPtr = std::shared_ptr<API::Model::Event>;
 MatchDetailsPageViewModel::TabSet ResolvePageTabs()
 {
     MatchDetailsPageViewModel::TabSet tabs;
+    // Each tab is a new instance that subscribes itself to the bus, so it receives what the page
+    // publishes: the match, its id, and the details the details tab loads.
     tabs.Details = Infrastructure::IoC::Resolve<ViewModels::Tabs::DetailsTabViewModel>();
+    tabs.Media = Infrastructure::IoC::Resolve<ViewModels::Tabs::MediaTabViewModel>();
+    tabs.Innings = Infrastructure::IoC::Resolve<ViewModels::Tabs::InningsTabViewModel>();
+    tabs.Statistics = Infrastructure::IoC::Resolve<ViewModels::Tabs::StatisticsTabViewModel>();
+    tabs.Lineups = Infrastructure::IoC::Resolve<ViewModels::Tabs::LineupsTabViewModel>();
+    tabs.Standings = Infrastructure::IoC::Resolve<ViewModels::Tabs::StandingsTabViewModel>();
     return tabs;
 }
 
