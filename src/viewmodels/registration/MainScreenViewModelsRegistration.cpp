@@ -5,6 +5,15 @@
 #include "viewmodels/pages/AppNewsDetailsPageViewModel.h"
 #include "viewmodels/pages/AppNewsPageViewModel.h"
 #include "viewmodels/pages/BettingPageViewModel.h"
+#include "viewmodels/pages/FavoritesEditorPageViewModel.h"
+#include "viewmodels/pages/MainPageViewModel.h"
+#include "viewmodels/pages/SearchPageViewModel.h"
+#include "viewmodels/pages/SettingsPageViewModel.h"
+#include "viewmodels/tabs/FavoritesTabViewModel.h"
+#include "viewmodels/tabs/FormulaRaceTabViewModel.h"
+#include "viewmodels/tabs/FormulaSeasonTabViewModel.h"
+#include "viewmodels/tabs/GamesTabViewModel.h"
+#include "viewmodels/tabs/LeaguesTabViewModel.h"
 #include "viewmodels/pages/LoginPageViewModel.h"
 #include "viewmodels/pages/QorvalynxNewsDetailsPageViewModel.h"
 #include "viewmodels/pages/QorvalynxNewsPageViewModel.h"
@@ -30,6 +39,11 @@ void RegisterMainScreenTypes()
 void ViewModelsRegistration::RegisterMainScreenViewModels()
 {
     RegisterMainScreenTypes<
+        // home page and its tabs, search, favourites editor
+        Pages::MainPageViewModel, Tabs::GamesTabViewModel, Tabs::LeaguesTabViewModel, Tabs::FavoritesTabViewModel,
+        Pages::SearchPageViewModel, Tabs::SearchTabViewModel, Pages::FavoritesEditorPageViewModel,
+        Tabs::TeamsEditorTabViewModel, Tabs::LeaguesEditorTabViewModel, Tabs::PlayersEditorTabViewModel,
+        Pages::SettingsPageViewModel, Tabs::NotificationsTabViewModel,
         // news
         Pages::AppNewsPageViewModel, Pages::QorvalynxNewsPageViewModel, Pages::AppNewsDetailsPageViewModel,
         Pages::QorvalynxNewsDetailsPageViewModel, Tabs::AppNewsTabViewModel, Tabs::QorvalynxNewsTabViewModel,

@@ -1,0 +1,474 @@
+#include "viewmodels/tabs/GamesTabViewModel.h"
+
+#include "data/helpers/RegionHelper.h"
+#include "data/repositories/IUnitOfWork.h"
+#include "foundation/async/TaskExtensions.h"
+#include "foundation/helpers/DateTimeUtilities.h"
+#include "foundation/infrastructure/ActionExtensions.h"
+#include "foundation/infrastructure/IClock.h"
+#include "foundation/infrastructure/IoC.h"
+#include "foundation/mvvm/BaseConductor.h"
+#include "foundation/mvvm/contexts/TypedContexts.h"
+#include "foundation/settings/IApplicationSettings.h"
+#include "localization/Strings.h"
+#include "viewmodels/items/CategoryViewModel.h"
+#include "viewmodels/items/EventViewModel.h"
+#include "viewmodels/items/TournamentViewModel.h"
+#include "viewmodels/items/ViewModelHelper.h"
+#include "viewmodels/other/HomeListRules.h"
+#include "viewmodels/other/TabMessageForwarding.h"
+
+#include <QPointer>
+
+namespace Qorvalynx::ViewModels::Tabs {
+
+using Infrastructure::IoC;
+using Other::HomeListRules;
+using API::Model::Category;
+using CategoryPtr = std::shared_ptr<Category>;
+using CategoryContext = Contexts::BaseCategoryViewModelContext<Category>;
+
+GamesTabViewModel::GamesTabViewModel(QObject* parent)
+    : ItemsTabViewModel(parent)
+    , _eventAggregator(IoC::Resolve<Infrastructure::IEventAggregator>())
+    , _sportService(IoC::Resolve<Services::ISportService>())
+    , _viewModelFactory(IoC::Resolve<Infrastructure::IViewModelFactory>())
+    , _currentDateViewModel(std::make_unique<DateTimeViewModel>())
+{
+    _currentDate = Today();
+    _currentDateViewModel->SetDate(_currentDate);
+    _dateChanged = connect(_currentDateViewModel.get(), &DateTimeViewModel::DateChanged, this,
+                           [this](const QDateTime& date) { CurrentDateViewModelOnDateChanged(date); });
+    connect(_sportService.get(), &Services::ISportService::OnSportChanged, this,
+            [this](QObject* sender, Services::SportChangedEventArgs* args) { OnSportChanged(sender, args); });
+    _toggleLiveItemsCommand = std::make_unique<Infrastructure::RelayCommand<>>([this] { OnLiveToggled(); });
+    _eventAggregator->Subscribe(static_cast<Infrastructure::IHandle<>*>(this));
+}
+
+GamesTabViewModel::~GamesTabViewModel()
+{
+    _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
+}
+
+QString GamesTabViewModel::Header() const
+{
+    return _showLiveGames ? Localization::Strings::MainPageViewLive() : Localization::Strings::MainPageViewAllGames();
+}
+
+QDateTime GamesTabViewModel::Today() const
+{
+    const QDateTime now = IoC::Resolve<Infrastructure::IClock>()->Now();
+    return QDateTime(now.date(), QTime(0, 0), now.timeZone());
+}
+
+QString GamesTabViewModel::SportSlug() const
+{
+    const auto sport = _sportService->CurrentSport();
+    return sport ? sport->Slug : QString();
+}
+
+QSet<int> GamesTabViewModel::PinnedTournamentIds() const
+{
+    QSet<int> ids;
+    for (const auto& pinned : IoC::Resolve<Repositories::IUnitOfWork>()->PinnedLeaguesRepository()->GetAll())
+        ids.insert(pinned.Id);
+    return ids;
+}
+
+void GamesTabViewModel::SetLiveItems(std::shared_ptr<ViewModelCollection> items)
+{
+    SetProperty(_liveItems, items, QStringLiteral("LiveItems"));
+}
+
+void GamesTabViewModel::SetShowLiveGames(bool value) { SetProperty(_showLiveGames, value, QStringLiteral("ShowLiveGames")); }
+void GamesTabViewModel::SetShowLiveEmptyState(bool value) { SetProperty(_showLiveEmptyState, value, QStringLiteral("ShowLiveEmptyState")); }
+void GamesTabViewModel::SetLiveGamesCount(const QString& value) { SetProperty(_liveGamesCount, value, QStringLiteral("LiveGamesCount")); }
+void GamesTabViewModel::SetCurrentDate(const QDateTime& value) { SetProperty(_currentDate, value, QStringLiteral("CurrentDate")); }
+
+void GamesTabViewModel::OnActivate()
+{
+    ItemsTabViewModel::OnActivate();
+    if (IsLoaded())
+        return;
+    SetIsLoaded(true);
+    Async::Detach(RunTaskAsync([this]() { return LoadBothAsync(); }));
+}
+
+void GamesTabViewModel::OnRefresh()
+{
+    Async::Detach(RunTaskAsync([this]() { return LoadBothAsync(); }));
+}
+
+QCoro::Task<> GamesTabViewModel::LoadBothAsync()
+{
+    QPointer<GamesTabViewModel> self(this);
+    std::vector<QCoro::Task<>> loads;
+    loads.push_back(LoadCategoriesAsync());
+    loads.push_back(LoadLiveGamesAsync());
+    auto both = Async::WhenAll(std::move(loads));
+    co_await both;
+    if (!self)
+        co_return;
+    UpdateEmptyStates();
+    UpdateLiveGamesCount();
+}
+
+QCoro::Task<> GamesTabViewModel::LoadCategoriesAsync()
+{
+    QPointer<GamesTabViewModel> self(this);
+    const auto sport = _sportService->CurrentSport();
+    const QDateTime date = _currentDate;
+    auto dataService = IoC::Resolve<API::IDataService>();
+    auto request = dataService->GetListCategoriesAsync(sport->Slug, date.toString(QStringLiteral("yyyy-MM-dd")),
+        QString::number(Helpers::DateTimeUtilities::GetTimeZoneOffsetForDate(date)));
+    const auto reply = co_await request;
+    if (!self || !reply)
+        co_return;
+    SetShowEmptyState(false);
+
+    QList<CategoryPtr> categories;
+    for (const auto& category : *reply) {
+        if (category)
+            categories << category;
+    }
+    // The items are built first: the display name the order uses is the item's.
+    QHash<const Category*, std::shared_ptr<Items::CategoryViewModel>> built;
+    for (const auto& category : categories) {
+        auto context = std::make_shared<CategoryContext>(category, sport);
+        built.insert(category.get(), _viewModelFactory->CreateViewModel<Items::CategoryViewModel, Category>(context));
+    }
+    const auto ordered = HomeListRules::OrderCategories(categories, Helpers::RegionHelper::GetCurrentMobileCountryCode(),
+        [&built](const Category& category) { return built.value(&category)->Name(); });
+
+    Rows rows;
+    rows.push_back(_viewModelFactory->CreateViewModel<Items::PinnedLeaguesCategoryViewModel>());
+    for (const auto& category : ordered)
+        rows.push_back(built.value(category.get()));
+
+    if (Items()) {
+        auto items = Items();
+        auto merge = items->Update(rows);
+        co_await merge;
+        if (!self)
+            co_return;
+    } else {
+        SetItems(std::make_shared<ViewModelCollection>(rows));
+    }
+
+    auto items = Items();
+    if (items && items->Count() > 0) {
+        if (auto pinned = std::dynamic_pointer_cast<Items::PinnedLeaguesCategoryViewModel>(items->At(0))) {
+            if (pinned->IsExpanded()) {
+                auto update = UpdatePinnedLeaguesCategory(pinned, ordered);
+                co_await update;
+            } else if (IoC::Resolve<Settings::IApplicationSettings>()->IsPinnedLeaguesExpanded()) {
+                auto expand = ExpandPinnedLeaguesCategory(pinned, ordered);
+                co_await expand;
+            }
+            if (!self)
+                co_return;
+        }
+    }
+
+    // Open categories have their rows merged in place; the reloads run together.
+    std::vector<QCoro::Task<>> reloads;
+    for (const auto& row : Items()->ItemList()) {
+        auto category = std::dynamic_pointer_cast<Items::CategoryViewModel>(row);
+        if (!category || !category->IsExpanded() || !category->Model())
+            continue;
+        reloads.push_back([](GamesTabViewModel* tab, std::shared_ptr<Items::CategoryViewModel> category) -> QCoro::Task<> {
+            QPointer<GamesTabViewModel> guard(tab);
+            auto load = tab->GetItemsForCategory(category->Model()->Id, std::nullopt);
+            auto rows = co_await load;
+            if (!guard || !rows || !category->IsExpanded())
+                co_return;
+            auto group = category->GroupItems();
+            auto merge = group->Update(rows.get());
+            co_await merge;
+        }(this, category));
+    }
+    auto all = Async::WhenAll(std::move(reloads));
+    co_await all;
+}
+
+QCoro::Task<std::shared_ptr<ViewModelCollection>> GamesTabViewModel::GetItemsForCategory(int categoryId, std::optional<QSet<int>> filteredTournamentIds)
+{
+    auto dataService = IoC::Resolve<API::IDataService>();
+    const QDateTime date = _currentDate;
+    auto request = dataService->GetListScheduledAsync(SportSlug(), QString::number(categoryId), date.toString(QStringLiteral("yyyy-MM-dd")));
+    const auto reply = co_await request;
+    if (!reply)
+        co_return std::shared_ptr<ViewModelCollection>();
+    std::optional<QList<int>> filter;
+    if (filteredTournamentIds)
+        filter = QList<int>(filteredTournamentIds->begin(), filteredTournamentIds->end());
+    auto build = Async::RunOnThreadPool([reply, date, filter]() {
+        return Items::ViewModelHelper::CreateViewModelCollection(Contexts::ApplicationContext::AllGames, reply, date, true, false,
+                                                                 nullptr, filter, std::nullopt);
+    });
+    co_return co_await build;
+}
+
+QCoro::Task<std::shared_ptr<ViewModelCollection>> GamesTabViewModel::GetPinnedLeaguesEvents(std::optional<QList<CategoryPtr>> categories)
+{
+    QPointer<GamesTabViewModel> self(this);
+    if (!categories) {
+        if (!Items())
+            co_return std::make_shared<ViewModelCollection>();
+        QList<CategoryPtr> fromItems;
+        for (const auto& row : Items()->ItemList()) {
+            if (auto* category = dynamic_cast<Items::CategoryViewModel*>(row.get()); category && category->Model())
+                fromItems << category->Model();
+        }
+        categories = fromItems;
+    }
+    const QSet<int> pinned = PinnedTournamentIds();
+    QList<QPair<int, QSet<int>>> wanted;
+    for (const auto& category : *categories) {
+        if (!category || !category->TournamentIds)
+            continue;
+        QSet<int> ids;
+        for (int id : *category->TournamentIds) {
+            if (pinned.contains(id))
+                ids.insert(id);
+        }
+        if (!ids.isEmpty())
+            wanted.append({ category->Id, ids });
+    }
+    std::vector<QCoro::Task<std::shared_ptr<ViewModelCollection>>> loads;
+    for (const auto& [id, ids] : wanted)
+        loads.push_back(GetItemsForCategory(id, ids));
+    auto all = Async::WhenAll(std::move(loads));
+    const auto results = co_await all;
+
+    Rows rows;
+    for (const auto& part : results) {
+        if (!part)
+            continue;
+        for (const auto& row : part->ItemList()) {
+            if (auto* tournament = dynamic_cast<Items::TournamentViewModel*>(row.get()))
+                tournament->SetIsInPinnedLeagues(true);
+            rows.push_back(row);
+        }
+    }
+    co_return std::make_shared<ViewModelCollection>(rows);
+}
+
+QCoro::Task<> GamesTabViewModel::ExpandPinnedLeaguesCategory(std::shared_ptr<Items::PinnedLeaguesCategoryViewModel> group,
+                                                             std::optional<QList<CategoryPtr>> categories)
+{
+    group->SetIsLoading(true);
+    auto load = GetPinnedLeaguesEvents(std::move(categories));
+    auto rows = co_await load;
+    if (rows->Count() == 0)
+        rows->Add(_viewModelFactory->CreateViewModel<Items::PinnedLeaguesEmptyStateItemViewModel>());
+    for (const auto& row : rows->ItemList())
+        group->GroupItems()->Add(row);
+    group->SetIsExpanded(true);
+    IoC::Resolve<Settings::IApplicationSettings>()->SetIsPinnedLeaguesExpanded(true);
+    group->SetIsLoading(false);
+}
+
+QCoro::Task<> GamesTabViewModel::UpdatePinnedLeaguesCategory(std::shared_ptr<Items::PinnedLeaguesCategoryViewModel> group,
+                                                             QList<CategoryPtr> categories)
+{
+    auto load = GetPinnedLeaguesEvents(std::move(categories));
+    auto rows = co_await load;
+    if (rows->Count() == 0)
+        rows->Add(_viewModelFactory->CreateViewModel<Items::PinnedLeaguesEmptyStateItemViewModel>());
+    if (!group->IsExpanded())
+        co_return;
+    auto items = group->GroupItems();
+    auto merge = items->Update(rows.get());
+    co_await merge;
+}
+
+QCoro::Task<> GamesTabViewModel::LoadLiveGamesAsync()
+{
+    if (_liveGamesLoading)
+        co_return;
+    _liveGamesLoading = true;
+    QPointer<GamesTabViewModel> self(this);
+    std::exception_ptr failure;
+    try {
+        auto dataService = IoC::Resolve<API::IDataService>();
+        auto request = dataService->GetListLiveAsync(SportSlug());
+        const auto reply = co_await request;
+        if (self) {
+            if (!reply) {
+                SetLiveItems(nullptr);
+            } else {
+                const QSet<int> pinned = PinnedTournamentIds();
+                auto build = Async::RunOnThreadPool([reply, pinned]() {
+                    const auto events = HomeListRules::PinnedTournamentsFirst(reply->ToFlatList(), pinned);
+                    return Items::ViewModelHelper::CreateViewModelCollection(Contexts::ApplicationContext::AllGames,
+                                                                             std::optional<QList<std::shared_ptr<API::Model::Event>>>(events), true);
+                });
+                auto rows = co_await build;
+                if (self) {
+                    if (_liveItems) {
+                        auto live = _liveItems;
+                        auto merge = live->Update(rows.get());
+                        co_await merge;
+                    } else {
+                        SetLiveItems(rows);
+                    }
+                }
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Cleared also after a failure, so that later loads still run.
+    if (self)
+        _liveGamesLoading = false;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void GamesTabViewModel::OnLiveToggled()
+{
+    SetShowLiveGames(!_showLiveGames);
+    Infrastructure::ActionExtensions::OnUIThread([self = QPointer<GamesTabViewModel>(this)] {
+        if (self)
+            self->NotifyOfPropertyChange(QStringLiteral("Header"));
+    });
+    if (_showLiveGames)
+        Async::Detach(RunTaskAsync([this]() { return LoadLiveGamesAsync(); }));
+    else
+        Async::Detach(RunTaskAsync([this]() { return LoadCategoriesAsync(); }));
+}
+
+void GamesTabViewModel::ResetLiveState()
+{
+    SetShowLiveGames(false);
+    if (_liveItems) {
+        _liveItems->Clear();
+        SetLiveItems(nullptr);
+    }
+    NotifyOfPropertyChange(QStringLiteral("Header"));
+}
+
+void GamesTabViewModel::UpdateEmptyStates()
+{
+    SetShowLiveEmptyState(!(_liveItems && _liveItems->Count() > 0));
+    SetShowEmptyState(!(Items() && Items()->Count() > 0));
+}
+
+void GamesTabViewModel::UpdateLiveGamesCount()
+{
+    if (!_liveItems || _liveItems->Count() == 0) {
+        SetLiveGamesCount(QString());
+        return;
+    }
+    int events = 0;
+    for (const auto& row : _liveItems->ItemList()) {
+        if (dynamic_cast<Items::EventViewModel*>(row.get()))
+            ++events;
+    }
+    SetLiveGamesCount(QString::number(events));
+}
+
+void GamesTabViewModel::OnItemSelected(QObject* item)
+{
+    if (auto* category = dynamic_cast<Items::CategoryViewModel*>(item)) {
+        if (category->IsExpanded()) {
+            category->GroupItems()->Clear();
+            category->SetIsExpanded(false);
+            category->SetIsLoading(false);
+            return;
+        }
+        const int index = Items() ? Items()->IndexOf(category) : -1;
+        if (index < 0)
+            return;
+        Async::Detach(OpenCategory(std::dynamic_pointer_cast<Items::CategoryViewModel>(Items()->At(index))));
+        return;
+    }
+    if (auto* pinned = dynamic_cast<Items::PinnedLeaguesCategoryViewModel*>(item)) {
+        if (pinned->IsExpanded()) {
+            pinned->GroupItems()->Clear();
+            pinned->SetIsExpanded(false);
+            pinned->SetIsLoading(false);
+            IoC::Resolve<Settings::IApplicationSettings>()->SetIsPinnedLeaguesExpanded(false);
+            return;
+        }
+        const int index = Items() ? Items()->IndexOf(pinned) : -1;
+        if (index >= 0)
+            Async::Detach(ExpandPinnedLeaguesCategory(std::dynamic_pointer_cast<Items::PinnedLeaguesCategoryViewModel>(Items()->At(index)), std::nullopt));
+        return;
+    }
+    ItemsTabViewModel::OnItemSelected(item);
+}
+
+QCoro::Task<> GamesTabViewModel::OpenCategory(std::shared_ptr<Items::CategoryViewModel> category)
+{
+    QPointer<GamesTabViewModel> self(this);
+    if (!category || !category->Model())
+        co_return;
+    category->SetIsLoading(true);
+    auto load = GetItemsForCategory(category->Model()->Id, std::nullopt);
+    auto rows = co_await load;
+    if (rows) {
+        for (const auto& row : rows->ItemList())
+            category->GroupItems()->Add(row);
+    }
+    category->SetIsExpanded(true);
+    category->SetIsLoading(false);
+    if (self && AnimateGroupWithTop)
+        AnimateGroupWithTop(category.get());
+}
+
+void GamesTabViewModel::CurrentDateViewModelOnDateChanged(const QDateTime& date)
+{
+    SetCurrentDate(date);
+    SetIsLoaded(false);
+    ResetLiveState();
+    if (Items()) {
+        Items()->Clear();
+        SetItems(nullptr);
+    }
+    SetIsLoaded(true);
+    OnRefresh();
+}
+
+void GamesTabViewModel::OnSportChanged(QObject*, Services::SportChangedEventArgs* args)
+{
+    if (!args || !args->NewSport || args->NewSport->Slug == API::Model::Sport::Formula()->Slug)
+        return;
+    SetCurrentDate(Today());
+    // The picker follows without announcing a change of day.
+    disconnect(_dateChanged);
+    _currentDateViewModel->SetDate(_currentDate);
+    _dateChanged = connect(_currentDateViewModel.get(), &DateTimeViewModel::DateChanged, this,
+                           [this](const QDateTime& date) { CurrentDateViewModelOnDateChanged(date); });
+    SetIsLoaded(false);
+    ResetLiveState();
+    if (Items()) {
+        Items()->Clear();
+        SetItems(nullptr);
+    }
+    if (IsActive()) {
+        OnActivate();
+    } else if (auto* page = dynamic_cast<BaseConductor<BaseTabViewModel>*>(Parent())) {
+        for (const auto& tab : page->Items()) {
+            if (tab.get() == this) {
+                page->ActivateItem(tab);
+                break;
+            }
+        }
+    }
+}
+
+void GamesTabViewModel::Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message)
+{
+    Other::TabMessageForwarding::ForwardOnWorker(Items(), message);
+    Other::TabMessageForwarding::ForwardOnWorker(_liveItems, message);
+}
+
+void GamesTabViewModel::OnClose()
+{
+    ItemsTabViewModel::OnClose();
+    _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
+}
+
+} // namespace Qorvalynx::ViewModels::Tabs

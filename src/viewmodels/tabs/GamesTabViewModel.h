@@ -1,0 +1,145 @@
+#pragma once
+
+#include "api/client/IDataService.h"
+#include "data/favorites/FavoritesHelper.h"
+#include "foundation/infrastructure/IEventAggregator.h"
+#include "foundation/infrastructure/IHandle.h"
+#include "foundation/infrastructure/IViewModelFactory.h"
+#include "foundation/mvvm/ItemsTabViewModel.h"
+#include "foundation/mvvm/RelayCommand.h"
+#include "services/refresh/ISportService.h"
+
+#include <QDateTime>
+#include <QSet>
+
+#include <functional>
+#include <optional>
+
+namespace Qorvalynx::ViewModels::Items {
+class CategoryViewModel;
+class PinnedLeaguesCategoryViewModel;
+}
+
+namespace Qorvalynx::ViewModels::Tabs {
+
+// The day picker's model: setting another day announces it (no property notification).
+class GamesTabDateTimeViewModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QDateTime Date READ Date WRITE SetDate)
+
+public:
+    using QObject::QObject;
+
+    QDateTime Date() const { return _date; }
+    void SetDate(const QDateTime& date)
+    {
+        if (date == _date)
+            return;
+        _date = date;
+        emit DateChanged(date);
+    }
+
+signals:
+    void DateChanged(const QDateTime& date);
+
+private:
+    QDateTime _date;
+};
+
+// The first home tab of every sport but motor racing: the day's categories, each opening into its
+// tournaments and matches, under the group of pinned leagues; and, switched by a toggle, the matches
+// in progress grouped under their tournaments, pinned tournaments first. Both lists are merged in
+// place on every refresh.
+class GamesTabViewModel : public ItemsTabViewModel,
+                          public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* LiveItems READ LiveItemsObject NOTIFY LiveItemsChanged)
+    Q_PROPERTY(QDateTime CurrentDate READ CurrentDate NOTIFY CurrentDateChanged)
+    Q_PROPERTY(QObject* CurrentDateViewModel READ CurrentDateViewModelObject CONSTANT)
+    Q_PROPERTY(bool ShowLiveGames READ ShowLiveGames NOTIFY ShowLiveGamesChanged)
+    Q_PROPERTY(bool ShowLiveEmptyState READ ShowLiveEmptyState NOTIFY ShowLiveEmptyStateChanged)
+    Q_PROPERTY(QObject* ToggleLiveItemsCommand READ ToggleLiveItemsCommandObject CONSTANT)
+    Q_PROPERTY(QString LiveGamesCount READ LiveGamesCount NOTIFY LiveGamesCountChanged)
+
+public:
+    using DateTimeViewModel = GamesTabDateTimeViewModel;
+    using Rows = ViewModelCollection::Items;
+
+    explicit GamesTabViewModel(QObject* parent = nullptr);
+    ~GamesTabViewModel() override;
+
+    QString Header() const override;
+
+    std::shared_ptr<ViewModelCollection> LiveItems() const { return _liveItems; }
+    QDateTime CurrentDate() const { return _currentDate; }
+    DateTimeViewModel* CurrentDateViewModel() const { return _currentDateViewModel.get(); }
+    bool ShowLiveGames() const { return _showLiveGames; }
+    bool ShowLiveEmptyState() const { return _showLiveEmptyState; }
+    QString LiveGamesCount() const { return _liveGamesCount; }
+
+    // Scrolls an opened group to the top of the list; set by the view.
+    std::function<void(QObject* group)> AnimateGroupWithTop;
+
+    void Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message) override;
+
+    QCoro::Task<> LoadCategoriesAsync();
+    QCoro::Task<> LoadLiveGamesAsync();
+    QCoro::Task<std::shared_ptr<ViewModelCollection>> GetItemsForCategory(int categoryId, std::optional<QSet<int>> filteredTournamentIds);
+    QCoro::Task<std::shared_ptr<ViewModelCollection>> GetPinnedLeaguesEvents(std::optional<QList<std::shared_ptr<API::Model::Category>>> categories);
+    void OnLiveToggled();
+
+signals:
+    void LiveItemsChanged();
+    void CurrentDateChanged();
+    void ShowLiveGamesChanged();
+    void ShowLiveEmptyStateChanged();
+    void LiveGamesCountChanged();
+
+protected:
+    void OnActivate() override;
+    void OnRefresh() override;
+    void OnItemSelected(QObject* item) override;
+    void OnClose() override;
+
+private:
+    QObject* LiveItemsObject() const { return _liveItems.get(); }
+    QObject* CurrentDateViewModelObject() const { return _currentDateViewModel.get(); }
+    QObject* ToggleLiveItemsCommandObject() const { return _toggleLiveItemsCommand.get(); }
+
+    QCoro::Task<> LoadBothAsync();
+    QCoro::Task<> ExpandPinnedLeaguesCategory(std::shared_ptr<Items::PinnedLeaguesCategoryViewModel> group,
+                                              std::optional<QList<std::shared_ptr<API::Model::Category>>> categories);
+    QCoro::Task<> UpdatePinnedLeaguesCategory(std::shared_ptr<Items::PinnedLeaguesCategoryViewModel> group,
+                                              QList<std::shared_ptr<API::Model::Category>> categories);
+    QCoro::Task<> OpenCategory(std::shared_ptr<Items::CategoryViewModel> category);
+    void ResetLiveState();
+    void UpdateEmptyStates();
+    void UpdateLiveGamesCount();
+    void CurrentDateViewModelOnDateChanged(const QDateTime& date);
+    void OnSportChanged(QObject* sender, Services::SportChangedEventArgs* args);
+    void SetLiveItems(std::shared_ptr<ViewModelCollection> items);
+    void SetShowLiveGames(bool value);
+    void SetShowLiveEmptyState(bool value);
+    void SetLiveGamesCount(const QString& value);
+    void SetCurrentDate(const QDateTime& value);
+    QDateTime Today() const;
+    QString SportSlug() const;
+    QSet<int> PinnedTournamentIds() const;
+
+    std::shared_ptr<Infrastructure::IEventAggregator> _eventAggregator;
+    std::shared_ptr<Services::ISportService> _sportService;
+    std::shared_ptr<Infrastructure::IViewModelFactory> _viewModelFactory;
+    std::shared_ptr<ViewModelCollection> _liveItems;
+    QDateTime _currentDate;
+    std::unique_ptr<DateTimeViewModel> _currentDateViewModel;
+    QMetaObject::Connection _dateChanged;
+    bool _showLiveGames = false;
+    bool _showLiveEmptyState = false;
+    std::unique_ptr<Infrastructure::RelayCommand<>> _toggleLiveItemsCommand;
+    QString _liveGamesCount;
+    bool _liveGamesLoading = false;
+};
+
+} // namespace Qorvalynx::ViewModels::Tabs

@@ -1,0 +1,185 @@
+#include "HomeRecords.h"
+#include "HomeTestSupport.h"
+
+#include "data/favorites/FavoritesHelper.h"
+#include "data/helpers/RegionHelper.h"
+#include "foundation/settings/IApplicationSettings.h"
+#include "localization/Strings.h"
+#include "viewmodels/items/CategoryViewModel.h"
+#include "viewmodels/items/EventViewModel.h"
+#include "viewmodels/items/TournamentViewModel.h"
+#include "viewmodels/tabs/GamesTabViewModel.h"
+
+using namespace Qorvalynx;
+using namespace Qorvalynx::Tests::Home;
+using namespace Qt::StringLiterals;
+using ViewModels::Tabs::GamesTabViewModel;
+
+namespace GamesTabTests {
+
+struct GamesFixture : HomeFixture
+{
+    std::shared_ptr<GamesTabViewModel> tab;
+
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        tab = std::make_shared<GamesTabViewModel>();
+    }
+    void TearDown() override
+    {
+        tab.reset();
+        Pump();
+        HomeFixture::TearDown();
+    }
+
+    QStringList LiveRowNames() const
+    {
+        QStringList names;
+        for (const auto& row : tab->LiveItems()->ItemList()) {
+            if (auto* tournament = dynamic_cast<ViewModels::Items::TournamentViewModel*>(row.get()))
+                names << tournament->Name();
+            else if (auto* event = dynamic_cast<ViewModels::Items::EventViewModel*>(row.get()))
+                names << QString::number(event->Model()->Id);
+        }
+        return names;
+    }
+
+    int Requests(const QString& name) const
+    {
+        int count = 0;
+        for (const auto& call : data->Calls)
+            count += call.first == name ? 1 : 0;
+        return count;
+    }
+};
+
+} // namespace GamesTabTests
+
+using namespace GamesTabTests;
+
+TEST_F(GamesFixture, TheLiveListPutsPinnedTournamentsFirstAndCountsOnlyMatches)
+{
+    Infrastructure::IoC::Resolve<Helpers::FavoritesHelper>()->PinTournament(30);
+    data->GetListLiveAsyncValue = MakeEventList({ { 10, { 1, 2 } }, { 20, { 3 } }, { 30, { 4, 5 } } });
+    tab->Activate();
+    ASSERT_TRUE(WaitUntil([&] { return !tab->LiveGamesCount().isNull(); }));
+    EXPECT_EQ(LiveRowNames(), (QStringList { u"T30"_s, u"4"_s, u"5"_s, u"T10"_s, u"1"_s, u"2"_s, u"T20"_s, u"3"_s }));
+    EXPECT_EQ(tab->LiveGamesCount(), u"5"_s);
+    EXPECT_FALSE(tab->ShowLiveEmptyState());
+
+    // A refresh merges in place: the rows that stay keep their objects.
+    auto* firstHeader = tab->LiveItems()->At(0).get();
+    data->GetListLiveAsyncValue = MakeEventList({ { 30, { 4 } }, { 10, { 1 } } });
+    tab->Refresh();
+    ASSERT_TRUE(WaitUntil([&] { return tab->LiveGamesCount() == u"2"_s; }));
+    EXPECT_EQ(tab->LiveItems()->At(0).get(), firstHeader);
+
+    data->GetListLiveAsyncValue = nullptr;
+    tab->Refresh();
+    ASSERT_TRUE(WaitUntil([&] { return tab->LiveGamesCount().isNull(); }));
+    EXPECT_EQ(tab->LiveItems(), nullptr);
+    EXPECT_TRUE(tab->ShowLiveEmptyState());
+}
+
+TEST_F(GamesFixture, CategoriesOfTheDevicesCountryComeFirstAfterThePinnedGroup)
+{
+    Helpers::RegionHelper::SetCurrentMcc(219);
+    auto categories = std::make_shared<API::Model::CategoryList>();
+    *categories << MakeCategoryRecord(1, u"Spain"_s, 50) << MakeCategoryRecord(2, u"Croatia"_s, 0, { 219 })
+                << MakeCategoryRecord(3, u"Austria"_s, 50);
+    data->GetListCategoriesAsyncValue = categories;
+    tab->Activate();
+    ASSERT_TRUE(WaitUntil([&] { return tab->Items() && tab->Items()->Count() == 4; }));
+    EXPECT_NE(dynamic_cast<ViewModels::Items::PinnedLeaguesCategoryViewModel*>(tab->Items()->At(0).get()), nullptr);
+    QList<int> ids;
+    for (int i = 1; i < 4; ++i)
+        ids << dynamic_cast<ViewModels::Items::CategoryViewModel*>(tab->Items()->At(i).get())->Model()->Id;
+    EXPECT_EQ(ids, (QList<int> { 2, 3, 1 }));
+    Helpers::RegionHelper::SetCurrentMcc(std::nullopt);
+}
+
+TEST_F(GamesFixture, OpeningThePinnedGroupWithoutPinnedLeaguesShowsTheEmptyStateAndIsRemembered)
+{
+    auto settingsObject = Infrastructure::IoC::Resolve<Settings::IApplicationSettings>();
+    settingsObject->SetIsPinnedLeaguesExpanded(false);
+    auto categories = std::make_shared<API::Model::CategoryList>();
+    *categories << MakeCategoryRecord(1, u"Spain"_s, 50, {}, { 7 });
+    data->GetListCategoriesAsyncValue = categories;
+    tab->Activate();
+    ASSERT_TRUE(WaitUntil([&] { return tab->Items() && tab->Items()->Count() == 2; }));
+    auto* pinned = dynamic_cast<ViewModels::Items::PinnedLeaguesCategoryViewModel*>(tab->Items()->At(0).get());
+    ASSERT_NE(pinned, nullptr);
+    EXPECT_FALSE(pinned->IsExpanded());
+
+    tab->ItemSelectedCommand()->Execute(QVariant::fromValue<QObject*>(pinned));
+    ASSERT_TRUE(WaitUntil([&] { return pinned->IsExpanded(); }));
+    ASSERT_EQ(pinned->GroupItems()->Count(), 1);
+    EXPECT_NE(dynamic_cast<ViewModels::Items::PinnedLeaguesEmptyStateItemViewModel*>(pinned->GroupItems()->At(0).get()), nullptr);
+    EXPECT_TRUE(settingsObject->IsPinnedLeaguesExpanded());
+
+    tab->ItemSelectedCommand()->Execute(QVariant::fromValue<QObject*>(pinned));
+    EXPECT_FALSE(pinned->IsExpanded());
+    EXPECT_EQ(pinned->GroupItems()->Count(), 0);
+    EXPECT_FALSE(settingsObject->IsPinnedLeaguesExpanded());
+}
+
+TEST_F(GamesFixture, AnOpenCategoryKeepsItsPlaceAndItsRowsOnARefresh)
+{
+    Infrastructure::IoC::Resolve<Settings::IApplicationSettings>()->SetIsPinnedLeaguesExpanded(false);
+    auto categories = std::make_shared<API::Model::CategoryList>();
+    *categories << MakeCategoryRecord(1, u"Spain"_s, 50);
+    data->GetListCategoriesAsyncValue = categories;
+    data->GetListScheduledAsyncValue = MakeEventList({ { 10, { 1, 2 } } }, clock->UtcNow().toSecsSinceEpoch());
+    tab->Activate();
+    ASSERT_TRUE(WaitUntil([&] { return tab->Items() && tab->Items()->Count() == 2; }));
+    auto* category = dynamic_cast<ViewModels::Items::CategoryViewModel*>(tab->Items()->At(1).get());
+    tab->ItemSelectedCommand()->Execute(QVariant::fromValue<QObject*>(category));
+    ASSERT_TRUE(WaitUntil([&] { return category->IsExpanded(); }));
+    ASSERT_EQ(category->GroupItems()->Count(), 3);
+    auto* firstRow = category->GroupItems()->At(1).get();
+
+    data->GetListScheduledAsyncValue = MakeEventList({ { 10, { 1, 2, 3 } } }, clock->UtcNow().toSecsSinceEpoch());
+    data->Calls.clear();
+    tab->Refresh();
+    ASSERT_TRUE(WaitUntil([&] { return category->GroupItems()->Count() == 4; }));
+    EXPECT_EQ(tab->Items()->At(1).get(), category);
+    EXPECT_EQ(category->GroupItems()->At(1).get(), firstRow);
+    EXPECT_EQ(Requests(u"GetListScheduledAsync"_s), 1);
+}
+
+TEST_F(GamesFixture, AnotherDayReloadsBothListsAndMotorRacingLeavesTheTabAlone)
+{
+    auto categories = std::make_shared<API::Model::CategoryList>();
+    *categories << MakeCategoryRecord(1, u"Spain"_s, 50);
+    data->GetListCategoriesAsyncValue = categories;
+    data->GetListLiveAsyncValue = MakeEventList({ { 10, { 1 } } });
+    tab->Activate();
+    ASSERT_TRUE(WaitUntil([&] { return tab->LiveGamesCount() == u"1"_s && tab->Items(); }));
+
+    data->Calls.clear();
+    const QDateTime tomorrow = tab->CurrentDate().addDays(1);
+    tab->CurrentDateViewModel()->SetDate(tomorrow);
+    EXPECT_EQ(tab->CurrentDate(), tomorrow);
+    EXPECT_FALSE(tab->ShowLiveGames());
+    ASSERT_TRUE(WaitUntil([&] { return Requests(u"GetListCategoriesAsync"_s) == 1 && Requests(u"GetListLiveAsync"_s) == 1; }));
+    EXPECT_EQ(data->Calls[0].second.at(1), tomorrow.toString(u"yyyy-MM-dd"_s));
+
+    ASSERT_TRUE(WaitUntil([&] { return tab->Items() != nullptr; }));
+    auto* items = tab->Items().get();
+    Infrastructure::IoC::Resolve<Services::ISportService>()->ChangeCurrentSport(API::Model::Sport::Formula());
+    EXPECT_EQ(tab->Items().get(), items);
+    EXPECT_EQ(tab->CurrentDate(), tomorrow);
+}
+
+TEST_F(GamesFixture, TheToggleSwitchesTheHeaderAndLoadsTheShownList)
+{
+    EXPECT_EQ(tab->Header(), Localization::Strings::MainPageViewAllGames());
+    tab->OnLiveToggled();
+    EXPECT_TRUE(tab->ShowLiveGames());
+    EXPECT_EQ(tab->Header(), Localization::Strings::MainPageViewLive());
+    ASSERT_TRUE(WaitUntil([&] { return Requests(u"GetListLiveAsync"_s) == 1; }));
+    tab->OnLiveToggled();
+    EXPECT_EQ(tab->Header(), Localization::Strings::MainPageViewAllGames());
+    ASSERT_TRUE(WaitUntil([&] { return Requests(u"GetListCategoriesAsync"_s) == 1; }));
+}
