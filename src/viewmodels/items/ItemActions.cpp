@@ -3,10 +3,9 @@
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/services/ContentDialogHooks.h"
 #include "foundation/services/TransientMessageHooks.h"
+#include "viewmodels/items/ItemServices.h"
 #include "viewmodels/items/TournamentViewModel.h"
-#include "foundation/infrastructure/ViewModelLocator.h"
 #include "services/messages/ITransientMessagePresenter.h"
-#include "services/navigation/INavigationService.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,15 +17,7 @@ const QString ItemActions::PlayerDetailsPage = u"Qorvalynx::ViewModels::Pages::P
 
 void ItemActions::NavigateTo(const QString& viewModelFullName, const QVariant& parameter)
 {
-    auto navigation = Infrastructure::IoC::Resolve<Services::INavigationService>();
-    QString viewName = viewModelFullName;
-    viewName.replace(u"::ViewModels::"_s, u"::Views::"_s);
-    if (viewName.endsWith(u"ViewModel"_s))
-        viewName.chop(5);
-    Services::INavigationService::ViewModelFactory factory;
-    if (!Infrastructure::ViewModelLocator::LocateTypeForViewType(viewName).isNull())
-        factory = [viewName] { return Infrastructure::ViewModelLocator::LocateForViewType(viewName); };
-    navigation->Navigate(viewModelFullName, std::move(factory), parameter);
+    ItemServices::NavigateTo(viewModelFullName, parameter);
 }
 
 void ItemActions::ShowDialog(const QString& viewName, std::shared_ptr<QObject> viewModel)
