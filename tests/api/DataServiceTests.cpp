@@ -233,6 +233,25 @@ TEST_F(Pipeline, AppInfoMovesOnOnlyWithoutReplyWhileConnected)
     EXPECT_EQ(Wait(service->GetAppInfoAsync(u"d"_s, u"v"_s, u"a"_s)), nullptr);
 }
 
+TEST_F(Pipeline, AppInfoKeepsItsArgumentsAcrossAttempts)
+{
+    // The caller's strings die before the second attempt is sent.
+    transport->Deferred = true;
+    transport->Answer = [](const ApiTests::SentRequest& r) -> std::optional<HttpResponse> {
+        if (r.Uri.host() == u"primary.test"_s)
+            return std::nullopt;
+        return HttpResponse{200, {}, QByteArray(R"({"chat": {"socket": "wss://chat.test/ws"}})")};
+    };
+    auto device = std::make_unique<QString>(u"desktop"_s);
+    auto task = service->GetAppInfoAsync(*device, QString::number(10), QString::number(4));
+    *device = u"changed"_s;
+    device.reset();
+    auto info = Wait(std::move(task));
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(transport->Sent.size(), 2);
+    EXPECT_EQ(transport->Sent[1].Uri.path(), u"/mobile/v4/app/info/desktop/10/4"_s);
+}
+
 TEST_F(Pipeline, AppInfoStoresTheSharedConfiguration)
 {
     transport->AnswerAll(R"({"rss": {"url": "https://news.test/feed", "lastPublished": 1700000000},

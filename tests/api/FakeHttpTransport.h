@@ -3,6 +3,9 @@
 
 #include "api/client/IHttpTransport.h"
 
+#include <QCoro/QCoroTimer>
+
+#include <chrono>
 #include <functional>
 
 namespace ApiTests {
@@ -21,6 +24,8 @@ public:
     using Handler = std::function<std::optional<Qorvalynx::API::HttpResponse>(const SentRequest&)>;
     QList<SentRequest> Sent;
     Handler Answer = [](const SentRequest&) { return std::nullopt; };
+    // Answer from the event loop instead of at once, as a real transport does.
+    bool Deferred = false;
 
     // Every request answered with status 200, the given body and headers.
     void AnswerAll(QByteArray body, QList<QPair<QByteArray, QByteArray>> headers = {}, int status = 200)
@@ -33,6 +38,8 @@ public:
     QCoro::Task<std::optional<Qorvalynx::API::HttpResponse>> GetAsync(QUrl uri, int attempts) override
     {
         Sent.append({QStringLiteral("GET"), uri, QString(), attempts});
+        if (Deferred)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         co_return Answer(Sent.last());
     }
     QCoro::Task<std::optional<Qorvalynx::API::HttpResponse>> PostAsync(QUrl uri, QString content, int attempts) override

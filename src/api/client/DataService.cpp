@@ -234,8 +234,13 @@ void DataService::ApplyInfo(const Model::Info& info)
 }
 
 QCoro::Task<std::shared_ptr<Model::Info>> DataService::GetAppInfoAsync(
-    const QString& device, const QString& version, const QString& api, ResponseHeadersCallback responseHeadersCallback)
+    const QString& deviceArgument, const QString& versionArgument, const QString& apiArgument,
+    ResponseHeadersCallback responseHeadersCallback)
 {
+    // The arguments are read again after each suspension; the caller's strings may be gone by then.
+    const QString device = deviceArgument;
+    const QString version = versionArgument;
+    const QString api = apiArgument;
     int attempts = int(_hosts->AvailableHosts().size());
     while (attempts-- > 0) {
         const QUrl uri = CreateUri(QString::fromLatin1(AppInfoUriPattern), true, {device, version, api});
