@@ -401,35 +401,14 @@ BaseTabView {
         }
     }
 
-    // A media entry: its title and source.
+    // A media entry.
     Component {
         id: leagueInfoMediaItemTemplate
-        Item {
+        EventHighlightTemplate {
             required property var model
             objectName: "LeagueInfoMediaItemTemplate"
-            width: ListView.view ? ListView.view.width : 360
-            height: 56
-            Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
-            Column {
-                x: 12
-                width: parent.width - 24
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
-                Text {
-                    width: parent.width
-                    elide: Text.ElideRight
-                    font.pixelSize: 14
-                    color: Constants.QorvalynxBlackBrush
-                    textFormat: Text.PlainText
-                    text: model.item ? tab.text(model.item.Title) : ""
-                }
-                Text {
-                    font.pixelSize: 12
-                    color: Constants.QorvalynxBlack40Brush
-                    textFormat: Text.PlainText
-                    text: model.item ? tab.text(model.item.Subtitle) : ""
-                }
-            }
+            width: ListView.view ? ListView.view.width : implicitWidth
+            item: model.item
         }
     }
 }
