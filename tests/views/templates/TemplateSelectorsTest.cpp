@@ -8,6 +8,9 @@
 #include "viewmodels/items/EventViewModel.h"
 #include "viewmodels/items/TeamViewModel.h"
 #include "viewmodels/items/TournamentViewModel.h"
+#include "viewmodels/items/incidents/CardIncidentViewModel.h"
+#include "viewmodels/items/incidents/GoalIncidentViewModel.h"
+#include "viewmodels/items/incidents/PeriodIncidentViewModel.h"
 #include "viewmodels/items/matches/MatchesHeaderViewModel.h"
 #include "viewmodels/items/standings/TournamentTableRowViewModel.h"
 #include "viewmodels/other/editor/SuggestedItemViewModels.h"
@@ -229,4 +232,46 @@ TEST_F(SelectorTest, AnItemNoRuleNamesGetsNoTemplateAnywhere)
         EXPECT_TRUE(selector->SelectTemplateFor(&stranger).isEmpty()) << selector->metaObject()->className();
         EXPECT_TRUE(selector->SelectTemplateFor(nullptr).isEmpty()) << selector->metaObject()->className();
     }
+}
+
+TEST_F(SelectorTest, IncidentsGetTheirSidesRowAndBasketballItsOwn)
+{
+    DetailsTabTemplateSelector details;
+    const auto incidentOf = [](const std::shared_ptr<Sport>& sport) {
+        auto incident = std::make_shared<API::Model::Incident>();
+        incident->Sport = sport;
+        return incident;
+    };
+    struct Case
+    {
+        std::shared_ptr<Sport> sport;
+        bool home;
+        bool away;
+        const char* expected;
+    };
+    const Case goals[] = {
+        {Sport::Football(), true, false, "HomeGoalIncidentTemplate"},
+        {Sport::Football(), false, true, "AwayGoalIncidentTemplate"},
+        {Sport::Basketball(), true, false, "BasketballHomeGoalIncidentTemplate"},
+        {Sport::Basketball(), false, true, "BasketballAwayGoalIncidentTemplate"},
+        {Sport::Football(), false, false, ""},
+    };
+    for (const auto& c : goals) {
+        ViewModels::Items::GoalIncidentViewModel goal;
+        goal.SetModel(incidentOf(c.sport));
+        goal.SetIsHomeIncident(c.home);
+        goal.SetIsAwayIncident(c.away);
+        EXPECT_EQ(details.SelectTemplateFor(&goal), QString::fromLatin1(c.expected)) << c.expected;
+    }
+    ViewModels::Items::CardIncidentViewModel card;
+    card.SetModel(incidentOf(Sport::Football()));
+    EXPECT_TRUE(details.SelectTemplateFor(&card).isEmpty()); // neither side
+    card.SetIsAwayIncident(true);
+    EXPECT_EQ(details.SelectTemplateFor(&card), u"AwayCardIncidentTemplate"_s);
+
+    ViewModels::Items::PeriodIncidentViewModel period;
+    period.SetModel(incidentOf(Sport::Basketball()));
+    EXPECT_EQ(details.SelectTemplateFor(&period), u"BasketballPeriodIncidentTemplate"_s);
+    period.SetModel(incidentOf(Sport::Tennis()));
+    EXPECT_EQ(details.SelectTemplateFor(&period), u"PeriodIncidentTemplate"_s);
 }

@@ -1,0 +1,121 @@
+#include "TemplateTestSupport.h"
+
+#include "foundation/mvvm/ViewModelCollection.h"
+#include "foundation/mvvm/contexts/ContextEnums.h"
+#include "foundation/mvvm/contexts/TypedContexts.h"
+#include "viewmodels/items/EventViewModel.h"
+#include "viewmodels/items/TournamentViewModel.h"
+#include "views/Selectors/TemplateKeyModel.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace Qorvalynx;
+using namespace Qorvalynx::Tests;
+using API::Model::Sport;
+using API::Model::Status;
+
+namespace {
+
+class KeyModelListTest : public TemplateTest
+{
+protected:
+    std::shared_ptr<API::Model::Event> Match(const std::shared_ptr<Status>& status)
+    {
+        auto event = std::make_shared<API::Model::Event>();
+        event->Id = 5;
+        event->Sport = Sport::Tennis();
+        event->Status = status;
+        event->HomeTeam = MakeItemTeam(51, u"Alpha"_s);
+        event->AwayTeam = MakeItemTeam(52, u"Beta"_s);
+        event->Tournament = std::make_shared<API::Model::Tournament>();
+        event->Tournament->Id = 8;
+        event->Tournament->Name = u"Open"_s;
+        event->Tournament->Category = std::make_shared<API::Model::Category>();
+        event->Tournament->Category->Sport = Sport::Tennis();
+        event->StartTimestamp = Now() - 600;
+        return event;
+    }
+};
+
+} // namespace
+
+TEST_F(KeyModelListTest, AListPicksEachRowsTemplateAndRebuildsARowThatNeedsAnother)
+{
+    auto context = std::make_shared<ViewModels::ModelWrapperContext<API::Model::Event>>(Match(Status::InProgress()));
+    context->WithPropertyOfType<ViewModels::Contexts::ApplicationContext>(ViewModels::Contexts::ApplicationContext::AllGames);
+    auto row = Build<ViewModels::Items::EventViewModel>(context);
+    auto tournamentRecord = std::make_shared<API::Model::Tournament>();
+    tournamentRecord->Id = 8;
+    tournamentRecord->Name = u"Open"_s;
+    auto tournament = Factory.CreateViewModel<ViewModels::Items::TournamentViewModel, API::Model::Tournament>(
+        std::make_shared<ViewModels::Contexts::BaseTournamentViewModelContext<API::Model::Tournament>>(tournamentRecord, Sport::Tennis()));
+    ViewModels::ViewModelCollection items;
+    items.Add(tournament);
+    items.Add(row);
+
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+import Qt.labs.qmlmodels
+import Qorvalynx.Views
+import Qorvalynx.Resources
+ListView {
+    id: list
+    width: 420; height: 400
+    reuseItems: true
+    property alias rows: keys
+    model: TemplateKeyModel {
+        id: keys
+        selector: GamesTabTemplateSelector { eventTemplateSelector: EventTemplateSelector {} }
+    }
+    delegate: DelegateChooser {
+        role: "templateKey"
+        DelegateChoice { roleValue: "TournamentTemplate"; PinnableTournamentTemplate { width: list.width; item: model.item } }
+        DelegateChoice { roleValue: "PinnedLeaguesTournamentTemplate"; PinnedTournamentTemplate { width: list.width; item: model.item } }
+        DelegateChoice { roleValue: "EventTemplate"; EventTemplate { width: list.width; item: model.item } }
+        DelegateChoice { roleValue: "FootballEventTemplate"; FootballEventTemplate { width: list.width; item: model.item } }
+    }
+}
+)",
+        QUrl(u"qrc:/KeyModelScene.qml"_s));
+    std::unique_ptr<QQuickItem> list(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(list) << component.errorString().toStdString();
+    list->setParentItem(window.contentItem());
+    auto* keys = list->property("rows").value<Views::Selectors::TemplateKeyModel*>();
+    ASSERT_TRUE(keys);
+    keys->SetSource(QVariant::fromValue<QObject*>(&items));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    ASSERT_EQ(keys->Count(), 2);
+    EXPECT_EQ(keys->TemplateKeyAt(0), u"TournamentTemplate"_s);
+    EXPECT_EQ(keys->TemplateKeyAt(1), u"EventTemplate"_s);
+    const auto delegateOf = [&](int index) {
+        QQuickItem* delegate = nullptr;
+        QMetaObject::invokeMethod(list.get(), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate), Q_ARG(int, index));
+        return delegate;
+    };
+    ASSERT_TRUE(delegateOf(1));
+    EXPECT_TRUE(delegateOf(1)->findChild<QQuickItem*>(u"SetScorePanel"_s)); // the general row
+    EXPECT_EQ(TextOf(delegateOf(1), "HomeNameText"), u"Alpha"_s);
+
+    // A change that calls for another template rebuilds that row only; other changes keep it.
+    QQuickItem* eventRow = delegateOf(1);
+    QQuickItem* header = delegateOf(0);
+    tournament->SetName(u"Open Finals"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delegateOf(0), header);
+    EXPECT_EQ(TextOf(header, "NameText"), u"Open Finals"_s);
+    tournament->SetIsInPinnedLeagues(true);
+    EXPECT_EQ(keys->TemplateKeyAt(0), u"PinnedLeaguesTournamentTemplate"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegateOf(0) && delegateOf(0)->metaObject()->className() != QByteArray(header->metaObject()->className()); }, 2000));
+    EXPECT_EQ(TextOf(delegateOf(0), "NameText"), u"Open Finals"_s);
+    EXPECT_EQ(delegateOf(1), eventRow);
+
+    // Rows added to the source show up with their template.
+    auto another = Build<ViewModels::Items::EventViewModel>(context);
+    items.Add(another);
+    EXPECT_EQ(keys->Count(), 3);
+    EXPECT_EQ(keys->TemplateKeyAt(2), u"EventTemplate"_s);
+}
