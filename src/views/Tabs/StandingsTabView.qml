@@ -107,7 +107,13 @@ BaseTabView {
         }
         DelegateChoice {
             roleValue: "TournamentTableRowViewModel"
-            StandingsRowTemplate { required property var model; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item }
+            StandingsRowTemplate {
+                required property var model
+                width: ListView.view ? ListView.view.width : implicitWidth
+                item: model.item
+                // The match's and the page's own teams stand out.
+                Rectangle { z: -1; anchors.fill: parent; color: model.item ? ViewModelValues.color(model.item.Background) : "transparent" }
+            }
         }
         DelegateChoice {
             roleValue: "TournamentDescriptionViewModel"
@@ -125,7 +131,13 @@ BaseTabView {
         }
         DelegateChoice {
             roleValue: "TournamentTableRowViewModel"
-            FullStandingsRowTemplate { required property var model; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item }
+            FullStandingsRowTemplate {
+                required property var model
+                width: ListView.view ? ListView.view.width : implicitWidth
+                item: model.item
+                // The match's and the page's own teams stand out.
+                Rectangle { z: -1; anchors.fill: parent; color: model.item ? ViewModelValues.color(model.item.Background) : "transparent" }
+            }
         }
         DelegateChoice {
             roleValue: "TournamentDescriptionViewModel"
@@ -136,12 +148,11 @@ BaseTabView {
     // The colour legend and the tie-breaking rules under a table.
     Component {
         id: infoRow
-        InfoView {
+        InfoItemTemplate {
             required property var model
             objectName: "InfoItemRow"
             width: ListView.view ? ListView.view.width : implicitWidth
-            text: model.item ? model.item.Text : ""
-            imageVisibility: model.item ? model.item.InfoImageVisibility : undefined
+            item: model.item
         }
     }
 }

@@ -222,6 +222,49 @@ TEST_F(CompTabViewsTest, AWideStandingsTabShowsEveryColumn)
     EXPECT_FALSE(FindOne(view, u"FullStandingsSwitch"_s));
 }
 
+TEST_F(CompTabViewsTest, ALiveTableMarksItsHeaderAndLiveValuesAndTheMatchsTeams)
+{
+    Settings()->SetIsFullStandingsEnabled(false);
+    auto table = CompStandingsTable();
+    table->TableRows->at(0)->IsLive = true; // Beta, second
+    table->Name = QString();
+    const auto items = ViewModels::Tabs::StandingsTabViewModel::CreateStandingsItems(
+        QList { table }, TournamentTableRow::Type::All, CompTeam(2, u"Beta"_s), nullptr);
+    auto tab = std::make_shared<ViewModels::Tabs::StandingsTabViewModel>();
+    tab->SetItems(std::make_shared<ViewModels::ViewModelCollection>(items));
+    auto* view = Show(tab.get());
+    ASSERT_TRUE(view);
+    auto* list = FindOne(view, u"StandingsListView"_s);
+    auto* header = FindOne(list, u"StandingsHeaderTemplate"_s);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(Text(header, u"TableName"_s), QString()) << "no name, no text";
+    ASSERT_TRUE(FindOne(header, u"LivePanel"_s));
+    EXPECT_FALSE(Text(header, u"LiveText"_s).isEmpty());
+
+    const auto rows = Find(list, u"StandingsRowTemplate"_s);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(Text(rows[1], u"FilteredTeamName"_s), u"Beta"_s);
+    EXPECT_TRUE(FindOne(rows[1], u"HomeTeamMarker"_s));
+    EXPECT_FALSE(FindOne(rows[1], u"AwayTeamMarker"_s));
+    EXPECT_FALSE(FindOne(rows[0], u"HomeTeamMarker"_s));
+    auto* liveValues = FindOne(rows[1], u"FilteredValues"_s);
+    auto* quietValues = FindOne(rows[0], u"FilteredValues"_s);
+    ASSERT_TRUE(liveValues && quietValues);
+    QStringList shown;
+    QColor liveColour;
+    for (auto* cell : liveValues->childItems()) {
+        if (cell->property("text").isValid()) {
+            shown.append(cell->property("text").toString());
+            liveColour = ColorOf(cell);
+        }
+    }
+    EXPECT_EQ(shown, (QStringList { u"10"_s, u"22"_s }));
+    EXPECT_EQ(liveColour, Constants::QorvalynxRed1Brush().Color);
+    for (auto* cell : quietValues->childItems())
+        if (cell->property("text").isValid())
+            EXPECT_EQ(ColorOf(cell), Constants::QorvalynxBlack40Brush().Color);
+}
+
 TEST_F(CompTabViewsTest, LeagueDetailsShowFactsTeamsAndTheTitleCardWithItsTileWidth)
 {
     auto info = std::make_shared<UniqueTournamentInfo>();
