@@ -63,7 +63,7 @@ BaseTabView {
                 width: parent.width
                 height: 32
                 visible: tab.vm ? tab.vm.IsCoverageInfoMessageVisible : false
-                color: Constants.QorvalynxBlackE0Brush
+                color: Constants.QorvalynxGray1Brush
                 Text {
                     anchors.centerIn: parent
                     width: parent.width - 24
@@ -115,6 +115,52 @@ BaseTabView {
                     dataContext: tab.vm ? tab.vm.BaseballResultTable : null
                     homeName: tab.header && tab.header.HomeTeam ? tab.header.HomeTeam.Name : ""
                     awayName: tab.header && tab.header.AwayTeam ? tab.header.AwayTeam.Name : ""
+                }
+            }
+            // Player ratings of the match: a link to the line-ups once there are ratings, a note
+            // before the match.
+            Rectangle {
+                objectName: "PlayerRatingInfo"
+                width: parent.width
+                height: 36
+                visible: tab.vm ? tab.vm.PlayerRatingInfoVisibility === 0 : false
+                color: Constants.QorvalynxWhiteBrush
+                Text {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: tab.vm && tab.vm.Strings ? tab.vm.Strings.Qorvalynx_ratings + "  \u203A" : ""
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                    color: Constants.QorvalynxGreenCBrush
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        var command = tab.vm ? tab.vm.PlayerRatingInfoCommand : null
+                        if (command)
+                            command.Execute(null)
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "PlayerRatingsNotAvailable"
+                width: parent.width
+                height: 32
+                visible: tab.vm ? tab.vm.IsPlayerRatingsNotAvailableMessageVisibility === 0 : false
+                color: Constants.QorvalynxGray1Brush
+                Text {
+                    anchors.centerIn: parent
+                    width: parent.width - 24
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: tab.vm && tab.vm.Strings && tab.header
+                          ? String(tab.vm.Strings.PlayerRatingsInfoMessage).replace("%1", tab.header.TournamentDetailsName) : ""
+                    font.pixelSize: 12
+                    color: Constants.QorvalynxBlack80Brush
                 }
             }
             LiveFormView {
@@ -180,7 +226,7 @@ BaseTabView {
         objectName: "PointByPointSetRow"
         property var item: null
         implicitHeight: 32
-        color: Constants.QorvalynxBlackE0Brush
+        color: Constants.QorvalynxGray1Brush
         Text {
             objectName: "HeaderText"
             anchors.left: parent.left
@@ -266,7 +312,7 @@ BaseTabView {
             height: parent.height - 12
             anchors.verticalCenter: parent.verticalCenter
             visible: gameRow.scoreShown
-            color: Constants.QorvalynxBlackD0Brush
+            color: Constants.QorvalynxGray2Brush
         }
         ListView {
             objectName: "PointsList"
@@ -328,8 +374,22 @@ BaseTabView {
         anchors.margins: 20
         width: 56
         height: 56
-        text: "\u{1F4AC}"
-        font.pixelSize: 22
+        // A speech bubble.
+        contentItem: Item {
+            Rectangle {
+                id: bubble
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -2
+                width: 24; height: 17; radius: 5
+                color: Constants.QorvalynxWhiteBrush
+            }
+            Rectangle {
+                x: bubble.x + 5; y: bubble.y + bubble.height - 5
+                width: 8; height: 8
+                rotation: 45
+                color: Constants.QorvalynxWhiteBrush
+            }
+        }
         transform: Translate { id: chatActionButtonTranslateTransform; objectName: "ChatActionButtonTranslateTransform" }
         background: Rectangle {
             radius: width / 2

@@ -11,6 +11,7 @@
 #include "viewmodels/items/event/EventDetailsHeaderViewModel.h"
 #include "viewmodels/items/event/EventInfoViewModel.h"
 #include "viewmodels/items/incidents/PenaltyIncidentViewModel.h"
+#include "viewmodels/items/teamdetails/FeaturedMatchViewModel.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -169,6 +170,34 @@ TEST_F(EventTemplatesTest, PenaltyRowsShowALaterDescriptionOnBothSides)
         EXPECT_TRUE(Shown(u"SubText"_s)) << templateName.toStdString();
         EXPECT_EQ(Text(u"SubText"_s), u"Missed"_s) << templateName.toStdString();
     }
+    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
+}
+
+TEST_F(EventTemplatesTest, FeaturedMatchAndSimpleHeaderSwitchTheirPanels)
+{
+    auto event = MakeMatch(Sport::Tennis(), Status::NotStarted());
+    auto featured = Create<ViewModels::Items::TeamDetails::FeaturedMatchViewModel>(event);
+    ASSERT_TRUE(featured->Event());
+    ASSERT_TRUE(Build(u"FeaturedMatchTemplate"_s, featured.get()));
+    EXPECT_EQ(Text(u"TitleText"_s), Localization::Strings::TeamDetailsFeaturedMatch());
+    EXPECT_EQ(Text(u"MatchText"_s), featured->MatchInfo());
+    EXPECT_TRUE(Shown(u"NotStartedPanel"_s));
+    EXPECT_FALSE(Shown(u"StartedPanel"_s));
+    featured->Event()->SetIsNotStarted(false);
+    featured->Event()->SetHomeScore(u"3"_s);
+    EXPECT_FALSE(Shown(u"NotStartedPanel"_s));
+    EXPECT_TRUE(Shown(u"StartedPanel"_s));
+    EXPECT_EQ(Text(u"HomeScoreText"_s), u"3"_s);
+
+    auto simple = Create<ViewModels::Items::EventDetailsSimpleHeaderViewModel>(event);
+    ASSERT_TRUE(Build(u"EventDetailsSimpleHeaderTemplate"_s, simple.get()));
+    simple->SetSubTeamsVisibility(Visibility::Visible);
+    EXPECT_FALSE(Shown(u"HomeTeamButton"_s));
+    EXPECT_TRUE(Shown(u"HomeSubTeam1Button"_s));
+    EXPECT_TRUE(Shown(u"AwaySubTeam2Button"_s));
+    simple->SetSubTeamsVisibility(Visibility::Collapsed);
+    EXPECT_TRUE(Shown(u"HomeTeamButton"_s));
+    EXPECT_FALSE(Shown(u"SecondSubTeamPanel"_s));
     EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
 }
 

@@ -62,7 +62,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         visible: root.item ? root.item.HasFirstLegInfo : false
         backgroundColor: AppResources.QorvalynxTransparentBrush
-        pointerOverBackground: Constants.QorvalynxBlackE0Brush
+        pointerOverBackground: Constants.QorvalynxGray1Brush
         contentItem: Row {
             spacing: 6
             Text {

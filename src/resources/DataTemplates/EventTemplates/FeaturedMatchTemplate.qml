@@ -35,7 +35,7 @@ Item {
         width: parent.width
         height: 110
         backgroundColor: Constants.QorvalynxWhiteBrush
-        pointerOverBackground: Constants.QorvalynxBlackE0Brush
+        pointerOverBackground: Constants.QorvalynxGray1Brush
         onClicked: if (root.item && root.item.OnSelectedCommand) root.item.OnSelectedCommand.Execute(null)
         contentItem: Item {
             Column {

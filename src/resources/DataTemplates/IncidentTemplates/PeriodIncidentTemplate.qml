@@ -8,7 +8,7 @@ Rectangle {
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: 30
-    color: Constants.QorvalynxBlackE0Brush
+    color: Constants.QorvalynxGray1Brush
 
     Text {
         objectName: "HeaderText"

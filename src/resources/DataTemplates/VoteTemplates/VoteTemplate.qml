@@ -72,7 +72,7 @@ Rectangle {
                         backgroundColor: Constants.QorvalynxGreenCBrush
                         foregroundColor: Constants.QorvalynxWhiteBrush
                         pointerOverBackground: Constants.QorvalynxGreenBBrush
-                        disabledBackground: Constants.QorvalynxBlackD0Brush
+                        disabledBackground: Constants.QorvalynxGray2Brush
                         onClicked: {
                             var command = root.item ? root.item[modelData.command] : null
                             if (command)

@@ -101,7 +101,7 @@ Item {
                     delegate: BarColumn { animate: chart.animateBars }
                 }
             }
-            Rectangle { width: parent.width; height: 1; y: parent.height / 2; color: Constants.QorvalynxBlackD0Brush }
+            Rectangle { width: parent.width; height: 1; y: parent.height / 2; color: Constants.QorvalynxGray2Brush }
         }
 
         // The part not yet played, shrinking from the right.
@@ -112,7 +112,7 @@ Item {
             anchors.top: filledGrid.top
             anchors.bottom: filledGrid.bottom
             width: filledGrid.width * (chart.progressVisible ? chart.restFraction : 0)
-            color: Constants.QorvalynxBlackE0Brush
+            color: Constants.QorvalynxGray1Brush
             opacity: 0.6
             Behavior on width { NumberAnimation { duration: 600; easing.type: Easing.OutCubic } }
         }

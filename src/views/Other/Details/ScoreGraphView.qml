@@ -73,7 +73,7 @@ Item {
                     }
                 }
             }
-            Rectangle { width: parent.width; height: 1; y: parent.height / 2; color: Constants.QorvalynxBlackD0Brush }
+            Rectangle { width: parent.width; height: 1; y: parent.height / 2; color: Constants.QorvalynxGray2Brush }
 
             Item {
                 id: verticalLinesGrid
@@ -90,7 +90,7 @@ Item {
                         x: visible ? lineX : 0
                         width: 1
                         height: parent.height
-                        color: Constants.QorvalynxBlackD0Brush
+                        color: Constants.QorvalynxGray2Brush
                     }
                 }
             }
@@ -103,7 +103,7 @@ Item {
             anchors.top: filledGrid.top
             anchors.bottom: filledGrid.bottom
             width: filledGrid.width * (chart.progressVisible ? chart.restFraction : 0)
-            color: Constants.QorvalynxBlackE0Brush
+            color: Constants.QorvalynxGray1Brush
             opacity: 0.6
             Behavior on width { NumberAnimation { duration: 600; easing.type: Easing.OutCubic } }
         }
