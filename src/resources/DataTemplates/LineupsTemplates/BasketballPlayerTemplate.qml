@@ -1,0 +1,99 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// One player of a basketball box score: picture, name, shirt number (hidden without one),
+// position, and points, rebounds and assists; the statistic sorted by is coloured by the item.
+Item {
+    id: root
+    property var item: null
+    readonly property bool hasItem: item !== null && item !== undefined
+
+    implicitHeight: 52
+    width: ListView.view ? ListView.view.width : implicitWidth
+
+    CustomRoundImage {
+        id: picture
+        objectName: "PlayerImage"
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32
+        height: 32
+        placeholderImageSource: Assets.DefaultPlayerImageSource
+        uriSource: root.hasItem ? Bind.url(root.item.PlayerImageUri) : ""
+    }
+
+    Column {
+        anchors.left: picture.right
+        anchors.leftMargin: 12
+        anchors.right: statistics.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+
+        Text {
+            objectName: "PlayerNameTextBlock"
+            width: parent.width
+            text: root.hasItem && root.item.PlayerName ? root.item.PlayerName : ""
+            color: root.hasItem ? Bind.color(root.item.PlayerNameForeground, Constants.QorvalynxBlackBrush) : Constants.QorvalynxBlackBrush
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 14
+        }
+        Row {
+            spacing: 6
+            Text {
+                objectName: "ShirtNumberTextBlock"
+                visible: root.hasItem && root.item.ShirtNumber !== null && root.item.ShirtNumber !== undefined
+                         && root.item.ShirtNumber !== ""
+                text: root.hasItem && root.item.ShirtNumber ? root.item.ShirtNumber : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Constants.QorvalynxBlack40Brush
+            }
+            Text {
+                objectName: "PositionTextBlock"
+                text: root.hasItem && root.item.PositionName ? root.item.PositionName : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Constants.QorvalynxBlack40Brush
+            }
+        }
+    }
+
+    Row {
+        id: statistics
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+
+        Text {
+            objectName: "PointsTextBlock"
+            width: 44
+            horizontalAlignment: Text.AlignHCenter
+            text: root.hasItem && root.item.Points ? root.item.Points : ""
+            color: root.hasItem ? Bind.color(root.item.PointsForeground, Constants.QorvalynxBlack40Brush) : Constants.QorvalynxBlack40Brush
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+        }
+        Text {
+            objectName: "ReboundsTextBlock"
+            width: 44
+            horizontalAlignment: Text.AlignHCenter
+            text: root.hasItem && root.item.Rebounds ? root.item.Rebounds : ""
+            color: root.hasItem ? Bind.color(root.item.ReboundsForeground, Constants.QorvalynxBlack40Brush) : Constants.QorvalynxBlack40Brush
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+        }
+        Text {
+            objectName: "AssistsTextBlock"
+            width: 44
+            horizontalAlignment: Text.AlignHCenter
+            text: root.hasItem && root.item.Assists ? root.item.Assists : ""
+            color: root.hasItem ? Bind.color(root.item.AssistsForeground, Constants.QorvalynxBlack40Brush) : Constants.QorvalynxBlack40Brush
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+        }
+    }
+}

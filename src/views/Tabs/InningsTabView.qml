@@ -1,0 +1,363 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The scorecard of a cricket match: a chooser of the innings above the list, and the chosen
+// innings' batting lines with extras, bowling lines, fall of wickets and partnerships, each under
+// a header row with its column captions.
+BaseTabView {
+    id: view
+    readonly property var vm: dataContext
+    readonly property var currentInning: vm ? vm.CurrentInning : null
+
+    // One column of a scorecard row: a fixed-width, right-aligned number.
+    component Cell: Text {
+        width: 44
+        horizontalAlignment: Text.AlignRight
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        color: Constants.QorvalynxBlack80Brush
+    }
+    component Caption: Cell {
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+        color: Constants.QorvalynxBlack40Brush
+    }
+    component HeaderRow: Rectangle {
+        id: headerRow
+        property string title
+        property var captions: []
+        width: ListView.view ? ListView.view.width : 0
+        height: 32
+        color: Constants.QorvalynxBlackF0Brush
+        Text {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: headerRow.title
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+            color: Constants.QorvalynxBlack80Brush
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            Repeater {
+                model: headerRow.captions
+                delegate: Caption { text: modelData }
+            }
+        }
+    }
+
+    // The innings chooser above the list.
+    Rectangle {
+        id: chooserArea
+        objectName: "InningChooser"
+        width: parent.width
+        height: 56
+        color: Constants.QorvalynxWhiteBrush
+
+        ComboBox {
+            id: inningChooser
+            objectName: "InningsComboBox"
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(parent.width - 32, 420)
+            model: view.vm ? view.vm.Items : null
+            textRole: "typeName"
+            currentIndex: view.vm ? view.vm.CurrentInningIndex : -1
+            onActivated: function(index) { if (view.vm) view.vm.SelectInning(index) }
+            contentItem: InningEntry { inning: view.currentInning }
+            delegate: ItemDelegate {
+                width: inningChooser.width
+                contentItem: InningEntry { inning: model.item }
+            }
+        }
+    }
+
+    component InningEntry: Item {
+        property var inning: null
+        implicitHeight: 36
+        implicitWidth: 240
+        Image {
+            id: teamLogo
+            objectName: "TeamLogoImage"
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            fillMode: Image.PreserveAspectFit
+            source: parent.inning && parent.inning.TeamLogoUri ? parent.inning.TeamLogoUri : ""
+        }
+        Text {
+            objectName: "InningDescriptionTextBlock"
+            anchors.left: teamLogo.right
+            anchors.leftMargin: 8
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
+            text: parent.inning && parent.inning.InningDescription ? parent.inning.InningDescription : ""
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+            color: Constants.QorvalynxBlackBrush
+        }
+    }
+
+    CustomListView {
+        id: listView
+        objectName: "ListView"
+        anchors.top: chooserArea.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        selectionMode: CustomListView.None
+        itemsSource: view.currentInning ? view.currentInning.InningItems : null
+        delegate: DelegateChooser {
+            role: "typeName"
+            DelegateChoice { roleValue: "BattingLineHeaderViewModel"; HeaderRow { title: "Batsman"; captions: ["R", "B", "4s", "6s", "SR"] } }
+            DelegateChoice { roleValue: "BowlingLineHeaderViewModel"; HeaderRow { title: "Bowler"; captions: ["O", "M", "R", "W", "NB", "WD", "Econ"] } }
+            DelegateChoice { roleValue: "FallOfWicketHeaderViewModel"; HeaderRow { title: "Fall of wickets"; captions: ["Score", "Over"] } }
+            DelegateChoice { roleValue: "PartnershipHeaderViewModel"; HeaderRow { title: "Partnerships"; captions: ["Runs", "Balls"] } }
+            DelegateChoice { roleValue: "BattingLineRowViewModel"; delegate: battingLine }
+            DelegateChoice { roleValue: "BattingLineExtraInfoViewModel"; delegate: battingExtras }
+            DelegateChoice { roleValue: "BowlingLineRowViewModel"; delegate: bowlingLine }
+            DelegateChoice { roleValue: "FallOfWicketRowViewModel"; delegate: fallOfWicket }
+            DelegateChoice { roleValue: "PartnershipRowViewModel"; delegate: partnership }
+        }
+    }
+
+    Component {
+        id: battingLine
+        Item {
+            id: row
+            objectName: "BattingLineRow"
+            property var item: model.item
+            readonly property bool marked: item ? Bind.visible(item.CurrentBatsmanMarkerVisibility) : false
+            width: ListView.view ? ListView.view.width : 0
+            height: 52
+            Rectangle {
+                objectName: "CurrentBatsmanMarker"
+                width: 3
+                height: parent.height
+                visible: row.marked
+                color: Constants.QorvalynxGreenCBrush
+            }
+            Text {
+                objectName: "CurrentBatsmanMarkerImage"
+                x: 6
+                y: 8
+                visible: row.marked
+                text: "\u25B6"
+                font.pixelSize: 8
+                color: Constants.QorvalynxGreenCBrush
+            }
+            Column {
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - numbers.width - 40
+                Text {
+                    objectName: "BatsmanNameTextBlock"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: row.item && row.item.BatsmanName ? row.item.BatsmanName : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 14
+                    color: Constants.QorvalynxBlackBrush
+                }
+                Row {
+                    spacing: 4
+                    Text {
+                        objectName: "WicketTypeTextBlock"
+                        visible: row.item ? Bind.visible(row.item.WicketTypeVisibility) : false
+                        text: row.item && row.item.WicketType ? row.item.WicketType : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        color: Constants.QorvalynxBlack40Brush
+                    }
+                    Text {
+                        objectName: "CatcherTextBlock"
+                        visible: row.item ? Bind.visible(row.item.CatcherVisibility) : false
+                        text: row.item && row.item.Catcher ? row.item.Catcher : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        color: Constants.QorvalynxBlack40Brush
+                    }
+                    Text {
+                        objectName: "BowlerTextBlock"
+                        visible: row.item ? Bind.visible(row.item.BowlerVisibility) : false
+                        text: row.item && row.item.Bowler ? row.item.Bowler : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        color: Constants.QorvalynxBlack40Brush
+                    }
+                }
+            }
+            Row {
+                id: numbers
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                Cell { objectName: "RunsTextBlock"; text: row.item && row.item.Runs ? row.item.Runs : ""; font.weight: Font.DemiBold }
+                Cell { objectName: "BallsTextBlock"; text: row.item && row.item.Balls ? row.item.Balls : "" }
+                Cell { objectName: "BoundriesTextBlock"; text: row.item && row.item.Boundries ? row.item.Boundries : "" }
+                Cell { objectName: "SixersTextBlock"; text: row.item && row.item.Sixers ? row.item.Sixers : "" }
+                Cell { objectName: "StrikeRateTextBlock"; text: row.item && row.item.StrikeRate ? row.item.StrikeRate : "" }
+            }
+        }
+    }
+
+    Component {
+        id: battingExtras
+        Rectangle {
+            id: row
+            objectName: "BattingExtrasRow"
+            property var item: model.item
+            function value(name) { return row.item && row.item[name] ? row.item[name] : "" }
+            width: ListView.view ? ListView.view.width : 0
+            height: 40
+            color: Constants.QorvalynxBlackF0Brush
+            Text {
+                objectName: "ExtrasTextBlock"
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 32
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Constants.QorvalynxBlack80Brush
+                text: "Total " + row.value("Total") + "   Extras " + row.value("Extras") + " (w " + row.value("Wides")
+                      + ", nb " + row.value("Noball") + ", b " + row.value("Bye") + ", lb " + row.value("LegBye")
+                      + ", p " + row.value("Penalty") + ")"
+            }
+        }
+    }
+
+    Component {
+        id: bowlingLine
+        Item {
+            id: row
+            objectName: "BowlingLineRow"
+            property var item: model.item
+            readonly property bool marked: item ? Bind.visible(item.CurrentBowlerMarkerVisibility) : false
+            width: ListView.view ? ListView.view.width : 0
+            height: 40
+            Rectangle {
+                objectName: "CurrentBowlerMarker"
+                width: 3
+                height: parent.height
+                visible: row.marked
+                color: Constants.QorvalynxGreenCBrush
+            }
+            Text {
+                objectName: "CurrentBowlerMarkerImage"
+                x: 6
+                y: 6
+                visible: row.marked
+                text: "\u25B6"
+                font.pixelSize: 8
+                color: Constants.QorvalynxGreenCBrush
+            }
+            Text {
+                objectName: "BowlerNameTextBlock"
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - numbers.width - 40
+                elide: Text.ElideRight
+                text: row.item && row.item.BowlerName ? row.item.BowlerName : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                color: Constants.QorvalynxBlackBrush
+            }
+            Row {
+                id: numbers
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                Cell { objectName: "OversTextBlock"; text: row.item && row.item.Overs ? row.item.Overs : "" }
+                Cell { objectName: "MdnsTextBlock"; text: row.item && row.item.Mdns ? row.item.Mdns : "" }
+                Cell { objectName: "RunsTextBlock"; text: row.item && row.item.Runs ? row.item.Runs : "" }
+                Cell { objectName: "WicketsTextBlock"; text: row.item && row.item.Wickets ? row.item.Wickets : ""; font.weight: Font.DemiBold }
+                Cell { objectName: "NoballsTextBlock"; text: row.item && row.item.Noballs ? row.item.Noballs : "" }
+                Cell { objectName: "WidesTextBlock"; text: row.item && row.item.Wides ? row.item.Wides : "" }
+                Cell { objectName: "EconomyRateTextBlock"; text: row.item && row.item.EconomyRate ? row.item.EconomyRate : "" }
+            }
+        }
+    }
+
+    Component {
+        id: fallOfWicket
+        Item {
+            id: row
+            objectName: "FallOfWicketRow"
+            property var item: model.item
+            width: ListView.view ? ListView.view.width : 0
+            height: 36
+            Row {
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                Text {
+                    objectName: "WicketNumberTextBlock"
+                    text: row.item && row.item.WicketNumber ? row.item.WicketNumber : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Constants.QorvalynxBlack40Brush
+                }
+                Text {
+                    objectName: "BatsmanNameTextBlock"
+                    text: row.item && row.item.BatsmanName ? row.item.BatsmanName : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Constants.QorvalynxBlackBrush
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                Cell { objectName: "ScoreTextBlock"; text: row.item && row.item.Score ? row.item.Score : "" }
+                Cell { objectName: "OverTextBlock"; text: row.item && row.item.Over ? row.item.Over : "" }
+            }
+        }
+    }
+
+    Component {
+        id: partnership
+        Item {
+            id: row
+            objectName: "PartnershipRow"
+            property var item: model.item
+            width: ListView.view ? ListView.view.width : 0
+            height: 36
+            Row {
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                Text {
+                    objectName: "IdTextBlock"
+                    text: row.item && row.item.Id ? row.item.Id : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Constants.QorvalynxBlack40Brush
+                }
+                Text {
+                    objectName: "NameTextBlock"
+                    text: row.item && row.item.Name ? row.item.Name : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Constants.QorvalynxBlackBrush
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                Cell { objectName: "ScoreTextBlock"; text: row.item && row.item.Score ? row.item.Score : "" }
+                Cell { objectName: "BallsTextBlock"; text: row.item && row.item.Balls ? row.item.Balls : "" }
+            }
+        }
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The line-ups of a match: the starting elevens on a pitch when the tab offers them, the note on
+// player ratings, and the list of each side's players (or a basketball box score with its sort
+// buttons). The list is handed to the view model once, on the first load, for sharing a picture.
+BaseTabView {
+    id: view
+    readonly property var vm: dataContext
+    property bool listHandedOver: false
+
+    Component.onCompleted: handOverList()
+    onDataContextChanged: if (!listHandedOver) handOverList()
+
+    // The list goes to the first suitable view model only; later ones never get it.
+    function handOverList() {
+        var context = view.dataContext
+        if (listHandedOver || !context || context.ListView === undefined)
+            return
+        listHandedOver = true
+        context.ListView = listView
+    }
+
+    CustomListView {
+        id: listView
+        objectName: "ListView"
+        anchors.fill: parent
+        selectionMode: CustomListView.Single
+        itemsSource: view.vm ? view.vm.Items : null
+        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        onListViewChanged: if (listView.listView) listView.listView.header = listHeader
+        Component.onCompleted: if (listView.listView) listView.listView.header = listHeader
+        delegate: DelegateChooser {
+            role: "typeName"
+            DelegateChoice { roleValue: "TeamViewModel"; LineupsTeamTemplate { item: model.item } }
+            DelegateChoice { roleValue: "LineupsPlayerViewModel"; LineupsPlayerTemplate { item: model.item } }
+            DelegateChoice { roleValue: "BasketballLineupsPlayerViewModel"; BasketballPlayerTemplate { item: model.item } }
+            DelegateChoice { roleValue: "BasketballLineupsSortSelectorViewModel"; BasketballSortSelectorTemplate { item: model.item } }
+        }
+    }
+
+    // The pitch and the ratings note sit above the rows.
+    Component {
+        id: listHeader
+        Column {
+            width: listView.width
+            InteractiveLineupsView {
+                objectName: "InteractiveLineupsView"
+                width: parent.width
+                height: visible ? width * 1.3 : 0
+                visible: view.vm !== null && view.vm.InteractiveLineups !== null
+                dataContext: view.vm ? view.vm.InteractiveLineups : null
+            }
+            Text {
+                objectName: "PlayerRatingsInfoTextBlock"
+                x: 16
+                width: parent.width - 32
+                height: visible ? implicitHeight + 16 : 0
+                visible: text !== ""
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                text: view.vm && view.vm.PlayerRatingsInfoMessage ? view.vm.PlayerRatingsInfoMessage : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Constants.QorvalynxBlack40Brush
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Resources
+
+// The two filters above one side's last matches: only that side's home (or away) matches, and
+// only matches of this competition.
+Item {
+    id: root
+    property var item: null
+    readonly property bool hasItem: item !== null && item !== undefined
+
+    implicitHeight: 44
+    width: ListView.view ? ListView.view.width : implicitWidth
+
+    Row {
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        CheckBox {
+            objectName: "TypeFilterCheckBox"
+            text: root.hasItem && root.item.TypeFilterText ? root.item.TypeFilterText : ""
+            checked: root.hasItem && root.item.IsTypeFilterChecked
+            onToggled: if (root.hasItem) root.item.IsTypeFilterChecked = checked
+        }
+        CheckBox {
+            objectName: "ThisTournamentFilterCheckBox"
+            text: root.hasItem && root.item.ThisTournamentFilterText ? root.item.ThisTournamentFilterText : ""
+            checked: root.hasItem && root.item.IsThisTournamentFilterChecked
+            onToggled: if (root.hasItem) root.item.IsThisTournamentFilterChecked = checked
+        }
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The matches of the two sides: the head-to-head record above a grouped list of the earlier
+// meetings and each side's last and next matches. A group opens and closes with a tap on its
+// header; the view model brings an opened group to the top through the list handed to it once.
+BaseTabView {
+    id: view
+    readonly property var vm: dataContext
+    property bool listHandedOver: false
+
+    Component.onCompleted: handOverList()
+    onDataContextChanged: if (!listHandedOver) handOverList()
+
+    // The list goes to the first suitable view model only.
+    function handOverList() {
+        var context = view.dataContext
+        if (listHandedOver || !context || context.GroupListView === undefined)
+            return
+        listHandedOver = true
+        context.GroupListView = groupListView
+    }
+
+    EventTemplateSelector { id: eventSelector }
+
+    GroupListView {
+        id: groupListView
+        objectName: "GroupListView"
+        anchors.fill: parent
+        itemsPath: "GroupItems"
+        groupItemsSource: view.vm ? view.vm.Items : null
+        groupClickCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        groupChildClickCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        header: listHeader
+        delegate: DelegateChooser {
+            role: "typeName"
+            DelegateChoice { roleValue: "MatchesHeaderViewModel"; delegate: matchesHeader }
+            DelegateChoice { roleValue: "LastMatchesFilterSelectorViewModel"; LastMatchesFilterSelectorTemplate { item: model.item } }
+            DelegateChoice { roleValue: "NextMatchesEmptyStateItem"; NextMatchesEmptyTemplate { item: model.item } }
+            DelegateChoice { roleValue: "TournamentViewModel"; TournamentTemplate { item: model.item } }
+            DelegateChoice { roleValue: "EventViewModel"; delegate: eventRow }
+        }
+    }
+
+    // A header row: the head-to-head header or a side's last or next matches, by its kind.
+    Component {
+        id: matchesHeader
+        Item {
+            id: headerRow
+            property var item: model.item
+            readonly property bool headToHead: item !== null && item !== undefined && item.MatchesHeaderType === 0
+            width: ListView.view ? ListView.view.width : 0
+            height: headToHead ? headToHeadHeader.implicitHeight : sideHeader.implicitHeight
+            Head2HeadHeaderTemplate {
+                id: headToHeadHeader
+                width: parent.width
+                visible: headerRow.headToHead
+                item: headerRow.headToHead ? headerRow.item : null
+            }
+            LastNextMatchesTemplate {
+                id: sideHeader
+                width: parent.width
+                visible: !headerRow.headToHead
+                item: headerRow.headToHead ? null : headerRow.item
+            }
+        }
+    }
+
+    // A match row: the football row for football and for any match before or after play.
+    Component {
+        id: eventRow
+        Item {
+            id: matchRow
+            property var item: model.item
+            readonly property bool football: eventSelector.SelectTemplate(item) === eventSelector.footballEventTemplate
+            width: ListView.view ? ListView.view.width : 0
+            height: football ? footballRow.implicitHeight : generalRow.implicitHeight
+            FootballEventTemplate {
+                id: footballRow
+                width: parent.width
+                visible: matchRow.football
+                item: matchRow.football ? matchRow.item : null
+            }
+            EventTemplate {
+                id: generalRow
+                width: parent.width
+                visible: !matchRow.football
+                item: matchRow.football ? null : matchRow.item
+            }
+        }
+    }
+
+    // The compact match header and the head-to-head record (shown only when there is one).
+    Component {
+        id: listHeader
+        Column {
+            width: groupListView.width
+            EventDetailsSimpleHeaderTemplate {
+                width: parent.width
+                item: view.vm ? view.vm.EventHeader : null
+            }
+            Item {
+                objectName: "Head2HeadFrame"
+                width: parent.width
+                height: visible ? summary.implicitHeight + 24 : 0
+                visible: view.vm !== null && view.vm.Head2HeadInfoViewModel !== null && view.vm.Head2HeadInfoViewModel.HasInfo
+                Head2HeadSummary {
+                    id: summary
+                    objectName: "Head2HeadSummary"
+                    x: 16
+                    y: 12
+                    width: parent.width - 32
+                    item: view.vm ? view.vm.Head2HeadInfoViewModel : null
+                }
+            }
+        }
+    }
+}
