@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// The sport chooser of the home page: one row per sport with its icon, its name and its live and
+// total match counts. Choosing a row hands the sport to the page (the list's selection command)
+// and closes the flyout.
+Popup {
+    id: flyout
+    objectName: "SportSelectFlyout"
+
+    // The home page's view model: SportList, SportSelectedCommand.
+    property QtObject dataContext: null
+    readonly property alias list: sportList
+
+    width: 300
+    height: Math.min(560, sportList.contentHeight + topPadding + bottomPadding)
+    padding: 0
+    modal: false
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    background: Rectangle {
+        color: Constants.QorvalynxWhiteBrush
+        border.color: Constants.QorvalynxGray2Brush
+        radius: 4
+    }
+
+    // Any change of the list's selection closes the flyout; the chosen sport goes to the page's
+    // selection command.
+    function sportListView_OnSelectionChanged(item) {
+        flyout.close()
+        var command = flyout.dataContext ? flyout.dataContext.SportSelectedCommand : null
+        if (command && item && command.CanExecute(item))
+            command.Execute(item)
+    }
+
+    contentItem: CustomListView {
+        id: sportList
+        readonly property real contentHeight: listView ? listView.contentHeight : 0
+        implicitHeight: contentHeight
+        itemsSource: flyout.dataContext ? flyout.dataContext.SportList : null
+        // Rows are selectable; the selection itself is handled above.
+        itemSelectedCommand: QtObject {
+            function canExecute(parameter) { return true }
+            function execute(parameter) {}
+        }
+        Component.onCompleted: sportList.SelectionChanged.connect(flyout.sportListView_OnSelectionChanged)
+        delegate: sportRow
+    }
+
+    Component {
+        id: sportRow
+        Rectangle {
+            id: row
+            objectName: "SportRow"
+            required property var item
+            width: ListView.view ? ListView.view.width : 300
+            height: 52
+            color: rowArea.containsMouse ? Constants.QorvalynxBlackF0Brush : "transparent"
+
+            Image {
+                id: icon
+                objectName: "SportImage"
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                sourceSize.width: 48
+                sourceSize.height: 48
+                source: row.item && row.item.SportImageUri ? row.item.SportImageUri : ""
+                fillMode: Image.PreserveAspectFit
+            }
+            Text {
+                objectName: "SportName"
+                anchors.left: icon.right
+                anchors.leftMargin: 14
+                anchors.right: counts.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.item && row.item.Name ? row.item.Name : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 15
+                color: Constants.QorvalynxBlackBrush
+            }
+            // One line of two runs: the live count (in the live colour), then the total.
+            Row {
+                id: counts
+                objectName: "SportCounts"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    objectName: "LiveEventsRun"
+                    text: row.item && row.item.LiveEvents ? row.item.LiveEvents : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    font.bold: true
+                    color: Constants.QorvalynxRed1Brush
+                }
+                Text {
+                    objectName: "TotalEventsRun"
+                    text: row.item && row.item.TotalEvents ? row.item.TotalEvents : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Constants.QorvalynxBlack40Brush
+                }
+            }
+            MouseArea {
+                id: rowArea
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+            }
+        }
+    }
+}

@@ -1,0 +1,256 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The home page's favourites tab: the followed matches day by day under date headers (the
+// previous days unfold above them), an empty-state row when nothing is coming up, and a command
+// bar whose notifications button opens the muting flyout (or unmutes while muted). The list is
+// handed to the view model when the view is first loaded.
+BaseTabView {
+    id: view
+
+    readonly property QtObject vm: dataContext
+    property bool loadedHandlerSubscribed: true
+    // The notifications flyout open now (a new one for every opening).
+    property Popup notificationsFlyout: null
+
+    readonly property alias listView: favoritesList
+    readonly property alias rows: favoriteRows
+
+    // Loaded: the first time the view is in a window, once its data context is given.
+    onWindowChanged: function(window) { if (window && loadedHandlerSubscribed) Qt.callLater(view.viewOnLoaded) }
+    Component.onCompleted: if (view.Window.window && loadedHandlerSubscribed) Qt.callLater(view.viewOnLoaded)
+
+    function viewOnLoaded() {
+        if (!loadedHandlerSubscribed)
+            return
+        loadedHandlerSubscribed = false
+        HomeTabs.HandOverFavoritesList(view.dataContext, favoritesList)
+    }
+
+    // The notifications button in its first state (notifications on): a new flyout above it.
+    function threeStateAppBarButton_OnState1Tap(sender) {
+        if (!sender || !(sender instanceof ThreeStateAppBarButton))
+            return
+        if (!HomeTabs.IsFavoritesTab(sender.dataContext))
+            return
+        var flyout = notificationsFlyoutComponent.createObject(view, { dataContext: sender.dataContext })
+        var above = sender.mapToItem(view, 0, 0)
+        flyout.x = Math.max(0, Math.min(view.width - flyout.width, above.x + (sender.width - flyout.width) / 2))
+        flyout.y = above.y - flyout.height - 4
+        // Nothing keeps a flyout once it closes.
+        flyout.aboutToHide.connect(function() {
+            if (view && view.notificationsFlyout === flyout)
+                view.notificationsFlyout = null
+        })
+        flyout.closed.connect(function() { flyout.destroy() })
+        view.notificationsFlyout = flyout
+        flyout.open()
+    }
+
+    // A tapped row goes to the tab's selection command (handed over from script, with its item).
+    function selectItem(item) {
+        var command = view.vm ? view.vm.ItemSelectedCommand : null
+        if (command && item && command.CanExecute(item))
+            command.Execute(item)
+    }
+
+    function execute(command, parameter) {
+        if (command && command.CanExecute(parameter))
+            command.Execute(parameter)
+    }
+
+    Component {
+        id: notificationsFlyoutComponent
+        FavoritesTabNotificationsFlyout {}
+    }
+
+    // The rows with their template names.
+    TemplateSelectionModel {
+        id: favoriteRows
+        source: view.vm ? view.vm.Items : null
+        selector: favoritesSelector
+    }
+
+    FavoritesTabTemplateSelector {
+        id: favoritesSelector
+        eventTemplateSelector: EventTemplateSelector {}
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxPageBackground
+    }
+
+    CustomListView {
+        id: favoritesList
+        objectName: "ListView"
+        anchors.fill: parent
+        itemsSource: favoriteRows
+        Component.onCompleted: favoritesList.ItemClick.connect(view.selectItem)
+        delegate: rowChooser
+    }
+
+    // The unfolding of the previous days, above the list.
+    CustomButton {
+        id: previousDaysHeader
+        objectName: "PreviousDaysHeader"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: 6
+        visible: view.vm ? view.vm.IsPreviousDaysHeaderVisible : false
+        text: view.vm ? view.vm.PreviousDaysHeaderText : ""
+        font.pixelSize: 12
+        font.bold: true
+        cornerRadius: 14
+        height: 28
+        backgroundColor: Constants.QorvalynxWhiteBrush
+        foregroundColor: Constants.QorvalynxGreenCBrush
+        borderBrush: Constants.QorvalynxGray2Brush
+        borderThickness: 1
+        onClicked: view.execute(view.vm ? view.vm.PrevoiusDaysHeaderCommand : null, null)
+    }
+
+    EmptyStateView {
+        objectName: "FavoritesEmptyState"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 420)
+        visible: view.vm ? view.vm.ShowEmptyState : false
+        header: HomeTabs.strings.MainPageViewNoFavoritesMessage
+    }
+    EmptyStateView {
+        objectName: "FavoritesEmptyState2"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 420)
+        visible: view.vm ? view.vm.ShowEmptyState2 : false
+        header: HomeTabs.strings.EmptyStateFavoritesUpcomingMatches
+    }
+
+    DelegateChooser {
+        id: rowChooser
+        role: "templateName"
+        DelegateChoice {
+            roleValue: "TournamentTemplate"
+            FavoritesTournamentTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
+        }
+        DelegateChoice {
+            roleValue: "EventTemplate"
+            EventTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
+        }
+        DelegateChoice {
+            roleValue: "FootballEventTemplate"
+            FootballEventTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
+        }
+        // The date header of a day.
+        DelegateChoice {
+            roleValue: "DateInfoHeaderTemplate"
+            Rectangle {
+                id: dateHeader
+                objectName: "DateInfoHeader"
+                required property var model
+                readonly property QtObject item: model.item
+                width: ListView.view ? ListView.view.width : 0
+                height: 44
+                color: Constants.QorvalynxBlackF0Brush
+                Row {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    Text {
+                        objectName: "AdditionalText"
+                        visible: dateHeader.item ? Bind.visible(dateHeader.item.AdditionalTextVisibility) : false
+                        text: dateHeader.item && dateHeader.item.AdditionalText ? dateHeader.item.AdditionalText : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 14
+                        font.bold: true
+                        color: Constants.QorvalynxGreenCBrush
+                    }
+                    Text {
+                        objectName: "DateText"
+                        text: dateHeader.item && dateHeader.item.DateString ? dateHeader.item.DateString : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 14
+                        color: Constants.QorvalynxBlackBrush
+                    }
+                }
+                Text {
+                    objectName: "NumberOfEventsText"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: dateHeader.item && dateHeader.item.NumberOfEventsString ? dateHeader.item.NumberOfEventsString : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: Constants.QorvalynxBlack40Brush
+                }
+            }
+        }
+        // Nothing coming up: the same text whatever the row's item holds.
+        DelegateChoice {
+            roleValue: "EmptyItemTemplate"
+            Item {
+                objectName: "EmptyItem"
+                required property var model
+                width: ListView.view ? ListView.view.width : 0
+                height: 56
+                Text {
+                    objectName: "EmptyItemText"
+                    anchors.centerIn: parent
+                    // Read once, when the row is bound.
+                    Component.onCompleted: text = HomeTabs.strings.EmptyStateFavoritesUpcomingMatches
+                    textFormat: Text.PlainText
+                    font.pixelSize: 14
+                    color: Constants.QorvalynxBlack40Brush
+                }
+            }
+        }
+        // The separator between the previous days and the coming ones.
+        DelegateChoice {
+            roleValue: "EmptyTemplate"
+            Item { objectName: "Separator"; required property var model; width: ListView.view ? ListView.view.width : 0; height: 8 }
+        }
+        DelegateChoice { Item { width: 0; height: 0 } }
+    }
+
+    // The tab's command bar: notifications (mute / unmute), removing finished matches, editing.
+    commandBar: Rectangle {
+        id: bar
+        objectName: "FavoritesCommandBar"
+        property QtObject dataContext: view.dataContext
+        height: 64
+        color: Constants.QorvalynxGreenABrush
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+
+            ThreeStateAppBarButton {
+                id: notificationsButton
+                objectName: "NotificationsButton"
+                property QtObject dataContext: bar.dataContext
+                currentState: view.vm && view.vm.NotificationsButtonState ? ThreeStateAppBarButton.State2 : ThreeStateAppBarButton.State1
+                state1Label: HomeTabs.strings.SettingsPageViewBlockNotifications
+                state2Label: HomeTabs.strings.SettingsPageViewBlockNotificationsOnContent
+                state1Content: "\u{1F514}"
+                state2Content: "\u{1F515}"
+                state2Command: view.vm ? view.vm.UnmuteNotificationsCommand : null
+                onState1Tap: view.threeStateAppBarButton_OnState1Tap(notificationsButton)
+            }
+            CustomButton {
+                objectName: "RemoveFinishedButton"
+                height: 48
+                text: HomeTabs.strings.Delete_events_Header
+                enabled: view.vm ? view.vm.RemoveFinishedIsEnabled : false
+                foregroundColor: Constants.QorvalynxWhiteBrush
+                pointerOverBackground: Qt.rgba(1, 1, 1, 0.15)
+                pressedBackground: Qt.rgba(1, 1, 1, 0.25)
+                cornerRadius: 4
+                onClicked: view.execute(view.vm ? view.vm.RemoveFinishedEventsCommand : null, null)
+            }
+        }
+    }
+}

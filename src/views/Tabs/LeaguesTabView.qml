@@ -1,0 +1,236 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The home page's leagues tab: the sport's rankings entries and special competition under their
+// group headers, then the categories, each opening into its competitions (sections of them for
+// tennis). The grouped list is handed to the view model when the view is first loaded, so that an
+// opened category can be brought to the top.
+BaseTabView {
+    id: view
+
+    readonly property QtObject vm: dataContext
+    property bool loadedHandlerSubscribed: true
+    property int itemsRevision: 0
+
+    readonly property alias listView: leaguesList
+
+    // Loaded: the first time the view is in a window, once its data context is given.
+    onWindowChanged: function(window) { if (window && loadedHandlerSubscribed) Qt.callLater(view.viewOnLoaded) }
+    Component.onCompleted: if (view.Window.window && loadedHandlerSubscribed) Qt.callLater(view.viewOnLoaded)
+
+    function viewOnLoaded() {
+        if (!loadedHandlerSubscribed)
+            return
+        loadedHandlerSubscribed = false
+        HomeTabs.HandOverLeaguesList(view.dataContext, leaguesList)
+    }
+
+    // A tapped row goes to the tab's selection command (handed over from script, with its item).
+    function selectItem(item) {
+        var command = view.vm ? view.vm.ItemSelectedCommand : null
+        if (command && item && command.CanExecute(item))
+            command.Execute(item)
+    }
+
+    Connections {
+        target: view.vm ? view.vm.Items : null
+        ignoreUnknownSignals: true
+        function onRowsInserted() { view.itemsRevision++ }
+        function onRowsRemoved() { view.itemsRevision++ }
+        function onModelReset() { view.itemsRevision++ }
+    }
+    // A tennis category opens at its nearest section.
+    Connections {
+        target: view.vm
+        ignoreUnknownSignals: true
+        function onNearestSectionChanged() {
+            if (view.vm.NearestSection)
+                leaguesList.ScrollIntoView(view.vm.NearestSection, 1)
+        }
+    }
+
+    LeaguesTabTemplateSelector { id: leaguesSelector }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxPageBackground
+    }
+
+    GroupListView {
+        id: leaguesList
+        objectName: "ListView"
+        anchors.fill: parent
+        itemsPath: "GroupItems"
+        groupItemsSource: { view.itemsRevision; return view.vm ? view.vm.Items : null }
+        groupTemplateSelector: leaguesSelector
+        childTemplateSelector: leaguesSelector
+        delegate: rowChooser
+        Component.onCompleted: {
+            leaguesList.GroupClick.connect(view.selectItem)
+            leaguesList.GroupChildClick.connect(view.selectItem)
+        }
+    }
+
+    DelegateChooser {
+        id: rowChooser
+        role: "templateKey"
+        DelegateChoice {
+            roleValue: "TournamentTemplate"
+            LeaguesTournamentTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
+        }
+        DelegateChoice {
+            roleValue: "CategoryTemplate"
+            PlainCategoryTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
+        }
+        // The special competition: its flag and name, read when the row is bound.
+        DelegateChoice {
+            roleValue: "Euro2016ItemTemplate"
+            Rectangle {
+                id: special
+                objectName: "Euro2016Item"
+                required property var model
+                property string name: ""
+                property string flagUri: ""
+                function bind() {
+                    var item = model.item
+                    name = item && item.Name ? item.Name : ""
+                    flagUri = item && item.FlagUri ? item.FlagUri : ""
+                }
+                Component.onCompleted: bind()
+                ListView.onReused: bind()
+                width: ListView.view ? ListView.view.width : 0
+                height: 52
+                color: Constants.QorvalynxWhiteBrush
+                CustomImage {
+                    id: flag
+                    objectName: "FlagImage"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 28
+                    height: 20
+                    visible: special.flagUri !== ""
+                    uriSource: special.flagUri
+                }
+                Text {
+                    objectName: "NameText"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 56
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: special.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 15
+                    color: Constants.QorvalynxBlackBrush
+                }
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackF0Brush }
+            }
+        }
+        // A rankings entry: its picture and title, read when the row is bound.
+        DelegateChoice {
+            roleValue: "RankingItemTemplate"
+            Rectangle {
+                id: ranking
+                objectName: "RankingItem"
+                required property var model
+                property string title: ""
+                property string imageUri: ""
+                function bind() {
+                    var item = model.item
+                    title = item && item.Title ? item.Title : ""
+                    imageUri = item && item.ImageUri ? item.ImageUri : ""
+                }
+                Component.onCompleted: bind()
+                ListView.onReused: bind()
+                width: ListView.view ? ListView.view.width : 0
+                height: 52
+                color: Constants.QorvalynxWhiteBrush
+                CustomImage {
+                    objectName: "RankingImage"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 28
+                    height: 28
+                    visible: ranking.imageUri !== ""
+                    uriSource: ranking.imageUri
+                }
+                Text {
+                    objectName: "TitleText"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 56
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: ranking.title
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 15
+                    color: Constants.QorvalynxBlackBrush
+                }
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackF0Brush }
+            }
+        }
+        // A group header ("Rankings", "Leagues" ...), read when the row is bound.
+        DelegateChoice {
+            roleValue: "GroupHeaderTemplate"
+            Rectangle {
+                id: groupHeader
+                objectName: "GroupHeader"
+                required property var model
+                property string title: ""
+                function bind() { title = model.item && model.item.Title ? model.item.Title : "" }
+                Component.onCompleted: bind()
+                ListView.onReused: bind()
+                width: ListView.view ? ListView.view.width : 0
+                height: 40
+                color: Constants.QorvalynxBlackF0Brush
+                Text {
+                    objectName: "TitleText"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: groupHeader.title
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    font.bold: true
+                    font.capitalization: Font.AllUppercase
+                    color: Constants.QorvalynxBlack40Brush
+                }
+            }
+        }
+        // The title of a section of competitions, read when the row is bound.
+        DelegateChoice {
+            roleValue: "SectionTitleTemplate"
+            Item {
+                id: section
+                objectName: "SectionTitle"
+                required property var model
+                property string title: ""
+                function bind() { title = model.item && model.item.Title ? model.item.Title : "" }
+                Component.onCompleted: bind()
+                ListView.onReused: bind()
+                width: ListView.view ? ListView.view.width : 0
+                height: 36
+                Text {
+                    objectName: "TitleText"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: section.title
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    font.bold: true
+                    color: Constants.QorvalynxGreenCBrush
+                }
+            }
+        }
+        DelegateChoice { Item { width: 0; height: 0 } }
+    }
+}

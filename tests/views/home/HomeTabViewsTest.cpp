@@ -1,0 +1,463 @@
+#include "viewmodels/home/HomeRecords.h"
+#include "viewmodels/home/HomeTestSupport.h"
+
+#include "api/model/TournamentList.h"
+#include "data/favorites/FavoritesHelper.h"
+#include "data/sync/ISyncService.h"
+#include "foundation/async/TaskExtensions.h"
+#include "foundation/settings/IApplicationSettings.h"
+#include "localization/Strings.h"
+#include "platform/InMemoryCredentialStore.h"
+#include "services/fakes/FakeLiveTileService.h"
+#include "services/fakes/FakeRegistrationService.h"
+#include "services/fakes/FakeTransientMessagePresenter.h"
+#include "services/notifications/DisableNotificationsHelper.h"
+#include "services/registration/IRegistrationService.h"
+#include "services/social/SocialMediaClient.h"
+#include "services/tile/ILiveTileService.h"
+#include "viewmodels/items/CategoryViewModel.h"
+#include "viewmodels/items/LeaguesSectionItems.h"
+#include "viewmodels/other/favorites/FavoritesDateInfoHeaderViewModel.h"
+#include "viewmodels/items/SportViewModel.h"
+#include "viewmodels/pages/MainPageViewModel.h"
+#include "viewmodels/tabs/FavoritesTabViewModel.h"
+#include "viewmodels/tabs/FormulaRaceTabViewModel.h"
+#include "viewmodels/tabs/FormulaSeasonTabViewModel.h"
+#include "viewmodels/tabs/GamesTabViewModel.h"
+#include "viewmodels/tabs/LeaguesTabViewModel.h"
+#include "views/View.h"
+#include "views/ViewLocator.h"
+
+#include <QAbstractItemModel>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace Qorvalynx;
+using namespace Qorvalynx::Tests::Home;
+using namespace Qt::StringLiterals;
+using Infrastructure::IoC;
+
+namespace HomeTabViewsTests {
+
+// The home tabs' views over their real view models and the fake service, in a window; any QML
+// warning fails the test.
+struct HomeViewsFixture : HomeFixture
+{
+    std::shared_ptr<Services::Fakes::FakeRegistrationService> registration = std::make_shared<Services::Fakes::FakeRegistrationService>();
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    QStringList warnings;
+    std::vector<QPointer<QObject>> created;
+
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        auto messages = std::make_shared<Services::Fakes::FakeTransientMessagePresenter>();
+        IoC::RegisterSingleton<Services::IRegistrationService>(registration);
+        IoC::RegisterSingleton<Services::ILiveTileService>(std::make_shared<Services::Fakes::FakeLiveTileService>());
+        IoC::RegisterSingleton<Services::DisableNotificationsHelper>(std::make_shared<Services::DisableNotificationsHelper>(
+            registration, IoC::Resolve<Settings::IApplicationSettings>(), clock, messages));
+        Services::SocialMediaClientFacilities facilities;
+        facilities.LocalSettings = settings;
+        facilities.CredentialStore = std::make_shared<Platform::InMemoryCredentialStore>();
+        facilities.TransientMessages = messages;
+        facilities.Configuration = Services::SignInConfiguration {};
+        IoC::RegisterSingleton<Services::SocialMediaClient>(std::make_shared<Services::SocialMediaClient>(
+            IoC::Resolve<Sync::ISyncService>(), registration, data, IoC::Resolve<Settings::IApplicationSettings>(), facilities));
+        IoC::Resolve<Settings::IApplicationSettings>()->SetIsPinnedLeaguesExpanded(false);
+
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(u"qrc:/"_s);
+        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
+            for (const auto& warning : list) {
+                // The pictures of the package are not part of the test program.
+                if (warning.description().contains(u"Cannot open"_s))
+                    continue;
+                warnings << warning.toString();
+            }
+        });
+        window = std::make_unique<QQuickWindow>();
+        window->resize(480, 3000);
+    }
+
+    void TearDown() override
+    {
+        for (auto& object : created)
+            delete object.data();
+        created.clear();
+        window.reset();
+        engine.reset();
+        Pump();
+        HomeFixture::TearDown();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+    }
+
+    // The view of the view model, found by name, in the window with the view model as data context.
+    QQuickItem* ShowView(QObject* viewModel)
+    {
+        QQuickItem* view = Views::ViewLocator::LocateForModel(viewModel, engine.get());
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return nullptr;
+        created.emplace_back(view);
+        view->setSize({480, 3000});
+        view->setParentItem(window->contentItem());
+        Views::SetDataContext(view, viewModel);
+        Pump();
+        return view;
+    }
+
+    QObject* Create(const QByteArray& markup)
+    {
+        QQmlComponent component(engine.get());
+        component.setData(markup, QUrl(u"qrc:/HomeTabViewsScene.qml"_s));
+        QObject* object = component.create();
+        EXPECT_NE(object, nullptr) << component.errorString().toStdString();
+        created.emplace_back(object);
+        return object;
+    }
+
+    template<typename T = QObject>
+    static T* Named(QObject* root, const QString& name)
+    {
+        return root ? root->findChild<T*>(name) : nullptr;
+    }
+
+    // The item of that name under root, through the visual children.
+    static QQuickItem* FindItem(QQuickItem* root, const QString& name)
+    {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = FindItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // The template name of each row of a list model, by the role that holds it.
+    static QStringList RowTemplates(QAbstractItemModel* model, const QByteArray& role)
+    {
+        QStringList names;
+        if (!model)
+            return names;
+        const int roleId = model->roleNames().key(role, -1);
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->data(model->index(row, 0), roleId).toString();
+        return names;
+    }
+
+    // The QML type of the delegate shown for each row of a list (its file name).
+    static QStringList DelegateTypes(QQuickItem* listView, int count)
+    {
+        QStringList types;
+        // The rows added since the last frame get their delegates now.
+        QMetaObject::invokeMethod(listView, "forceLayout");
+        for (int row = 0; row < count; ++row) {
+            QQuickItem* delegate = nullptr;
+            QMetaObject::invokeMethod(listView, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate), Q_ARG(int, row));
+            types << (delegate ? QString::fromLatin1(delegate->metaObject()->className()).section(u"_QML"_s, 0, 0) : QString());
+        }
+        return types;
+    }
+
+    int Requests(const QString& name) const
+    {
+        int count = 0;
+        for (const auto& call : data->Calls)
+            count += call.first == name ? 1 : 0;
+        return count;
+    }
+};
+
+} // namespace HomeTabViewsTests
+
+using namespace HomeTabViewsTests;
+
+// ---- games tab ------------------------------------------------------------------------------
+
+TEST_F(HomeViewsFixture, GamesTabShowsCategoriesAndAnOpenedCategorysTournamentAndMatchRows)
+{
+    auto categories = std::make_shared<API::Model::CategoryList>();
+    *categories << MakeCategoryRecord(1, u"Spain"_s, 50) << MakeCategoryRecord(2, u"Austria"_s, 10);
+    data->GetListCategoriesAsyncValue = categories;
+    data->GetListScheduledAsyncValue = MakeEventList({ { 10, { 1, 2 } } }, clock->UtcNow().toSecsSinceEpoch());
+    auto tab = std::make_shared<ViewModels::Tabs::GamesTabViewModel>();
+    tab->Activate();
+    ASSERT_TRUE(WaitUntil([&] { return tab->Items() && tab->Items()->Count() == 3; }));
+
+    QQuickItem* view = ShowView(tab.get());
+    ASSERT_NE(view, nullptr);
+    auto* list = Named<QQuickItem>(view, u"ListView"_s);
+    ASSERT_NE(list, nullptr);
+    // The grouped list is handed over once the view is loaded.
+    ASSERT_TRUE(WaitUntil([&] { return tab->GroupListView() == list; }));
+    auto* rows = list->property("flatItems").value<QAbstractItemModel*>();
+    EXPECT_EQ(RowTemplates(rows, "templateKey"),
+              (QStringList { u"PinnedLeaguesCategoryTemplate"_s, u"CategoryTemplate"_s, u"CategoryTemplate"_s }));
+    EXPECT_TRUE(Named<QQuickItem>(view, u"GamesContainer"_s)->isVisible());
+    EXPECT_FALSE(Named<QQuickItem>(view, u"LiveContainer"_s)->isVisible());
+
+    // Opening a category (a tap on its row) adds its tournament header and match rows under it.
+    auto* inner = list->property("listView").value<QQuickItem*>();
+    ASSERT_NE(inner, nullptr);
+    QMetaObject::invokeMethod(list, "OnItemTapped", Q_ARG(int, 1));
+    auto* spain = dynamic_cast<ViewModels::Items::CategoryViewModel*>(tab->Items()->At(1).get());
+    ASSERT_TRUE(WaitUntil([&] { return spain->IsExpanded() && rows->rowCount() == 6; }))
+        << spain->IsExpanded() << " " << RowTemplates(rows, "templateKey").join(u',').toStdString();
+    EXPECT_EQ(RowTemplates(rows, "templateKey"),
+              (QStringList { u"PinnedLeaguesCategoryTemplate"_s, u"CategoryTemplate"_s, u"TournamentTemplate"_s,
+                             u"FootballEventTemplate"_s, u"FootballEventTemplate"_s, u"CategoryTemplate"_s }));
+    Pump();
+    EXPECT_EQ(DelegateTypes(inner, 6),
+              (QStringList { u"PinnedLeaguesGroupTemplate"_s, u"CategoryTemplate"_s, u"PinnableTournamentTemplate"_s,
+                             u"FootballEventTemplate"_s, u"FootballEventTemplate"_s, u"CategoryTemplate"_s }));
+
+    // Loaded again (out of the window and back): the list is not handed over a second time.
+    tab->SetGroupListView(nullptr);
+    view->setParentItem(nullptr);
+    view->setParentItem(window->contentItem());
+    Pump();
+    EXPECT_EQ(tab->GroupListView(), nullptr);
+}
+
+TEST_F(HomeViewsFixture, GamesTabCalendarChoiceClosesTheFlyoutAndLoadsOnlyAnotherDay)
+{
+    auto categories = std::make_shared<API::Model::CategoryList>();
+    *categories << MakeCategoryRecord(1, u"Spain"_s, 50);
+    data->GetListCategoriesAsyncValue = categories;
+    auto tab = std::make_shared<ViewModels::Tabs::GamesTabViewModel>();
+    tab->Activate();
+    ASSERT_TRUE(WaitUntil([&] { return tab->Items() != nullptr; }));
+    QQuickItem* view = ShowView(tab.get());
+    ASSERT_NE(view, nullptr);
+    auto* flyout = view->property("calendarFlyout").value<QObject*>();
+    auto* calendar = view->property("calendarView").value<QObject*>();
+    ASSERT_TRUE(flyout && calendar);
+    auto* dayButton = Named<QObject>(view, u"CalendarButton"_s);
+    ASSERT_NE(dayButton, nullptr);
+    EXPECT_EQ(dayButton->property("text").toString(), Localization::Strings::MainPageViewToday());
+
+    // The tab's own day again: the flyout closes, nothing reloads.
+    QMetaObject::invokeMethod(view, "openCalendar");
+    EXPECT_TRUE(flyout->property("visible").toBool());
+    EXPECT_EQ(calendar->property("selectedDay").toInt(), 17);
+    data->Calls.clear();
+    const QDate today = tab->CurrentDate().date();
+    QMetaObject::invokeMethod(calendar, "select", Q_ARG(QVariant, today.year()), Q_ARG(QVariant, today.month()), Q_ARG(QVariant, today.day()));
+    Pump();
+    EXPECT_FALSE(flyout->property("visible").toBool());
+    EXPECT_EQ(Requests(u"GetListCategoriesAsync"_s), 0);
+
+    // Another day: the flyout closes and the tab loads that day.
+    QMetaObject::invokeMethod(view, "openCalendar");
+    QMetaObject::invokeMethod(calendar, "select", Q_ARG(QVariant, 2026), Q_ARG(QVariant, 12), Q_ARG(QVariant, 19));
+    EXPECT_FALSE(flyout->property("visible").toBool());
+    EXPECT_EQ(tab->CurrentDate().date(), QDate(2026, 12, 19));
+    EXPECT_EQ(tab->CurrentDate(), QDateTime(QDate(2026, 12, 19), QTime(0, 0), Qt::UTC));
+    ASSERT_TRUE(WaitUntil([&] { return Requests(u"GetListCategoriesAsync"_s) == 1; }));
+    for (const auto& call : data->Calls) {
+        if (call.first == u"GetListCategoriesAsync"_s) {
+            EXPECT_EQ(call.second.at(1), u"2026-12-19"_s);
+        }
+    }
+    ASSERT_TRUE(WaitUntil([&] { return dayButton->property("text").toString() != Localization::Strings::MainPageViewToday(); }));
+}
+
+TEST_F(HomeViewsFixture, GamesTabLiveSwitchShowsTheLiveListWithItsTemplates)
+{
+    data->GetListLiveAsyncValue = MakeEventList({ { 10, { 1, 2 } } });
+    auto tab = std::make_shared<ViewModels::Tabs::GamesTabViewModel>();
+    tab->Activate();
+    ASSERT_TRUE(WaitUntil([&] { return tab->LiveGamesCount() == u"2"_s; }));
+    QQuickItem* view = ShowView(tab.get());
+    ASSERT_NE(view, nullptr);
+    auto* toggle = Named<QObject>(view, u"LiveToggleButton"_s);
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->property("text").toString().contains(u"2"_s));
+    QMetaObject::invokeMethod(toggle, "clicked");
+    ASSERT_TRUE(tab->ShowLiveGames());
+    EXPECT_TRUE(Named<QQuickItem>(view, u"LiveContainer"_s)->isVisible());
+    EXPECT_FALSE(Named<QQuickItem>(view, u"GamesContainer"_s)->isVisible());
+    auto* live = Named<QQuickItem>(view, u"LiveListView"_s);
+    auto* rows = live->property("rows").value<QAbstractItemModel*>();
+    ASSERT_TRUE(WaitUntil([&] { return rows->rowCount() == 3; }));
+    EXPECT_EQ(RowTemplates(rows, "templateName"), (QStringList { u"TournamentTemplate"_s, u"FootballEventTemplate"_s, u"FootballEventTemplate"_s }));
+}
+
+// ---- sport flyout ---------------------------------------------------------------------------
+
+TEST_F(HomeViewsFixture, SportFlyoutListsTheSportsAndHandsAChoiceToThePage)
+{
+    auto page = IoC::Resolve<ViewModels::Pages::MainPageViewModel>();
+    auto* flyout = Create("import QtQuick\nimport Qorvalynx.Views\nSportSelectFlyout {}\n");
+    ASSERT_NE(flyout, nullptr);
+    flyout->setProperty("parent", QVariant::fromValue(window->contentItem()));
+    flyout->setProperty("dataContext", QVariant::fromValue<QObject*>(page.get()));
+    QMetaObject::invokeMethod(flyout, "open");
+    Pump();
+    auto* list = flyout->property("list").value<QQuickItem*>();
+    ASSERT_NE(list, nullptr);
+    auto* rows = list->property("rows").value<QAbstractItemModel*>();
+    ASSERT_EQ(rows->rowCount(), page->SportList()->Count());
+    auto* inner = list->property("listView").value<QQuickItem*>();
+    QQuickItem* firstRow = nullptr;
+    QMetaObject::invokeMethod(inner, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, firstRow), Q_ARG(int, 0));
+    ASSERT_NE(firstRow, nullptr);
+    auto* first = dynamic_cast<ViewModels::Items::SportViewModel*>(page->SportList()->At(0).get());
+    EXPECT_EQ(Named<QObject>(firstRow, u"SportName"_s)->property("text").toString(), first->Name());
+
+    // A sport's counts change in place on its row; a null count shows nothing.
+    first->SetLiveEvents(u"4"_s);
+    first->SetTotalEvents(QString());
+    EXPECT_EQ(Named<QObject>(firstRow, u"LiveEventsRun"_s)->property("text").toString(), u"4"_s);
+    EXPECT_EQ(Named<QObject>(firstRow, u"TotalEventsRun"_s)->property("text").toString(), QString());
+
+    // Choosing another sport's row: the page takes it and the flyout closes.
+    int other = -1;
+    for (int row = 0; row < page->SportList()->Count(); ++row) {
+        auto* sport = dynamic_cast<ViewModels::Items::SportViewModel*>(page->SportList()->At(row).get());
+        if (sport->Model()->Slug != page->CurrentSport()->Model()->Slug) {
+            other = row;
+            break;
+        }
+    }
+    ASSERT_GE(other, 0);
+    const QString slug = dynamic_cast<ViewModels::Items::SportViewModel*>(page->SportList()->At(other).get())->Model()->Slug;
+    QMetaObject::invokeMethod(list, "OnItemSelected", Q_ARG(int, other));
+    Pump();
+    EXPECT_EQ(page->CurrentSport()->Model()->Slug, slug);
+    EXPECT_FALSE(flyout->property("visible").toBool());
+}
+
+// ---- favourites tab -------------------------------------------------------------------------
+
+TEST_F(HomeViewsFixture, FavoritesTabListsFollowedMatchesByDay)
+{
+    auto favorites = IoC::Resolve<Helpers::FavoritesHelper>();
+    auto follow = [&](int id, const QDateTime& start) {
+        Async::Detach(favorites->FollowEvent(MakeFollowableMatch(id, start.toSecsSinceEpoch())));
+        Pump();
+    };
+    follow(1, clock->Now().addSecs(3600));
+    follow(2, clock->Now().addDays(1));
+    ViewModels::Tabs::FavoritesTabViewModel tab;
+    tab.Activate();
+    ASSERT_TRUE(WaitUntil([&] { return tab.Items()->Count() >= 7; }));
+
+    QQuickItem* view = ShowView(&tab);
+    ASSERT_NE(view, nullptr);
+    auto* list = Named<QQuickItem>(view, u"ListView"_s);
+    ASSERT_TRUE(WaitUntil([&] { return tab.ListView() == list; }));
+    auto* rows = view->property("rows").value<QAbstractItemModel*>();
+    const QStringList expected { u"EmptyTemplate"_s, u"DateInfoHeaderTemplate"_s, u"TournamentTemplate"_s, u"FootballEventTemplate"_s,
+                                 u"DateInfoHeaderTemplate"_s, u"TournamentTemplate"_s, u"FootballEventTemplate"_s };
+    EXPECT_EQ(RowTemplates(rows, "templateName"), expected);
+
+    auto* inner = list->property("listView").value<QQuickItem*>();
+    QQuickItem* header = nullptr;
+    QMetaObject::invokeMethod(inner, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, header), Q_ARG(int, 1));
+    ASSERT_NE(header, nullptr);
+    auto* additional = Named<QQuickItem>(header, u"AdditionalText"_s);
+    EXPECT_EQ(additional->property("text").toString(), Localization::Strings::MainPageViewToday());
+    EXPECT_TRUE(additional->isVisible());
+    EXPECT_EQ(Named<QObject>(header, u"NumberOfEventsText"_s)->property("text").toString(), Localization::Strings::Number_of_events().arg(1));
+
+    // The additional text hides in place when it is emptied.
+    auto* headerItem = dynamic_cast<ViewModels::Other::Favorites::FavoritesDateInfoHeaderViewModel*>(tab.Items()->At(1).get());
+    ASSERT_NE(headerItem, nullptr);
+    headerItem->SetAdditionalText(QString());
+    EXPECT_FALSE(additional->isVisible());
+}
+
+TEST_F(HomeViewsFixture, FavoritesNotificationsButtonOpensAFlyoutWhoseButtonsMuteAndClose)
+{
+    ViewModels::Tabs::FavoritesTabViewModel tab;
+    tab.Activate();
+    QQuickItem* view = ShowView(&tab);
+    ASSERT_NE(view, nullptr);
+    auto* bar = view->property("commandBar").value<QQuickItem*>();
+    ASSERT_NE(bar, nullptr);
+    auto* button = Named<QQuickItem>(bar, u"NotificationsButton"_s);
+    ASSERT_NE(button, nullptr);
+    // The bar at the bottom of the tab, where the page shows it.
+    bar->setParentItem(view);
+    bar->setWidth(view->width());
+    bar->setY(view->height() - bar->height());
+    EXPECT_EQ(button->property("currentState").toInt(), 0);
+
+    QMetaObject::invokeMethod(button, "Click");
+    QPointer<QObject> first = view->property("notificationsFlyout").value<QObject*>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->property("visible").toBool());
+    // Above the button.
+    EXPECT_LT(first->property("y").toDouble() + first->property("height").toDouble(), button->mapToItem(view, QPointF(0, 0)).y() + 1);
+    // Closed, the flyout is let go; the next click makes a new one.
+    QMetaObject::invokeMethod(first, "close");
+    Pump();
+    EXPECT_EQ(view->property("notificationsFlyout").value<QObject*>(), nullptr);
+    QMetaObject::invokeMethod(button, "Click");
+    auto* second = view->property("notificationsFlyout").value<QObject*>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->property("visible").toBool());
+
+    auto* mute = FindItem(second->property("contentItem").value<QQuickItem*>(), u"MuteTwoHoursButton"_s);
+    ASSERT_NE(mute, nullptr);
+    QMetaObject::invokeMethod(mute, "clicked");
+    Pump();
+    EXPECT_EQ(IoC::Resolve<Services::DisableNotificationsHelper>()->CurrentStatus(), Services::DisableNotificationsPeriod::TwoHours);
+    EXPECT_EQ(view->property("notificationsFlyout").value<QObject*>(), nullptr);
+    // Muted: the button is in its second state, and a click unmutes without a flyout.
+    EXPECT_EQ(button->property("currentState").toInt(), 1);
+    QMetaObject::invokeMethod(button, "Click");
+    EXPECT_EQ(view->property("notificationsFlyout").value<QObject*>(), nullptr);
+    EXPECT_EQ(IoC::Resolve<Services::DisableNotificationsHelper>()->CurrentStatus(), Services::DisableNotificationsPeriod::Enabled);
+}
+
+// ---- leagues tab ----------------------------------------------------------------------------
+
+TEST_F(HomeViewsFixture, LeaguesTabListsCategoriesAndAnOpenedCategorysTournaments)
+{
+    API::ListOf<API::Model::Category> categories = QList<std::shared_ptr<API::Model::Category>> {
+        MakeCategoryRecord(1, u"Spain"_s, 50), MakeCategoryRecord(2, u"Austria"_s, 10) };
+    data->GetSportCategoriesAsyncValue = categories;
+    auto tournaments = std::make_shared<API::Model::TournamentList>();
+    *tournaments << MakeTournament(10, 1010, u"Liga"_s) << MakeTournament(11, 1011, u"Copa"_s);
+    data->GetCategoryTournamentsAsyncValue = tournaments;
+    auto tab = std::make_shared<ViewModels::Tabs::LeaguesTabViewModel>();
+    tab->Activate();
+    ASSERT_TRUE(WaitUntil([&] { return tab->Items() && tab->Items()->Count() > 0; }));
+
+    QQuickItem* view = ShowView(tab.get());
+    ASSERT_NE(view, nullptr);
+    auto* list = Named<QQuickItem>(view, u"ListView"_s);
+    ASSERT_TRUE(WaitUntil([&] { return tab->GroupListView() == list; }));
+    auto* rows = list->property("flatItems").value<QAbstractItemModel*>();
+    // Football: the rankings block, the special competition, then the categories.
+    const QStringList head { u"GroupHeaderTemplate"_s, u"RankingItemTemplate"_s, u"RankingItemTemplate"_s, u"GroupHeaderTemplate"_s,
+                             u"Euro2016ItemTemplate"_s };
+    EXPECT_EQ(RowTemplates(rows, "templateKey"), head + QStringList({ u"CategoryTemplate"_s, u"CategoryTemplate"_s }));
+
+    auto* inner = list->property("listView").value<QQuickItem*>();
+    QQuickItem* groupHeader = nullptr;
+    QMetaObject::invokeMethod(inner, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, groupHeader), Q_ARG(int, 0));
+    ASSERT_NE(groupHeader, nullptr);
+    auto* title = Named<QObject>(groupHeader, u"TitleText"_s);
+    const QString shown = title->property("text").toString();
+    EXPECT_FALSE(shown.isEmpty());
+    // Bound once: a later change of the header's title does not reach the shown row.
+    dynamic_cast<ViewModels::Items::GroupHeaderViewModel*>(tab->Items()->At(0).get())->SetTitle(u"Changed"_s);
+    EXPECT_EQ(title->property("text").toString(), shown);
+
+    QMetaObject::invokeMethod(list, "OnItemTapped", Q_ARG(int, 5));
+    ASSERT_TRUE(WaitUntil([&] { return rows->rowCount() == 9; })) << RowTemplates(rows, "templateKey").join(u',').toStdString();
+    EXPECT_EQ(RowTemplates(rows, "templateKey"),
+              head + QStringList({ u"CategoryTemplate"_s, u"TournamentTemplate"_s, u"TournamentTemplate"_s, u"CategoryTemplate"_s }));
+    Pump();
+    EXPECT_EQ(DelegateTypes(inner, 9).mid(5), (QStringList { u"PlainCategoryTemplate"_s, u"LeaguesTournamentTemplate"_s,
+                                                              u"LeaguesTournamentTemplate"_s, u"PlainCategoryTemplate"_s }));
+}
