@@ -48,7 +48,14 @@ public:
 
     ~ViewHost()
     {
-        delete view;
+        // Let running animations (a switch's handle, a page's pane) end with their view.
+        window.hide();
+        if (view) {
+            view->setParentItem(nullptr);
+            view->deleteLater();
+        }
+        Pump();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Pump();
     }
 
