@@ -6,8 +6,8 @@ import Qorvalynx.Views
 
 Window {
     id: window
-    width: 480
-    height: 800
+    width: 1100
+    height: 760
     visible: true
     title: "Qorvalynx"
     color: "#1f2330"

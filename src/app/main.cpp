@@ -24,6 +24,7 @@
 #include "viewmodels/ViewModelsRegistration.h"
 #include "views/FrameNavigationAdapter.h"
 #include "views/ViewLocator.h"
+#include "views/Dialogs/DialogViewPresenter.h"
 #include "views/services/MessageDialogPresenter.h"
 #include "views/services/QuickVisualRenderer.h"
 
@@ -121,6 +122,8 @@ int main(int argc, char* argv[])
     Infrastructure::IoC::RegisterSingleton<Services::IMessageDialogPresenter>(
         std::make_shared<Views::MessageDialogPresenter>(&engine));
     Infrastructure::IoC::RegisterSingleton<Platform::IVisualRenderer>(std::make_shared<Views::QuickVisualRenderer>(frame));
+    // The dialogs of the view models (followed, feedback, top players ...) and the rate reminder.
+    Views::Dialogs::DialogViewPresenter::Install(&engine);
 
     // The navigation service over the window's page host.
     auto* adapter = new Views::FrameNavigationAdapter(frame, frame);

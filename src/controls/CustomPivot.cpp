@@ -87,7 +87,7 @@ int CustomPivot::Count() const
 QString CustomPivot::HeaderText(const QVariant& item) const
 {
     if (QObject* object = item.value<QObject*>()) {
-        for (const char* name : {"DisplayName", "Title", "displayName", "title"}) {
+        for (const char* name : {"DisplayName", "Header", "Title", "displayName", "title"}) {
             const QVariant text = object->property(name);
             if (text.isValid())
                 return text.toString();

@@ -56,7 +56,7 @@ public:
     int Count() const;
 
     QQuickItem* HeadersContainer() const { return _headersContainer; }
-    // The text of a page's header: its DisplayName or Title, else the value itself.
+    // The text of a page's header: its DisplayName, Header or Title, else the value itself.
     Q_INVOKABLE QString HeaderText(const QVariant& item) const;
     // Called by the template when a page is about to be shown.
     Q_INVOKABLE void OnPivotItemLoading(QQuickItem* pivotItem);

@@ -33,6 +33,23 @@ BasePageViewModel::BasePageViewModel(QObject* parent)
     , _itemSelectedCommand(std::make_unique<Infrastructure::RelayCommand<QObject*>>(
           [this](QObject* item) { OnItemSelected(item); }))
 {
+    // A tab coming or going moves the active tab's place.
+    Items().AddCollectionChangedHandler([this](const Helpers::CollectionChange<ItemPtr>&) { emit ActiveItemChanged(); });
+}
+
+int BasePageViewModel::ActiveItemIndex() const
+{
+    const auto active = ActiveItem();
+    return active ? Items().IndexOf(active) : -1;
+}
+
+void BasePageViewModel::ActivateItemAt(int index)
+{
+    if (index < 0 || index >= Items().Count())
+        return;
+    const auto tab = Items().At(index);
+    if (tab != ActiveItem())
+        ActivateItem(tab);
 }
 
 QString BasePageViewModel::Name() const

@@ -19,6 +19,11 @@ class BasePageViewModel : public BaseConductor<BaseTabViewModel>, public IRefres
 {
     Q_OBJECT
     Q_PROPERTY(QObject* ItemSelectedCommand READ ItemSelectedCommandObject CONSTANT)
+    // The tabs as views see them: a list model whose role "item" is the tab view model.
+    Q_PROPERTY(QObject* Items READ ItemsObject CONSTANT)
+    Q_PROPERTY(QObject* ActiveItem READ ActiveItemObject NOTIFY ActiveItemChanged)
+    // The place of the active tab in Items, -1 when there is none.
+    Q_PROPERTY(int ActiveItemIndex READ ActiveItemIndex NOTIFY ActiveItemChanged)
 
 public:
     // The parameter of a page with several tabs: the tab to open on (pages that offer it compare
@@ -58,6 +63,14 @@ public:
 
     void TrackPageView() {}
 
+    int ActiveItemIndex() const;
+    // Makes the tab at that place of Items the active one (the tab the user turned to); a place
+    // outside the list changes nothing.
+    Q_INVOKABLE void ActivateItemAt(int index);
+
+signals:
+    void ActiveItemChanged();
+
 protected:
     void OnInitialize() override;
     void OnActivate() override;
@@ -71,6 +84,8 @@ protected:
 
 private:
     QObject* ItemSelectedCommandObject() const { return _itemSelectedCommand.get(); }
+    QObject* ItemsObject() { return &Items(); }
+    QObject* ActiveItemObject() const { return ActiveItem().get(); }
     void RegisterRefreshAction();
 
     std::shared_ptr<Services::IRefreshService> _refreshService;

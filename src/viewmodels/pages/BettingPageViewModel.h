@@ -21,6 +21,10 @@ public:
 
     explicit BettingPageViewModel(QObject* parent = nullptr) : BasePageViewModel(parent) {}
 
+    // The desktop has no web view: the page's address opens in the system browser. Nothing happens
+    // while there is no address.
+    Q_INVOKABLE void OpenInBrowser();
+
 protected:
     void OnInitialize() override;
 };

@@ -89,6 +89,7 @@ void LeagueDetailsPageViewModel::Handle(const std::shared_ptr<Tournament>& tourn
     if (_tournament || !tournament)
         return;
     _tournament = tournament;
+    SetTitle(tournament->UniqueNameOrName());
     Async::Detach(LoadTournament(tournament));
 }
 

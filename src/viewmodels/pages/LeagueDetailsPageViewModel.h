@@ -46,6 +46,8 @@ class LeagueDetailsPageViewModel : public BasePageViewModel,
     QORV_PROPERTY(Qorvalynx::ViewModels::Brush, HeaderBackground)
     QORV_PROPERTY(Qorvalynx::ViewModels::Brush, HeaderForeground)
     QORV_PROPERTY(QString, HeaderTheme)
+    // The competition's name for the page's header; empty until the competition is known.
+    QORV_PROPERTY(QString, Title)
     QORV_CHILD_PROPERTY(ViewModelCollection, Seasons)
     QORV_CHILD_PROPERTY(Items::SeasonViewModel, CurrentSeason)
     QORV_PROPERTY(bool, ShowEmptyState)

@@ -1,6 +1,9 @@
 #include "viewmodels/pages/BettingPageViewModel.h"
 #include "viewmodels/pages/WebContentPageViewModel.h"
 
+#include "foundation/async/TaskExtensions.h"
+#include "foundation/helpers/Launchers.h"
+
 namespace Qorvalynx::ViewModels::Pages {
 
 namespace {
@@ -17,6 +20,14 @@ std::optional<T> WebPageParameter(const QVariant& parameter)
     return std::nullopt;
 }
 
+void OpenWebPageInBrowser(const QUrl& address)
+{
+    if (!address.isValid() || address.isEmpty())
+        return;
+    auto launch = Helpers::Launchers::LaunchUriAsync(address);
+    Async::Detach(std::move(launch));
+}
+
 } // namespace
 
 void WebContentPageViewModel::OnInitialize()
@@ -24,6 +35,16 @@ void WebContentPageViewModel::OnInitialize()
     BasePageViewModel::OnInitialize();
     if (const auto parameters = WebPageParameter<ActivationParameters>(Parameter()))
         SetSourceUri(parameters->SourceUri);
+}
+
+void WebContentPageViewModel::OpenInBrowser()
+{
+    OpenWebPageInBrowser(SourceUri());
+}
+
+void BettingPageViewModel::OpenInBrowser()
+{
+    OpenWebPageInBrowser(BettingSourceUri());
 }
 
 void BettingPageViewModel::OnInitialize()

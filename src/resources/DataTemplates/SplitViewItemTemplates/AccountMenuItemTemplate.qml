@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+
+// The account entry of the side menu: the account glyph while signed out, the user's picture and
+// name while signed in, and the label; every part follows the item.
+Item {
+    id: root
+    objectName: "AccountMenuItemTemplate"
+    property var item: null
+    property color foreground: "white"
+
+    // A view model's Visibility arrives as its number: 0 is Visible.
+    function shown(visibility) { return visibility !== undefined && visibility !== null && Number(visibility) === 0 }
+
+    implicitWidth: 260
+    implicitHeight: 56
+
+    ToolTip.text: item && item.ToolTip ? item.ToolTip : ""
+    ToolTip.visible: ToolTip.text.length > 0 && hover.hovered
+    ToolTip.delay: 800
+    HoverHandler { id: hover }
+
+    MenuGlyphIcon {
+        id: icon
+        objectName: "AccountIcon"
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        glyph: root.item && root.item.Glyph ? root.item.Glyph : ""
+        visible: root.item ? root.shown(root.item.IconVisibility) : false
+        color: root.foreground
+    }
+    CustomRoundImage {
+        id: picture
+        objectName: "ProfilePicture"
+        x: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 28
+        height: 28
+        uriSource: root.item && root.item.ProfilePictureUri ? root.item.ProfilePictureUri : ""
+        visible: root.item ? root.shown(root.item.ProfilePictureVisibility) : false
+    }
+    Column {
+        anchors.left: parent.left
+        anchors.leftMargin: 52
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        Text {
+            objectName: "Username"
+            width: parent.width
+            text: root.item && root.item.Username ? root.item.Username : ""
+            visible: root.item ? root.shown(root.item.UsernameVisibility) : false
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: root.foreground
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+        }
+        Text {
+            objectName: "MenuItemLabel"
+            width: parent.width
+            text: root.item && root.item.Label ? root.item.Label : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: root.foreground
+            opacity: 0.85
+            font.pixelSize: 13
+        }
+    }
+}

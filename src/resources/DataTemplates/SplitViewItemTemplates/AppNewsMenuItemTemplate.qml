@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Resources
+
+// The application news entry of the side menu: the news glyph, the label (written once) and the
+// marker of unseen news, which follows the item.
+Item {
+    id: root
+    objectName: "AppNewsMenuItemTemplate"
+    property var item: null
+    property color foreground: "white"
+    property string toolTipText: ""
+
+    implicitWidth: 260
+    implicitHeight: 48
+
+    function apply() {
+        toolTipText = item && item.Label ? item.Label : ""
+        label.text = item && item.Label ? item.Label : ""
+    }
+    onItemChanged: apply()
+    Component.onCompleted: apply()
+
+    ToolTip.text: toolTipText
+    ToolTip.visible: toolTipText.length > 0 && hover.hovered
+    ToolTip.delay: 800
+    HoverHandler { id: hover }
+
+    MenuGlyphIcon {
+        id: icon
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        glyph: MDL2Glyphs.AppNews
+        color: root.foreground
+    }
+    Rectangle {
+        id: marker
+        objectName: "NewItemsMarker"
+        anchors.right: icon.right
+        anchors.top: icon.top
+        anchors.rightMargin: -3
+        anchors.topMargin: -1
+        width: 9
+        height: 9
+        radius: 4.5
+        color: Constants.QorvalynxRed1Brush
+        // A view model's Visibility arrives as its number: 0 is Visible.
+        visible: root.item ? Number(root.item.NewItemsMarkerVisibility) === 0 : false
+    }
+    Text {
+        id: label
+        objectName: "MenuItemLabel"
+        anchors.left: icon.right
+        anchors.leftMargin: 16
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: root.foreground
+        font.pixelSize: 15
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+
+// A plain side-menu entry: icon and label, written once when the entry gets its item.
+Item {
+    id: root
+    objectName: "MenuItemTemplate"
+    property var item: null
+    property color foreground: "white"
+    property string toolTipText: ""
+
+    implicitWidth: 260
+    implicitHeight: 48
+
+    function apply() {
+        toolTipText = item && item.Label ? item.Label : ""
+        icon.glyph = item && item.Glyph ? item.Glyph : ""
+        label.text = item && item.Label ? item.Label : ""
+    }
+    onItemChanged: apply()
+    Component.onCompleted: apply()
+
+    ToolTip.text: toolTipText
+    ToolTip.visible: toolTipText.length > 0 && hover.hovered
+    ToolTip.delay: 800
+    HoverHandler { id: hover }
+
+    MenuGlyphIcon {
+        id: icon
+        objectName: "MenuItemIcon"
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        color: root.foreground
+    }
+    Text {
+        id: label
+        objectName: "MenuItemLabel"
+        anchors.left: icon.right
+        anchors.leftMargin: 16
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: root.foreground
+        font.pixelSize: 15
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+
+// The editorial news entry of the side menu: a news mark and the label, written once.
+Item {
+    id: root
+    objectName: "QorvalynxNewsMenuItemTemplate"
+    property var item: null
+    property color foreground: "white"
+    property string toolTipText: ""
+
+    implicitWidth: 260
+    implicitHeight: 48
+
+    function apply() {
+        toolTipText = item && item.Label ? item.Label : ""
+        label.text = item && item.Label ? item.Label : ""
+    }
+    onItemChanged: apply()
+    Component.onCompleted: apply()
+
+    ToolTip.text: toolTipText
+    ToolTip.visible: toolTipText.length > 0 && hover.hovered
+    ToolTip.delay: 800
+    HoverHandler { id: hover }
+
+    Rectangle {
+        id: mark
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24
+        height: 24
+        radius: 4
+        color: "transparent"
+        border.color: root.foreground
+        border.width: 1.5
+        Text {
+            anchors.centerIn: parent
+            text: "N"
+            color: root.foreground
+            font.pixelSize: 13
+            font.bold: true
+        }
+    }
+    Text {
+        id: label
+        objectName: "MenuItemLabel"
+        anchors.left: mark.right
+        anchors.leftMargin: 16
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: root.foreground
+        font.pixelSize: 15
+    }
+}

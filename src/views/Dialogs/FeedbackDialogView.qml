@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Views
+
+// Feedback to the team: an e-mail address for the answer and the message; sending runs the view
+// model's submit command.
+CustomContentDialog {
+    id: dialog
+    objectName: "FeedbackDialogView"
+    property var dataContext: null
+    readonly property var vm: dataContext
+
+    title: ViewStrings.texts ? ViewStrings.texts.FeedbackPageViewFeedback : "Feedback"
+    primaryButtonText: "Send"
+    primaryButtonCommand: vm ? vm.SubmitCommand : null
+    secondaryButtonText: ViewStrings.texts ? ViewStrings.texts.ButtonCancelText : "Cancel"
+
+    Column {
+        width: parent ? parent.width : 400
+        spacing: 12
+        TextField {
+            id: emailField
+            objectName: "EmailField"
+            width: parent.width
+            placeholderText: "E-mail (optional)"
+            inputMethodHints: Qt.ImhEmailCharactersOnly
+            text: dialog.vm && dialog.vm.Email ? dialog.vm.Email : ""
+            onTextEdited: if (dialog.vm) dialog.vm.Email = text
+        }
+        TextArea {
+            id: descriptionField
+            objectName: "DescriptionField"
+            width: parent.width
+            height: 140
+            placeholderText: "Tell us what you think"
+            wrapMode: TextEdit.Wrap
+            text: dialog.vm && dialog.vm.Description ? dialog.vm.Description : ""
+            onTextChanged: if (dialog.vm && dialog.vm.Description !== text) dialog.vm.Description = text
+            background: Rectangle { border.color: "#BDBDBD"; radius: 2 }
+        }
+    }
+}

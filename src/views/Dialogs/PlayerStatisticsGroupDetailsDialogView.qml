@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+
+// Every statistic of one group of a player's season statistics: name and value per row.
+CustomContentDialog {
+    id: dialog
+    objectName: "PlayerStatisticsGroupDetailsDialogView"
+    property var dataContext: null
+    readonly property var vm: dataContext
+
+    title: vm && vm.GroupName ? vm.GroupName : ""
+    primaryButtonText: "OK"
+
+    ListView {
+        id: statisticsList
+        objectName: "StatisticsList"
+        width: parent ? parent.width : 400
+        height: Math.min(count * 36, 360)
+        clip: true
+        reuseItems: true
+        model: dialog.vm ? dialog.vm.Statistics : null
+        delegate: Item {
+            id: row
+            required property var model
+            readonly property var item: model.item
+            width: ListView.view ? ListView.view.width : 0
+            height: 36
+            Text {
+                objectName: "StatisticName"
+                anchors.left: parent.left
+                anchors.right: value.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.item && row.item.StatisticName ? row.item.StatisticName : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: "#202020"
+                font.pixelSize: 14
+            }
+            Text {
+                id: value
+                objectName: "StatisticValue"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.item && row.item.StatisticValue ? row.item.StatisticValue : ""
+                textFormat: Text.PlainText
+                color: "#202020"
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: "#EEEEEE"
+            }
+        }
+    }
+}

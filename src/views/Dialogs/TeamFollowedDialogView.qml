@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Views
+
+// Tells that following worked and what it brings, with the choice not to be told again.
+CustomContentDialog {
+    id: dialog
+    objectName: "TeamFollowedDialogView"
+    property var dataContext: null
+    readonly property var vm: dataContext
+    readonly property string followedName: dialog.vm && dialog.vm.TeamName ? dialog.vm.TeamName : ""
+
+    title: followedName
+
+    // The stored choice is read when the dialog gets its view model (it announces no changes).
+    onVmChanged: dontShowAgain.checked = vm ? vm.DontShowAgainChecked === true : false
+    primaryButtonText: ViewStrings.texts ? ViewStrings.texts.ButtonOkText : "OK"
+
+    Column {
+        width: parent ? parent.width : 400
+        spacing: 12
+        Text {
+            objectName: "FollowedMessage"
+            width: parent.width
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: "You are now following " + dialog.followedName + ". Your favourites show the team's matches, and you get their notifications."
+            color: "#202020"
+            font.pixelSize: 15
+        }
+        CheckBox {
+            id: dontShowAgain
+            objectName: "DontShowAgainCheckBox"
+            text: "Don't show this again"
+            onToggled: if (dialog.vm) dialog.vm.DontShowAgainChecked = checked
+        }
+    }
+}

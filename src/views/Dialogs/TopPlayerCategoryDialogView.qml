@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Views
+
+// The best players of one statistic of a competition: picture, name, team and value per row.
+// Choosing a player opens the player and closes the dialog.
+CustomContentDialog {
+    id: dialog
+    objectName: "TopPlayerCategoryDialogView"
+    property var dataContext: null
+    readonly property var vm: dataContext
+
+    // The command of the list: selects a selectable item and closes the dialog; anything else
+    // leaves the dialog open.
+    readonly property DialogCommand itemSelectedCommand: DialogCommand {
+        onExecuted: function(parameter) { dialog.itemSelected(parameter) }
+    }
+
+    function itemSelected(item) {
+        if (DialogItems.TrySelect(item))
+            dialog.OnCanceled()
+    }
+
+    title: vm && vm.CategoryName ? vm.CategoryName : ""
+    primaryButtonText: "OK"
+
+    Item {
+        width: parent ? parent.width : 400
+        height: 380
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: !(dialog.vm && dialog.vm.IsLoaded)
+            visible: running
+        }
+
+        ListView {
+            id: playersList
+            objectName: "TopPlayersList"
+            anchors.fill: parent
+            clip: true
+            reuseItems: true
+            model: dialog.vm ? dialog.vm.Items : null
+            delegate: Item {
+                id: row
+                required property var model
+                readonly property var item: model.item
+                readonly property var player: item ? item.Player : null
+                readonly property var team: item ? item.Team : null
+                width: ListView.view ? ListView.view.width : 0
+                height: 52
+                CustomRoundImage {
+                    id: picture
+                    objectName: "PlayerImage"
+                    x: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 36
+                    height: 36
+                    uriSource: row.player && row.player.ImageUri ? row.player.ImageUri : ""
+                }
+                Column {
+                    anchors.left: picture.right
+                    anchors.leftMargin: 12
+                    anchors.right: value.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        objectName: "PlayerName"
+                        width: parent.width
+                        text: row.player && row.player.Name ? row.player.Name : ""
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: "#202020"
+                        font.pixelSize: 14
+                    }
+                    Text {
+                        objectName: "TeamName"
+                        width: parent.width
+                        text: row.team && row.team.Name ? row.team.Name : ""
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: "#757575"
+                        font.pixelSize: 12
+                    }
+                }
+                Text {
+                    id: value
+                    objectName: "Value"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.item && row.item.Value ? row.item.Value : ""
+                    textFormat: Text.PlainText
+                    color: "#202020"
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                }
+                TapHandler { onTapped: dialog.itemSelectedCommand.Execute(row.item) }
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Views
+import Qorvalynx.Resources
+
+// The page of one competition: its name and season in a header of the competition's colour, and its tabs.
+BasePageView {
+    id: page
+    objectName: "LeagueDetailsPageView"
+
+    readonly property var vm: dataContext
+
+    // The colour of a view model's brush, or the fallback when there is none.
+    function brushColor(brush, fallback) {
+        return brush && brush.Color && brush.Color.valid ? brush.Color : fallback
+    }
+    readonly property color headerColor: page.brushColor(page.vm ? page.vm.HeaderBackground : null, Constants.QorvalynxGreenCBrush)
+    readonly property color headerForeground: page.brushColor(page.vm ? page.vm.HeaderForeground : null, Constants.QorvalynxWhiteBrush)
+
+    titleBarBackground: headerColor
+    titleBarForeground: headerForeground
+    titleBarButtonBackground: headerColor
+    titleBarButtonForeground: headerForeground
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxPageBackground
+    }
+
+    PageHeader {
+        id: header
+        width: parent.width
+        color: page.headerColor
+        foreground: page.headerForeground
+        title: page.vm && page.vm.Title ? page.vm.Title : ""
+        subtitle: page.vm && page.vm.CurrentSeason && page.vm.CurrentSeason.Name ? page.vm.CurrentSeason.Name : ""
+        imageSource: ""
+    }
+
+    PageTabsContent {
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        headerBackground: page.headerColor
+        pageViewModel: page.vm
+    }
+}

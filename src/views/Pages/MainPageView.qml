@@ -1,0 +1,422 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Views
+import Qorvalynx.Resources
+
+// The home page: a split view whose pane is the side menu and whose content shows the tabs of the
+// current sport, with the search box. Wide windows keep the pane inline and the search box shown;
+// medium windows keep a compact pane; narrow windows hide the pane behind the hamburger.
+BasePageView {
+    id: page
+    objectName: "MainPageView"
+
+    readonly property var vm: dataContext
+    readonly property int wideWidth: 1008
+    readonly property int mediumWidth: 641
+
+    titleBarBackground: Constants.QorvalynxGreenABrush
+    titleBarForeground: Constants.QorvalynxWhiteBrush
+    titleBarButtonBackground: Constants.QorvalynxGreenABrush
+    titleBarButtonForeground: Constants.QorvalynxWhiteBrush
+    titleBarInactiveBackground: Constants.QorvalynxGreenABrush
+    titleBarButtonInactiveBackground: Constants.QorvalynxGreenABrush
+
+    // The trigger of the wide layout; code reads its active flag.
+    QtObject {
+        id: wideStateTrigger
+        objectName: "WideStateTrigger"
+        readonly property bool isActive: page.width >= page.wideWidth
+    }
+
+    StateGroup {
+        id: splitViewGroup
+        objectName: "SplitViewGroup"
+        states: [
+            State {
+                id: wideState
+                objectName: "Wide"
+                name: "Wide"
+                when: wideStateTrigger.isActive
+                PropertyChanges { target: splitView; displayMode: "CompactInline" }
+            },
+            State {
+                id: mediumState
+                objectName: "Medium"
+                name: "Medium"
+                when: !wideStateTrigger.isActive && page.width >= page.mediumWidth
+                PropertyChanges { target: splitView; displayMode: "CompactOverlay" }
+            },
+            State {
+                id: narrowState
+                objectName: "Narrow"
+                name: "Narrow"
+                when: page.width < page.mediumWidth
+                PropertyChanges { target: splitView; displayMode: "Overlay" }
+            }
+        ]
+    }
+
+    StateGroup {
+        id: searchBarGroup
+        objectName: "SearchBarGroup"
+        states: [
+            State {
+                id: visibleState
+                objectName: "Visible"
+                name: "Visible"
+                when: wideStateTrigger.isActive
+            },
+            State {
+                id: collapsedState
+                objectName: "Collapsed"
+                name: "Collapsed"
+                when: !wideStateTrigger.isActive
+            }
+        ]
+        onStateChanged: page.applySearchBarState()
+    }
+
+    function mainPageViewModel() {
+        return vm && vm.OnSearchByQuery !== undefined && vm.TopMenuItems !== undefined ? vm : null
+    }
+
+    // Hamburger, placeholder hamburger and placeholder: open or close the pane.
+    function hamburgerButton_OnTapped() {
+        splitView.isPaneOpen = !splitView.isPaneOpen
+    }
+
+    // A swipe to the right over the left edge opens the pane; nothing closes it this way.
+    function splitViewOpener_OnManipulationCompleted(cumulativeTranslationX) {
+        if (cumulativeTranslationX > 5.0)
+            splitView.isPaneOpen = true
+    }
+
+    function handleNavigatingFrom() {
+        if (!wideStateTrigger.isActive)
+            splitView.isPaneOpen = false
+    }
+
+    function realizeSearchBox() {
+        searchBoxLoader.active = true
+        return searchBoxLoader.item
+    }
+
+    function searchAppBarButton_OnTapped() {
+        var box = realizeSearchBox()
+        if (!box)
+            return
+        box.visible = true
+        box.forceActiveFocus()
+        box.field.forceActiveFocus()
+    }
+
+    function searchBox_OnGotFocus(box) {
+        if (box)
+            box.selectAll()
+    }
+
+    function searchBox_OnLostFocus(box) {
+        if (searchBarGroup.state !== "Visible" && box)
+            box.visible = false
+    }
+
+    // Only what the user typed asks for suggestions.
+    function searchBox_OnTextChanged(text, reason) {
+        if (reason !== "UserInput")
+            return
+        var model = mainPageViewModel()
+        if (model)
+            model.OnQueryChanged(text)
+    }
+
+    function searchBox_OnQuerySubmitted(queryText, chosenSuggestion) {
+        focusObject.forceActiveFocus()
+        var model = mainPageViewModel()
+        if (!model)
+            return
+        if (chosenSuggestion !== null && chosenSuggestion !== undefined)
+            model.OnSearchByQuery(typeof chosenSuggestion === "string" ? chosenSuggestion : "")
+        else
+            model.OnSearchByQuery(queryText)
+    }
+
+    function applySearchBarState() {
+        if (searchBarGroup.state === "Visible") {
+            var box = realizeSearchBox()
+            if (box)
+                box.visible = true
+        } else if (searchBoxLoader.item && !searchBoxLoader.item.hasFocus) {
+            searchBoxLoader.item.visible = false
+        }
+    }
+
+    function selectMenuEntry(entry) {
+        if (!entry || !vm || !vm.ItemSelectedCommand)
+            return
+        vm.ItemSelectedCommand.Execute(entry)
+        if (!wideStateTrigger.isActive)
+            splitView.isPaneOpen = false
+    }
+
+    Component.onCompleted: {
+        page.NavigatingFrom.connect(handleNavigatingFrom)
+        applySearchBarState()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxPageBackground
+    }
+
+    // Takes the focus away from the search box after a query was submitted.
+    Item {
+        id: focusObject
+        objectName: "FocusObject"
+        width: 0
+        height: 0
+        activeFocusOnTab: false
+    }
+
+    Item {
+        id: splitView
+        objectName: "SplitView"
+        anchors.fill: parent
+
+        property bool isPaneOpen: false
+        // "Overlay", "CompactOverlay" or "CompactInline".
+        property string displayMode: "Overlay"
+        readonly property real openPaneLength: 272
+        readonly property real compactPaneLength: 52
+        readonly property bool isCompact: displayMode !== "Overlay"
+        readonly property bool isInline: displayMode === "CompactInline"
+        readonly property real paneWidth: isPaneOpen ? openPaneLength : (isCompact ? compactPaneLength : 0)
+        readonly property real contentOffset: isInline ? paneWidth : (isCompact ? compactPaneLength : 0)
+
+        // The content: the top bar and the tabs.
+        Item {
+            id: contentArea
+            objectName: "SplitViewContent"
+            x: splitView.contentOffset
+            width: splitView.width - x
+            height: splitView.height
+            Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+
+            Rectangle {
+                id: topBar
+                width: parent.width
+                height: 56
+                color: Constants.QorvalynxGreenCBrush
+
+                Item {
+                    id: placeholderContainer
+                    objectName: "PlaceholderContainer"
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    width: splitView.isCompact ? 0 : 52
+                    visible: !splitView.isCompact
+                    ToolButton {
+                        id: placeholderHamburgerButton
+                        objectName: "PlaceholderHamburgerButton"
+                        anchors.centerIn: parent
+                        text: "\u2630"
+                        font.pixelSize: 20
+                        palette.buttonText: Constants.QorvalynxWhiteBrush
+                        onClicked: page.hamburgerButton_OnTapped()
+                    }
+                }
+
+                Rectangle {
+                    id: placeholder
+                    objectName: "Placeholder"
+                    anchors.left: placeholderContainer.right
+                    anchors.leftMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: titleColumn.implicitWidth
+                    height: titleColumn.implicitHeight
+                    color: "transparent"
+                    visible: !(searchBoxLoader.item && searchBoxLoader.item.visible && topBar.width < 560)
+                    Column {
+                        id: titleColumn
+                        Text {
+                            objectName: "PageTitle"
+                            text: "Qorvalynx"
+                            color: Constants.QorvalynxWhiteBrush
+                            font.pixelSize: 20
+                            font.weight: Font.DemiBold
+                        }
+                        Text {
+                            objectName: "CurrentSportName"
+                            text: page.vm && page.vm.CurrentSport && page.vm.CurrentSport.Name ? page.vm.CurrentSport.Name : ""
+                            textFormat: Text.PlainText
+                            visible: text.length > 0
+                            color: Constants.QorvalynxWhiteBrush
+                            opacity: 0.8
+                            font.pixelSize: 12
+                        }
+                    }
+                    TapHandler { onTapped: page.hamburgerButton_OnTapped() }
+                }
+
+                Loader {
+                    id: searchBoxLoader
+                    anchors.right: searchAppBarButton.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(320, topBar.width - 140)
+                    height: 36
+                    active: false
+                    sourceComponent: SearchSuggestBox {
+                        id: searchBox
+                        visible: false
+                        placeholderText: ViewStrings.texts ? ViewStrings.texts.SearchPageViewSearch : ""
+                        suggestions: page.vm && page.vm.Suggestions ? page.vm.Suggestions : []
+                        onGotFocus: page.searchBox_OnGotFocus(searchBox)
+                        onLostFocus: page.searchBox_OnLostFocus(searchBox)
+                        onSearchTextChanged: function(text, reason) { page.searchBox_OnTextChanged(text, reason) }
+                        onQuerySubmitted: function(queryText, chosenSuggestion) { page.searchBox_OnQuerySubmitted(queryText, chosenSuggestion) }
+                    }
+                }
+
+                ToolButton {
+                    id: searchAppBarButton
+                    objectName: "SearchAppBarButton"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "\u2315"
+                    font.pixelSize: 20
+                    palette.buttonText: Constants.QorvalynxWhiteBrush
+                    onClicked: page.searchAppBarButton_OnTapped()
+                }
+            }
+
+            PageTabsContent {
+                id: tabsContent
+                anchors.top: topBar.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                headerBackground: Constants.QorvalynxGreenCBrush
+                pageViewModel: page.vm
+            }
+        }
+
+        // Closes an overlaying pane when the content is tapped.
+        MouseArea {
+            anchors.fill: parent
+            visible: splitView.isPaneOpen && !splitView.isInline
+            onClicked: splitView.isPaneOpen = false
+        }
+
+        // A swipe from the left edge opens the pane.
+        Item {
+            id: splitViewOpener
+            objectName: "SplitViewOpener"
+            width: 12
+            height: parent.height
+            visible: !splitView.isPaneOpen && !splitView.isCompact
+            DragHandler {
+                id: openerDrag
+                target: null
+                xAxis.enabled: true
+                yAxis.enabled: false
+                onActiveChanged: if (!active) page.splitViewOpener_OnManipulationCompleted(translation.x)
+            }
+        }
+
+        // The pane: the hamburger and the menu entries.
+        Rectangle {
+            id: pane
+            objectName: "SplitViewPane"
+            width: splitView.paneWidth
+            height: splitView.height
+            clip: true
+            color: "#1f2a22"
+            Behavior on width { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+
+            ToolButton {
+                id: hamburgerButton
+                objectName: "HamburgerButton"
+                x: 2
+                y: 4
+                width: 48
+                height: 48
+                text: "\u2630"
+                font.pixelSize: 20
+                palette.buttonText: Constants.QorvalynxWhiteBrush
+                onClicked: page.hamburgerButton_OnTapped()
+            }
+
+            // Each entry gets the template of its kind.
+            DelegateChooser {
+                id: menuChooser
+                role: "templateName"
+                DelegateChoice {
+                    roleValue: "AccountMenuItemTemplate"
+                    AccountMenuItemTemplate {
+                        required property var model
+                        item: model.item
+                        width: ListView.view ? ListView.view.width : 0
+                        TapHandler { onTapped: page.selectMenuEntry(parent.item) }
+                    }
+                }
+                DelegateChoice {
+                    roleValue: "QorvalynxNewsMenuItemTemplate"
+                    QorvalynxNewsMenuItemTemplate {
+                        required property var model
+                        item: model.item
+                        width: ListView.view ? ListView.view.width : 0
+                        TapHandler { onTapped: page.selectMenuEntry(parent.item) }
+                    }
+                }
+                DelegateChoice {
+                    roleValue: "AppNewsMenuItemTemplate"
+                    AppNewsMenuItemTemplate {
+                        required property var model
+                        item: model.item
+                        width: ListView.view ? ListView.view.width : 0
+                        TapHandler { onTapped: page.selectMenuEntry(parent.item) }
+                    }
+                }
+                DelegateChoice {
+                    MenuItemTemplate {
+                        required property var model
+                        item: model.item
+                        width: ListView.view ? ListView.view.width : 0
+                        TapHandler { onTapped: page.selectMenuEntry(parent.item) }
+                    }
+                }
+            }
+
+            ListView {
+                id: topMenu
+                objectName: "TopMenuList"
+                anchors.top: hamburgerButton.bottom
+                anchors.topMargin: 8
+                width: splitView.openPaneLength
+                height: Math.min(contentHeight, bottomMenu.y - y - 8)
+                clip: true
+                interactive: contentHeight > height
+                reuseItems: true
+                model: SideMenuModel { source: page.vm && page.vm.TopMenuItems ? page.vm.TopMenuItems : null }
+                delegate: menuChooser
+            }
+
+            ListView {
+                id: bottomMenu
+                objectName: "BottomMenuList"
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8
+                width: splitView.openPaneLength
+                height: contentHeight
+                interactive: false
+                reuseItems: true
+                model: SideMenuModel { source: page.vm && page.vm.BottomMenuItems ? page.vm.BottomMenuItems : null }
+                delegate: menuChooser
+            }
+        }
+    }
+}

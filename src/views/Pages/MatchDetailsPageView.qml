@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Views
+import Qorvalynx.Resources
+
+// The page of one match: the teams, score and status in the header, the favourites button of the
+// match (follow; the options of a followed match; unmute), refresh, and the match's tabs.
+BasePageView {
+    id: page
+    objectName: "MatchDetailsPageView"
+
+    readonly property var vm: dataContext
+    // The page's event row; null until the match has loaded.
+    readonly property var eventRow: vm && vm.Event !== undefined ? vm.Event : null
+    readonly property color headerColor: Constants.QorvalynxGreenCBrush
+    titleBarBackground: headerColor
+    titleBarForeground: Constants.QorvalynxWhiteBrush
+    titleBarButtonBackground: headerColor
+    titleBarButtonForeground: Constants.QorvalynxWhiteBrush
+
+    function text(value) { return value === undefined || value === null ? "" : String(value) }
+
+    // The second state of the favourites button (a followed match): the favourites options of the
+    // match in a flyout to the left of the button, the same menu the event rows offer. The flyout
+    // shown, or null when nothing was opened.
+    function favoritesButton_OnState2Tap(sender) {
+        if (sender !== favoritesButton || !eventRow)
+            return null
+        return EventTemplates.favoritesButton_OnState2Tap(sender, eventRow)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxPageBackground
+    }
+
+    Rectangle {
+        id: header
+        objectName: "MatchHeader"
+        width: parent.width
+        height: 96
+        color: page.headerColor
+
+        Text {
+            id: homeName
+            objectName: "HomeTeamName"
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.right: score.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: score.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            text: page.eventRow ? page.text(page.eventRow.HomeTeamName) : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Constants.QorvalynxWhiteBrush
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+        }
+        Column {
+            id: score
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: -commands.width / 2
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Text {
+                objectName: "Score"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: page.eventRow ? page.text(page.eventRow.HomeScore) + " - " + page.text(page.eventRow.AwayScore) : ""
+                textFormat: Text.PlainText
+                color: Constants.QorvalynxWhiteBrush
+                font.pixelSize: 26
+                font.weight: Font.Bold
+            }
+            Text {
+                objectName: "Status"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: page.eventRow ? [page.text(page.eventRow.UpperStatus), page.text(page.eventRow.LowerStatus)].filter(function(part) { return part.length > 0 }).join("  ") : ""
+                textFormat: Text.PlainText
+                color: Constants.QorvalynxWhiteBrush
+                opacity: 0.85
+                font.pixelSize: 12
+            }
+        }
+        Text {
+            id: awayName
+            objectName: "AwayTeamName"
+            anchors.left: score.right
+            anchors.leftMargin: 12
+            anchors.right: commands.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: score.verticalCenter
+            text: page.eventRow ? page.text(page.eventRow.AwayTeamName) : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Constants.QorvalynxWhiteBrush
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+        }
+
+        Row {
+            id: commands
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            ThreeStateAppBarButton {
+                id: favoritesButton
+                objectName: "FavoritesButton"
+                visible: page.eventRow !== null
+                currentState: page.eventRow && page.eventRow.FavoritesButtonState !== undefined ? page.eventRow.FavoritesButtonState : ThreeStateAppBarButton.State1
+                state1Command: page.eventRow ? page.eventRow.FollowCommand : null
+                state3Command: page.eventRow ? page.eventRow.UnmuteCommand : null
+                state1Content: "\u2606"
+                state2Content: "\u2605"
+                state3Content: "\u2605"
+                state1Label: ViewStrings.texts ? ViewStrings.texts.FOLLOW : ""
+                state2Label: ViewStrings.texts ? ViewStrings.texts.FOLLOWING : ""
+                state3Label: ViewStrings.texts ? ViewStrings.texts.FOLLOWING : ""
+                onState2Tap: page.favoritesButton_OnState2Tap(favoritesButton)
+            }
+            ToolButton {
+                objectName: "RefreshButton"
+                text: "\u21BB"
+                font.pixelSize: 20
+                palette.buttonText: Constants.QorvalynxWhiteBrush
+                enabled: page.vm && page.vm.RefreshCurrentItemCommand ? true : false
+                onClicked: page.vm.RefreshCurrentItemCommand.Execute(null)
+            }
+        }
+    }
+
+    PageTabsContent {
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        headerBackground: page.headerColor
+        pageViewModel: page.vm
+    }
+}

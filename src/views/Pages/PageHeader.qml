@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// The coloured strip at the top of a page: an optional round picture, the title and a subtitle, and
+// a row of command buttons on the right (the header's default children).
+Rectangle {
+    id: header
+
+    property string title: ""
+    property string subtitle: ""
+    property url imageSource: ""
+    property color foreground: Constants.QorvalynxWhiteBrush
+    default property alias commands: commandRow.data
+
+    implicitHeight: 64
+    color: Constants.QorvalynxGreenCBrush
+
+    CustomRoundImage {
+        id: picture
+        objectName: "HeaderImage"
+        visible: header.imageSource.toString().length > 0
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: visible ? 40 : 0
+        height: 40
+        uriSource: header.imageSource
+    }
+
+    Column {
+        anchors.left: picture.right
+        anchors.leftMargin: 16
+        anchors.right: commandRow.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Text {
+            objectName: "PageTitle"
+            width: parent.width
+            text: header.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: header.foreground
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+        }
+        Text {
+            objectName: "PageSubtitle"
+            width: parent.width
+            visible: text.length > 0
+            text: header.subtitle
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: header.foreground
+            opacity: 0.8
+            font.pixelSize: 13
+        }
+    }
+
+    Row {
+        id: commandRow
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+    }
+}

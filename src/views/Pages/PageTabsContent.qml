@@ -1,0 +1,36 @@
+import QtQuick
+import Qorvalynx.Views
+
+// The tabs of a page view model in the page's pivot: the pivot shows the page's Items, turning to
+// a tab makes it the active tab of the page, and a tab the page activates itself (an initial tab,
+// a tab added or removed) is turned to.
+PivotPageContent {
+    id: tabsContent
+    objectName: "PivotPageContent"
+
+    // The page view model (a conductor of tabs).
+    property var pageViewModel: null
+
+    tabs: pageViewModel ? pageViewModel.Items : null
+    isLoading: pageViewModel ? pageViewModel.IsLoading === true : false
+
+    function followActiveItem() {
+        if (!pageViewModel)
+            return
+        var index = pageViewModel.ActiveItemIndex
+        if (index >= 0 && index !== currentIndex)
+            currentIndex = index
+    }
+
+    onCurrentIndexChanged: {
+        if (pageViewModel && currentIndex >= 0)
+            pageViewModel.ActivateItemAt(currentIndex)
+    }
+    onPageViewModelChanged: followActiveItem()
+
+    Connections {
+        target: tabsContent.pageViewModel
+        ignoreUnknownSignals: true
+        function onActiveItemChanged() { tabsContent.followActiveItem() }
+    }
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Views
+import Qorvalynx.Resources
+
+// The application's own news: picture, title and publication per row, with a "seen" marker and a
+// title colour that follow whether the user has opened the item. A tap opens the item.
+BaseTabView {
+    id: tab
+    objectName: "AppNewsTabView"
+    readonly property var vm: dataContext
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxWhiteBrush
+    }
+
+    ListView {
+        id: newsList
+        objectName: "AppNewsList"
+        anchors.fill: parent
+        clip: true
+        reuseItems: true
+        model: tab.vm ? tab.vm.Items : null
+        delegate: Item {
+            id: row
+            objectName: "AppNewsItemRow"
+            required property var model
+            readonly property var item: model.item
+            width: ListView.view ? ListView.view.width : 0
+            height: 96
+
+            // Title, publication and picture are read when the row gets its item.
+            function apply() {
+                title.text = item && item.Title ? item.Title : ""
+                published.text = item && item.Published ? item.Published : ""
+                picture.source = item && item.ThumbnailUrl ? item.ThumbnailUrl : ""
+            }
+            onItemChanged: apply()
+            Component.onCompleted: apply()
+            ListView.onReused: apply()
+
+            Image {
+                id: picture
+                objectName: "Thumbnail"
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: 96
+                height: 64
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+                Rectangle {
+                    anchors.fill: parent
+                    visible: picture.status !== Image.Ready
+                    color: Constants.QorvalynxGray1Brush
+                }
+            }
+            Column {
+                anchors.left: picture.right
+                anchors.leftMargin: 12
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                Text {
+                    id: title
+                    objectName: "Title"
+                    width: parent.width
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    color: row.item && row.item.TitleForeground && row.item.TitleForeground.Color.valid
+                           ? row.item.TitleForeground.Color : Constants.QorvalynxBlackBrush
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                }
+                Row {
+                    spacing: 8
+                    Text {
+                        id: published
+                        objectName: "Published"
+                        textFormat: Text.PlainText
+                        color: Constants.QorvalynxGray3Brush
+                        font.pixelSize: 12
+                    }
+                    Text {
+                        objectName: "SeenText"
+                        // A view model's Visibility arrives as its number: 0 is Visible.
+                        visible: row.item ? Number(row.item.SeenTextVisibility) === 0 : false
+                        text: ViewStrings.texts ? ViewStrings.texts.AppNewsViewSeen : ""
+                        textFormat: Text.PlainText
+                        color: Constants.QorvalynxGreenCBrush
+                        font.pixelSize: 12
+                    }
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                x: 16
+                width: parent.width - 32
+                height: 1
+                color: Constants.QorvalynxGray1Brush
+            }
+            TapHandler {
+                onTapped: if (tab.vm && tab.vm.ItemSelectedCommand) tab.vm.ItemSelectedCommand.Execute(row.item)
+            }
+        }
+    }
+}

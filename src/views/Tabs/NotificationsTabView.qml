@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Views
+import Qorvalynx.Resources
+
+// The notification settings: the master switch of push notifications, then sport by sport a
+// header and one switch per kind of notification; the player notifications follow.
+BaseTabView {
+    id: tab
+    objectName: "NotificationsTabView"
+    readonly property var vm: dataContext
+    readonly property var strings: ViewStrings.texts
+
+    // A switch of one kind of notification: its name as header, on while the setting is on, and
+    // disabled while the view model says so.
+    component SettingSwitch: Item {
+        id: setting
+        property var item: null
+        width: ListView.view ? ListView.view.width : 0
+        height: 56
+        Text {
+            objectName: "SettingHeader"
+            anchors.left: parent.left
+            anchors.leftMargin: 24
+            anchors.right: toggle.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: setting.item && setting.item.DisplayName ? setting.item.DisplayName : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: setting.item && setting.item.IsEnabled ? Constants.QorvalynxBlackBrush : Constants.QorvalynxGray3Brush
+            font.pixelSize: 15
+        }
+        Switch {
+            id: toggle
+            objectName: "SettingSwitch"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            enabled: setting.item ? setting.item.IsEnabled === true : false
+            checked: setting.item ? setting.item.Value === true : false
+            text: checked ? setting.onText : setting.offText
+            onToggled: if (setting.item) setting.item.Value = checked
+        }
+        // The state texts, read when the switch gets its item.
+        property string onText: ""
+        property string offText: ""
+        onItemChanged: {
+            onText = tab.strings ? tab.strings.ToggleButtonOn : ""
+            offText = tab.strings ? tab.strings.ToggleButtonOff : ""
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            x: 24
+            width: parent.width - 24
+            height: 1
+            color: Constants.QorvalynxGray1Brush
+        }
+    }
+
+    // The header of one sport: its picture and name.
+    component SportHeader: Rectangle {
+        id: sportHeader
+        property var item: null
+        width: ListView.view ? ListView.view.width : 0
+        height: 48
+        color: Constants.QorvalynxGray1Brush
+        CustomRoundImage {
+            id: sportImage
+            objectName: "SportImage"
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            uriSource: sportHeader.item && sportHeader.item.SportImageUri ? sportHeader.item.SportImageUri : ""
+        }
+        Text {
+            objectName: "SportName"
+            anchors.left: sportImage.right
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: sportHeader.item && sportHeader.item.Name ? sportHeader.item.Name : ""
+            textFormat: Text.PlainText
+            color: Constants.QorvalynxBlackBrush
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+        }
+    }
+
+    DelegateChooser {
+        id: rowChooser
+        role: "typeName"
+        DelegateChoice {
+            roleValue: "SportViewModel"
+            SportHeader {
+                required property var model
+                item: model.item
+            }
+        }
+        DelegateChoice {
+            roleValue: "NotificationSettingsItemViewModel"
+            SettingSwitch {
+                required property var model
+                item: model.item
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxWhiteBrush
+    }
+
+    ListView {
+        id: settingsList
+        objectName: "NotificationsList"
+        anchors.fill: parent
+        clip: true
+        reuseItems: true
+        model: tab.vm ? tab.vm.Items : null
+        delegate: rowChooser
+        header: Item {
+            width: settingsList.width
+            height: 64
+            Text {
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.right: pushSwitch.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Push notifications"
+                color: Constants.QorvalynxBlackBrush
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+            }
+            Switch {
+                id: pushSwitch
+                objectName: "PushSwitch"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                checked: tab.vm ? tab.vm.IsPushEnabled === true : false
+                onToggled: if (tab.vm) tab.vm.IsPushEnabled = checked
+            }
+        }
+        footer: Column {
+            width: settingsList.width
+            Repeater {
+                model: tab.vm ? tab.vm.PlayerSettingItems : null
+                delegate: SettingSwitch {
+                    required property var model
+                    item: model.item
+                    width: settingsList.width
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Views
+import Qorvalynx.Resources
+
+// The editorial news, paged in as the list scrolls. A large item shows its picture across the row
+// above the title; a small one a picture beside it. An item without a picture shows none.
+BaseTabView {
+    id: tab
+    objectName: "QorvalynxNewsTabView"
+    readonly property var vm: dataContext
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxWhiteBrush
+    }
+
+    ListView {
+        id: newsList
+        objectName: "QorvalynxNewsList"
+        anchors.fill: parent
+        clip: true
+        reuseItems: true
+        model: tab.vm ? tab.vm.Items : null
+        delegate: Item {
+            id: row
+            required property var model
+            readonly property var item: model.item
+            readonly property bool isLarge: item ? item.IsLarge === true : false
+            readonly property bool hasPicture: item ? (item.ThumbnailUrl !== undefined && item.ThumbnailUrl !== null
+                                                       && item.ThumbnailUrl.toString().length > 0) : false
+            objectName: isLarge ? "LargeItemTemplate" : "SmallItemTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: isLarge ? (hasPicture ? picture.height + texts.implicitHeight + 36 : texts.implicitHeight + 24)
+                            : Math.max(texts.implicitHeight, hasPicture ? 72 : 0) + 24
+
+            CustomImage {
+                id: picture
+                objectName: "Thumbnail"
+                visible: row.hasPicture
+                x: 16
+                y: 12
+                width: row.isLarge ? row.width - 32 : 108
+                height: row.isLarge ? Math.round(width * 9 / 16) : 72
+                uriSource: row.hasPicture ? row.item.ThumbnailUrl : ""
+            }
+            Column {
+                id: texts
+                x: row.isLarge || !row.hasPicture ? 16 : picture.x + picture.width + 12
+                y: row.isLarge && row.hasPicture ? picture.y + picture.height + 12 : 12
+                width: row.width - x - 16
+                spacing: 4
+                Text {
+                    objectName: "Category"
+                    width: parent.width
+                    visible: text.length > 0
+                    text: row.item && row.item.Category ? row.item.Category : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Constants.QorvalynxGreenCBrush
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    font.capitalization: Font.AllUppercase
+                }
+                Text {
+                    objectName: "Title"
+                    width: parent.width
+                    text: row.item && row.item.Title ? row.item.Title : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: row.isLarge ? 3 : 2
+                    elide: Text.ElideRight
+                    color: Constants.QorvalynxBlackBrush
+                    font.pixelSize: row.isLarge ? 18 : 15
+                    font.weight: Font.DemiBold
+                }
+                Text {
+                    objectName: "Published"
+                    text: row.item && row.item.Published ? row.item.Published : ""
+                    textFormat: Text.PlainText
+                    color: Constants.QorvalynxGray3Brush
+                    font.pixelSize: 12
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                x: 16
+                width: parent.width - 32
+                height: 1
+                color: Constants.QorvalynxGray1Brush
+            }
+            TapHandler {
+                onTapped: if (tab.vm && tab.vm.ItemSelectedCommand) tab.vm.ItemSelectedCommand.Execute(row.item)
+            }
+        }
+    }
+}

@@ -1,0 +1,273 @@
+#include "PageViewTestSupport.h"
+
+#include "viewmodels/tabs/AboutTabViewModel.h"
+#include "viewmodels/tabs/AppNewsTabViewModel.h"
+#include "viewmodels/tabs/DetailsTabActivationParameters.h"
+#include "viewmodels/tabs/DetailsTabViewModel.h"
+#include "viewmodels/tabs/EventTabSharing.h"
+#include "viewmodels/tabs/FavoritesEditorTabViewModel.h"
+#include "viewmodels/tabs/FavoritesTabViewModel.h"
+#include "viewmodels/tabs/FormulaRaceDetailsTabViewModel.h"
+#include "viewmodels/tabs/FormulaRaceResultsTabViewModel.h"
+#include "viewmodels/tabs/FormulaRaceTabViewModel.h"
+#include "viewmodels/tabs/FormulaSeasonStandingsTabViewModel.h"
+#include "viewmodels/tabs/FormulaSeasonTabViewModel.h"
+#include "viewmodels/tabs/GamesTabViewModel.h"
+#include "viewmodels/tabs/InningsTabViewModel.h"
+#include "viewmodels/tabs/LeagueDetailsTabViewModel.h"
+#include "viewmodels/tabs/LeagueEmptyStateTabViewModel.h"
+#include "viewmodels/tabs/LeagueMatchesTabViewModel.h"
+#include "viewmodels/tabs/LeagueTopStatsTabViewModel.h"
+#include "viewmodels/tabs/LeaguesTabViewModel.h"
+#include "viewmodels/tabs/LineupsTabViewModel.h"
+#include "viewmodels/tabs/LoginTabViewModel.h"
+#include "viewmodels/tabs/LoginValidation.h"
+#include "viewmodels/tabs/MediaTabViewModel.h"
+#include "viewmodels/tabs/NotificationsTabViewModel.h"
+#include "viewmodels/tabs/PlayerDetailsTabViewModel.h"
+#include "viewmodels/tabs/PlayerMatchesTabViewModel.h"
+#include "viewmodels/tabs/PlayerStatisticsTabViewModel.h"
+#include "viewmodels/tabs/PrivacyPolicyTabViewModel.h"
+#include "viewmodels/tabs/QorvalynxNewsTabViewModel.h"
+#include "viewmodels/tabs/RankingsTabViewModel.h"
+#include "viewmodels/tabs/SearchTabViewModel.h"
+#include "viewmodels/tabs/SettingsTabViewModel.h"
+#include "viewmodels/tabs/SquadTabViewModel.h"
+#include "viewmodels/tabs/StandingsTabViewModel.h"
+#include "viewmodels/tabs/StatisticsTabViewModel.h"
+#include "viewmodels/tabs/TabLoading.h"
+#include "viewmodels/tabs/TeamDetailsTabViewModel.h"
+#include "viewmodels/tabs/TeamMatchesTabViewModel.h"
+#include "viewmodels/tabs/TermsOfServiceTabViewModel.h"
+#include "viewmodels/tabs/WebContentTabViewModel.h"
+
+#include "viewmodels/home/HomeTestSupport.h"
+
+#include "foundation/settings/IApplicationSettings.h"
+#include "platform/InMemoryCredentialStore.h"
+#include "services/fakes/FakeLiveTileService.h"
+#include "services/fakes/FakeRegistrationService.h"
+#include "services/fakes/FakeTransientMessagePresenter.h"
+#include "services/notifications/DisableNotificationsHelper.h"
+#include "services/registration/IRegistrationService.h"
+#include "services/social/SocialMediaClient.h"
+#include "services/tile/ILiveTileService.h"
+#include "data/sync/ISyncService.h"
+#include "viewmodels/menu/MenuItemViewModel.h"
+#include "viewmodels/pages/MainPageViewModel.h"
+#include "views/Pages/SideMenuModel.h"
+#include "foundation/resources/Assets.h"
+
+#include <QQuickItem>
+
+using namespace Qorvalynx;
+using namespace Qorvalynx::Tests::PageViews;
+using namespace Qt::StringLiterals;
+using ViewModels::Pages::MainPageViewModel;
+
+namespace {
+
+// The container of the home page's view model (as the view-model tests build it) and a window.
+struct MainPageViewFixture : Tests::Home::HomeFixture
+{
+    std::shared_ptr<Services::Fakes::FakeRegistrationService> registration = std::make_shared<Services::Fakes::FakeRegistrationService>();
+    std::shared_ptr<MainPageViewModel> page;
+    std::unique_ptr<ViewHost> host;
+
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        using Infrastructure::IoC;
+        auto messages = std::make_shared<Services::Fakes::FakeTransientMessagePresenter>();
+        IoC::RegisterSingleton<Services::IRegistrationService>(registration);
+        IoC::RegisterSingleton<Services::ILiveTileService>(std::make_shared<Services::Fakes::FakeLiveTileService>());
+        IoC::RegisterSingleton<Services::DisableNotificationsHelper>(std::make_shared<Services::DisableNotificationsHelper>(
+            registration, IoC::Resolve<Settings::IApplicationSettings>(), clock, messages));
+        Services::SocialMediaClientFacilities facilities;
+        facilities.LocalSettings = settings;
+        facilities.CredentialStore = std::make_shared<Platform::InMemoryCredentialStore>();
+        facilities.TransientMessages = messages;
+        facilities.Configuration = Services::SignInConfiguration {};
+        IoC::RegisterSingleton<Services::SocialMediaClient>(std::make_shared<Services::SocialMediaClient>(
+            IoC::Resolve<Sync::ISyncService>(), registration, data, IoC::Resolve<Settings::IApplicationSettings>(), facilities));
+        page = IoC::Resolve<MainPageViewModel>();
+        page->Activate();
+        Pump();
+    }
+
+    void TearDown() override
+    {
+        host.reset();
+        page.reset();
+        Pump();
+        HomeFixture::TearDown();
+    }
+
+    QQuickItem* ShowPage(int width = 1200)
+    {
+        host = std::make_unique<ViewHost>(width, 800);
+        return host->Show(page.get());
+    }
+
+    // Calls a function of the page's markup with its arguments.
+    bool Call(const char* function)
+    {
+        return QMetaObject::invokeMethod(host->view, function);
+    }
+    bool Call(const char* function, const QVariant& argument)
+    {
+        return QMetaObject::invokeMethod(host->view, function, Q_ARG(QVariant, argument));
+    }
+    bool Call(const char* function, const QVariant& argument, const QVariant& second)
+    {
+        return QMetaObject::invokeMethod(host->view, function, Q_ARG(QVariant, argument), Q_ARG(QVariant, second));
+    }
+
+    bool PaneOpen() const { return host->Find(u"SplitView"_s)->property("isPaneOpen").toBool(); }
+
+    static QQuickItem* RowAt(QQuickItem* list, int row)
+    {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+        return item;
+    }
+};
+
+} // namespace
+
+TEST_F(MainPageViewFixture, ShowsTheTabsOfThePageAndTheSideMenuWithoutWarnings)
+{
+    auto* view = ShowPage();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->objectName(), u"MainPageView"_s);
+
+    auto* pivot = host->Find(u"PivotPageContent"_s)->property("pivot").value<QQuickItem*>();
+    ASSERT_TRUE(pivot);
+    EXPECT_GT(page->Items().Count(), 0);
+    EXPECT_EQ(pivot->property("count").toInt(), page->Items().Count());
+
+    auto* topMenu = host->Find(u"TopMenuList"_s);
+    auto* bottomMenu = host->Find(u"BottomMenuList"_s);
+    ASSERT_TRUE(topMenu && bottomMenu);
+    EXPECT_EQ(topMenu->property("count").toInt(), page->TopMenuItems().Count());
+    EXPECT_EQ(bottomMenu->property("count").toInt(), page->BottomMenuItems().Count());
+    // Every entry gets the template of its kind; the rows laid out show their labels.
+    for (auto [list, entries] : { std::pair { topMenu, &page->TopMenuItems() }, std::pair { bottomMenu, &page->BottomMenuItems() } }) {
+        auto* model = list->property("model").value<QAbstractItemModel*>();
+        ASSERT_TRUE(model);
+        for (int row = 0; row < entries->Count(); ++row) {
+            auto* entry = entries->At(row).get();
+            EXPECT_EQ(model->data(model->index(row, 0), Views::Pages::SideMenuModel::TemplateNameRole).toString(),
+                      Views::Pages::SideMenuModel::TemplateName(entry));
+            if (auto* delegate = RowAt(list, row)) {
+                EXPECT_EQ(delegate->objectName(), Views::Pages::SideMenuModel::TemplateName(entry));
+                EXPECT_TRUE(VisibleTexts(delegate).contains(entry->Label()) || entry->Label().isEmpty())
+                    << entry->Label().toStdString() << " in " << VisibleTexts(delegate).join(u'|').toStdString();
+            }
+        }
+        EXPECT_TRUE(RowAt(list, 0));
+    }
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+}
+
+TEST_F(MainPageViewFixture, TheHamburgerTogglesThePaneAndASwipeOfMoreThanFiveOpensIt)
+{
+    ShowPage(500);
+    EXPECT_FALSE(PaneOpen());
+    Call("hamburgerButton_OnTapped");
+    EXPECT_TRUE(PaneOpen());
+    Call("hamburgerButton_OnTapped");
+    EXPECT_FALSE(PaneOpen());
+
+    Call("splitViewOpener_OnManipulationCompleted", 5.0);
+    EXPECT_FALSE(PaneOpen());
+    Call("splitViewOpener_OnManipulationCompleted", -40.0);
+    EXPECT_FALSE(PaneOpen());
+    Call("splitViewOpener_OnManipulationCompleted", 5.1);
+    EXPECT_TRUE(PaneOpen());
+    // The gesture never closes the pane.
+    Call("splitViewOpener_OnManipulationCompleted", 0.0);
+    EXPECT_TRUE(PaneOpen());
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+}
+
+TEST_F(MainPageViewFixture, LeavingThePageClosesThePaneOnlyOutsideTheWideLayout)
+{
+    ShowPage(500);
+    EXPECT_EQ(host->Find<QObject>(u"SplitViewGroup"_s)->property("state").toString(), u"Narrow"_s);
+    Call("hamburgerButton_OnTapped");
+    Call("handleNavigatingFrom");
+    EXPECT_FALSE(PaneOpen());
+
+    host->Resize(1200, 800);
+    EXPECT_EQ(host->Find<QObject>(u"SplitViewGroup"_s)->property("state").toString(), u"Wide"_s);
+    EXPECT_TRUE(host->Find<QObject>(u"WideStateTrigger"_s)->property("isActive").toBool());
+    Call("hamburgerButton_OnTapped");
+    Call("handleNavigatingFrom");
+    EXPECT_TRUE(PaneOpen());
+
+    host->Resize(800, 800);
+    EXPECT_EQ(host->Find<QObject>(u"SplitViewGroup"_s)->property("state").toString(), u"Medium"_s);
+}
+
+TEST_F(MainPageViewFixture, TheSearchBoxStaysInTheWideLayoutAndCollapsesOtherwiseWhenItLosesFocus)
+{
+    ShowPage(1200);
+    auto* box = host->Find(u"SearchBox"_s);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isVisible());
+    Call("searchBox_OnLostFocus", QVariant::fromValue<QObject*>(box));
+    EXPECT_TRUE(box->isVisible());
+
+    host->Resize(500, 800);
+    Call("searchAppBarButton_OnTapped");
+    EXPECT_TRUE(box->isVisible());
+    Call("searchBox_OnLostFocus", QVariant::fromValue<QObject*>(box));
+    EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(MainPageViewFixture, SubmittingSearchesForTheChosenSuggestionElseForTheTypedText)
+{
+    ShowPage(1200);
+    Call("searchBox_OnQuerySubmitted", u"typed"_s, u"suggested"_s);
+    Call("searchBox_OnQuerySubmitted", u"typed"_s, QVariant());
+    ASSERT_EQ(navigation->Calls.size(), 2);
+    EXPECT_TRUE(navigation->Calls[0].ViewModel.endsWith(u"SearchPageViewModel"_s));
+    EXPECT_EQ(navigation->Calls[0].Parameter.toString(), u"suggested"_s);
+    EXPECT_EQ(navigation->Calls[1].Parameter.toString(), u"typed"_s);
+}
+
+TEST_F(MainPageViewFixture, OnlyTypedTextAsksForSuggestions)
+{
+    ShowPage(1200);
+    auto suggestionCalls = [this] {
+        int count = 0;
+        for (const auto& call : data->Calls)
+            count += call.first == u"GetSearchSuggestAsync"_s;
+        return count;
+    };
+    Call("searchBox_OnTextChanged", u"set by code"_s, u"ProgrammaticChange"_s);
+    Call("searchBox_OnTextChanged", u"chosen"_s, u"SuggestionChosen"_s);
+    Pump(40);
+    EXPECT_EQ(suggestionCalls(), 0);
+    Call("searchBox_OnTextChanged", u"arse"_s, u"UserInput"_s);
+    EXPECT_TRUE(WaitUntil([&] { return suggestionCalls() == 1; }, 3000));
+}
+
+TEST_F(MainPageViewFixture, AMenuEntryTapRunsTheSelectionOfItsViewModel)
+{
+    ShowPage(1200);
+    // The search entry of the menu opens the search page.
+    auto* topMenu = host->Find(u"TopMenuList"_s);
+    int searchRow = -1;
+    for (int row = 0; row < page->TopMenuItems().Count(); ++row)
+        if (page->TopMenuItems().At(row)->Glyph() == Resources::MDL2Glyphs::Search())
+            searchRow = row;
+    if (searchRow < 0)
+        GTEST_SKIP() << "no search entry in the menu";
+    auto* entry = RowAt(topMenu, searchRow);
+    ASSERT_TRUE(entry);
+    QMetaObject::invokeMethod(host->view, "selectMenuEntry", Q_ARG(QVariant, entry->property("item")));
+    ASSERT_FALSE(navigation->Calls.isEmpty());
+    EXPECT_TRUE(navigation->Calls.last().ViewModel.endsWith(u"SearchPageViewModel"_s));
+}
