@@ -17,9 +17,9 @@ BaseTabView {
     function hasPoints(list) { return list !== undefined && list !== null && list.length > 0 }
 
     DetailsTabTemplateSelector { id: templateSelector }
-    DetailsTabRows {
+    SelectedTemplateRows {
         id: rows
-        model: tab.vm ? tab.vm.Items : null
+        source: tab.vm ? tab.vm.Items : null
         selector: templateSelector
     }
 

@@ -25,7 +25,7 @@
 #include "viewmodels/items/event/PointByPointPointViewModel.h"
 #include "viewmodels/items/statistics/EventStatisticsViewModel.h"
 #include "viewmodels/tabs/DetailsTabViewModel.h"
-#include "views/Tabs/DetailsTabRows.h"
+#include "views/Tabs/ChatButtonScrollTracker.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,0 +1,20 @@
+#include "ChatButtonScrollTracker.h"
+
+#include <cmath>
+
+namespace Qorvalynx::Views {
+
+void ChatButtonScrollTracker::OnViewChanging(double verticalOffset)
+{
+    const bool hide = verticalOffset > _previousOffset;
+    if (hide != _hidden) {
+        _hidden = hide;
+        emit HiddenChanged();
+    }
+    if (std::abs(verticalOffset - _previousOffset) > ReferenceStep) {
+        _previousOffset = verticalOffset;
+        emit PreviousOffsetChanged();
+    }
+}
+
+} // namespace Qorvalynx::Views
