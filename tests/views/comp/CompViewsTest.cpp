@@ -260,9 +260,11 @@ TEST_F(CompTabViewsTest, ALiveTableMarksItsHeaderAndLiveValuesAndTheMatchsTeams)
     }
     EXPECT_EQ(shown, (QStringList { u"10"_s, u"22"_s }));
     EXPECT_EQ(liveColour, Constants::QorvalynxRed1Brush().Color);
-    for (auto* cell : quietValues->childItems())
-        if (cell->property("text").isValid())
+    for (auto* cell : quietValues->childItems()) {
+        if (cell->property("text").isValid()) {
             EXPECT_EQ(ColorOf(cell), Constants::QorvalynxBlack40Brush().Color);
+        }
+    }
 }
 
 TEST_F(CompTabViewsTest, LeagueDetailsShowFactsTeamsAndTheTitleCardWithItsTileWidth)
