@@ -73,7 +73,7 @@ TEST_F(FormulaViewsTest, ResultsShowEachSessionInItsOwnTableAndTheChoiceReachesT
     QQuickItem* shown = Show(tab.get());
     ASSERT_TRUE(shown);
     QQuickItem* list = Find(shown, u"ListView"_s);
-    EXPECT_EQ(RowNames(list), (QStringList { u"RaceHeaderTemplate"_s, u"RaceItemTemplate"_s, u"RaceItemTemplate"_s, u"RaceItemTemplate"_s }));
+    ASSERT_EQ(RowNames(list), (QStringList { u"RaceHeaderTemplate"_s, u"RaceItemTemplate"_s, u"RaceItemTemplate"_s, u"RaceItemTemplate"_s }));
     auto rows = Rows(list);
     const QStringList raceTitles { u"Pos"_s, u"Driver"_s, u"Grid"_s, u"Pits"_s, u"Laps"_s, u"Time"_s };
     for (int i = 0; i < raceTitles.size(); ++i)
@@ -93,7 +93,7 @@ TEST_F(FormulaViewsTest, ResultsShowEachSessionInItsOwnTableAndTheChoiceReachesT
     Pump();
     Settle();
     EXPECT_EQ(tab->CurrentRaceSession(), tab->RaceSessions()->at(0));
-    EXPECT_EQ(RowNames(list), (QStringList { u"PracticeHeaderTemplate"_s, u"PracticeItemTemplate"_s, u"PracticeItemTemplate"_s }));
+    ASSERT_EQ(RowNames(list), (QStringList { u"PracticeHeaderTemplate"_s, u"PracticeItemTemplate"_s, u"PracticeItemTemplate"_s }));
     rows = Rows(list);
     EXPECT_EQ(Text(rows[0], u"HeaderText4"_s), u"Gap"_s);
     EXPECT_FALSE(Find(rows[0], u"HeaderText6"_s)) << "a practice header has five titles";
@@ -206,7 +206,7 @@ TEST_F(FormulaViewsTest, SeasonTabShowsRacesWithTheirWinnersAndTheFlyoutChoiceRe
     QQuickItem* shown = Show(&tab);
     ASSERT_TRUE(shown);
     QQuickItem* list = Find(shown, u"ListView"_s);
-    EXPECT_EQ(RowNames(list), (QStringList { u"GroupHeaderTemplate"_s, u"RankingItemTemplate"_s, u"RankingItemTemplate"_s,
+    ASSERT_EQ(RowNames(list), (QStringList { u"GroupHeaderTemplate"_s, u"RankingItemTemplate"_s, u"RankingItemTemplate"_s,
                                              u"GroupHeaderTemplate"_s, u"CircuitItemTemplate"_s, u"CircuitItemTemplate"_s }));
     auto rows = Rows(list);
     EXPECT_EQ(Text(rows[4], u"RaceNameTextBlock"_s), u"Monaco GP"_s);
@@ -268,7 +268,7 @@ TEST_F(FormulaViewsTest, SeasonStandingsShowTheDriversUnderTheirHeader)
     QQuickItem* shown = Show(tab.get());
     ASSERT_TRUE(shown);
     QQuickItem* list = Find(shown, u"ListView"_s);
-    EXPECT_EQ(RowNames(list), (QStringList { u"DriverRankingHeaderTemplate"_s, u"DriverRankingRowTemplate"_s, u"DriverRankingRowTemplate"_s }));
+    ASSERT_EQ(RowNames(list), (QStringList { u"DriverRankingHeaderTemplate"_s, u"DriverRankingRowTemplate"_s, u"DriverRankingRowTemplate"_s }));
     const auto rows = Rows(list);
     EXPECT_EQ(Text(rows[1], u"PosTextBlock"_s), u"1"_s);
     EXPECT_EQ(Text(rows[1], u"DriverNameTextBlock"_s), u"Driver 44"_s);

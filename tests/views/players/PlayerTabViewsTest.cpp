@@ -195,7 +195,7 @@ TEST_F(PlayerStatisticsViewTest, ShowsTheGroupsAndTheirStatistics)
     QQuickItem* shown = Show(&tab);
     ASSERT_TRUE(shown);
     QQuickItem* list = Find(shown, u"ListView"_s);
-    EXPECT_EQ(RowNames(list), (QStringList { u"StatisticsGroupTemplate"_s, u"StatisticItemTemplate"_s, u"StatisticItemTemplate"_s,
+    ASSERT_EQ(RowNames(list), (QStringList { u"StatisticsGroupTemplate"_s, u"StatisticItemTemplate"_s, u"StatisticItemTemplate"_s,
                                              u"StatisticsGroupTemplate"_s, u"StatisticItemTemplate"_s }));
     const auto rows = Rows(list);
     EXPECT_EQ(Text(rows[1], u"StatisticValueTextBlock"_s), u"12"_s);
@@ -241,7 +241,8 @@ TEST_F(RankingsViewTest, FootballRowsShowRankAndTheirUpOrDownMark)
     QQuickItem* shown = Show(&tab);
     ASSERT_TRUE(shown);
     QQuickItem* listView = Find(shown, u"ListView"_s);
-    EXPECT_EQ(RowNames(listView), (QStringList { u"LastUpdatedTemplate"_s, u"FifaRankingHeaderTemplate"_s, u"FifaRankingItemTemplate"_s,
+    ASSERT_TRUE(listView);
+    ASSERT_EQ(RowNames(listView), (QStringList { u"LastUpdatedTemplate"_s, u"FifaRankingHeaderTemplate"_s, u"FifaRankingItemTemplate"_s,
                                                  u"FifaRankingItemTemplate"_s, u"FifaRankingItemTemplate"_s }));
     const auto rows = Rows(listView);
     EXPECT_TRUE(Text(rows[0], u"LastUpdatedTextBlock"_s).contains(u"Feb"_s));

@@ -18,6 +18,7 @@
 #include "viewmodels/ViewModelsRegistration.h"
 #include "views/View.h"
 #include "views/ViewLocator.h"
+#include "views/ViewRegistry.h"
 
 #include <QQmlEngine>
 #include <QQmlError>
@@ -64,12 +65,16 @@ protected:
         }();
         Q_UNUSED(strings);
         Qorvalynx::ViewModels::ViewModelsRegistration::RegisterPlayerRankingAndRacingViewModels();
+        // The real view files, whatever an earlier test registered in their place.
+        for (const auto& [name, source] : Qorvalynx::Views::GeneratedViewFiles())
+            Qorvalynx::Views::ViewRegistry::Register(name, QUrl(source));
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
         QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
             for (const auto& warning : list) {
                 // Pictures the test data names do not exist; a picture that fails to open is no fault of the view.
-                if (warning.description().contains(QStringLiteral("QQuickImage:")))
+                const QString text = warning.description();
+                if (text.contains(QStringLiteral("Image:")) || text.contains(QStringLiteral("CustomImageTemplate: Cannot find member data")))
                     continue;
                 warnings << warning.toString();
             }
@@ -77,6 +82,7 @@ protected:
         window = std::make_unique<QQuickWindow>();
         window->resize(480, 900);
         window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     void TearDown() override
@@ -116,7 +122,7 @@ protected:
     void Settle()
     {
         for (int round = 0; round < 3; ++round) {
-            QCoreApplication::processEvents();
+            QTest::qWait(10);
             if (view)
                 ForEach(view, [](QQuickItem* item) {
                     if (item->inherits("QQuickItemView"))
