@@ -1,0 +1,87 @@
+#include "Bind.h"
+
+#include "foundation/mvvm/Brush.h"
+#include "foundation/mvvm/Visibility.h"
+#include "foundation/resources/PackageUri.h"
+
+namespace Qorvalynx::Resources {
+
+namespace {
+
+bool IsNoValue(const QVariant& value)
+{
+    return !value.isValid() || value.isNull();
+}
+
+} // namespace
+
+bool Bind::visible(const QVariant& visibility)
+{
+    if (IsNoValue(visibility))
+        return false;
+    const QMetaType type = visibility.metaType();
+    if (type == QMetaType::fromType<ViewModels::Visibility>())
+        return visibility.value<ViewModels::Visibility>() == ViewModels::Visibility::Visible;
+    if (type == QMetaType::fromType<bool>())
+        return visibility.toBool();
+    if (type.flags().testFlag(QMetaType::IsEnumeration) || type == QMetaType::fromType<int>()
+        || type == QMetaType::fromType<double>() || type == QMetaType::fromType<qlonglong>()
+        || type == QMetaType::fromType<uint>()) {
+        bool ok = false;
+        const int number = visibility.toInt(&ok);
+        return ok && number == static_cast<int>(ViewModels::Visibility::Visible);
+    }
+    return false;
+}
+
+QColor Bind::color(const QVariant& brush, const QVariant& fallback)
+{
+    const auto orFallback = [&fallback]() {
+        if (IsNoValue(fallback))
+            return QColor(Qt::transparent);
+        if (fallback.metaType() == QMetaType::fromType<ViewModels::Brush>())
+            return fallback.value<ViewModels::Brush>().Color;
+        const QColor colour = fallback.value<QColor>();
+        return colour.isValid() ? colour : QColor(Qt::transparent);
+    };
+    if (IsNoValue(brush))
+        return orFallback();
+    if (brush.metaType() == QMetaType::fromType<ViewModels::Brush>()) {
+        const QColor colour = brush.value<ViewModels::Brush>().Color;
+        return colour.isValid() ? colour : orFallback();
+    }
+    if (brush.metaType() == QMetaType::fromType<QColor>() || brush.metaType() == QMetaType::fromType<QString>()) {
+        const QColor colour = brush.value<QColor>();
+        return colour.isValid() ? colour : orFallback();
+    }
+    return orFallback();
+}
+
+QString Bind::text(const QVariant& value)
+{
+    if (IsNoValue(value))
+        return QString();
+    return value.toString();
+}
+
+QUrl Bind::url(const QVariant& address)
+{
+    if (IsNoValue(address))
+        return {};
+    // Package addresses ("ms-appx:///Assets/...") are the resources' own pictures.
+    if (address.metaType() == QMetaType::fromType<QUrl>())
+        return PackageUri::Resolve(address.toUrl());
+    const QString text = address.toString();
+    return text.isEmpty() ? QUrl() : PackageUri::Resolve(QUrl(text));
+}
+
+int Bind::number(const QVariant& value)
+{
+    if (IsNoValue(value))
+        return -1;
+    bool ok = false;
+    const int result = value.toInt(&ok);
+    return ok ? result : -1;
+}
+
+} // namespace Qorvalynx::Resources

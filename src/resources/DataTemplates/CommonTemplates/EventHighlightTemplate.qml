@@ -1,0 +1,121 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// A video or news item of a match: thumbnail with a play sign, the source's logo, title,
+// subtitle, info and, once watched, the "watched" text (read once, when the row gets its item).
+DataTemplate {
+    id: root
+    itemType: "EventHighlightViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.EventHighlightViewModel"
+    implicitWidth: 360
+    implicitHeight: 80
+
+    onVmChanged: {
+        if (vm && vm.Strings)
+            watchedText.text = Bind.text(vm.Strings.AppNewsViewSeen)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxWhiteBrush
+    }
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 1
+        color: Constants.QorvalynxBlackF0Brush
+    }
+
+    Rectangle {
+        id: thumbnailFrame
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 100; height: 56
+        radius: 4
+        clip: true
+        color: Constants.QorvalynxBlackF0Brush
+        Image {
+            id: thumbnail
+            objectName: "Thumbnail"
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+            source: Bind.url(root.vm ? root.vm.ThumbnailUrl : null)
+        }
+        Rectangle {
+            objectName: "PlayMark"
+            anchors.centerIn: parent
+            width: 24; height: 24; radius: 12
+            color: "#99000000"
+            visible: Bind.visible(root.vm ? root.vm.PlayImageVisibility : null)
+            Text {
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: 1
+                text: "\u25B6"
+                font.pixelSize: 11
+                color: "white"
+            }
+        }
+    }
+
+    Column {
+        x: thumbnailFrame.x + thumbnailFrame.width + 12
+        width: root.width - x - 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Row {
+            spacing: 6
+            Rectangle {
+                objectName: "NewsLogo"
+                visible: Bind.visible(root.vm ? root.vm.QorvalynxNewsImageVisibility : null)
+                width: 40; height: 14; radius: 2
+                color: Constants.QorvalynxGreenCBrush
+                Text { anchors.centerIn: parent; text: "NEWS"; font.pixelSize: 9; font.bold: true; color: "white" }
+            }
+            Rectangle {
+                objectName: "BookmakerLogo"
+                visible: Bind.visible(root.vm ? root.vm.Bet365ImageVisibility : null)
+                width: 40; height: 14; radius: 2
+                color: Constants.Bet365GreenBrush
+                Text { anchors.centerIn: parent; text: "ODDS"; font.pixelSize: 9; font.bold: true; color: "white" }
+            }
+        }
+        Text {
+            objectName: "TitleText"
+            width: parent.width
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            color: Bind.color(root.vm ? root.vm.TitleForeground : null, Constants.QorvalynxBlack80Brush)
+            text: Bind.text(root.vm ? root.vm.Title : null)
+        }
+        Text {
+            objectName: "SubtitleText"
+            width: parent.width
+            font.pixelSize: 12
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            color: Bind.color(root.vm ? root.vm.SubtitleForeground : null, Constants.QorvalynxBlack40Brush)
+            text: Bind.text(root.vm ? root.vm.Subtitle : null)
+        }
+        Row {
+            spacing: 8
+            Text {
+                objectName: "InfoText"
+                font.pixelSize: 11
+                textFormat: Text.PlainText
+                color: Constants.QorvalynxBlack40Brush
+                text: Bind.text(root.vm ? root.vm.Info : null)
+            }
+            Text {
+                id: watchedText
+                objectName: "WatchedText"
+                font.pixelSize: 11
+                textFormat: Text.PlainText
+                color: Constants.QorvalynxGreenCBrush
+                visible: Bind.visible(root.vm ? root.vm.WatchedTextVisibility : null)
+            }
+        }
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The info line of the standings and rankings lists (and of the lines derived from it).
+DataTemplate {
+    id: root
+    itemType: "InfoItemViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.InfoItemViewModel"
+    implicitWidth: 360
+    implicitHeight: Math.max(40, info.implicitHeight + 16)
+
+    InfoView {
+        id: info
+        objectName: "InfoView"
+        x: 16
+        width: root.width - 32
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.vm ? root.vm.Text : null
+        imageVisibility: root.vm ? root.vm.InfoImageVisibility : undefined
+    }
+}

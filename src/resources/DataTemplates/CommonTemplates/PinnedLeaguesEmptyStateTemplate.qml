@@ -1,0 +1,34 @@
+import QtQuick
+import Qorvalynx.Resources
+
+// The row that stands in the pinned-leagues group while no league is pinned. Its text is read
+// once, when the row gets its item.
+DataTemplate {
+    id: root
+    itemType: "PinnedLeaguesEmptyStateItemViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.PinnedLeaguesEmptyStateItemViewModel"
+    implicitWidth: 360
+    implicitHeight: 56
+
+    onVmChanged: {
+        if (vm && vm.Strings)
+            subheader.text = Bind.text(vm.Strings.EmptyStatePinnedLeaguesSubheader)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxWhiteBrush
+    }
+    Text {
+        id: subheader
+        objectName: "SubheaderText"
+        x: 16
+        width: root.width - 32
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        font.pixelSize: 13
+        textFormat: Text.PlainText
+        color: Constants.QorvalynxBlack40Brush
+    }
+}

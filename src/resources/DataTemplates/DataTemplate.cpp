@@ -1,0 +1,113 @@
+#include "DataTemplate.h"
+
+#include "foundation/infrastructure/Exceptions.h"
+
+#include <QQmlInfo>
+
+#include <string_view>
+
+namespace Qorvalynx::Resources {
+
+namespace {
+
+std::string_view TemplateSimpleName(const char* qualified)
+{
+    std::string_view name(qualified ? qualified : "");
+    const auto separator = name.rfind("::");
+    return separator == std::string_view::npos ? name : name.substr(separator + 2);
+}
+
+} // namespace
+
+DataTemplate::DataTemplate(QQuickItem* parent) : QQuickItem(parent) {}
+
+QString DataTemplate::IncorrectTypeMessage(const QString& dataType)
+{
+    return QStringLiteral("Incorrect type passed into template. Based on the x:DataType global::") + dataType
+        + QStringLiteral(" was expected.");
+}
+
+bool DataTemplate::Accepts(const QObject* item) const
+{
+    if (!item || _itemType.isEmpty())
+        return true;
+    const QByteArray wanted = _itemType.toLatin1();
+    for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass()) {
+        if (TemplateSimpleName(meta->className()) == std::string_view(wanted.constData(), wanted.size()))
+            return true;
+    }
+    return false;
+}
+
+void DataTemplate::SetItem(QObject* item)
+{
+    if (!isComponentComplete()) {
+        // The template's item type may not be set yet: check when the row is complete.
+        if (_item != item) {
+            _item = item;
+            emit itemChanged();
+        }
+        return;
+    }
+    ApplyItem(item);
+}
+
+void DataTemplate::componentComplete()
+{
+    QQuickItem::componentComplete();
+    QObject* pending = _item;
+    _item = nullptr;
+    ApplyItem(pending);
+}
+
+void DataTemplate::ApplyItem(QObject* item)
+{
+    if (!Accepts(item)) {
+        const QString message = IncorrectTypeMessage(_dataType.isEmpty() ? _itemType : _dataType);
+        if (_error != message) {
+            _error = message;
+            emit errorChanged();
+        }
+        qmlWarning(this) << message;
+        emit itemRejected(message);
+        return;
+    }
+    if (!_error.isEmpty()) {
+        _error.clear();
+        emit errorChanged();
+    }
+    if (_item != item) {
+        _item = item;
+        emit itemChanged();
+    }
+    // A null item leaves the row as it was.
+    if (item && _dataRoot != item) {
+        _dataRoot = item;
+        emit vmChanged();
+    }
+}
+
+void DataTemplate::Receive(QObject* item)
+{
+    if (!Accepts(item))
+        throw Infrastructure::ArgumentException(IncorrectTypeMessage(_dataType.isEmpty() ? _itemType : _dataType));
+    ApplyItem(item);
+}
+
+void DataTemplate::SetItemType(const QString& itemType)
+{
+    if (_itemType == itemType)
+        return;
+    _itemType = itemType;
+    emit itemTypeChanged();
+}
+
+void DataTemplate::SetDataType(const QString& dataType)
+{
+    if (_dataType == dataType)
+        return;
+    _dataType = dataType;
+    emit dataTypeChanged();
+}
+
+} // namespace Qorvalynx::Resources

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace Qorvalynx::Resources {
+
+// The root of a list-row template. A list (or any host) hands the row its item through `item`;
+// the row's bindings read the accepted item through `vm`, the data root.
+//
+// - An item whose class is `itemType` or derives from it becomes the data root and every binding
+//   shows it; its change notifications update the bound elements in place.
+// - A null item is accepted and changes nothing: the elements keep what they showed.
+// - An item of another type is refused: the data root stays as it was, `error` holds
+//   "Incorrect type passed into template. Based on the x:DataType global::<dataType> was
+//   expected." and the refusal is reported as a QML warning of the template and as
+//   `itemRejected(message)`. C++ callers that want an exception use Receive().
+class DataTemplate : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* item READ Item WRITE SetItem NOTIFY itemChanged)
+    Q_PROPERTY(QObject* vm READ DataRoot NOTIFY vmChanged)
+    Q_PROPERTY(QString itemType READ ItemType WRITE SetItemType NOTIFY itemTypeChanged)
+    Q_PROPERTY(QString dataType READ DataType WRITE SetDataType NOTIFY dataTypeChanged)
+    Q_PROPERTY(QString error READ Error NOTIFY errorChanged)
+public:
+    explicit DataTemplate(QQuickItem* parent = nullptr);
+
+    static QString IncorrectTypeMessage(const QString& dataType);
+
+    QObject* Item() const { return _item; }
+    void SetItem(QObject* item);
+    QObject* DataRoot() const { return _dataRoot; }
+    QString ItemType() const { return _itemType; }
+    void SetItemType(const QString& itemType);
+    QString DataType() const { return _dataType; }
+    void SetDataType(const QString& dataType);
+    QString Error() const { return _error; }
+
+    // Whether the template takes this item: null, or of its item type (or derived from it).
+    bool Accepts(const QObject* item) const;
+    // As setting `item`, but an item of another type fails with ArgumentException naming the
+    // expected type (and leaves the row as it was).
+    void Receive(QObject* item);
+
+signals:
+    void itemChanged();
+    void vmChanged();
+    void itemTypeChanged();
+    void dataTypeChanged();
+    void errorChanged();
+    void itemRejected(const QString& message);
+
+protected:
+    void componentComplete() override;
+
+private:
+    // Checks and takes the item (once the template's own item type is known).
+    void ApplyItem(QObject* item);
+
+    QPointer<QObject> _item;
+    QPointer<QObject> _dataRoot;
+    QString _itemType;
+    QString _dataType;
+    QString _error;
+};
+
+} // namespace Qorvalynx::Resources

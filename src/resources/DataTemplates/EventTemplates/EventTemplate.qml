@@ -1,0 +1,381 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// The general row of a match of any sport while it is played: the compact row's parts plus the
+// current set and game scores with their highlights, the serve and batting marks, and a second,
+// plain arrangement of the two names for sports other than football.
+DataTemplate {
+    id: root
+    itemType: "EventViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.EventViewModel"
+    implicitWidth: 420
+    implicitHeight: 64
+
+    readonly property color textColor: Constants.QorvalynxBlackBrush
+    readonly property color secondaryTextColor: Constants.QorvalynxBlack40Brush
+
+    function favoritesButton_OnState2Tap(sender) {
+        return EventTemplates.FavoritesButton_OnState2Tap(sender, root.vm)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxWhiteBrush
+    }
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 1
+        color: Constants.QorvalynxBlackF0Brush
+    }
+
+    Text {
+        id: upperStatusText
+        objectName: "UpperStatusText"
+        x: 8; width: 48; y: 12
+        z: 1
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 12
+        color: root.secondaryTextColor
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        text: Bind.text(root.vm ? root.vm.UpperStatus : null)
+    }
+    Rectangle {
+        id: statusBackground
+        objectName: "StatusBackground"
+        x: 0; width: 64; height: parent.height
+        color: Bind.color(root.vm ? root.vm.StatusDescriptionHighlight : null)
+    }
+
+    // The sides: the line backgrounds, then the football arrangement and the plain names on top.
+    Item {
+        id: names
+        x: 72
+        width: serveMarks.x - x - 4
+        height: parent.height
+
+        Rectangle {
+            id: homeNameBackground1
+            objectName: "HomeNameBackground1"
+            y: 8; width: parent.width; height: 24; radius: 3
+            color: Bind.color(root.vm ? root.vm.HomeTeamHighlight : null)
+        }
+        Rectangle {
+            id: awayNameBackground1
+            objectName: "AwayNameBackground1"
+            y: 32; width: parent.width; height: 24; radius: 3
+            color: Bind.color(root.vm ? root.vm.AwayTeamHighlight : null)
+        }
+        Rectangle {
+            id: footballNamePanel1
+            objectName: "FootballNamePanel1"
+            y: 8; width: parent.width; height: 24; radius: 3
+            visible: Bind.visible(root.vm ? root.vm.FootballTeamNameVisibility : null)
+            color: Bind.color(root.vm ? root.vm.HomeTeamHighlight : null)
+            Row {
+                x: 4
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 8
+                spacing: 4
+                Text {
+                    id: homeNameFootball
+                    objectName: "HomeNameText"
+                    width: Math.min(implicitWidth, parent.width - homeRedCard.width - homeAggregateMark.width - 12)
+                    font.pixelSize: 14
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    color: Bind.color(root.vm ? root.vm.HomeTeamForeground : null, root.textColor)
+                    text: Bind.text(root.vm ? root.vm.HomeTeamName : null)
+                }
+                Rectangle {
+                    id: homeRedCard
+                    objectName: "HomeRedCard"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: Bind.visible(root.vm ? root.vm.HomeTeamRedCardVisibility : null)
+                    width: visible ? 9 : 0; height: 12; radius: 1
+                    color: Constants.QorvalynxRed2Brush
+                    Text {
+                        objectName: "HomeRedCardCount"
+                        anchors.centerIn: parent
+                        font.pixelSize: 8
+                        font.bold: true
+                        color: "white"
+                        textFormat: Text.PlainText
+                        text: Bind.text(root.vm ? root.vm.HomeTeamRedCardMultiplier : null)
+                    }
+                }
+                AggregateMark {
+                    id: homeAggregateMark
+                    objectName: "HomeAggregateMark"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: Bind.visible(root.vm ? root.vm.HomeTeamAggregatedImageVisibility : null)
+                }
+            }
+        }
+        Rectangle {
+            id: footballNamePanel2
+            objectName: "FootballNamePanel2"
+            y: 32; width: parent.width; height: 24; radius: 3
+            visible: Bind.visible(root.vm ? root.vm.FootballTeamNameVisibility : null)
+            color: Bind.color(root.vm ? root.vm.AwayTeamHighlight : null)
+            Row {
+                x: 4
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 8
+                spacing: 4
+                Text {
+                    id: awayNameFootball
+                    objectName: "AwayNameText"
+                    width: Math.min(implicitWidth, parent.width - awayRedCard.width - awayAggregateMark.width - 12)
+                    font.pixelSize: 14
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    color: Bind.color(root.vm ? root.vm.AwayTeamForeground : null, root.textColor)
+                    text: Bind.text(root.vm ? root.vm.AwayTeamName : null)
+                }
+                Rectangle {
+                    id: awayRedCard
+                    objectName: "AwayRedCard"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: Bind.visible(root.vm ? root.vm.AwayTeamRedCardVisibility : null)
+                    width: visible ? 9 : 0; height: 12; radius: 1
+                    color: Constants.QorvalynxRed2Brush
+                    Text {
+                        objectName: "AwayRedCardCount"
+                        anchors.centerIn: parent
+                        font.pixelSize: 8
+                        font.bold: true
+                        color: "white"
+                        textFormat: Text.PlainText
+                        text: Bind.text(root.vm ? root.vm.AwayTeamRedCardMultiplier : null)
+                    }
+                }
+                AggregateMark {
+                    id: awayAggregateMark
+                    objectName: "AwayAggregateMark"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: Bind.visible(root.vm ? root.vm.AwayTeamAggregatedImageVisibility : null)
+                }
+            }
+        }
+        Text {
+            id: homeNamePlain
+            objectName: "HomeNamePlainText"
+            x: 4; y: 8; height: 24; width: parent.width - 8
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 14
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            visible: Bind.visible(root.vm ? root.vm.NonFootballTeamNameVisibility : null)
+            color: Bind.color(root.vm ? root.vm.HomeTeamForeground : null, root.textColor)
+            text: Bind.text(root.vm ? root.vm.HomeTeamName : null)
+        }
+        Text {
+            id: awayNamePlain
+            objectName: "AwayNamePlainText"
+            x: 4; y: 32; height: 24; width: parent.width - 8
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 14
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            visible: Bind.visible(root.vm ? root.vm.NonFootballTeamNameVisibility : null)
+            color: Bind.color(root.vm ? root.vm.AwayTeamForeground : null, root.textColor)
+            text: Bind.text(root.vm ? root.vm.AwayTeamName : null)
+        }
+    }
+
+    // Serve marks.
+    Item {
+        id: serveMarks
+        x: gameScores.x - width - 2
+        width: 12
+        height: parent.height
+        ServeMark {
+            objectName: "HomeServeMark"
+            x: 2; y: 16
+            visible: Bind.visible(root.vm ? root.vm.HomeServeImageVisibility : null)
+        }
+        ServeMark {
+            objectName: "AwayServeMark"
+            x: 2; y: 40
+            visible: Bind.visible(root.vm ? root.vm.AwayServeImageVisibility : null)
+        }
+    }
+
+    // Game points (tennis).
+    Column {
+        id: gameScores
+        x: setScores.x - width - 2
+        y: 8
+        width: gameScorePanel1.visible ? 30 : 0
+        Rectangle {
+            id: gameScorePanel1
+            objectName: "GameScorePanel1"
+            width: 30; height: 24; radius: 3
+            visible: Bind.visible(root.vm ? root.vm.GameScoreVisibility : null)
+            color: Bind.color(root.vm ? root.vm.HomeGameScoreHighlight : null)
+            Text {
+                objectName: "HomeGameText"
+                anchors.centerIn: parent
+                font.pixelSize: 13
+                textFormat: Text.PlainText
+                color: root.secondaryTextColor
+                text: Bind.text(root.vm ? root.vm.HomeGameScore : null)
+            }
+        }
+        Rectangle {
+            id: gameScorePanel2
+            objectName: "GameScorePanel2"
+            width: 30; height: 24; radius: 3
+            visible: Bind.visible(root.vm ? root.vm.GameScoreVisibility : null)
+            color: Bind.color(root.vm ? root.vm.AwayGameScoreHighlight : null)
+            Text {
+                objectName: "AwayGameText"
+                anchors.centerIn: parent
+                font.pixelSize: 13
+                textFormat: Text.PlainText
+                color: root.secondaryTextColor
+                text: Bind.text(root.vm ? root.vm.AwayGameScore : null)
+            }
+        }
+    }
+
+    // Current set (or period) score.
+    Column {
+        id: setScores
+        objectName: "SetScorePanel"
+        x: scores.x - width - 2
+        y: 8
+        width: visible ? 28 : 0
+        visible: Bind.visible(root.vm ? root.vm.PeriodScoreVisibility : null)
+        Rectangle {
+            objectName: "HomeSetBackground"
+            width: 28; height: 24; radius: 3
+            color: Bind.color(root.vm ? root.vm.HomePeriodScoreHighlight : null)
+            Text {
+                objectName: "HomeSetText"
+                anchors.centerIn: parent
+                font.pixelSize: 13
+                textFormat: Text.PlainText
+                color: root.secondaryTextColor
+                text: Bind.text(root.vm ? root.vm.HomeTeamCurrentSetScore : null)
+            }
+        }
+        Rectangle {
+            objectName: "AwaySetBackground"
+            width: 28; height: 24; radius: 3
+            color: Bind.color(root.vm ? root.vm.AwayPeriodScoreHighlight : null)
+            Text {
+                objectName: "AwaySetText"
+                anchors.centerIn: parent
+                font.pixelSize: 13
+                textFormat: Text.PlainText
+                color: root.secondaryTextColor
+                text: Bind.text(root.vm ? root.vm.AwayTeamCurrentSetScore : null)
+            }
+        }
+    }
+
+    // The score, with the batting marks of cricket beside it.
+    Column {
+        id: scores
+        x: marks.x - width - 4
+        y: 8
+        width: 44
+        Item {
+            width: parent.width; height: 24
+            BattingMark {
+                objectName: "HomeBattingMark"
+                anchors.verticalCenter: parent.verticalCenter
+                x: 2
+                visible: Bind.visible(root.vm ? root.vm.HomeCricketBattingImageVisibility : null)
+            }
+            Rectangle {
+                objectName: "HomeScoreBackground"
+                x: 10; width: parent.width - 10; height: 24; radius: 3
+                color: Bind.color(root.vm ? root.vm.HomeScoreHighlight : null)
+                Text {
+                    objectName: "HomeScoreText"
+                    anchors.centerIn: parent
+                    font.pixelSize: 14
+                    font.bold: true
+                    textFormat: Text.PlainText
+                    color: Bind.color(root.vm ? root.vm.HomeScoreForeground : null, root.textColor)
+                    text: Bind.text(root.vm ? root.vm.HomeScore : null)
+                }
+            }
+        }
+        Item {
+            width: parent.width; height: 24
+            BattingMark {
+                objectName: "AwayBattingMark"
+                anchors.verticalCenter: parent.verticalCenter
+                x: 2
+                visible: Bind.visible(root.vm ? root.vm.AwayCricketBattingImageVisibility : null)
+            }
+            Rectangle {
+                objectName: "AwayScoreBackground"
+                x: 10; width: parent.width - 10; height: 24; radius: 3
+                color: Bind.color(root.vm ? root.vm.AwayScoreHighlight : null)
+                Text {
+                    objectName: "AwayScoreText"
+                    anchors.centerIn: parent
+                    font.pixelSize: 14
+                    font.bold: true
+                    textFormat: Text.PlainText
+                    color: Bind.color(root.vm ? root.vm.AwayScoreForeground : null, root.textColor)
+                    text: Bind.text(root.vm ? root.vm.AwayScore : null)
+                }
+            }
+        }
+    }
+
+    Column {
+        id: marks
+        x: actions.x - width - 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: 16
+        spacing: 6
+        StatisticsMark {
+            objectName: "StatisticsMark"
+            visible: Bind.visible(root.vm ? root.vm.StatisticsIndicatorVisibility : null)
+        }
+        HighlightsMark {
+            objectName: "HighlightsMark"
+            visible: Bind.visible(root.vm ? root.vm.HighlightsIndicatorVisibility : null)
+        }
+    }
+
+    Item {
+        id: actions
+        x: parent.width - width
+        width: 48
+        height: parent.height
+
+        ThreeStateButton {
+            id: favoritesButton
+            objectName: "FavoritesButton"
+            anchors.centerIn: parent
+            width: 40; height: 40
+            imageWidth: 22; imageHeight: 22
+            state1ImageSource: "qrc:/Assets/Images/Rows/favorite_off.svg"
+            state2ImageSource: "qrc:/Assets/Images/Rows/favorite_on.svg"
+            state3ImageSource: "qrc:/Assets/Images/Rows/favorite_muted.svg"
+            currentState: root.vm ? Bind.number(root.vm.FavoritesButtonState) : ThreeStateButton.State1
+            visible: Bind.visible(root.vm ? root.vm.FavoritesButtonVisibility : null)
+            state1Command: root.vm ? root.vm.FollowCommand : null
+            state3Command: root.vm ? root.vm.UnmuteCommand : null
+            onState2Tap: root.favoritesButton_OnState2Tap(favoritesButton)
+        }
+        WDLIcon {
+            objectName: "ResultBadge"
+            anchors.centerIn: parent
+            width: 22; height: 22
+            fill: Bind.color(root.vm ? root.vm.WDLInfoFill : null)
+            text: Bind.text(root.vm ? root.vm.WDLInfoText : null)
+            visible: Bind.visible(root.vm ? root.vm.WdlInfoVisibility : null)
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// One row of the favourites options flyout: a 32-pixel picture in a 72-pixel column and the text,
+// at least 64 high; a tap runs the row's command.
+CustomButton {
+    id: control
+    property var option: null
+    readonly property var command: option ? option.command : null
+
+    padding: Styles.NoPaddingCustomButtonStyle.padding
+    cornerRadius: Styles.NoPaddingCustomButtonStyle.cornerRadius
+    width: parent ? parent.width : implicitWidth
+    implicitHeight: Math.max(64, label.implicitHeight + 8)
+    backgroundColor: Constants.QorvalynxTransparentBrush
+    pressedBackground: Constants.QorvalynxBlackF0Brush
+    pointerOverBackground: Constants.QorvalynxBlackF0Brush
+    onClicked: if (command) command.Execute()
+
+    contentItem: Item {
+        implicitHeight: 64
+        CustomImage {
+            objectName: "OptionImage"
+            x: (72 - width) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: 32; height: 32
+            animate: control.option ? control.option.animate : false
+            placeholderImageSource: control.option && control.option.hasPlaceholder ? control.option.placeholderSource : ""
+            errorImageSource: control.option && control.option.hasPlaceholder ? control.option.placeholderSource : ""
+            imageSource: control.option ? control.option.imageSource : ""
+        }
+        Text {
+            id: label
+            objectName: "OptionText"
+            x: 72
+            width: parent.width - 72 - 16
+            anchors.verticalCenter: parent.verticalCenter
+            topPadding: 4
+            bottomPadding: 4
+            font: Styles.RegularTextBlockStyle
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.Wrap
+            color: Constants.QorvalynxBlack40Brush
+            textFormat: Text.PlainText
+            text: control.option ? control.option.text : ""
+        }
+    }
+}

@@ -1,0 +1,277 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// The compact row of a match: status, the two sides with red cards and aggregate marks, the
+// score, the statistics and highlights marks, and on the right the favourites button, the
+// win/draw/loss badge or the player's rating. Every element follows the row's changes in place.
+DataTemplate {
+    id: root
+    itemType: "EventViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.EventViewModel"
+    implicitWidth: 360
+    implicitHeight: 64
+
+    readonly property color textColor: Constants.QorvalynxBlackBrush
+    readonly property color secondaryTextColor: Constants.QorvalynxBlack40Brush
+
+    function favoritesButton_OnState2Tap(sender) {
+        return EventTemplates.FavoritesButton_OnState2Tap(sender, root.vm)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxWhiteBrush
+    }
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 1
+        color: Constants.QorvalynxBlackF0Brush
+    }
+
+    // Status column: start time or clock above, status below, over the status highlight.
+    Rectangle {
+        id: statusBackground
+        objectName: "StatusBackground"
+        x: 0; width: 64; height: parent.height
+        color: Bind.color(root.vm ? root.vm.StatusDescriptionHighlight : null)
+    }
+    Text {
+        id: upperStatusText
+        objectName: "UpperStatusText"
+        x: 8; width: 48; y: 12
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 12
+        color: root.secondaryTextColor
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        text: Bind.text(root.vm ? root.vm.UpperStatus : null)
+    }
+    Text {
+        id: lowerStatusText
+        objectName: "LowerStatusText"
+        x: 8; width: 48; y: 34
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 12
+        font.bold: true
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        color: Bind.color(root.vm ? root.vm.LowerStatusForeground : null, root.secondaryTextColor)
+        text: Bind.text(root.vm ? root.vm.LowerStatus : null)
+    }
+
+    // The two sides.
+    Item {
+        id: names
+        x: 72
+        width: scores.x - x - 8
+        height: parent.height
+
+        Rectangle {
+            id: homeNameBackground
+            objectName: "HomeNameBackground"
+            y: 8; width: parent.width; height: 24; radius: 3
+            color: Bind.color(root.vm ? root.vm.HomeTeamHighlight : null)
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                x: 4
+                spacing: 4
+                width: parent.width - 8
+                Text {
+                    id: homeNameText
+                    objectName: "HomeNameText"
+                    width: Math.min(implicitWidth, parent.width - homeRedCard.width - homeAggregateMark.width - 12)
+                    font.pixelSize: 14
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    color: Bind.color(root.vm ? root.vm.HomeTeamForeground : null, root.textColor)
+                    text: Bind.text(root.vm ? root.vm.HomeTeamName : null)
+                }
+                Rectangle {
+                    id: homeRedCard
+                    objectName: "HomeRedCard"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: Bind.visible(root.vm ? root.vm.HomeTeamRedCardVisibility : null)
+                    width: visible ? 9 : 0; height: 12; radius: 1
+                    color: Constants.QorvalynxRed2Brush
+                    Text {
+                        id: homeRedCardCount
+                        objectName: "HomeRedCardCount"
+                        anchors.centerIn: parent
+                        font.pixelSize: 8
+                        font.bold: true
+                        color: "white"
+                        textFormat: Text.PlainText
+                        text: Bind.text(root.vm ? root.vm.HomeTeamRedCardMultiplier : null)
+                    }
+                }
+                AggregateMark {
+                    id: homeAggregateMark
+                    objectName: "HomeAggregateMark"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: Bind.visible(root.vm ? root.vm.HomeTeamAggregatedImageVisibility : null)
+                }
+            }
+        }
+        Rectangle {
+            id: awayNameBackground
+            objectName: "AwayNameBackground"
+            y: 32; width: parent.width; height: 24; radius: 3
+            color: Bind.color(root.vm ? root.vm.AwayTeamHighlight : null)
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                x: 4
+                spacing: 4
+                width: parent.width - 8
+                Text {
+                    id: awayNameText
+                    objectName: "AwayNameText"
+                    width: Math.min(implicitWidth, parent.width - awayRedCard.width - awayAggregateMark.width - 12)
+                    font.pixelSize: 14
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    color: Bind.color(root.vm ? root.vm.AwayTeamForeground : null, root.textColor)
+                    text: Bind.text(root.vm ? root.vm.AwayTeamName : null)
+                }
+                Rectangle {
+                    id: awayRedCard
+                    objectName: "AwayRedCard"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: Bind.visible(root.vm ? root.vm.AwayTeamRedCardVisibility : null)
+                    width: visible ? 9 : 0; height: 12; radius: 1
+                    color: Constants.QorvalynxRed2Brush
+                    Text {
+                        id: awayRedCardCount
+                        objectName: "AwayRedCardCount"
+                        anchors.centerIn: parent
+                        font.pixelSize: 8
+                        font.bold: true
+                        color: "white"
+                        textFormat: Text.PlainText
+                        text: Bind.text(root.vm ? root.vm.AwayTeamRedCardMultiplier : null)
+                    }
+                }
+                AggregateMark {
+                    id: awayAggregateMark
+                    objectName: "AwayAggregateMark"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: Bind.visible(root.vm ? root.vm.AwayTeamAggregatedImageVisibility : null)
+                }
+            }
+        }
+    }
+
+    // The score.
+    Column {
+        id: scores
+        x: marks.x - width - 4
+        y: 8
+        width: 32
+        Rectangle {
+            id: homeScoreBackground
+            objectName: "HomeScoreBackground"
+            width: parent.width; height: 24; radius: 3
+            color: Bind.color(root.vm ? root.vm.HomeScoreHighlight : null)
+            Text {
+                id: homeScoreText
+                objectName: "HomeScoreText"
+                anchors.centerIn: parent
+                font.pixelSize: 14
+                font.bold: true
+                textFormat: Text.PlainText
+                color: Bind.color(root.vm ? root.vm.HomeScoreForeground : null, root.textColor)
+                text: Bind.text(root.vm ? root.vm.HomeScore : null)
+            }
+        }
+        Rectangle {
+            id: awayScoreBackground
+            objectName: "AwayScoreBackground"
+            width: parent.width; height: 24; radius: 3
+            color: Bind.color(root.vm ? root.vm.AwayScoreHighlight : null)
+            Text {
+                id: awayScoreText
+                objectName: "AwayScoreText"
+                anchors.centerIn: parent
+                font.pixelSize: 14
+                font.bold: true
+                textFormat: Text.PlainText
+                color: Bind.color(root.vm ? root.vm.AwayScoreForeground : null, root.textColor)
+                text: Bind.text(root.vm ? root.vm.AwayScore : null)
+            }
+        }
+    }
+
+    // Statistics and highlights marks.
+    Column {
+        id: marks
+        x: actions.x - width - 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: 16
+        spacing: 6
+        StatisticsMark {
+            objectName: "StatisticsMark"
+            visible: Bind.visible(root.vm ? root.vm.StatisticsIndicatorVisibility : null)
+        }
+        HighlightsMark {
+            objectName: "HighlightsMark"
+            visible: Bind.visible(root.vm ? root.vm.HighlightsIndicatorVisibility : null)
+        }
+    }
+
+    // Favourites button, win/draw/loss badge, player rating.
+    Item {
+        id: actions
+        x: parent.width - width
+        width: 48
+        height: parent.height
+
+        ThreeStateButton {
+            id: favoritesButton
+            objectName: "FavoritesButton"
+            anchors.centerIn: parent
+            width: 40; height: 40
+            imageWidth: 22; imageHeight: 22
+            state1ImageSource: "qrc:/Assets/Images/Rows/favorite_off.svg"
+            state2ImageSource: "qrc:/Assets/Images/Rows/favorite_on.svg"
+            state3ImageSource: "qrc:/Assets/Images/Rows/favorite_muted.svg"
+            currentState: root.vm ? Bind.number(root.vm.FavoritesButtonState) : ThreeStateButton.State1
+            visible: Bind.visible(root.vm ? root.vm.FavoritesButtonVisibility : null)
+            state1Command: root.vm ? root.vm.FollowCommand : null
+            state3Command: root.vm ? root.vm.UnmuteCommand : null
+            onState2Tap: root.favoritesButton_OnState2Tap(favoritesButton)
+        }
+        WDLIcon {
+            id: resultBadge
+            objectName: "ResultBadge"
+            anchors.centerIn: parent
+            width: 22; height: 22
+            fill: Bind.color(root.vm ? root.vm.WDLInfoFill : null)
+            text: Bind.text(root.vm ? root.vm.WDLInfoText : null)
+            visible: Bind.visible(root.vm ? root.vm.WdlInfoVisibility : null)
+        }
+        CustomButton {
+            id: ratingButton
+            objectName: "RatingButton"
+            anchors.centerIn: parent
+            width: 40; height: 24
+            padding: 0
+            cornerRadius: 3
+            backgroundColor: Bind.color(root.vm ? root.vm.PlayerRatingBackground : null)
+            visible: Bind.visible(root.vm ? root.vm.PlayerRatingButtonVisibility : null)
+            readonly property var command: root.vm ? root.vm.PlayerRatingCommand : null
+            onClicked: if (command) command.Execute()
+            contentItem: Text {
+                id: ratingText
+                objectName: "RatingText"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 12
+                font.bold: true
+                textFormat: Text.PlainText
+                color: Bind.color(root.vm ? root.vm.PlayerRatingForeground : null, "white")
+                text: Bind.text(root.vm ? root.vm.PlayerRating : null)
+            }
+        }
+    }
+}

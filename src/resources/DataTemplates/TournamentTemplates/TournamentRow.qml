@@ -1,0 +1,90 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// The common row of a tournament: a picture, the name and, where the variant has them, the note
+// on the player statistics the tournament offers and the pin toggle. The variants choose which
+// properties of the tournament item they show.
+DataTemplate {
+    id: root
+    itemType: "TournamentViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Tournaments.TournamentViewModel"
+    implicitWidth: 360
+    implicitHeight: hasNote && note.visible ? 64 : 48
+
+    // The item's property for the name, for the picture, and (optional) for the name's colour.
+    property string nameProperty: "Name"
+    property string imageProperty: "ImageUri"
+    property string nameColorProperty: ""
+    property bool hasNote: false
+    property bool hasPin: false
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxWhiteBrush
+    }
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 1
+        color: Constants.QorvalynxBlackF0Brush
+    }
+
+    Image {
+        id: picture
+        objectName: "TournamentImage"
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24; height: 24
+        sourceSize.width: 48
+        sourceSize.height: 48
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+        source: Bind.url(root.vm ? root.vm[root.imageProperty] : null)
+    }
+
+    Column {
+        x: 52
+        width: (pin.visible ? pin.x : root.width) - x - 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Text {
+            id: nameText
+            objectName: "NameText"
+            width: parent.width
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            color: root.nameColorProperty.length > 0
+                   ? Bind.color(root.vm ? root.vm[root.nameColorProperty] : null, Constants.QorvalynxBlack80Brush)
+                   : Constants.QorvalynxBlack80Brush
+            text: Bind.text(root.vm ? root.vm[root.nameProperty] : null)
+        }
+        Text {
+            id: note
+            objectName: "NoteText"
+            width: parent.width
+            visible: root.hasNote && Bind.visible(root.vm ? root.vm.StatisticsInfoMessageVisibility : null)
+            font.pixelSize: 12
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            color: Constants.QorvalynxBlack40Brush
+            text: root.hasNote ? Bind.text(root.vm ? root.vm.StatisticsInfoMessage : null) : ""
+        }
+    }
+
+    FavoritesButton {
+        id: pin
+        objectName: "PinButton"
+        visible: root.hasPin
+        x: root.width - width - 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40; height: 40
+        imageWidth: 20; imageHeight: 20
+        inFavoritesImageSource: "qrc:/Assets/Images/Rows/pin_on.svg"
+        notInFavoritesImageSource: "qrc:/Assets/Images/Rows/pin_off.svg"
+        addToFavoritesCommand: root.hasPin && root.vm ? root.vm.PinCommand : null
+        removeFromFavoritesCommand: root.hasPin && root.vm ? root.vm.UnpinCommand : null
+        isInFavorites: root.hasPin && root.vm ? root.vm.IsPinned : false
+    }
+}
