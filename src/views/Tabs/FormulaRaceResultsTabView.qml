@@ -62,9 +62,10 @@ BaseTabView {
         }
     }
 
-    RowKindModel {
+    SelectedTemplateRows {
         id: resultRows
         source: view.vm ? view.vm.Results : null
+        selector: FormulaRaceResultsTabTemplateSelector { objectName: "FormulaRaceResultsTabTemplateSelector" }
     }
 
     CustomListView {
@@ -77,13 +78,13 @@ BaseTabView {
         itemsSource: resultRows
         itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
         delegate: DelegateChooser {
-            role: "rowKind"
-            DelegateChoice { roleValue: "FormulaSessionDriverViewModel.Race"; FormulaRaceItemRow {} }
-            DelegateChoice { roleValue: "FormulaSessionDriverHeaderViewModel.Race"; FormulaRaceHeaderRow {} }
-            DelegateChoice { roleValue: "FormulaSessionDriverViewModel.Qualification"; FormulaQualificationsItemRow {} }
-            DelegateChoice { roleValue: "FormulaSessionDriverHeaderViewModel.Qualifications"; FormulaQualificationsHeaderRow {} }
-            DelegateChoice { roleValue: "FormulaSessionDriverViewModel.Practice"; FormulaPracticeItemRow {} }
-            DelegateChoice { roleValue: "FormulaSessionDriverHeaderViewModel.Practice"; FormulaPracticeHeaderRow {} }
+            role: "templateName"
+            DelegateChoice { roleValue: "RaceItemTemplate"; FormulaRaceItemRow {} }
+            DelegateChoice { roleValue: "RaceHeaderTemplate"; FormulaRaceHeaderRow {} }
+            DelegateChoice { roleValue: "QualificationsItemTemplate"; FormulaQualificationsItemRow {} }
+            DelegateChoice { roleValue: "QualificationsHeaderTemplate"; FormulaQualificationsHeaderRow {} }
+            DelegateChoice { roleValue: "PracticeItemTemplate"; FormulaPracticeItemRow {} }
+            DelegateChoice { roleValue: "PracticeHeaderTemplate"; FormulaPracticeHeaderRow {} }
         }
     }
 

@@ -149,7 +149,7 @@ TEST_F(FormulaViewsTest, RaceDetailsShowTheScheduleAndTheFacts)
     race->City = u"Monaco"_s;
     race->Laps = 78;
     auto page = OpenRacePage(race);
-    auto details = std::dynamic_pointer_cast<Tabs::FormulaRaceDetailsTabViewModel>(page->ActiveItem());
+    auto details = std::dynamic_pointer_cast<::Qorvalynx::ViewModels::Tabs::FormulaRaceDetailsTabViewModel>(page->ActiveItem());
     ASSERT_TRUE(details && details->Race());
     ASSERT_TRUE(details->Race()->Info() && details->Race()->Schedule());
 
@@ -177,7 +177,7 @@ TEST_F(FormulaViewsTest, HomeRaceTabShowsTheNextRaceAndItsLeadingDrivers)
 {
     auto race = Weekend(Status::Finished(), 3);
     data->GetFormulaRaceNextAsyncValue = race;
-    Tabs::FormulaRaceTabViewModel tab;
+    ::Qorvalynx::ViewModels::Tabs::FormulaRaceTabViewModel tab;
     tab.Activate();
     Pump();
     ASSERT_TRUE(tab.Race());
@@ -198,7 +198,7 @@ TEST_F(FormulaViewsTest, SeasonTabShowsRacesWithTheirWinnersAndTheFlyoutChoiceRe
     upcoming->Id = 78;
     data->GetFormulaSeasonsAsyncValue = QList<int> { 2017, 2016 };
     data->GetFormulaSeasonRacesAsyncValue = QList<std::shared_ptr<FormulaRace>> { won, upcoming };
-    Tabs::FormulaSeasonTabViewModel tab;
+    ::Qorvalynx::ViewModels::Tabs::FormulaSeasonTabViewModel tab;
     tab.Activate();
     Pump();
     ASSERT_EQ(tab.CurrentFormulaSeason(), 2017);
@@ -262,7 +262,7 @@ TEST_F(FormulaViewsTest, SeasonStandingsShowTheDriversUnderTheirHeader)
     page->SetParameter(navigation->Navigations.last().Parameter);
     page->Activate();
     Pump();
-    auto tab = std::dynamic_pointer_cast<Tabs::FormulaSeasonStandingsTabViewModel>(page->ActiveItem());
+    auto tab = std::dynamic_pointer_cast<::Qorvalynx::ViewModels::Tabs::FormulaSeasonStandingsTabViewModel>(page->ActiveItem());
     ASSERT_TRUE(tab && tab->Items());
 
     QQuickItem* shown = Show(tab.get());

@@ -80,7 +80,7 @@ TEST_F(PlayerDetailsViewTest, ShowsTheFactsThreeToARowTheTransfersAndTheirChart)
         MoveTo(2, u"Second FC"_s, UtcDay(2020, 7, 1), 5'000'000),
         MoveTo(1, u"First FC"_s, UtcDay(2016, 7, 1), 0),
     };
-    ViewModels::Tabs::PlayerDetailsTabViewModel tab;
+    ::Qorvalynx::ViewModels::Tabs::PlayerDetailsTabViewModel tab;
     tab.Handle(FootballPlayer(8));
     Pump();
     ASSERT_TRUE(tab.IsLoaded());
@@ -137,7 +137,7 @@ TEST_F(PlayerDetailsViewTest, APlayerWithoutTransfersShowsNoChart)
     auto loaded = FootballPlayer(9);
     loaded->Nationality = u"Italy"_s;
     data->GetPlayerDetailsAsyncValue = loaded;
-    ViewModels::Tabs::PlayerDetailsTabViewModel tab;
+    ::Qorvalynx::ViewModels::Tabs::PlayerDetailsTabViewModel tab;
     tab.Handle(FootballPlayer(9));
     Pump();
     QQuickItem* shown = Show(&tab);
@@ -185,7 +185,7 @@ TEST_F(PlayerStatisticsViewTest, ShowsTheGroupsAndTheirStatistics)
     };
     data->GetPlayerUniqueTournamentSeasonStatisticsAsyncValue = statistics;
 
-    ViewModels::Tabs::PlayerStatisticsTabViewModel tab;
+    ::Qorvalynx::ViewModels::Tabs::PlayerStatisticsTabViewModel tab;
     tab.Handle(player);
     Pump();
     tab.Activate();
@@ -231,7 +231,7 @@ TEST_F(RankingsViewTest, FootballRowsShowRankAndTheirUpOrDownMark)
     list->append(row(2, -1, u"France"_s));
     list->append(row(3, 0, u"England"_s));
     data->GetListFifaRankingAsyncValue = list;
-    ViewModels::Tabs::FootballRankingsTabViewModel tab;
+    ::Qorvalynx::ViewModels::Tabs::FootballRankingsTabViewModel tab;
     tab.Handle(RankingsType::FIFA);
     Pump();
     tab.Activate();
@@ -274,7 +274,7 @@ TEST_F(RankingsViewTest, TennisRowsHideAMissingRankChangeAndBindOnce)
     list->append(row(1, 1, u"Sinner"_s));
     list->append(row(2, 4, u"Alcaraz"_s));
     data->GetCategoryRankingsAsyncValue = list;
-    ViewModels::Tabs::TennisRankingsTabViewModel tab;
+    ::Qorvalynx::ViewModels::Tabs::TennisRankingsTabViewModel tab;
     tab.Handle(RankingsType::ATP);
     Pump();
     tab.Activate();
@@ -311,7 +311,7 @@ TEST_F(RankingsViewTest, RugbyRowWithoutItsTeamDimsFlagAndCountryOnly)
         return item;
     };
     data->GetListRugbyUnionRankingAsyncValue = QList<std::shared_ptr<RugbyRankingItem>> { row(1, 2, true), row(2, 1, false) };
-    ViewModels::Tabs::RugbyRankingsTabViewModel tab;
+    ::Qorvalynx::ViewModels::Tabs::RugbyRankingsTabViewModel tab;
     tab.Handle(RankingsType::RugbyUnion);
     Pump();
     tab.Activate();
