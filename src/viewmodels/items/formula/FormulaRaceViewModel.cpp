@@ -271,6 +271,13 @@ void FormulaRaceViewModel::OnSelected()
         QVariant::fromValue(BasePageViewModel::NavigationParameter::Create(shared_from_this())));
 }
 
+QVariantMap FormulaRaceViewModel::ModelValue() const
+{
+    const auto race = Model();
+    // A null text stays null for the row (no winner yet).
+    return { { QStringLiteral("Winner"), race && !race->Winner.isNull() ? QVariant(race->Winner) : QVariant() } };
+}
+
 QObject* FormulaRaceViewModel::TopDriversObject() const { return _topDrivers.get(); }
 QObject* FormulaRaceViewModel::ScheduleObject() const { return _schedule.get(); }
 QObject* FormulaRaceViewModel::InfoObject() const { return _info.get(); }

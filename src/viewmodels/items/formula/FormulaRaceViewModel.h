@@ -10,6 +10,7 @@
 #include "foundation/mvvm/contexts/ContextEnums.h"
 
 #include <QDateTime>
+#include <QVariantMap>
 
 namespace Qorvalynx::API::Model {
 struct FormulaSession;
@@ -49,6 +50,8 @@ class FormulaRaceViewModel : public ModelWrapper<API::Model::FormulaRace>,
     Q_PROPERTY(QObject* Schedule READ ScheduleObject NOTIFY ScheduleChanged)
     Q_PROPERTY(QObject* Info READ InfoObject NOTIFY InfoChanged)
     Q_PROPERTY(QObject* OnSelectedCommand READ OnSelectedCommandObject CONSTANT)
+    // What rows read of the race record itself ("Winner"), announced whenever the record is replaced.
+    Q_PROPERTY(QVariantMap Model READ ModelValue NOTIFY ModelChanged)
 
 public:
     using SessionPtr = std::shared_ptr<API::Model::FormulaSession>;
@@ -87,11 +90,13 @@ public:
     void OnSelected() override;
 
 signals:
+    void ModelChanged();
     void TopDriversChanged();
     void ScheduleChanged();
     void InfoChanged();
 
 private:
+    QVariantMap ModelValue() const;
     QObject* TopDriversObject() const;
     QObject* ScheduleObject() const;
     QObject* InfoObject() const;

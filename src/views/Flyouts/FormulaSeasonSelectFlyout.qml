@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// A list of seasons; choosing one other than the season shown hands it to the season command and
+// closes the flyout. Choosing the season already shown changes nothing and leaves it open.
+Popup {
+    id: flyout
+
+    // The seasons offered (years) and the season shown.
+    property var seasons: []
+    property var selectedSeason: null
+    // Runs with the chosen year.
+    property var seasonSelectedCommand: null
+
+    objectName: "FormulaSeasonSelectFlyout"
+    padding: 0
+    width: 160
+    height: Math.min(seasonList.listView ? seasonList.listView.contentHeight : 0, 320)
+    modal: false
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    readonly property SelectionRelay seasonChoice: SelectionRelay {
+        onSelected: function(season) { flyout.seasonListView_OnSelectionChanged(season) }
+    }
+
+    function seasonListView_OnSelectionChanged(season) {
+        if (season === undefined || season === null || season === selectedSeason)
+            return
+        if (seasonSelectedCommand)
+            seasonSelectedCommand.Execute(season)
+        close()
+    }
+
+    background: Rectangle {
+        color: Constants.QorvalynxWhiteBrush
+        border.color: Constants.QorvalynxBlackE0Brush
+        radius: 4
+    }
+
+    contentItem: CustomListView {
+        id: seasonList
+        objectName: "SeasonListView"
+        itemsSource: flyout.seasons
+        itemClickCommand: flyout.seasonChoice
+        delegate: Rectangle {
+            required property var item
+            objectName: "SeasonRow"
+            width: ListView.view ? ListView.view.width : 0
+            height: 40
+            color: item === flyout.selectedSeason ? Constants.QorvalynxBlackF0Brush : Constants.QorvalynxWhiteBrush
+            Text {
+                objectName: "SeasonTextBlock"
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: parent.item !== undefined && parent.item !== null ? String(parent.item) : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                font.bold: parent.item === flyout.selectedSeason
+                color: Constants.QorvalynxBlackBrush
+            }
+        }
+    }
+}

@@ -1,0 +1,185 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The FIFA ranking of national teams or the UEFA coefficients of the associations: a last-updated
+// line, a column header, the rows. Every row is bound once, when it gets its item.
+BaseTabView {
+    id: view
+
+    readonly property var vm: dataContext
+
+    CustomListView {
+        id: listView
+        objectName: "ListView"
+        anchors.fill: parent
+        itemsSource: view.vm ? view.vm.Items : null
+        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        delegate: DelegateChooser {
+            role: "typeName"
+            DelegateChoice { roleValue: "FifaRankingItemViewModel"; delegate: fifaRankingItemTemplate }
+            DelegateChoice { roleValue: "UefaRankingItemViewModel"; delegate: uefaRankingItemTemplate }
+            DelegateChoice { roleValue: "FifaRankingHeaderViewModel"; delegate: fifaRankingHeaderTemplate }
+            DelegateChoice { roleValue: "UefaRankingHeaderViewModel"; delegate: uefaRankingHeaderTemplate }
+            DelegateChoice { roleValue: "InfoItemViewModel"; delegate: infoItemTemplate }
+            DelegateChoice { roleValue: "LastUpdatedViewModel"; delegate: lastUpdatedTemplate }
+        }
+    }
+
+    EmptyStateView {
+        objectName: "EmptyState"
+        anchors.fill: parent
+        visible: view.vm ? view.vm.ShowEmptyState : false
+    }
+
+    Component {
+        id: lastUpdatedTemplate
+        Item {
+            id: row
+            required property var item
+            objectName: "LastUpdatedTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 32
+            function bind() { lastUpdatedText.text = item && item.Text ? item.Text : "" }
+            onItemChanged: bind()
+            Component.onCompleted: bind()
+            Text {
+                id: lastUpdatedText
+                objectName: "LastUpdatedTextBlock"
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Constants.QorvalynxBlack40Brush
+            }
+        }
+    }
+
+    Component {
+        id: infoItemTemplate
+        InfoView {
+            id: row
+            required property var item
+            objectName: "InfoItemTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 40
+            function bind() {
+                text = item ? item.Text : ""
+                imageVisibility = item ? item.InfoImageVisibility : undefined
+            }
+            onItemChanged: bind()
+            Component.onCompleted: bind()
+        }
+    }
+
+    Component {
+        id: fifaRankingHeaderTemplate
+        Rectangle {
+            id: row
+            required property var item
+            objectName: "FifaRankingHeaderTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 32
+            color: Constants.QorvalynxBlackF0Brush
+            function bind() {
+                var strings = item ? item.Strings : null
+                rankCaption.text = strings ? strings.TeamExtraInfoRanking : ""
+                countryCaption.text = strings ? strings.TeamExtraInfoCountry : ""
+                pointsCaption.text = strings ? strings.Points : ""
+            }
+            onItemChanged: bind()
+            Component.onCompleted: bind()
+            Text { id: rankCaption; objectName: "RankCaption"; x: 16; width: 48; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+            Text { id: countryCaption; objectName: "CountryCaption"; x: 100; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+            Text { id: pointsCaption; objectName: "PointsCaption"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+        }
+    }
+
+    Component {
+        id: uefaRankingHeaderTemplate
+        Rectangle {
+            id: row
+            required property var item
+            objectName: "UefaRankingHeaderTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 32
+            color: Constants.QorvalynxBlackF0Brush
+            function bind() {
+                var strings = item ? item.Strings : null
+                rankCaption.text = strings ? strings.TeamExtraInfoRanking : ""
+                countryCaption.text = strings ? strings.TeamExtraInfoCountry : ""
+                coefficientCaption.text = strings ? strings.Coefficient : ""
+                teamsCaption.text = strings ? strings.SearchPageViewTeams : ""
+            }
+            onItemChanged: bind()
+            Component.onCompleted: bind()
+            Text { id: rankCaption; objectName: "RankCaption"; x: 16; width: 48; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+            Text { id: countryCaption; objectName: "CountryCaption"; x: 100; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+            Text { id: teamsCaption; objectName: "TeamsCaption"; anchors.right: coefficientCaption.left; anchors.rightMargin: 24; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+            Text { id: coefficientCaption; objectName: "CoefficientCaption"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+        }
+    }
+
+    Component {
+        id: fifaRankingItemTemplate
+        Rectangle {
+            id: row
+            required property var item
+            objectName: "FifaRankingItemTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 48
+            color: Constants.QorvalynxWhiteBrush
+            function bind() {
+                rankText.text = item && item.Ranking ? item.Ranking : ""
+                rankUp.visible = item ? PlayerTabBindings.IsVisible(item.RankUpImageVisibility) : false
+                rankDown.visible = item ? PlayerTabBindings.IsVisible(item.RankDownImageVisibility) : false
+                logo.uriSource = item && item.Team && item.Team.ImageUri ? item.Team.ImageUri : ""
+                teamName.text = item && item.Team && item.Team.Name ? item.Team.Name : ""
+                pointsText.text = item && item.Points ? item.Points : ""
+            }
+            onItemChanged: bind()
+            Component.onCompleted: bind()
+            Text { id: rankText; objectName: "RankTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            Text { id: rankUp; objectName: "RankUpImage"; x: 52; anchors.verticalCenter: parent.verticalCenter; text: "\u25B2"; font.pixelSize: 10; color: Constants.QorvalynxGreenCBrush }
+            Text { id: rankDown; objectName: "RankDownImage"; x: 52; anchors.verticalCenter: parent.verticalCenter; text: "\u25BC"; font.pixelSize: 10; color: Constants.QorvalynxRed1Brush }
+            CustomImage { id: logo; objectName: "TeamLogo"; x: 72; anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24 }
+            Text { id: teamName; objectName: "TeamNameTextBlock"; x: 104; width: parent.width - 104 - 96; elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
+            Text { id: pointsText; objectName: "PointsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
+        }
+    }
+
+    Component {
+        id: uefaRankingItemTemplate
+        Rectangle {
+            id: row
+            required property var item
+            objectName: "UefaRankingItemTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 56
+            color: Constants.QorvalynxWhiteBrush
+            function bind() {
+                rankText.text = item && item.Ranking ? item.Ranking : ""
+                flag.uriSource = item && item.Category && item.Category.FlagUri ? item.Category.FlagUri : ""
+                pointsText.text = item && item.Points ? item.Points : ""
+                teamsText.text = (item && item.PlayingTeams ? item.PlayingTeams : "") + "/" + (item && item.TotalTeams ? item.TotalTeams : "")
+                countryName.text = item && item.Category && item.Category.Name ? item.Category.Name : ""
+                competitionName.text = item && item.TournamentName ? item.TournamentName : ""
+            }
+            onItemChanged: bind()
+            Component.onCompleted: bind()
+            Text { id: rankText; objectName: "RankTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            CustomImage { id: flag; objectName: "CountryFlag"; x: 60; anchors.verticalCenter: parent.verticalCenter; width: 24; height: 16 }
+            Column {
+                x: 100
+                width: parent.width - 100 - 150
+                anchors.verticalCenter: parent.verticalCenter
+                Text { id: countryName; objectName: "CountryTextBlock"; width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
+                Text { id: competitionName; objectName: "CompetitionTextBlock"; width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+            }
+            Text { id: teamsText; objectName: "TeamsTextBlock"; anchors.right: pointsText.left; anchors.rightMargin: 24; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 13; color: Constants.QorvalynxBlack80Brush }
+            Text { id: pointsText; objectName: "PointsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
+        }
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// The head of a race weekend: its picture on the race's colour, flag, name, circuit, dates and the
+// status of its current session.
+Rectangle {
+    id: card
+    property var race: null
+    objectName: "RaceHeaderCard"
+    implicitHeight: 168
+    color: race && race.RaceHeaderImageBackgroundBrush && race.RaceHeaderImageBackgroundBrush.Color
+           ? race.RaceHeaderImageBackgroundBrush.Color : Constants.QorvalynxBlueCBrush
+
+    CustomImage {
+        objectName: "RaceHeaderImage"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: parent.width * 0.45
+        opacity: 0.35
+        uriSource: card.race && card.race.RaceHeaderImageUri ? card.race.RaceHeaderImageUri : ""
+    }
+
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.margins: 16
+        spacing: 4
+
+        Row {
+            spacing: 8
+            CustomImage {
+                objectName: "RaceFlag"
+                width: 28
+                height: 20
+                anchors.verticalCenter: parent.verticalCenter
+                uriSource: card.race && card.race.FlagUri ? card.race.FlagUri : ""
+            }
+            Text {
+                objectName: "RaceNameTextBlock"
+                text: card.race && card.race.Name ? card.race.Name : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 22
+                font.bold: true
+                color: Constants.QorvalynxWhiteBrush
+            }
+        }
+        Text {
+            objectName: "CircuitNameTextBlock"
+            text: card.race && card.race.CircuitName ? card.race.CircuitName : ""
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+            color: Constants.QorvalynxWhiteBrush
+        }
+        Text {
+            objectName: "RaceDatePeriodTextBlock"
+            text: card.race && card.race.RaceDatePeriod ? card.race.RaceDatePeriod : ""
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            color: Constants.QorvalynxWhiteBrush
+            opacity: 0.85
+        }
+        Row {
+            spacing: 8
+            Text {
+                objectName: "CurrentStatusTextBlock"
+                text: card.race && card.race.CurrentStatus ? card.race.CurrentStatus : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                font.bold: true
+                color: card.race && card.race.StatusForegroundBrush && card.race.StatusForegroundBrush.Color
+                       ? card.race.StatusForegroundBrush.Color : Constants.QorvalynxWhiteBrush
+            }
+            Text {
+                objectName: "RaceStartDateTimeTextBlock"
+                text: card.race && card.race.RaceStartDateTime ? card.race.RaceStartDateTime : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Constants.QorvalynxWhiteBrush
+            }
+            CustomImage {
+                objectName: "WeatherImage"
+                width: 20
+                height: 20
+                visible: card.race ? !!card.race.WeatherImageUri : false
+                uriSource: card.race && card.race.WeatherImageUri ? card.race.WeatherImageUri : ""
+            }
+        }
+    }
+}

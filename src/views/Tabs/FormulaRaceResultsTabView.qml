@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The results of one session of a race weekend: the choice of session above, the table of the
+// chosen session (a header row and one row per driver, laid out for practice, qualifying or race)
+// and a note below.
+BaseTabView {
+    id: view
+
+    readonly property var vm: dataContext
+
+    // The choice of a session reaches the view model, which shows that session's results.
+    function selectSession(session) {
+        if (vm && session)
+            vm.CurrentRaceSession = session
+    }
+
+    CustomContentControl {
+        id: raceSessionsHeader
+        objectName: "RaceSessionsHeader"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 48
+        content: view.vm
+        contentTemplate: Component {
+            Rectangle {
+                id: sessionBar
+                property var modelData
+                color: Constants.QorvalynxBlackF0Brush
+
+                ListView {
+                    id: sessionList
+                    objectName: "RaceSessionList"
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    orientation: ListView.Horizontal
+                    spacing: 6
+                    clip: true
+                    reuseItems: true
+                    model: sessionBar.modelData ? sessionBar.modelData.RaceSessions : []
+                    currentIndex: sessionBar.modelData ? sessionBar.modelData.CurrentRaceSessionIndex : -1
+                    readonly property var chosen: sessionBar.modelData ? sessionBar.modelData.CurrentRaceSession : null
+                    delegate: Button {
+                        required property var modelData
+                        required property int index
+                        objectName: "RaceSessionButton"
+                        y: ListView.view ? (ListView.view.height - height) / 2 : 0
+                        checkable: false
+                        highlighted: modelData === sessionList.chosen
+                        flat: !highlighted
+                        text: modelData ? modelData.SessionName : ""
+                        onClicked: view.selectSession(modelData)
+                    }
+                }
+            }
+        }
+    }
+
+    SelectedTemplateRows {
+        id: resultRows
+        source: view.vm ? view.vm.Results : null
+        selector: FormulaRaceResultsTabTemplateSelector { objectName: "FormulaRaceResultsTabTemplateSelector" }
+    }
+
+    CustomListView {
+        id: listView
+        objectName: "ListView"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: raceSessionsHeader.bottom
+        anchors.bottom: noteFooter.top
+        itemsSource: resultRows
+        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        delegate: DelegateChooser {
+            role: "templateName"
+            DelegateChoice { roleValue: "RaceItemTemplate"; FormulaRaceItemRow {} }
+            DelegateChoice { roleValue: "RaceHeaderTemplate"; FormulaRaceHeaderRow {} }
+            DelegateChoice { roleValue: "QualificationsItemTemplate"; FormulaQualificationsItemRow {} }
+            DelegateChoice { roleValue: "QualificationsHeaderTemplate"; FormulaQualificationsHeaderRow {} }
+            DelegateChoice { roleValue: "PracticeItemTemplate"; FormulaPracticeItemRow {} }
+            DelegateChoice { roleValue: "PracticeHeaderTemplate"; FormulaPracticeHeaderRow {} }
+        }
+    }
+
+    EmptyStateView {
+        objectName: "EmptyState"
+        anchors.fill: listView
+        visible: view.vm ? view.vm.ShowEmptyState : false
+    }
+
+    CustomContentControl {
+        id: noteFooter
+        objectName: "NoteFooter"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: view.vm && view.vm.Note ? 40 : 0
+        content: view.vm ? view.vm.Note : ""
+        contentTemplate: Component {
+            Item {
+                property var modelData
+                Text {
+                    objectName: "NoteTextBlock"
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                    text: parent.modelData ? parent.modelData : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    font.italic: true
+                    color: Constants.QorvalynxBlack40Brush
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The next race weekend on the home page: its head and the table of its leading drivers.
+BaseTabView {
+    id: view
+
+    readonly property var vm: dataContext
+
+    CustomContentControl {
+        id: contentControl
+        objectName: "ContentControl"
+        anchors.fill: parent
+        content: view.vm ? view.vm.Race : null
+        contentTemplate: Component {
+            Item {
+                id: raceContent
+                property var modelData
+
+                FormulaRaceHeaderCard {
+                    id: headerCard
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: implicitHeight
+                    race: raceContent.modelData
+
+                    TapHandler {
+                        onTapped: {
+                            if (raceContent.modelData && raceContent.modelData.OnSelectedCommand)
+                                raceContent.modelData.OnSelectedCommand.Execute(null)
+                        }
+                    }
+                }
+
+                CustomListView {
+                    objectName: "TopDriversList"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: headerCard.bottom
+                    anchors.bottom: parent.bottom
+                    itemsSource: raceContent.modelData ? raceContent.modelData.TopDrivers : null
+                    delegate: DelegateChooser {
+                        role: "typeName"
+                        DelegateChoice { roleValue: "FormulaSessionDriverViewModel"; FormulaRaceItemRow {} }
+                        DelegateChoice { roleValue: "FormulaSessionDriverHeaderViewModel"; FormulaRaceHeaderRow {} }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import Qorvalynx.Resources
+
+// The column titles of a race. Its titles are read when the row gets its item.
+Rectangle {
+    id: row
+    required property var item
+    objectName: "RaceHeaderTemplate"
+    readonly property real fixedWidth: 16 + 36 + 4 * 5 + 48 * 3 + 84
+    width: ListView.view ? ListView.view.width : 0
+    height: 32
+    color: Constants.QorvalynxBlackF0Brush
+
+    function bind() {
+        var strings = item ? item.Strings : null
+        for (var i = 0; i < titles.children.length; ++i) {
+            var child = titles.children[i]
+            if (child.key !== undefined)
+                child.text = strings ? strings[child.key] : ""
+        }
+    }
+    onItemChanged: bind()
+    Component.onCompleted: bind()
+
+    Row {
+        id: titles
+        x: 8
+        width: parent.width - 16
+        height: parent.height
+        spacing: 4
+        Text {
+            objectName: "HeaderText1"
+            property string key: "FormulaRaceResultsViewPos"
+            width: 36
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            font.pixelSize: 11
+            font.bold: true
+            color: Constants.QorvalynxBlack40Brush
+        }
+        Text {
+            objectName: "HeaderText2"
+            property string key: "FormulaRaceResultsViewDriver"
+            width: row.width - row.fixedWidth
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignLeft
+            textFormat: Text.PlainText
+            font.pixelSize: 11
+            font.bold: true
+            color: Constants.QorvalynxBlack40Brush
+        }
+        Text {
+            objectName: "HeaderText3"
+            property string key: "FormulaRaceResultsViewGrid"
+            width: 48
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            font.pixelSize: 11
+            font.bold: true
+            color: Constants.QorvalynxBlack40Brush
+        }
+        Text {
+            objectName: "HeaderText4"
+            property string key: "FormulaRaceResultsViewPits"
+            width: 48
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            font.pixelSize: 11
+            font.bold: true
+            color: Constants.QorvalynxBlack40Brush
+        }
+        Text {
+            objectName: "HeaderText5"
+            property string key: "FormulaRaceResultsViewLaps"
+            width: 48
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            font.pixelSize: 11
+            font.bold: true
+            color: Constants.QorvalynxBlack40Brush
+        }
+        Text {
+            objectName: "HeaderText6"
+            property string key: "FormulaRaceResultsViewTime"
+            width: 84
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            font.pixelSize: 11
+            font.bold: true
+            color: Constants.QorvalynxBlack40Brush
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// One driver of a race: position, driver and team, grid, pits, laps and the gap as time.
+Rectangle {
+    id: row
+    required property var item
+    objectName: "RaceItemTemplate"
+    readonly property real fixedWidth: 16 + 36 + 4 * 5 + 48 * 3 + 84
+    width: ListView.view ? ListView.view.width : 0
+    height: 48
+    color: Constants.QorvalynxWhiteBrush
+
+    function brushColor(brush) {
+        return brush && brush.Color ? brush.Color : Constants.QorvalynxBlackBrush
+    }
+
+    Row {
+        x: 8
+        width: parent.width - 16
+        height: parent.height
+        spacing: 4
+        Text {
+            objectName: "PositionTextBlock"
+            width: 36
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: row.item && row.item.Position ? row.item.Position : ""
+            color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 13
+            font.bold: true
+        }
+        Column {
+            width: row.width - row.fixedWidth
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                objectName: "DriverNameTextBlock"
+                width: parent.width
+                text: row.item && row.item.DriverName ? row.item.DriverName : ""
+                color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 14
+            }
+            Text {
+                objectName: "TeamNameTextBlock"
+                width: parent.width
+                text: row.item && row.item.TeamName ? row.item.TeamName : ""
+                color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
+                opacity: 0.7
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 11
+            }
+        }
+        Text {
+            objectName: "GridTextBlock"
+            width: 48
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: row.item && row.item.Grid ? row.item.Grid : ""
+            color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 13
+        }
+        Text {
+            objectName: "PitsTextBlock"
+            width: 48
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: row.item && row.item.Pits ? row.item.Pits : ""
+            color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 13
+        }
+        Text {
+            objectName: "LapsTextBlock"
+            width: 48
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: row.item && row.item.Laps ? row.item.Laps : ""
+            color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 13
+        }
+        Text {
+            objectName: "TimeTextBlock"
+            width: 84
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: row.item && row.item.Gap ? row.item.Gap : ""
+            color: row.item ? row.brushColor(row.item.TimeForegroundBrush) : Constants.QorvalynxBlackBrush
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 13
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Constants.QorvalynxBlackF0Brush
+    }
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The drivers' or the teams' standings of one season: a column header and one row per standing.
+BaseTabView {
+    id: view
+
+    readonly property var vm: dataContext
+
+    CustomListView {
+        id: listView
+        objectName: "ListView"
+        anchors.fill: parent
+        itemsSource: view.vm ? view.vm.Items : null
+        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        delegate: DelegateChooser {
+            role: "typeName"
+            DelegateChoice { roleValue: "FormulaTeamRankingViewModel"; delegate: teamRankingRowTemplate }
+            DelegateChoice { roleValue: "FormulaDriverRankingViewModel"; delegate: driverRankingRowTemplate }
+            DelegateChoice { roleValue: "FormulaDriverRankingHeaderViewModel"; delegate: driverRankingHeaderTemplate }
+            DelegateChoice { roleValue: "FormulaTeamRankingHeaderViewModel"; delegate: teamRankingHeaderTemplate }
+        }
+    }
+
+    EmptyStateView {
+        objectName: "EmptyState"
+        anchors.fill: parent
+        visible: view.vm ? view.vm.ShowEmptyState : false
+    }
+
+    // One team: position, logo, name, points.
+    Component {
+        id: teamRankingRowTemplate
+        Rectangle {
+            id: row
+            required property var item
+            objectName: "TeamRankingRowTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 48
+            color: Constants.QorvalynxWhiteBrush
+            Text { objectName: "PosTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pos ? row.item.Pos : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            CustomImage { objectName: "TeamLogo"; x: 56; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; uriSource: row.item && row.item.TeamLogoUri ? row.item.TeamLogoUri : "" }
+            Text { objectName: "TeamNameTextBlock"; x: 96; width: parent.width - 96 - 80; elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.TeamName ? row.item.TeamName : ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
+            Text { objectName: "PtsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pts ? row.item.Pts : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+        }
+    }
+
+    // One driver: position, flag, name and team, wins, points.
+    Component {
+        id: driverRankingRowTemplate
+        Rectangle {
+            id: row
+            required property var item
+            objectName: "DriverRankingRowTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 52
+            color: Constants.QorvalynxWhiteBrush
+            Text { objectName: "PosTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pos ? row.item.Pos : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            CustomImage {
+                objectName: "DriverFlag"
+                x: 56
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 16
+                visible: row.item ? !!row.item.DriverFlagUri : false
+                uriSource: row.item && row.item.DriverFlagUri ? row.item.DriverFlagUri : ""
+            }
+            Column {
+                x: 92
+                width: parent.width - 92 - 120
+                anchors.verticalCenter: parent.verticalCenter
+                Text { objectName: "DriverNameTextBlock"; width: parent.width; elide: Text.ElideRight; text: row.item && row.item.DriverName ? row.item.DriverName : ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
+                Text { objectName: "TeamTextBlock"; width: parent.width; elide: Text.ElideRight; text: row.item && row.item.Team ? row.item.Team : ""; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+            }
+            Text { objectName: "WinsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 72; anchors.verticalCenter: parent.verticalCenter; width: 40; horizontalAlignment: Text.AlignHCenter; text: row.item && row.item.Wins ? row.item.Wins : ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
+            Text { objectName: "PtsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pts ? row.item.Pts : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+        }
+    }
+
+    // The column titles above the drivers.
+    Component {
+        id: driverRankingHeaderTemplate
+        Rectangle {
+            required property var item
+            objectName: "DriverRankingHeaderTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 32
+            color: Constants.QorvalynxBlackF0Brush
+            Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.FormulaRaceResultsViewPos : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            Text { x: 92; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.FormulaRaceResultsViewDriver : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            Text { anchors.right: parent.right; anchors.rightMargin: 72; width: 40; horizontalAlignment: Text.AlignHCenter; anchors.verticalCenter: parent.verticalCenter; text: "\u2691"; font.pixelSize: 11; color: Constants.QorvalynxBlack40Brush }
+            Text { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.Points : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+        }
+    }
+
+    // The column titles above the teams.
+    Component {
+        id: teamRankingHeaderTemplate
+        Rectangle {
+            required property var item
+            objectName: "TeamRankingHeaderTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 32
+            color: Constants.QorvalynxBlackF0Brush
+            Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.FormulaRaceResultsViewPos : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            Text { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.Points : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+        }
+    }
+}

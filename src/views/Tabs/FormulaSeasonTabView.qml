@@ -1,0 +1,193 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// A motor-racing season: the season picker, then the standings entries and the season's races in
+// groups, each race with its dates, flag, name and, once there is one, its winner.
+BaseTabView {
+    id: view
+
+    readonly property var vm: dataContext
+
+    Rectangle {
+        id: seasonBar
+        objectName: "SeasonBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 44
+        color: Constants.QorvalynxBlackF0Brush
+
+        Button {
+            id: seasonButton
+            objectName: "SeasonButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            flat: true
+            enabled: view.vm ? view.vm.FormulaSeasonList.length > 0 : false
+            text: (view.vm && view.vm.CurrentFormulaSeason !== undefined && view.vm.CurrentFormulaSeason !== null
+                   ? String(view.vm.CurrentFormulaSeason) : "") + "  \u25BE"
+            onClicked: seasonFlyout.open()
+        }
+
+        FormulaSeasonSelectFlyout {
+            id: seasonFlyout
+            y: seasonButton.y + seasonButton.height
+            x: seasonButton.x
+            seasons: view.vm ? view.vm.FormulaSeasonList : []
+            selectedSeason: view.vm ? view.vm.CurrentFormulaSeason : null
+            seasonSelectedCommand: view.vm ? view.vm.FormulaSeasonSelectedCommand : null
+        }
+    }
+
+    CustomListView {
+        id: listView
+        objectName: "ListView"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: seasonBar.bottom
+        anchors.bottom: parent.bottom
+        itemsSource: view.vm ? view.vm.Items : null
+        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        delegate: DelegateChooser {
+            role: "typeName"
+            DelegateChoice { roleValue: "FormulaRaceViewModel"; delegate: circuitItemTemplate }
+            DelegateChoice { roleValue: "FormulaStandingsItemViewModel"; delegate: rankingItemTemplate }
+            DelegateChoice { roleValue: "FormulaSeasonGroupHeaderItemViewModel"; delegate: groupHeaderTemplate }
+        }
+    }
+
+    EmptyStateView {
+        objectName: "EmptyState"
+        anchors.fill: listView
+        visible: view.vm ? view.vm.ShowEmptyState : false
+    }
+
+    // One race of the season.
+    Component {
+        id: circuitItemTemplate
+        Rectangle {
+            id: row
+            required property var item
+            objectName: "CircuitItemTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 60
+            color: Constants.QorvalynxWhiteBrush
+
+            Text {
+                objectName: "RaceDatePeriodTextBlock"
+                x: 16
+                width: 72
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.WordWrap
+                text: row.item && row.item.RaceDatePeriod ? row.item.RaceDatePeriod : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Constants.QorvalynxBlack40Brush
+            }
+            CustomImage {
+                objectName: "RaceFlag"
+                x: 96
+                anchors.verticalCenter: parent.verticalCenter
+                width: 28
+                height: 20
+                uriSource: row.item && row.item.FlagUri ? row.item.FlagUri : ""
+            }
+            Column {
+                x: 136
+                width: parent.width - 136 - 16
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    objectName: "RaceNameTextBlock"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: row.item && row.item.Name ? row.item.Name : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 14
+                    color: Constants.QorvalynxBlackBrush
+                }
+                Item {
+                    objectName: "WinnerPanel"
+                    width: parent.width
+                    height: winnerText.implicitHeight
+                    visible: row.item ? PlayerTabBindings.IsVisible(row.item.WinnerVisibility) : false
+                    Text {
+                        id: winnerText
+                        objectName: "WinnerTextBlock"
+                        width: parent.width
+                        elide: Text.ElideRight
+                        text: row.item && row.item.Model && row.item.Model.Winner ? row.item.Model.Winner : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: Constants.QorvalynxGreenCBrush
+                    }
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                x: 16
+                width: parent.width - 32
+                height: 1
+                color: Constants.QorvalynxBlackF0Brush
+            }
+        }
+    }
+
+    // The entry that opens the drivers' or the teams' standings.
+    Component {
+        id: rankingItemTemplate
+        Rectangle {
+            id: entry
+            required property var item
+            objectName: "RankingItemTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 44
+            color: Constants.QorvalynxWhiteBrush
+            Text {
+                objectName: "TitleTextBlock"
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: entry.item && entry.item.Title ? entry.item.Title : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                color: Constants.QorvalynxBlackBrush
+            }
+            Text {
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: "\u203A"
+                font.pixelSize: 20
+                color: Constants.QorvalynxBlack40Brush
+            }
+        }
+    }
+
+    // The title above the standings entries or above the races.
+    Component {
+        id: groupHeaderTemplate
+        Rectangle {
+            id: header
+            required property var item
+            objectName: "GroupHeaderTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 40
+            color: Constants.QorvalynxBlackF0Brush
+            Text {
+                objectName: "TitleTextBlock"
+                x: 16
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8
+                text: header.item && header.item.Title ? header.item.Title : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                font.bold: true
+                color: Constants.QorvalynxBlack80Brush
+            }
+        }
+    }
+}

@@ -1,0 +1,373 @@
+import QtQuick
+import QtQuick.Shapes
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The player's facts as small tiles, three to a row, the follow control, the transfer chart and one
+// row per transfer (newest first).
+BaseTabView {
+    id: view
+
+    readonly property var vm: dataContext
+    readonly property var player: vm ? vm.Player : null
+
+    // Three facts to a row: each tile a third of the panel's whole width.
+    function playerInfoListPanel_OnSizeChanged(panel) {
+        if (!panel || panel.objectName !== "PlayerInfoListPanel")
+            return
+        panel.itemWidth = Math.floor(Math.floor(panel.width) / 3)
+    }
+
+    ListView {
+        id: transferList
+        objectName: "TransferList"
+        anchors.fill: parent
+        clip: true
+        reuseItems: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: view.vm ? view.vm.TransferHistoryItems : null
+
+        header: Column {
+            id: headerColumn
+            width: transferList.width
+            spacing: 12
+            topPadding: 12
+            bottomPadding: 8
+
+            Flow {
+                id: playerInfoListPanel
+                objectName: "PlayerInfoListPanel"
+                property int itemWidth: 0
+                x: 12
+                width: parent.width - 24
+                visible: view.vm ? PlayerTabBindings.IsVisible(view.vm.PlayerInfoVisibility) : false
+                onWidthChanged: view.playerInfoListPanel_OnSizeChanged(playerInfoListPanel)
+                Component.onCompleted: view.playerInfoListPanel_OnSizeChanged(playerInfoListPanel)
+
+                Repeater {
+                    model: view.vm ? view.vm.PlayerInfoItems : null
+                    delegate: playerInfoTile
+                }
+            }
+
+            FollowView {
+                id: followView
+                objectName: "FollowView"
+                x: 12
+                width: parent.width - 24
+                height: 40
+                visible: view.player !== null && view.player.CanBeFollowed
+                isFollowing: view.player ? view.player.IsFollowing : false
+                followCommand: view.player ? view.player.FollowCommand : null
+                unfollowCommand: view.player ? view.player.UnfollowCommand : null
+                followText: view.player ? view.player.Strings.FOLLOW : ""
+                followingText: view.player ? view.player.Strings.FOLLOWING : ""
+            }
+
+            Item {
+                id: chartSection
+                objectName: "TransferChartSection"
+                x: 12
+                width: parent.width - 24
+                height: visible ? 190 : 0
+                visible: view.vm ? view.vm.HasTransferHistoryGraph : false
+
+                Text {
+                    id: highestFeeText
+                    objectName: "HighestTransferFeeTextBlock"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    text: view.vm && view.vm.HighestTransferFee ? view.vm.HighestTransferFee : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: Constants.QorvalynxBlack80Brush
+                }
+
+                TransferChart {
+                    id: transferChartContainer
+                    objectName: "TransferChartContainer"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: highestFeeText.bottom
+                    anchors.topMargin: 4
+                    height: 140
+                    viewModel: view.vm
+                    drawingHeight: transferChartGrid.height
+
+                    // The column strip: one cell per transfer, the club's logo at its top.
+                    Item {
+                        id: transferPeriodGrid
+                        objectName: "TransferPeriodGrid"
+                        anchors.fill: parent
+
+                        Repeater {
+                            model: transferChartContainer.columns
+                            delegate: Rectangle {
+                                required property var modelData
+                                required property int index
+                                objectName: "TransferPeriodCell"
+                                x: modelData.x
+                                width: modelData.width
+                                height: transferPeriodGrid.height
+                                color: modelData.color
+
+                                CustomImage {
+                                    objectName: "TransferTeamLogo"
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    y: 4
+                                    width: 24
+                                    height: 24
+                                    visible: modelData.showsLogo
+                                    uriSource: modelData.showsLogo ? modelData.logoUri : ""
+                                }
+                            }
+                        }
+                    }
+
+                    // The drawing area below the logos: fee line, markers and reference lines.
+                    Item {
+                        id: transferChartGrid
+                        objectName: "TransferChartGrid"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.top: parent.top
+                        anchors.topMargin: 34
+
+                        Rectangle {
+                            objectName: "HighestTransferAxis"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: transferChartContainer.highestAxisBottom
+                            height: transferChartContainer.axisThickness
+                            visible: transferChartContainer.highestAxisVisible
+                            color: Constants.QorvalynxOrangeBrush
+                        }
+                        Rectangle {
+                            objectName: "CurrentValueAxis"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: transferChartContainer.currentAxisBottom
+                            height: transferChartContainer.axisThickness
+                            visible: transferChartContainer.currentAxisVisible
+                            color: Constants.QorvalynxBlueCBrush
+                        }
+                        Rectangle {
+                            objectName: "BaseAxis"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: transferChartContainer.baseAxisBottom
+                            height: transferChartContainer.axisThickness
+                            color: Constants.QorvalynxBlackB0Brush
+                        }
+
+                        Shape {
+                            objectName: "TransferFeeLine"
+                            anchors.fill: parent
+                            visible: transferChartContainer.linePoints.length > 0
+                            ShapePath {
+                                strokeColor: Constants.QorvalynxGreenCBrush
+                                strokeWidth: 3
+                                fillColor: "transparent"
+                                joinStyle: ShapePath.RoundJoin
+                                capStyle: ShapePath.RoundCap
+                                PathPolyline { path: transferChartContainer.linePoints }
+                            }
+                        }
+
+                        Repeater {
+                            model: transferChartContainer.markerPoints
+                            delegate: transferChartPointTemplate
+                        }
+                    }
+                }
+
+                Item {
+                    id: transferYearGrid
+                    objectName: "TransferYearGrid"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: transferChartContainer.bottom
+                    anchors.topMargin: 4
+                    height: 16
+
+                    Text {
+                        objectName: "TransferHistoryStartYearTextBlock"
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        text: view.vm && view.vm.TransferHistoryStartYear ? view.vm.TransferHistoryStartYear : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: Constants.QorvalynxBlack40Brush
+                    }
+                    Text {
+                        id: transferHistoryEndYearTextBlock
+                        objectName: "TransferHistoryEndYearTextBlock"
+                        anchors.left: parent.left
+                        anchors.leftMargin: transferChartContainer.endYearLeftMargin
+                        anchors.top: parent.top
+                        text: view.vm && view.vm.TransferHistoryEndYear ? view.vm.TransferHistoryEndYear : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: Constants.QorvalynxBlack40Brush
+                    }
+                }
+            }
+        }
+
+        delegate: transferRow
+    }
+
+    // A marker at one transfer, centred on its point of the fee line.
+    Component {
+        id: transferChartPointTemplate
+        Rectangle {
+            required property var modelData
+            objectName: "TransferChartPoint"
+            width: 9
+            height: 9
+            radius: 4.5
+            x: modelData.x - width / 2
+            y: modelData.y - height / 2
+            color: Constants.QorvalynxWhiteBrush
+            border.color: Constants.QorvalynxGreenCBrush
+            border.width: 2
+        }
+    }
+
+    // One transfer: the club's logo, date and kind, the club's name and the fee.
+    Component {
+        id: transferRow
+        Item {
+            id: row
+            required property var item
+            objectName: "TransferRow"
+            width: ListView.view ? ListView.view.width : 0
+            height: 52
+
+            CustomImage {
+                objectName: "TransferTeamImage"
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 28
+                height: 28
+                uriSource: row.item && row.item.ToTeam && row.item.ToTeam.ImageUri ? row.item.ToTeam.ImageUri : ""
+            }
+            Column {
+                x: 52
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - x - feeText.width - 24
+                Text {
+                    objectName: "TransferTeamNameTextBlock"
+                    width: parent.width
+                    text: row.item && row.item.TeamName ? row.item.TeamName : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 14
+                    color: Constants.QorvalynxBlackBrush
+                }
+                Row {
+                    spacing: 8
+                    Text {
+                        objectName: "TransferDateTextBlock"
+                        text: row.item && row.item.TransferDate ? row.item.TransferDate : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: Constants.QorvalynxBlack40Brush
+                    }
+                    Text {
+                        objectName: "TransferTypeTextBlock"
+                        text: row.item && row.item.TransferType ? row.item.TransferType : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: Constants.QorvalynxBlack40Brush
+                    }
+                }
+            }
+            Text {
+                id: feeText
+                objectName: "TransferFeeTextBlock"
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.item && row.item.TransferFee ? row.item.TransferFee : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                font.bold: true
+                color: Constants.QorvalynxGreenCBrush
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                x: 12
+                width: parent.width - 24
+                height: 1
+                color: Constants.QorvalynxBlackF0Brush
+            }
+        }
+    }
+
+    // One fact: its title, an optional image, the main text and the sub text; bound once.
+    Component {
+        id: playerInfoTile
+        Column {
+            id: tile
+            required property var item
+            objectName: "PlayerInfoTile"
+            width: playerInfoWidth()
+            padding: 6
+            spacing: 2
+
+            function playerInfoWidth() {
+                return parent && parent.itemWidth !== undefined ? parent.itemWidth : 120
+            }
+
+            Component.onCompleted: {
+                titleText.text = item && item.Title ? item.Title : ""
+                image.visible = !PlayerTabBindings.IsNullText(item, "ImageUri")
+                image.uriSource = image.visible ? item.ImageUri : ""
+                mainText.color = item && item.MainTextForeground ? item.MainTextForeground.Color : Constants.QorvalynxBlack40Brush
+                mainText.text = item && item.MainText ? item.MainText : ""
+                mainText.visible = !PlayerTabBindings.IsNullText(item, "MainText")
+                subText.color = item && item.SubTextForeground ? item.SubTextForeground.Color : Constants.QorvalynxBlackBrush
+                subText.text = item && item.SubText ? item.SubText : ""
+                subText.visible = !PlayerTabBindings.IsNullText(item, "SubText")
+            }
+
+            Text {
+                id: titleText
+                objectName: "PlayerInfoTitleTextBlock"
+                width: tile.width - 12
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 11
+                color: Constants.QorvalynxBlack40Brush
+            }
+            CustomImage {
+                id: image
+                objectName: "PlayerInfoImage"
+                width: 24
+                height: 16
+            }
+            Text {
+                id: mainText
+                objectName: "PlayerInfoMainTextBlock"
+                width: tile.width - 12
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 20
+            }
+            Text {
+                id: subText
+                objectName: "PlayerInfoSubTextBlock"
+                width: tile.width - 12
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 12
+            }
+        }
+    }
+}

@@ -1,0 +1,206 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The player's season statistics for one competition and season, in groups: a group header (name,
+// a more icon when the group has further statistics, a divider) above rows of name and value.
+BaseTabView {
+    id: view
+
+    readonly property var vm: dataContext
+
+    // A competition or season chosen in a picker reaches the view model, then its command runs.
+    function selectTournament(index) {
+        if (!vm || !vm.UniqueTournaments)
+            return
+        vm.SelectedTournament = vm.UniqueTournaments.Get(index)
+        if (vm.TournamentChangedCommand)
+            vm.TournamentChangedCommand.Execute(null)
+    }
+    function selectSeason(index) {
+        if (!vm || !vm.Seasons)
+            return
+        vm.SelectedSeason = vm.Seasons.Get(index)
+        if (vm.SeasonChangedCommand)
+            vm.SeasonChangedCommand.Execute(null)
+    }
+    function indexOf(collection, selected) {
+        if (!collection || !selected)
+            return -1
+        for (var i = 0; i < collection.Count; ++i) {
+            if (collection.Get(i) === selected)
+                return i
+        }
+        return -1
+    }
+
+    Rectangle {
+        id: selectors
+        objectName: "StatisticsSelectors"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: visible ? 56 : 0
+        visible: view.vm ? PlayerTabBindings.IsVisible(view.vm.TournamentSelectVisibility) : false
+        color: Constants.QorvalynxBlackF0Brush
+
+        Row {
+            anchors.fill: parent
+            anchors.margins: 8
+            spacing: 8
+
+            ComboBox {
+                id: tournamentPicker
+                objectName: "TournamentPicker"
+                width: (selectors.width - 16 - ratingText.width - 16) * 0.6
+                model: view.vm ? view.vm.UniqueTournaments : null
+                currentIndex: view.vm ? view.indexOf(view.vm.UniqueTournaments, view.vm.SelectedTournament) : -1
+                displayText: view.vm && view.vm.SelectedTournament ? view.vm.SelectedTournament.UniqueName : ""
+                delegate: ItemDelegate {
+                    required property var item
+                    width: tournamentPicker.width
+                    text: item ? item.UniqueName : ""
+                }
+                onActivated: function(index) { view.selectTournament(index) }
+            }
+            ComboBox {
+                id: seasonPicker
+                objectName: "SeasonPicker"
+                width: (selectors.width - 16 - ratingText.width - 16) * 0.4
+                model: view.vm ? view.vm.Seasons : null
+                currentIndex: view.vm ? view.indexOf(view.vm.Seasons, view.vm.SelectedSeason) : -1
+                displayText: view.vm && view.vm.SelectedSeason ? view.vm.SelectedSeason.Name : ""
+                delegate: ItemDelegate {
+                    required property var item
+                    width: seasonPicker.width
+                    text: item ? item.Name : ""
+                }
+                onActivated: function(index) { view.selectSeason(index) }
+            }
+            Rectangle {
+                id: ratingText
+                objectName: "AverageRating"
+                width: 44
+                height: 28
+                radius: 4
+                anchors.verticalCenter: parent.verticalCenter
+                visible: view.vm ? !!view.vm.CurrentAverageRating : false
+                color: view.vm && view.vm.PlayerRatingForeground && view.vm.PlayerRatingForeground.Color
+                       ? view.vm.PlayerRatingForeground.Color : Constants.QorvalynxGreenCBrush
+                Text {
+                    objectName: "AverageRatingTextBlock"
+                    anchors.centerIn: parent
+                    text: view.vm && view.vm.CurrentAverageRating ? view.vm.CurrentAverageRating : ""
+                    textFormat: Text.PlainText
+                    font.bold: true
+                    color: Constants.QorvalynxWhiteBrush
+                }
+            }
+        }
+    }
+
+    CustomListView {
+        id: listView
+        objectName: "ListView"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: selectors.bottom
+        anchors.bottom: parent.bottom
+        itemsSource: view.vm ? view.vm.Statistics : null
+        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        delegate: DelegateChooser {
+            role: "typeName"
+            DelegateChoice { roleValue: "PlayerStatisticsGroupViewModel"; delegate: statisticsGroupTemplate }
+            DelegateChoice { roleValue: "PlayerStatisticsItemViewModel"; delegate: statisticItemTemplate }
+        }
+    }
+
+    EmptyStateView {
+        objectName: "EmptyState"
+        anchors.fill: parent
+        visible: view.vm ? view.vm.ShowEmptyState : false
+    }
+
+    // The title row of a group.
+    Component {
+        id: statisticsGroupTemplate
+        Item {
+            id: group
+            required property var item
+            objectName: "StatisticsGroupTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 48
+
+            Rectangle {
+                objectName: "Divider"
+                anchors.top: parent.top
+                width: parent.width
+                height: 8
+                color: Constants.QorvalynxBlackF0Brush
+                visible: group.item ? PlayerTabBindings.IsVisible(group.item.DividerVisibility) : true
+            }
+            Text {
+                objectName: "GroupNameTextBlock"
+                x: 16
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 10
+                text: group.item && group.item.GroupName ? group.item.GroupName : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 15
+                font.bold: true
+                color: Constants.QorvalynxBlackBrush
+            }
+            Text {
+                objectName: "MoreIcon"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 10
+                text: "\u203A"
+                font.pixelSize: 20
+                color: Constants.QorvalynxGreenCBrush
+                visible: group.item ? PlayerTabBindings.IsVisible(group.item.MoreIconVisibility) : false
+            }
+        }
+    }
+
+    // One statistic: its name and value.
+    Component {
+        id: statisticItemTemplate
+        Rectangle {
+            id: statistic
+            required property var item
+            objectName: "StatisticItemTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 36
+            color: Constants.QorvalynxWhiteBrush
+
+            Text {
+                objectName: "StatisticNameTextBlock"
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - valueText.width - 48
+                elide: Text.ElideRight
+                text: statistic.item && statistic.item.StatisticName ? statistic.item.StatisticName : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Constants.QorvalynxBlack80Brush
+            }
+            Text {
+                id: valueText
+                objectName: "StatisticValueTextBlock"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: statistic.item && statistic.item.StatisticValue ? statistic.item.StatisticValue : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                font.bold: true
+                color: Constants.QorvalynxBlackBrush
+            }
+        }
+    }
+}

@@ -1,0 +1,127 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The rugby league or union ranking of countries: a last-updated line, a column header and one
+// row per country, each bound once; a country without its team is dimmed.
+BaseTabView {
+    id: view
+
+    readonly property var vm: dataContext
+
+    CustomListView {
+        id: listView
+        objectName: "ListView"
+        anchors.fill: parent
+        itemsSource: view.vm ? view.vm.Items : null
+        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        delegate: DelegateChooser {
+            role: "typeName"
+            DelegateChoice { roleValue: "RugbyRankingHeaderViewModel"; delegate: rugbyRankingHeaderTemplate }
+            DelegateChoice { roleValue: "RugbyRankingItemViewModel"; delegate: rugbyRankingItemTemplate }
+            DelegateChoice { roleValue: "InfoItemViewModel"; delegate: infoItemTemplate }
+            DelegateChoice { roleValue: "LastUpdatedViewModel"; delegate: lastUpdatedTemplate }
+        }
+    }
+
+    EmptyStateView {
+        objectName: "EmptyState"
+        anchors.fill: parent
+        visible: view.vm ? view.vm.ShowEmptyState : false
+    }
+
+    Component {
+        id: lastUpdatedTemplate
+        Item {
+            id: row
+            required property var item
+            objectName: "LastUpdatedTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 32
+            function bind() { lastUpdatedText.text = item && item.Text ? item.Text : "" }
+            onItemChanged: bind()
+            Component.onCompleted: bind()
+            Text {
+                id: lastUpdatedText
+                objectName: "LastUpdatedTextBlock"
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Constants.QorvalynxBlack40Brush
+            }
+        }
+    }
+
+    Component {
+        id: infoItemTemplate
+        InfoView {
+            id: row
+            required property var item
+            objectName: "InfoItemTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 40
+            function bind() {
+                text = item ? item.Text : ""
+                imageVisibility = item ? item.InfoImageVisibility : undefined
+            }
+            onItemChanged: bind()
+            Component.onCompleted: bind()
+        }
+    }
+
+    Component {
+        id: rugbyRankingHeaderTemplate
+        Rectangle {
+            id: row
+            required property var item
+            objectName: "RugbyRankingHeaderTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 32
+            color: Constants.QorvalynxBlackF0Brush
+            function bind() {
+                var strings = item ? item.Strings : null
+                rankCaption.text = strings ? strings.TeamExtraInfoRanking : ""
+                countryCaption.text = strings ? strings.TeamExtraInfoCountry : ""
+                pointsCaption.text = strings ? strings.Points : ""
+            }
+            onItemChanged: bind()
+            Component.onCompleted: bind()
+            Text { id: rankCaption; objectName: "RankCaption"; x: 16; width: 48; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+            Text { id: countryCaption; objectName: "CountryCaption"; x: 100; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+            Text { id: pointsCaption; objectName: "PointsCaption"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+        }
+    }
+
+    Component {
+        id: rugbyRankingItemTemplate
+        Rectangle {
+            id: row
+            required property var item
+            objectName: "RugbyRankingItemTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 48
+            color: Constants.QorvalynxWhiteBrush
+            function bind() {
+                rankText.text = item && item.Ranking ? item.Ranking : ""
+                rankUp.visible = item ? PlayerTabBindings.IsVisible(item.RankUpImageVisibility) : false
+                rankDown.visible = item ? PlayerTabBindings.IsVisible(item.RankDownImageVisibility) : false
+                flag.uriSource = item && item.FlagUri ? item.FlagUri : ""
+                flag.opacity = item ? item.Opacity : 1
+                countryName.text = item && item.CountryName ? item.CountryName : ""
+                countryName.opacity = item ? item.Opacity : 1
+                pointsText.text = item && item.Points ? item.Points : ""
+            }
+            onItemChanged: bind()
+            Component.onCompleted: bind()
+            Text { id: rankText; objectName: "RankTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            Text { id: rankUp; objectName: "RankUpImage"; x: 52; anchors.verticalCenter: parent.verticalCenter; text: "\u25B2"; font.pixelSize: 10; color: Constants.QorvalynxGreenCBrush }
+            Text { id: rankDown; objectName: "RankDownImage"; x: 52; anchors.verticalCenter: parent.verticalCenter; text: "\u25BC"; font.pixelSize: 10; color: Constants.QorvalynxRed1Brush }
+            CustomImage { id: flag; objectName: "CountryFlag"; x: 72; anchors.verticalCenter: parent.verticalCenter; width: 24; height: 16 }
+            Text { id: countryName; objectName: "CountryTextBlock"; x: 104; width: parent.width - 104 - 96; elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
+            Text { id: pointsText; objectName: "PointsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
+        }
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The ATP or WTA ranking: a last-updated line and one row per player, each bound once.
+BaseTabView {
+    id: view
+
+    readonly property var vm: dataContext
+
+    CustomListView {
+        id: listView
+        objectName: "ListView"
+        anchors.fill: parent
+        itemsSource: view.vm ? view.vm.Items : null
+        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        delegate: DelegateChooser {
+            role: "typeName"
+            DelegateChoice { roleValue: "CategoryRankingViewModel"; delegate: tennisRankingItemTemplate }
+            DelegateChoice { roleValue: "InfoItemViewModel"; delegate: infoItemTemplate }
+            DelegateChoice { roleValue: "LastUpdatedViewModel"; delegate: lastUpdatedTemplate }
+        }
+    }
+
+    EmptyStateView {
+        objectName: "EmptyState"
+        anchors.fill: parent
+        visible: view.vm ? view.vm.ShowEmptyState : false
+    }
+
+    Component {
+        id: lastUpdatedTemplate
+        Item {
+            id: row
+            required property var item
+            objectName: "LastUpdatedTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 32
+            function bind() { lastUpdatedText.text = item && item.Text ? item.Text : "" }
+            onItemChanged: bind()
+            Component.onCompleted: bind()
+            Text {
+                id: lastUpdatedText
+                objectName: "LastUpdatedTextBlock"
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Constants.QorvalynxBlack40Brush
+            }
+        }
+    }
+
+    Component {
+        id: infoItemTemplate
+        InfoView {
+            id: row
+            required property var item
+            objectName: "InfoItemTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 40
+            function bind() {
+                text = item ? item.Text : ""
+                imageVisibility = item ? item.InfoImageVisibility : undefined
+            }
+            onItemChanged: bind()
+            Component.onCompleted: bind()
+        }
+    }
+
+    Component {
+        id: tennisRankingItemTemplate
+        Rectangle {
+            id: row
+            required property var item
+            objectName: "TennisRankingItemTemplate"
+            width: ListView.view ? ListView.view.width : 0
+            height: 60
+            color: Constants.QorvalynxWhiteBrush
+            function bind() {
+                var team = item ? item.Team : null
+                photo.uriSource = team && team.ImageUri ? team.ImageUri : ""
+                pointsText.text = item && item.Points ? item.Points : ""
+                movedUp.visible = item ? item.IsHigherThanPrevious === true : false
+                movedDown.visible = item ? item.IsLowerThanPrevious === true : false
+                rankChange.text = item && item.RankDifference ? item.RankDifference : ""
+                rankChange.visible = !PlayerTabBindings.IsNullText(item, "RankDifference")
+                rankText.text = item && item.Rank ? item.Rank : ""
+                playerName.text = team && team.FullName ? team.FullName : ""
+                flag.uriSource = team && team.CountryFlagUri ? team.CountryFlagUri : ""
+                countryName.text = team && team.Country ? team.Country : ""
+            }
+            onItemChanged: bind()
+            Component.onCompleted: bind()
+            Text { id: rankText; objectName: "RankTextBlock"; x: 16; width: 36; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            Column {
+                x: 54
+                width: 28
+                anchors.verticalCenter: parent.verticalCenter
+                Text { id: movedUp; objectName: "MovedUpImage"; anchors.horizontalCenter: parent.horizontalCenter; text: "\u25B2"; font.pixelSize: 10; color: Constants.QorvalynxGreenCBrush }
+                Text { id: movedDown; objectName: "MovedDownImage"; anchors.horizontalCenter: parent.horizontalCenter; text: "\u25BC"; font.pixelSize: 10; color: Constants.QorvalynxRed1Brush }
+                Text { id: rankChange; objectName: "RankChangeTextBlock"; anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText; font.pixelSize: 10; color: Constants.QorvalynxBlack40Brush }
+            }
+            CustomImage { id: photo; objectName: "PlayerPhoto"; x: 88; anchors.verticalCenter: parent.verticalCenter; width: 36; height: 36 }
+            Column {
+                x: 134
+                width: parent.width - 134 - 96
+                anchors.verticalCenter: parent.verticalCenter
+                Text { id: playerName; objectName: "PlayerNameTextBlock"; width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
+                Row {
+                    spacing: 6
+                    CustomImage { id: flag; objectName: "CountryFlag"; width: 18; height: 12; anchors.verticalCenter: parent.verticalCenter }
+                    Text { id: countryName; objectName: "CountryTextBlock"; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+                }
+            }
+            Text { id: pointsText; objectName: "PointsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
+        }
+    }
+}

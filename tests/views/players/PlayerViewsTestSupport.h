@@ -1,0 +1,211 @@
+#pragma once
+
+#include "viewmodels/players/PlayerRankingRacingTestSupport.h"
+
+#include "data/DatabaseTestSupport.h"
+#include "data/FakeFavoritesDataService.h"
+#include "data/favorites/FavoritesHelper.h"
+#include "data/repositories/UnitOfWork.h"
+#include "foundation/infrastructure/EventAggregator.h"
+#include "foundation/settings/ApplicationData.h"
+#include "platform/desktop/LocalSettingsStore.h"
+#include "services/registration/IRegistrationService.h"
+
+#include "foundation/mvvm/ViewModel.h"
+#include "foundation/mvvm/ViewModelCollection.h"
+#include "localization/BindableStrings.h"
+#include "localization/LocalizationQml.h"
+#include "viewmodels/ViewModelsRegistration.h"
+#include "views/View.h"
+#include "views/ViewLocator.h"
+#include "views/ViewRegistry.h"
+
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+// Shows the views of the player, rankings and motor-racing tabs over their real view models and the
+// fake data service, in a window, and fails on any QML warning.
+namespace PlayerViewsTests {
+
+class QuietRegistrationService final : public Qorvalynx::Services::IRegistrationService
+{
+public:
+    QCoro::Task<bool> RegisterAsync(bool) override { co_return true; }
+    QCoro::Task<> RegisterIfErrorAsync() override { co_return; }
+};
+
+class PlayerViewsFixture : public PlayerRankingRacingTests::ViewModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ViewModelFixture::SetUp();
+        // Team and player rows read their followed state from the favourites.
+        using Qorvalynx::Infrastructure::IoC;
+        settings = Qorvalynx::Platform::LocalSettingsStore::CreateInMemory();
+        Qorvalynx::Settings::ApplicationData::SetLocalSettings(settings);
+        favorites = std::make_shared<Qorvalynx::Helpers::FavoritesHelper>(uow, favoritesSource, bus, db.Clock);
+        IoC::RegisterSingleton<Qorvalynx::Repositories::IUnitOfWork>(std::static_pointer_cast<Qorvalynx::Repositories::IUnitOfWork>(uow));
+        IoC::RegisterSingleton<Qorvalynx::Helpers::FavoritesHelper>(favorites);
+        IoC::RegisterSingleton<Qorvalynx::Services::IRegistrationService>(
+            std::static_pointer_cast<Qorvalynx::Services::IRegistrationService>(std::make_shared<QuietRegistrationService>()));
+        // The texts the row templates bind to, as the application sets them up.
+        static QObject* const strings = [] {
+            Qorvalynx::Localization::RegisterQmlTypes();
+            auto* created = new Qorvalynx::Localization::BindableStrings();
+            Qorvalynx::ViewModels::ViewModel::SetStrings(created);
+            return created;
+        }();
+        Q_UNUSED(strings);
+        Qorvalynx::ViewModels::ViewModelsRegistration::RegisterPlayerRankingAndRacingViewModels();
+        // The real view files, whatever an earlier test registered in their place.
+        for (const auto& [name, source] : Qorvalynx::Views::GeneratedViewFiles())
+            Qorvalynx::Views::ViewRegistry::Register(name, QUrl(source));
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
+            for (const auto& warning : list) {
+                // Pictures the test data names do not exist; a picture that fails to open is no fault of the view.
+                const QString text = warning.description();
+                if (text.contains(QStringLiteral("Image:")) || text.contains(QStringLiteral("CustomImageTemplate: Cannot find member data")))
+                    continue;
+                warnings << warning.toString();
+            }
+        });
+        window = std::make_unique<QQuickWindow>();
+        window->resize(480, 900);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void TearDown() override
+    {
+        delete view;
+        view = nullptr;
+        window.reset();
+        engine.reset();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+        ViewModelFixture::TearDown();
+        Qorvalynx::Settings::ApplicationData::SetLocalSettings(nullptr);
+    }
+
+    // The view paired with the view model, given it as its data context and shown in the window.
+    QQuickItem* Show(QObject* viewModel, QSizeF size = QSizeF(480, 900))
+    {
+        view = Qorvalynx::Views::ViewLocator::LocateForModel(viewModel, engine.get());
+        if (!view)
+            return nullptr;
+        Qorvalynx::Views::SetDataContext(view, viewModel);
+        view->setParentItem(window->contentItem());
+        view->setSize(size);
+        Settle();
+        return view;
+    }
+
+    // Runs what the view models queued (their loads finish on the event loop).
+    static void Pump()
+    {
+        for (int round = 0; round < 5; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Lets the lists lay out their rows.
+    void Settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QTest::qWait(10);
+            if (view)
+                ForEach(view, [](QQuickItem* item) {
+                    if (item->inherits("QQuickItemView"))
+                        QMetaObject::invokeMethod(item, "forceLayout");
+                });
+            QCoreApplication::processEvents();
+        }
+    }
+
+    static void ForEach(QQuickItem* root, const std::function<void(QQuickItem*)>& visit)
+    {
+        if (!root)
+            return;
+        visit(root);
+        const auto children = root->childItems();
+        for (QQuickItem* child : children)
+            ForEach(child, visit);
+    }
+
+    // The shown items of that name (visible or not), in tree order.
+    static QList<QQuickItem*> FindAll(QQuickItem* root, const QString& name)
+    {
+        QList<QQuickItem*> found;
+        ForEach(root, [&](QQuickItem* item) {
+            if (item->objectName() == name)
+                found << item;
+        });
+        return found;
+    }
+
+    static QQuickItem* Find(QQuickItem* root, const QString& name)
+    {
+        const auto all = FindAll(root, name);
+        return all.isEmpty() ? nullptr : all.first();
+    }
+
+    static QString Text(QQuickItem* root, const QString& name)
+    {
+        QQuickItem* item = Find(root, name);
+        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
+    }
+
+    // The rows of a list, top to bottom (the delegates the list has made and not pooled).
+    static QList<QQuickItem*> Rows(QQuickItem* list)
+    {
+        QList<QQuickItem*> rows;
+        QQuickItem* inner = list && list->inherits("QQuickListView") ? list : nullptr;
+        if (!inner)
+            ForEach(list, [&](QQuickItem* item) {
+                if (!inner && item->inherits("QQuickListView"))
+                    inner = item;
+            });
+        if (!inner)
+            return rows;
+        auto* content = inner->property("contentItem").value<QQuickItem*>();
+        if (!content)
+            return rows;
+        for (QQuickItem* child : content->childItems()) {
+            if (child->isVisible() && child->property("item").isValid())
+                rows << child;
+        }
+        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        return rows;
+    }
+
+    static QStringList RowNames(QQuickItem* list)
+    {
+        QStringList names;
+        for (QQuickItem* row : Rows(list))
+            names << row->objectName();
+        return names;
+    }
+
+    Qorvalynx::Tests::TempDatabase db;
+    std::shared_ptr<Qorvalynx::Repositories::UnitOfWork> uow = Qorvalynx::Repositories::UnitOfWork::Create(db.Context);
+    std::shared_ptr<Qorvalynx::Tests::FakeFavoritesDataService> favoritesSource = std::make_shared<Qorvalynx::Tests::FakeFavoritesDataService>();
+    std::shared_ptr<Qorvalynx::Infrastructure::EventAggregator> bus = std::make_shared<Qorvalynx::Infrastructure::EventAggregator>();
+    std::shared_ptr<Qorvalynx::Helpers::FavoritesHelper> favorites;
+    std::shared_ptr<Qorvalynx::Settings::IApplicationDataContainer> settings;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* view = nullptr;
+    QStringList warnings;
+};
+
+} // namespace PlayerViewsTests
