@@ -6,18 +6,27 @@ namespace Qorvalynx::Controls {
 
 namespace {
 
-// The method by its own name, or in the camel case of functions declared in markup.
+// The method by its own name, or in the camel case of functions declared in markup. The form that
+// takes the parameter wins over a parameterless one: an invocable with a default argument
+// ("Execute(const QVariant& = {})") is listed twice, and the short form would drop the parameter.
 QMetaMethod FindMethod(QObject* object, const char* name)
 {
     QByteArray camel(name);
     camel[0] = static_cast<char>(QChar::toLower(static_cast<char16_t>(camel[0])));
     const QMetaObject* meta = object->metaObject();
     for (const QByteArray& wanted : {QByteArray(name), camel}) {
+        QMetaMethod parameterless;
         for (int i = meta->methodCount() - 1; i >= 0; --i) {
             QMetaMethod method = meta->method(i);
-            if (method.name() == wanted && method.parameterCount() <= 1)
+            if (method.name() != wanted)
+                continue;
+            if (method.parameterCount() == 1)
                 return method;
+            if (method.parameterCount() == 0 && !parameterless.isValid())
+                parameterless = method;
         }
+        if (parameterless.isValid())
+            return parameterless;
     }
     return {};
 }
@@ -26,8 +35,10 @@ QMetaMethod FindMethod(QObject* object, const char* name)
 QVariant Argument(const QMetaMethod& method, const QVariant& parameter)
 {
     const QMetaType type = method.parameterMetaType(0);
+    // QVariant::fromValue of a variant gives that variant back rather than a variant holding it;
+    // the method needs the holder, whose data is then the variant it takes.
     if (type == QMetaType::fromType<QVariant>())
-        return QVariant::fromValue(parameter);
+        return QVariant(type, &parameter);
     QVariant converted = parameter;
     if (converted.metaType() != type && !converted.convert(type))
         converted = QVariant(type);

@@ -3,6 +3,7 @@
 #include "api/client/IDataService.h"
 #include "api/model/EventPlayerStatistics.h"
 #include "api/model/HeatmapLocationList.h"
+#include "viewmodels/items/players/EventPlayerHeatMapViewModel.h"
 #include "api/model/PlayerStatisticGroup.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/IEventAggregator.h"
@@ -116,8 +117,17 @@ QCoro::Task<> EventPlayerStatisticsDialogViewModel::LoadEventPlayerStatistics()
     if (!self)
         co_return;
 
-    if (heatmap && heatmap->size() > MinHeatmapLocationCount)
+    if (heatmap && heatmap->size() > MinHeatmapLocationCount) {
         _heatMapLocations = heatmap;
+        auto context = std::make_shared<ViewModelContext>();
+        context->WithPropertyOfType<std::shared_ptr<API::Model::HeatmapLocationList>>(heatmap);
+        context->WithPropertyOfType<MatchSide>(_matchSide);
+        auto map = _viewModelFactory->CreateViewModel<Items::EventPlayerHeatMapViewModel>(context);
+        if (!_heatMap)
+            SetProperty(_heatMap, map, QStringLiteral("HeatMap"));
+        else
+            _heatMap->Update(map.get());
+    }
 
     if (statistics) {
         SetProperty(_playerName, statistics->Player ? statistics->Player->Name : QString(), QStringLiteral("PlayerName"));

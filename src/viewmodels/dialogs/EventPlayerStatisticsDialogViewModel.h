@@ -8,6 +8,7 @@
 #include "foundation/mvvm/RelayCommand.h"
 #include "foundation/mvvm/ViewModelCollection.h"
 #include "viewmodels/items/PlayerViewModel.h"
+#include "viewmodels/items/players/EventPlayerHeatMapViewModel.h"
 
 #include <QString>
 
@@ -45,6 +46,7 @@ class EventPlayerStatisticsDialogViewModel : public Infrastructure::PropertyChan
     Q_PROPERTY(bool CanNavigateToEventDetails READ CanNavigateToEventDetails NOTIFY CanNavigateToEventDetailsChanged)
     Q_PROPERTY(QString PrimaryButtonText READ PrimaryButtonText NOTIFY PrimaryButtonTextChanged)
     Q_PROPERTY(QObject* PrimaryButtonCommand READ PrimaryButtonCommandObject NOTIFY PrimaryButtonCommandChanged)
+    Q_PROPERTY(QObject* HeatMap READ HeatMapObject NOTIFY HeatMapChanged)
     QORV_PROPERTY(bool, IsLoaded)
     QORV_PROPERTY(bool, ShowEmptyState)
 
@@ -94,9 +96,10 @@ public:
     QString PlayerImageUrl() const { return _playerImageUrl; }
     QString PlayerRating() const { return _playerRating; }
     ViewModels::Brush PlayerRatingForeground() const { return _playerRatingForeground; }
-    // The heat-map locations of the player, kept once more than MinHeatmapLocationCount arrived
-    // (the heat-map item that draws them is not part of this build yet).
+    // The heat-map locations of the player, kept once more than MinHeatmapLocationCount arrived,
+    // and the heat-map item built from them with the player's side.
     std::shared_ptr<API::Model::HeatmapLocationList> HeatMapLocations() const { return _heatMapLocations; }
+    std::shared_ptr<Items::EventPlayerHeatMapViewModel> HeatMap() const { return _heatMap; }
     QString EmptyStateSubtitle() const { return _emptyStateSubtitle; }
     bool CanNavigateToPlayerDetails() const { return _canNavigateToPlayerDetails; }
     bool CanNavigateToEventDetails() const { return _canNavigateToEventDetails; }
@@ -120,10 +123,12 @@ signals:
     void CanNavigateToEventDetailsChanged();
     void PrimaryButtonTextChanged();
     void PrimaryButtonCommandChanged();
+    void HeatMapChanged();
 
 private:
     QObject* StatisticsObject() const { return _statistics.get(); }
     QObject* PrimaryButtonCommandObject() const { return _primaryButtonCommand.get(); }
+    QObject* HeatMapObject() const { return _heatMap.get(); }
 
     QCoro::Task<> LoadEventPlayerStatistics();
     void NavigateToPlayerDetails();
@@ -145,6 +150,7 @@ private:
     QString _playerRating;
     ViewModels::Brush _playerRatingForeground;
     std::shared_ptr<API::Model::HeatmapLocationList> _heatMapLocations;
+    std::shared_ptr<Items::EventPlayerHeatMapViewModel> _heatMap;
     QString _emptyStateSubtitle;
     bool _canNavigateToPlayerDetails = false;
     bool _canNavigateToEventDetails = false;

@@ -10,6 +10,7 @@
 #include "viewmodels/tabs/DetailsTabViewModel.h"
 #include "viewmodels/tabs/InningsTabViewModel.h"
 #include "viewmodels/tabs/LineupsTabViewModel.h"
+#include "viewmodels/tabs/MatchesTabViewModel.h"
 #include "viewmodels/tabs/MediaTabViewModel.h"
 #include "viewmodels/tabs/StandingsTabViewModel.h"
 #include "viewmodels/tabs/StatisticsTabViewModel.h"
@@ -35,6 +36,7 @@ MatchDetailsPageViewModel::TabSet ResolvePageTabs()
     tabs.Statistics = Infrastructure::IoC::Resolve<ViewModels::Tabs::StatisticsTabViewModel>();
     tabs.Lineups = Infrastructure::IoC::Resolve<ViewModels::Tabs::LineupsTabViewModel>();
     tabs.Standings = Infrastructure::IoC::Resolve<ViewModels::Tabs::StandingsTabViewModel>();
+    tabs.Matches = Infrastructure::IoC::Resolve<ViewModels::Tabs::MatchesTabViewModel>();
     return tabs;
 }
 

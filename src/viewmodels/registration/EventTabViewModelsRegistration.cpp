@@ -8,6 +8,7 @@
 #include "viewmodels/items/PlayerViewModel.h"
 #include "viewmodels/tabs/InningsTabViewModel.h"
 #include "viewmodels/tabs/LineupsTabViewModel.h"
+#include "viewmodels/tabs/MatchesTabViewModel.h"
 #include "viewmodels/tabs/MediaTabViewModel.h"
 #include "viewmodels/tabs/StatisticsTabViewModel.h"
 
@@ -37,6 +38,7 @@ void ViewModelsRegistration::RegisterEventTabViewModels()
     using Infrastructure::ViewModelLocator;
     ViewModelLocator::Register<Tabs::InningsTabViewModel>(QStringLiteral("Qorvalynx::ViewModels::Tabs::InningsTabViewModel"));
     ViewModelLocator::Register<Tabs::LineupsTabViewModel>(QStringLiteral("Qorvalynx::ViewModels::Tabs::LineupsTabViewModel"));
+    ViewModelLocator::Register<Tabs::MatchesTabViewModel>(QStringLiteral("Qorvalynx::ViewModels::Tabs::MatchesTabViewModel"));
     ViewModelLocator::Register<Tabs::MediaTabViewModel>(QStringLiteral("Qorvalynx::ViewModels::Tabs::MediaTabViewModel"));
     ViewModelLocator::Register<Tabs::StatisticsTabViewModel>(QStringLiteral("Qorvalynx::ViewModels::Tabs::StatisticsTabViewModel"));
     ViewModelLocator::Register<Dialogs::EventPlayerStatisticsDialogViewModel>(

@@ -24,7 +24,10 @@
 #include "viewmodels/items/incidents/PeriodIncidentViewModel.h"
 #include "viewmodels/items/incidents/SubstitutionIncidentViewModel.h"
 #include "localization/Strings.h"
+#include "services/navigation/INavigationService.h"
 #include "services/sharing/IShareService.h"
+#include "viewmodels/items/ItemActions.h"
+#include "viewmodels/pages/ChatPageViewModel.h"
 #include "viewmodels/items/event/EventDisplayHelpers.h"
 #include "viewmodels/pages/MatchDetailsPageViewModel.h"
 
@@ -53,6 +56,7 @@ DetailsTabViewModel::DetailsTabViewModel(QObject* parent)
     , _viewModelFactory(Infrastructure::IoC::Resolve<Infrastructure::IViewModelFactory>())
     , _applicationSettings(Infrastructure::IoC::Resolve<Settings::IApplicationSettings>())
     , _timerFactory(Infrastructure::IoC::Resolve<Infrastructure::ITimerFactory>())
+    , _navigateToChatCommand(std::make_unique<Infrastructure::RelayCommand<>>([this] { NavigateToChat(); }))
 {
     _eventAggregator->Subscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
@@ -188,6 +192,18 @@ void DetailsTabViewModel::StartGraphLoads()
 {
     Async::Detach(LoadLiveForm());
     Async::Detach(LoadScoreGraph());
+}
+
+void DetailsTabViewModel::NavigateToChat()
+{
+    if (!_event)
+        return;
+    if (Settings::LocalSettings::Load<bool>(ChatSocketSettingKey, false)) {
+        Infrastructure::IoC::Resolve<Services::INavigationService>()->Navigate<Pages::ChatPageViewModel>(
+            QVariant::fromValue(BasePageViewModel::NavigationParameter::Create(_event)));
+        return;
+    }
+    Items::ItemActions::ShowMessage(Localization::Strings::ChatViewNotAvailable());
 }
 
 void DetailsTabViewModel::OnShare()

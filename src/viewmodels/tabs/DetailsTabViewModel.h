@@ -64,6 +64,7 @@ class DetailsTabViewModel : public ItemsTabViewModel,
     Q_PROPERTY(Qorvalynx::ViewModels::Visibility PlayerRatingInfoVisibility READ PlayerRatingInfoVisibility NOTIFY PlayerRatingInfoVisibilityChanged)
     Q_PROPERTY(Qorvalynx::ViewModels::Visibility IsPlayerRatingsNotAvailableMessageVisibility READ IsPlayerRatingsNotAvailableMessageVisibility NOTIFY IsPlayerRatingsNotAvailableMessageVisibilityChanged)
     Q_PROPERTY(QObject* PlayerRatingInfoCommand READ PlayerRatingInfoCommandObject NOTIFY PlayerRatingInfoCommandChanged)
+    Q_PROPERTY(QObject* NavigateToChatCommand READ NavigateToChatCommandObject CONSTANT)
 
 public:
     using ActivationParameters = DetailsTabActivationParameters;
@@ -75,6 +76,13 @@ public:
 
     Visibility PlayerRatingInfoVisibility() const { return _playerRatingInfoVisibility; }
     Visibility IsPlayerRatingsNotAvailableMessageVisibility() const { return _playerRatingsNotAvailableVisibility; }
+
+    static inline const QString ChatSocketSettingKey = QStringLiteral("ChatSocket");
+
+    // The floating chat button: opens the match's chat when the chat is switched on ("ChatSocket"),
+    // otherwise tells that it is not available; nothing before the match is known.
+    Infrastructure::RelayCommand<>* NavigateToChatCommand() const { return _navigateToChatCommand.get(); }
+    void NavigateToChat();
 
     // A new command on every read; it opens the line-ups tab of the page.
     std::shared_ptr<Infrastructure::ICommand> PlayerRatingInfoCommand();
@@ -127,6 +135,7 @@ private:
     void StatusTimerOnTick();
     void UpdatePlayerRatingsInfoViewVisibilites();
     QObject* PlayerRatingInfoCommandObject();
+    QObject* NavigateToChatCommandObject() const { return _navigateToChatCommand.get(); }
 
     std::shared_ptr<Infrastructure::IEventAggregator> _eventAggregator;
     std::shared_ptr<API::IDataService> _dataService;
@@ -143,6 +152,7 @@ private:
     Visibility _playerRatingInfoVisibility = Visibility::Collapsed;
     Visibility _playerRatingsNotAvailableVisibility = Visibility::Collapsed;
     std::shared_ptr<Infrastructure::ICommand> _lastPlayerRatingInfoCommand;
+    std::unique_ptr<Infrastructure::RelayCommand<>> _navigateToChatCommand;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

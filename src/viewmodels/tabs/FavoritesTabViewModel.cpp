@@ -67,6 +67,31 @@ FavoritesTabViewModel::~FavoritesTabViewModel()
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
 
+void FavoritesTabViewModel::SetListView(QObject* list)
+{
+    if (_listView == list)
+        return;
+    _listView = list;
+    if (!list) {
+        FreezeList = nullptr;
+        ScrollBy = nullptr;
+    } else {
+        // The scrolling list inside the list control.
+        auto inner = [view = QPointer<QObject>(list)]() -> QObject* {
+            return view ? view->property("listView").value<QObject*>() : nullptr;
+        };
+        FreezeList = [inner](bool frozen) {
+            if (QObject* list = inner())
+                list->setProperty("interactive", !frozen);
+        };
+        ScrollBy = [inner](double pixels) {
+            if (QObject* list = inner())
+                list->setProperty("contentY", list->property("contentY").toDouble() + pixels);
+        };
+    }
+    emit ListViewChanged();
+}
+
 QString FavoritesTabViewModel::Header() const
 {
     return Strings::MainPageViewFavorites();

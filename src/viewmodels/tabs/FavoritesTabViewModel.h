@@ -10,6 +10,7 @@
 #include "viewmodels/other/HomeListRules.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <functional>
 
@@ -38,6 +39,7 @@ class FavoritesTabViewModel : public ItemsTabViewModel,
     Q_PROPERTY(QObject* UnmuteNotificationsCommand READ UnmuteNotificationsCommand CONSTANT)
     Q_PROPERTY(QObject* NavigateToNotificationSettingsCommand READ NavigateToNotificationSettingsCommand CONSTANT)
     Q_PROPERTY(QObject* NavigateToFavoritesEditorCommand READ NavigateToFavoritesEditorCommand CONSTANT)
+    Q_PROPERTY(QObject* ListView READ ListView WRITE SetListView NOTIFY ListViewChanged)
 
 public:
     using Rows = ViewModelCollection::Items;
@@ -58,7 +60,12 @@ public:
     QObject* NavigateToNotificationSettingsCommand() const { return _navigateToNotificationSettingsCommand.get(); }
     QObject* NavigateToFavoritesEditorCommand() const { return _navigateToFavoritesEditorCommand.get(); }
 
-    // Keeps the scroll position while previous days are inserted above; set by the view.
+    // The view's list, handed over once by the view; null until then. Inserting the previous days
+    // scrolls its inner list (its "listView") through ScrollBy.
+    QObject* ListView() const { return _listView; }
+    void SetListView(QObject* list);
+
+    // Keeps the scroll position while previous days are inserted above; by default on the list.
     std::function<void(bool frozen)> FreezeList;
     std::function<void(double pixels)> ScrollBy;
 
@@ -72,6 +79,7 @@ public:
 
 signals:
     void NotificationsButtonStateChanged();
+    void ListViewChanged();
 
 protected:
     void OnActivate() override;
@@ -95,6 +103,7 @@ private:
     std::unique_ptr<Infrastructure::RelayCommand<>> _unmuteNotificationsCommand;
     std::unique_ptr<Infrastructure::RelayCommand<>> _navigateToNotificationSettingsCommand;
     std::unique_ptr<Infrastructure::RelayCommand<>> _navigateToFavoritesEditorCommand;
+    QPointer<QObject> _listView;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

@@ -45,6 +45,22 @@ GamesTabViewModel::GamesTabViewModel(QObject* parent)
     _eventAggregator->Subscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
 
+void GamesTabViewModel::SetGroupListView(QObject* list)
+{
+    if (_groupListView == list)
+        return;
+    _groupListView = list;
+    if (!list) {
+        AnimateGroupWithTop = nullptr;
+    } else {
+        AnimateGroupWithTop = [view = QPointer<QObject>(list)](QObject* group) {
+            if (view && group)
+                QMetaObject::invokeMethod(view, "animateGroupWithTop", Q_ARG(QVariant, QVariant::fromValue<QObject*>(group)));
+        };
+    }
+    emit GroupListViewChanged();
+}
+
 GamesTabViewModel::~GamesTabViewModel()
 {
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));

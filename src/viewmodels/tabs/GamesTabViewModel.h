@@ -10,6 +10,7 @@
 #include "services/refresh/ISportService.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QSet>
 
 #include <functional>
@@ -62,6 +63,7 @@ class GamesTabViewModel : public ItemsTabViewModel,
     Q_PROPERTY(bool ShowLiveEmptyState READ ShowLiveEmptyState NOTIFY ShowLiveEmptyStateChanged)
     Q_PROPERTY(QObject* ToggleLiveItemsCommand READ ToggleLiveItemsCommandObject CONSTANT)
     Q_PROPERTY(QString LiveGamesCount READ LiveGamesCount NOTIFY LiveGamesCountChanged)
+    Q_PROPERTY(QObject* GroupListView READ GroupListView WRITE SetGroupListView NOTIFY GroupListViewChanged)
 
 public:
     using DateTimeViewModel = GamesTabDateTimeViewModel;
@@ -79,7 +81,12 @@ public:
     bool ShowLiveEmptyState() const { return _showLiveEmptyState; }
     QString LiveGamesCount() const { return _liveGamesCount; }
 
-    // Scrolls an opened group to the top of the list; set by the view.
+    // The view's grouped list, handed over once by the view; null until then. An opened category is
+    // scrolled to the top of it (its "animateGroupWithTop").
+    QObject* GroupListView() const { return _groupListView; }
+    void SetGroupListView(QObject* list);
+
+    // Scrolls an opened group to the top of the list; by default through the handed-over list.
     std::function<void(QObject* group)> AnimateGroupWithTop;
 
     void Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message) override;
@@ -96,6 +103,7 @@ signals:
     void ShowLiveGamesChanged();
     void ShowLiveEmptyStateChanged();
     void LiveGamesCountChanged();
+    void GroupListViewChanged();
 
 protected:
     void OnActivate() override;
@@ -140,6 +148,7 @@ private:
     std::unique_ptr<Infrastructure::RelayCommand<>> _toggleLiveItemsCommand;
     QString _liveGamesCount;
     bool _liveGamesLoading = false;
+    QPointer<QObject> _groupListView;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

@@ -113,4 +113,26 @@ void InningsTabViewModel::OnClose()
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
 
+int InningsTabViewModel::CurrentInningIndex() const
+{
+    const auto items = Items();
+    const auto current = CurrentInning();
+    if (!items || !current)
+        return -1;
+    for (int index = 0; index < items->Count(); ++index) {
+        if (items->At(index) == current)
+            return index;
+    }
+    return -1;
+}
+
+void InningsTabViewModel::SelectInning(int index)
+{
+    const auto items = Items();
+    if (!items || index < 0 || index >= items->Count())
+        return;
+    if (auto inning = std::dynamic_pointer_cast<Items::CricketInningViewModel>(items->At(index)))
+        SetCurrentInning(inning);
+}
+
 } // namespace Qorvalynx::ViewModels::Tabs

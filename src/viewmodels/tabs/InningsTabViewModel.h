@@ -3,6 +3,7 @@
 #include "api/model/Event.h"
 #include "foundation/infrastructure/IHandle.h"
 #include "foundation/mvvm/ItemsTabViewModel.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/innings/CricketInningViewModel.h"
 
 namespace Qorvalynx::Infrastructure {
@@ -23,7 +24,8 @@ using CricketInningViewModelPtr = std::shared_ptr<Items::CricketInningViewModel>
 class InningsTabViewModel : public ItemsTabViewModel, public Infrastructure::IHandle<EventPtr>
 {
     Q_OBJECT
-    QORV_PROPERTY(Qorvalynx::ViewModels::Tabs::CricketInningViewModelPtr, CurrentInning)
+    QORV_OBJECT_PROPERTY(Items::CricketInningViewModel, CurrentInning)
+    Q_PROPERTY(int CurrentInningIndex READ CurrentInningIndex NOTIFY CurrentInningChanged)
 
 public:
     explicit InningsTabViewModel(QObject* parent = nullptr);
@@ -35,6 +37,12 @@ public:
     EventPtr Event() const { return _event; }
 
     QCoro::Task<> LoadInningsAsync();
+
+    // The innings chooser picks an innings by its position in Items; a position outside keeps the
+    // current one.
+    Q_INVOKABLE void SelectInning(int index);
+    // The position of CurrentInning in Items; -1 without one.
+    int CurrentInningIndex() const;
 
 protected:
     void OnActivate() override;

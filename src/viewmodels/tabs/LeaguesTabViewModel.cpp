@@ -38,6 +38,22 @@ LeaguesTabViewModel::LeaguesTabViewModel(QObject* parent)
     _eventAggregator->Subscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
 
+void LeaguesTabViewModel::SetGroupListView(QObject* list)
+{
+    if (_groupListView == list)
+        return;
+    _groupListView = list;
+    if (!list) {
+        AnimateGroupWithTop = nullptr;
+    } else {
+        AnimateGroupWithTop = [view = QPointer<QObject>(list)](QObject* group) {
+            if (view && group)
+                QMetaObject::invokeMethod(view, "animateGroupWithTop", Q_ARG(QVariant, QVariant::fromValue<QObject*>(group)));
+        };
+    }
+    emit GroupListViewChanged();
+}
+
 LeaguesTabViewModel::~LeaguesTabViewModel()
 {
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));

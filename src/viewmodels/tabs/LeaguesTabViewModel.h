@@ -10,6 +10,8 @@
 #include "foundation/mvvm/ItemsTabViewModel.h"
 #include "services/refresh/ISportService.h"
 
+#include <QPointer>
+
 #include <functional>
 
 namespace Qorvalynx::ViewModels::Items {
@@ -25,6 +27,7 @@ class LeaguesTabViewModel : public ItemsTabViewModel,
 {
     Q_OBJECT
     Q_PROPERTY(QObject* NearestSection READ NearestSection NOTIFY NearestSectionChanged)
+    Q_PROPERTY(QObject* GroupListView READ GroupListView WRITE SetGroupListView NOTIFY GroupListViewChanged)
 
 public:
     using Rows = ViewModelCollection::Items;
@@ -35,6 +38,12 @@ public:
     QString Header() const override;
     QObject* NearestSection() const { return _nearestSection.get(); }
 
+    // The view's grouped list, handed over once by the view; null until then. An opened category is
+    // scrolled to the top of it (its "animateGroupWithTop").
+    QObject* GroupListView() const { return _groupListView; }
+    void SetGroupListView(QObject* list);
+
+    // Scrolls an opened group to the top of the list; by default through the handed-over list.
     std::function<void(QObject* group)> AnimateGroupWithTop;
 
     void Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message) override;
@@ -50,6 +59,7 @@ public:
 
 signals:
     void NearestSectionChanged();
+    void GroupListViewChanged();
 
 protected:
     void OnActivate() override;
@@ -67,6 +77,7 @@ private:
     std::shared_ptr<Infrastructure::IViewModelFactory> _viewModelFactory;
     std::shared_ptr<Services::ISportService> _sportService;
     std::shared_ptr<ViewModel> _nearestSection;
+    QPointer<QObject> _groupListView;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

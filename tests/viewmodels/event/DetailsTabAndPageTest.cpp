@@ -12,6 +12,8 @@
 #include "foundation/infrastructure/IEventAggregator.h"
 #include "foundation/settings/IApplicationSettings.h"
 #include "foundation/settings/LocalSettings.h"
+#include "platform/fakes/FakeApplicationFolders.h"
+#include "services/sharing/IShareService.h"
 #include "services/dialogs/IContentDialogService.h"
 #include "viewmodels/items/event/LiveFormInfoDialogViewModel.h"
 #include "viewmodels/items/event/PointByPointGameViewModel.h"
@@ -19,6 +21,11 @@
 #include "viewmodels/items/event/PointByPointSetViewModel.h"
 #include "viewmodels/pages/MatchDetailsPageViewModel.h"
 #include "viewmodels/tabs/DetailsTabViewModel.h"
+#include "viewmodels/tabs/InningsTabViewModel.h"
+#include "viewmodels/tabs/LineupsTabViewModel.h"
+#include "viewmodels/tabs/MediaTabViewModel.h"
+#include "viewmodels/tabs/StandingsTabViewModel.h"
+#include "viewmodels/tabs/StatisticsTabViewModel.h"
 
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx;
@@ -39,6 +46,14 @@ public:
 };
 
 // A tab of the page that only records what reaches it.
+// A share service that shares nothing, for pages whose tabs take one from the container.
+class EventSilentShareService final : public Services::IShareService
+{
+public:
+    void ShareStatus(QString, QString, bool) override {}
+    QCoro::Task<> ShareStatus(QString, QString, QObject*) override { co_return; }
+};
+
 class EventFakeTab : public ViewModels::BaseTabViewModel
 {
 public:
@@ -348,6 +363,54 @@ TEST_F(MatchPageTest, OpenedByIdAndCommands)
     page->ActivateItem(tabs.Details);
     tabs.Details->PlayerRatingInfoCommand()->Execute();
     EXPECT_EQ(page->ActiveItem(), tabs.Lineups);
+}
+
+// The page built by the container holds the real tabs; each receives the match the details carry.
+TEST_F(MatchPageTest, ContainerBuiltPageHandsTheMatchToEveryTab)
+{
+    using namespace ViewModels::Tabs;
+    auto event = MakeMatch(Sport::Football(), Status::Finished(), 77);
+    auto details = EventDetailsOf(event);
+    details->HasHighlights = true;
+    details->HasInnings = true;
+    details->HasStatistics = true;
+    details->HasLineups = true;
+    details->HasStandings = true;
+
+    Infrastructure::IoC::RegisterSingleton<Platform::IApplicationFolders>(
+        std::make_shared<Platform::FakeApplicationFolders>(Folder.path()));
+    Infrastructure::IoC::RegisterSingleton<Services::IShareService>(std::static_pointer_cast<Services::IShareService>(std::make_shared<EventSilentShareService>()));
+    auto page = std::make_shared<MatchDetailsPageViewModel>();
+    const auto& set = page->PageTabs();
+    ASSERT_TRUE(set.Details && set.Media && set.Innings && set.Statistics && set.Lineups && set.Standings);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MediaTabViewModel>(set.Media));
+    EXPECT_TRUE(std::dynamic_pointer_cast<StandingsTabViewModel>(set.Standings));
+
+    // Opened by id: the tabs learn the match only from the loaded details.
+    page->SetParameter(QVariant::fromValue(BasePageViewModel::NavigationParameter::Create(
+        DetailsTabViewModel::ActivationParameters { u"77"_s }, std::type_index(typeid(LineupsTabViewModel)))));
+    DataService->GetEventDetailsAsyncValue = details;
+    page->Activate();
+
+    QList<MatchDetailsPageViewModel::TabPtr> order;
+    for (const auto& tab : page->Items())
+        order << tab;
+    QList<MatchDetailsPageViewModel::TabPtr> expected { set.Details, set.Media, set.Innings, set.Statistics, set.Lineups,
+        set.Standings };
+    if (set.Matches)
+        expected << set.Matches;
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(page->ActiveItem(), set.Lineups); // the requested initial tab
+
+    for (const auto& matchOf : { std::dynamic_pointer_cast<MediaTabViewModel>(set.Media)->Event(),
+             std::dynamic_pointer_cast<InningsTabViewModel>(set.Innings)->Event(),
+             std::dynamic_pointer_cast<StatisticsTabViewModel>(set.Statistics)->Event(),
+             std::dynamic_pointer_cast<LineupsTabViewModel>(set.Lineups)->Event() }) {
+        ASSERT_TRUE(matchOf);
+        EXPECT_EQ(matchOf->Id, 77);
+    }
+    EXPECT_TRUE(std::dynamic_pointer_cast<StandingsTabViewModel>(set.Standings)->Event());
+    page->Close();
 }
 
 } // namespace

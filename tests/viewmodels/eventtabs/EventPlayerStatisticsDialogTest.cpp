@@ -74,6 +74,10 @@ TEST_F(EventPlayerStatisticsDialogTest, HeatMapNeedsMoreThanFiveLocations)
     data->GetEventPlayerHeatmapAsyncValue = Heatmap(6);
     auto dialog = OpenFromEvent(MakeEvent(1));
     EXPECT_NE(dialog->HeatMapLocations(), nullptr);
+    ASSERT_NE(dialog->HeatMap(), nullptr);
+    EXPECT_EQ(dialog->HeatMap()->HeatMapLocations(), dialog->HeatMapLocations());
+    EXPECT_TRUE(dialog->HeatMap()->IsMirrored()) << "the player played for the away side";
+    EXPECT_EQ(dialog->HeatMap()->property("HeatMapLocations").toList().size(), 6);
     EXPECT_FALSE(dialog->ShowEmptyState());
     EXPECT_TRUE(dialog->IsLoaded());
     const QStringList expected { u"1"_s, u"33"_s };

@@ -38,11 +38,11 @@ struct FavoritesFixture : HomeFixture
         favorites = IoC::Resolve<Helpers::FavoritesHelper>();
     }
 
+    // A followed match as the service gives it: with its sport and its tournament's category (a
+    // match without them cannot be stored, and following it fails).
     void Follow(int id, const QDateTime& start)
     {
-        auto match = MakeMatch(id, start.toSecsSinceEpoch());
-        match->Tournament = MakeTournament(10, 1010);
-        Async::Detach(favorites->FollowEvent(match));
+        Async::Detach(favorites->FollowEvent(MakeFollowableMatch(id, start.toSecsSinceEpoch())));
         Pump();
     }
 
@@ -59,8 +59,7 @@ struct FavoritesFixture : HomeFixture
 
 using namespace FavoritesTabTests;
 
-// Disabled: a followed match two days back never shows up in the tab's rows (cause not found yet).
-TEST_F(FavoritesFixture, DISABLED_OnlyPreviousDaysGiveATodayHeaderWithAnEmptyItem)
+TEST_F(FavoritesFixture, OnlyPreviousDaysGiveATodayHeaderWithAnEmptyItem)
 {
     Follow(1, clock->Now().addDays(-2));
     ViewModels::Tabs::FavoritesTabViewModel tab;
@@ -101,8 +100,7 @@ TEST_F(FavoritesFixture, EmptyStatesDependOnFollowedTeamsAndCompetitions)
     EXPECT_FALSE(tab.ShowEmptyState());
 }
 
-// Disabled: a followed match three days ahead never shows up in the tab's rows (cause not found yet).
-TEST_F(FavoritesFixture, DISABLED_AComingDayThatIsNotNamedGetsTheNextText)
+TEST_F(FavoritesFixture, AComingDayThatIsNotNamedGetsTheNextText)
 {
     Follow(1, clock->Now().addDays(3));
     ViewModels::Tabs::FavoritesTabViewModel tab;

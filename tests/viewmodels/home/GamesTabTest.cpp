@@ -183,3 +183,46 @@ TEST_F(GamesFixture, TheToggleSwitchesTheHeaderAndLoadsTheShownList)
     EXPECT_EQ(tab->Header(), Localization::Strings::MainPageViewAllGames());
     ASSERT_TRUE(WaitUntil([&] { return Requests(u"GetListCategoriesAsync"_s) == 1; }));
 }
+
+namespace GamesTabTests {
+
+// The part of a grouped list the tab calls: it records the groups it is asked to bring to the top.
+class RecordingGroupList : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void animateGroupWithTop(const QVariant& group) { Groups << group.value<QObject*>(); }
+    QList<QObject*> Groups;
+};
+
+} // namespace GamesTabTests
+
+TEST_F(GamesFixture, AnOpenedCategoryIsBroughtToTheTopOfTheHandedOverList)
+{
+    Infrastructure::IoC::Resolve<Settings::IApplicationSettings>()->SetIsPinnedLeaguesExpanded(false);
+    auto categories = std::make_shared<API::Model::CategoryList>();
+    *categories << MakeCategoryRecord(1, u"Spain"_s, 50) << MakeCategoryRecord(2, u"Austria"_s, 10);
+    data->GetListCategoriesAsyncValue = categories;
+    data->GetListScheduledAsyncValue = MakeEventList({ { 10, { 1 } } }, clock->UtcNow().toSecsSinceEpoch());
+    tab->Activate();
+    ASSERT_TRUE(WaitUntil([&] { return tab->Items() && tab->Items()->Count() == 3; }));
+    auto* spain = dynamic_cast<ViewModels::Items::CategoryViewModel*>(tab->Items()->At(1).get());
+    auto* austria = dynamic_cast<ViewModels::Items::CategoryViewModel*>(tab->Items()->At(2).get());
+
+    // Before the view hands its list over, opening scrolls nothing (and fails nothing).
+    EXPECT_EQ(tab->GroupListView(), nullptr);
+    tab->ItemSelectedCommand()->Execute(QVariant::fromValue<QObject*>(spain));
+    ASSERT_TRUE(WaitUntil([&] { return spain->IsExpanded(); }));
+
+    RecordingGroupList list;
+    tab->SetGroupListView(&list);
+    EXPECT_EQ(tab->GroupListView(), &list);
+    tab->ItemSelectedCommand()->Execute(QVariant::fromValue<QObject*>(austria));
+    ASSERT_TRUE(WaitUntil([&] { return austria->IsExpanded(); }));
+    EXPECT_EQ(list.Groups, (QList<QObject*> { austria }));
+    // Closing a category does not scroll.
+    tab->ItemSelectedCommand()->Execute(QVariant::fromValue<QObject*>(austria));
+    EXPECT_EQ(list.Groups.size(), 1);
+}
+
+#include "GamesTabTest.moc"

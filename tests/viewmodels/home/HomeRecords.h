@@ -39,6 +39,19 @@ inline std::shared_ptr<API::Model::Event> MakeMatch(int id, qint64 start = 1'800
     return event;
 }
 
+// A match that can be followed and stored: a football match of tournament 10 in category 1.
+inline std::shared_ptr<API::Model::Event> MakeFollowableMatch(int id, qint64 start)
+{
+    auto event = MakeMatch(id, start);
+    event->Sport = API::Model::Sport::Football();
+    event->Tournament = MakeTournament(10, 1010, QStringLiteral("Liga"));
+    event->Tournament->Category = std::make_shared<API::Model::Category>();
+    event->Tournament->Category->Id = 1;
+    event->Tournament->Category->Name = QStringLiteral("Country");
+    event->Tournament->Category->Sport = API::Model::Sport::Football();
+    return event;
+}
+
 // A reply of matches: one group per (tournament id, match ids).
 inline std::shared_ptr<API::Model::EventList> MakeEventList(const QList<QPair<int, QList<int>>>& groups, qint64 start = 1'800'000'000)
 {

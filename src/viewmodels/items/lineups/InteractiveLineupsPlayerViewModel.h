@@ -50,6 +50,9 @@ class InteractiveLineupsPlayerViewModel : public ModelWrapper<API::Model::Lineup
     QORV_PROPERTY(Qorvalynx::ViewModels::Visibility, RatingVisibility)
     QORV_PROPERTY(Qorvalynx::ViewModels::Brush, RatingBackground)
     Q_PROPERTY(QObject* OnSelectedCommand READ OnSelectedCommandObject CONSTANT)
+    // For the view: the player item and the shirt number of the line-up record, as the pitch shows them.
+    Q_PROPERTY(QObject* PlayerItem READ PlayerItemObject NOTIFY PlayerChanged)
+    Q_PROPERTY(QString ShirtNumberText READ ShirtNumberText NOTIFY PlayerChanged)
 
 public:
     explicit InteractiveLineupsPlayerViewModel(QObject* parent = nullptr);
@@ -70,6 +73,12 @@ public:
 
 private:
     QObject* OnSelectedCommandObject() const { return _viewSelectedCommand.get(); }
+    QObject* PlayerItemObject() const { return Player().get(); }
+    QString ShirtNumberText() const
+    {
+        const auto model = Model();
+        return model && model->ShirtNumber ? QString::number(*model->ShirtNumber) : QString();
+    }
 
     std::shared_ptr<Infrastructure::IViewModelFactory> _viewModelFactory;
     std::shared_ptr<API::IDataService> _dataService;

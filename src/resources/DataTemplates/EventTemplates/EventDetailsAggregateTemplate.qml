@@ -1,0 +1,86 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// The strip under the head of a two-legged tie: the aggregate score with a mark beside the side
+// that goes through, and the first leg's score with a button that opens the first leg.
+Rectangle {
+    id: root
+    property var item: null
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 360
+    implicitHeight: 36
+    color: Constants.QorvalynxWhiteBrush
+
+    Row {
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        Text {
+            objectName: "AggregateCaption"
+            textFormat: Text.PlainText
+            text: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewOverviewAgg : ""
+            font.pixelSize: 12
+            color: Constants.QorvalynxBlack40Brush
+        }
+        Text {
+            objectName: "HomeWinnerMark"
+            visible: root.item ? root.item.IsHomeTeamAggregatedWinner : false
+            text: "\u25B8"
+            color: Constants.QorvalynxGreenCBrush
+        }
+        Text {
+            objectName: "HomeAggregateText"
+            textFormat: Text.PlainText
+            text: root.item ? root.item.HomeAggregatedScore : ""
+            font.pixelSize: 13
+            font.bold: true
+            color: Constants.QorvalynxBlack80Brush
+        }
+        Text { text: "-"; font.pixelSize: 13; color: Constants.QorvalynxBlack80Brush }
+        Text {
+            objectName: "AwayAggregateText"
+            textFormat: Text.PlainText
+            text: root.item ? root.item.AwayAggregatedScore : ""
+            font.pixelSize: 13
+            font.bold: true
+            color: Constants.QorvalynxBlack80Brush
+        }
+        Text {
+            objectName: "AwayWinnerMark"
+            visible: root.item ? root.item.IsAwayTeamAggregatedWinner : false
+            text: "\u25C2"
+            color: Constants.QorvalynxGreenCBrush
+        }
+    }
+
+    CustomButton {
+        objectName: "FirstLegButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.item ? root.item.HasFirstLegInfo : false
+        backgroundColor: AppResources.QorvalynxTransparentBrush
+        pointerOverBackground: Constants.QorvalynxBlackE0Brush
+        contentItem: Row {
+            spacing: 6
+            Text {
+                objectName: "FirstLegCaption"
+                textFormat: Text.PlainText
+                text: root.item && root.item.Strings ? root.item.Strings.DetailsViewFirstLeg : ""
+                font.pixelSize: 12
+                color: Constants.QorvalynxBlack40Brush
+            }
+            Text {
+                objectName: "FirstLegScoreText"
+                textFormat: Text.PlainText
+                text: root.item ? root.item.FirstLegScore : ""
+                font.pixelSize: 12
+                font.bold: true
+                color: Constants.QorvalynxGreenCBrush
+            }
+        }
+        onClicked: if (root.item && root.item.NavigateToFirstLegCommand) root.item.NavigateToFirstLegCommand.Execute(null)
+    }
+}

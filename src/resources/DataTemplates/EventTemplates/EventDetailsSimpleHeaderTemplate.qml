@@ -1,0 +1,72 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// A compact match head made of the sides' logos; each logo opens its side's page. In doubles the
+// two players' pictures of each side take the place of the side's logo.
+Rectangle {
+    id: root
+    property var item: null
+    readonly property bool subTeamsShown: item ? item.SubTeamsVisibility === 0 : false
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 360
+    implicitHeight: 64
+    color: Constants.QorvalynxWhiteBrush
+
+    // A click reads the side from the item at the moment of the click.
+    component LogoButton: Item {
+        id: logoButton
+        property var headerItem: null
+        property string side
+        property real size: 44
+        readonly property var team: headerItem ? headerItem[side] : null
+        width: size
+        height: size
+        CustomImage {
+            anchors.fill: parent
+            uriSource: logoButton.team && logoButton.team.ImageUri ? logoButton.team.ImageUri : ""
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                var team = logoButton.headerItem ? logoButton.headerItem[logoButton.side] : null
+                if (team)
+                    team.OnSelected()
+            }
+        }
+    }
+
+    LogoButton { headerItem: root.item;
+        objectName: "HomeTeamButton"
+        side: "HomeTeam"
+        visible: !root.subTeamsShown
+        anchors.left: parent.left; anchors.leftMargin: 24
+        anchors.verticalCenter: parent.verticalCenter
+    }
+    Row {
+        objectName: "FirstSubTeamPanel"
+        visible: root.subTeamsShown
+        spacing: 4
+        anchors.left: parent.left; anchors.leftMargin: 24
+        anchors.verticalCenter: parent.verticalCenter
+        LogoButton { headerItem: root.item; objectName: "HomeSubTeam1Button"; side: "HomeSubTeam1"; size: 36 }
+        LogoButton { headerItem: root.item; objectName: "HomeSubTeam2Button"; side: "HomeSubTeam2"; size: 36 }
+    }
+    LogoButton { headerItem: root.item;
+        objectName: "AwayTeamButton"
+        side: "AwayTeam"
+        visible: !root.subTeamsShown
+        anchors.right: parent.right; anchors.rightMargin: 24
+        anchors.verticalCenter: parent.verticalCenter
+    }
+    Row {
+        objectName: "SecondSubTeamPanel"
+        visible: root.subTeamsShown
+        spacing: 4
+        anchors.right: parent.right; anchors.rightMargin: 24
+        anchors.verticalCenter: parent.verticalCenter
+        LogoButton { headerItem: root.item; objectName: "AwaySubTeam1Button"; side: "AwaySubTeam1"; size: 36 }
+        LogoButton { headerItem: root.item; objectName: "AwaySubTeam2Button"; side: "AwaySubTeam2"; size: 36 }
+    }
+}

@@ -1,0 +1,218 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// The facts of a match: venue, location, attendance, toss, umpires, man of the match and the
+// referee with the flag of the referee's country and the average cards per game. The view model
+// decides which rows show.
+Rectangle {
+    id: root
+    property var item: null
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 360
+    implicitHeight: column.implicitHeight + 16
+    color: Constants.QorvalynxWhiteBrush
+
+    function shown(visibility) { return visibility === 0 }
+    function strings() { return root.item ? root.item.Strings : null }
+
+    component InfoRow: Item {
+        id: infoRow
+        property string caption
+        property string value
+        width: parent ? parent.width : 0
+        height: visible ? 28 : 0
+        Text {
+            objectName: "Caption"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width * 0.4
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: infoRow.caption
+            font.pixelSize: 13
+            color: Constants.QorvalynxBlack40Brush
+        }
+        Text {
+            objectName: "Value"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width * 0.6
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: infoRow.value
+            font.pixelSize: 13
+            color: Constants.QorvalynxBlack80Brush
+        }
+    }
+
+    Column {
+        id: column
+        x: 12
+        y: 8
+        width: parent.width - 24
+        Text {
+            objectName: "TitleText"
+            height: 28
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+            text: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewInfo : ""
+            font.pixelSize: 15
+            font.weight: Font.Medium
+            color: Constants.QorvalynxBlack80Brush
+        }
+
+        Item {
+            objectName: "RefereeRow"
+            width: column.width
+            height: visible ? refereeColumn.implicitHeight + 6 : 0
+            visible: root.item ? root.shown(root.item.RefereeVisibility) : false
+            Column {
+                id: refereeColumn
+                width: parent.width
+                Item {
+                    width: parent.width
+                    height: 28
+                    Text {
+                        objectName: "RefereeCaption"
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewReferee : ""
+                        font.pixelSize: 13
+                        color: Constants.QorvalynxBlack40Brush
+                    }
+                    Row {
+                        objectName: "RefereeCountryButton"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+                        CustomImage {
+                            objectName: "RefereeFlag"
+                            width: 20; height: 14
+                            anchors.verticalCenter: parent.verticalCenter
+                            uriSource: root.item && root.item.RefereeCountryFlag ? root.item.RefereeCountryFlag : ""
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: if (root.item && root.item.ShowRefereeCountryInfo) root.item.ShowRefereeCountryInfo.Execute(null)
+                            }
+                        }
+                        Text {
+                            objectName: "RefereeNameText"
+                            textFormat: Text.PlainText
+                            text: root.item ? root.item.RefereeName : ""
+                            font.pixelSize: 13
+                            color: Constants.QorvalynxBlack80Brush
+                        }
+                    }
+                }
+                Item {
+                    objectName: "AverageCardsPanel"
+                    width: parent.width
+                    height: visible ? 24 : 0
+                    visible: root.item ? root.shown(root.item.RefereeAverageCardsVisibility) : false
+                    Text {
+                        objectName: "AverageCardsCaption"
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: root.item && root.item.Strings ? root.item.Strings.Avg_cards : ""
+                        font.pixelSize: 12
+                        color: Constants.QorvalynxBlack40Brush
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+                        Rectangle {
+                            objectName: "RedCardImage"
+                            visible: root.item ? root.shown(root.item.RedCardVisibility) : false
+                            width: 9; height: 13; radius: 1
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: Constants.QorvalynxRed1Brush
+                        }
+                        Text {
+                            objectName: "RedCardText"
+                            visible: root.item ? root.shown(root.item.RedCardVisibility) : false
+                            textFormat: Text.PlainText
+                            text: root.item ? root.item.RefereeRedCardsPerGame : ""
+                            font.pixelSize: 12
+                            color: Constants.QorvalynxBlack80Brush
+                        }
+                        Rectangle {
+                            objectName: "YellowCardImage"
+                            visible: root.item ? root.shown(root.item.YellowCardVisibility) : false
+                            width: 9; height: 13; radius: 1
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: "#F5C518"
+                        }
+                        Text {
+                            objectName: "YellowCardText"
+                            visible: root.item ? root.shown(root.item.YellowCardVisibility) : false
+                            textFormat: Text.PlainText
+                            text: root.item ? root.item.RefereeYellowCardsPerGame : ""
+                            font.pixelSize: 12
+                            color: Constants.QorvalynxBlack80Brush
+                        }
+                    }
+                }
+            }
+        }
+
+        InfoRow {
+            objectName: "LocationRow"
+            visible: root.item ? root.shown(root.item.LocationVisibility) : false
+            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewLocation : ""
+            value: root.item ? root.item.Location : ""
+        }
+        InfoRow {
+            objectName: "VenueRow"
+            visible: root.item ? root.shown(root.item.VenueVisibility) : false
+            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewVenue : ""
+            value: root.item ? root.item.Venue : ""
+        }
+        InfoRow {
+            objectName: "AttendanceRow"
+            visible: root.item ? root.shown(root.item.AttendanceVisibility) : false
+            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewAttendance : ""
+            value: root.item ? root.item.Attendance : ""
+        }
+        InfoRow {
+            objectName: "TossWinRow"
+            visible: root.item ? root.shown(root.item.TossWinVisibility) : false
+            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewTossWin : ""
+            value: root.item ? root.item.TossWin : ""
+        }
+        InfoRow {
+            objectName: "TossDecisionRow"
+            visible: root.item ? root.shown(root.item.TossDecisionVisibility) : false
+            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewTossDecision : ""
+            value: root.item ? root.item.TossDecision : ""
+        }
+        InfoRow {
+            objectName: "Umpire1Row"
+            visible: root.item ? root.shown(root.item.Umpire1Visibility) : false
+            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewUmpire1 : ""
+            value: root.item ? root.item.Umpire1 : ""
+        }
+        InfoRow {
+            objectName: "Umpire2Row"
+            visible: root.item ? root.shown(root.item.Umpire2Visibility) : false
+            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewUmpire2 : ""
+            value: root.item ? root.item.Umpire2 : ""
+        }
+        InfoRow {
+            objectName: "TvUmpireRow"
+            visible: root.item ? root.shown(root.item.TvUmpireVisibility) : false
+            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewTvUmpire : ""
+            value: root.item ? root.item.TvUmpire : ""
+        }
+        InfoRow {
+            objectName: "ManOfMatchRow"
+            visible: root.item ? root.shown(root.item.ManOfMatchVisibility) : false
+            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewManOfMatch : ""
+            value: root.item ? root.item.ManOfMatchName : ""
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import Qorvalynx.Resources
+
+// A score of the home side in basketball: time, score and icon, never a name.
+Item {
+    id: root
+    property var item: null
+    readonly property real textWidth: width - 100
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 360
+    implicitHeight: Math.max(40, row.implicitHeight + 12)
+
+    Row {
+        id: row
+        anchors.left: parent.left
+        anchors.leftMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        Text {
+            id: timeText
+            objectName: "TimeText"
+            width: 44
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            text: root.item ? root.item.Time : ""
+            font.pixelSize: 13
+            font.bold: true
+            color: Constants.QorvalynxGreenCBrush
+        }
+        Text {
+            objectName: "ScoreText"
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: root.item ? root.item.Score : ""
+            font.pixelSize: 14
+            font.bold: true
+            color: Constants.QorvalynxBlack80Brush
+        }
+        Image {
+            objectName: "Icon"
+            width: 20
+            height: 20
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.PreserveAspectFit
+            source: root.item && root.item.ImageUri ? root.item.ImageUri : ""
+        }
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Qorvalynx.Resources
+
+// The mark of a basketball quarter: its header on a strong band.
+Rectangle {
+    id: root
+    property var item: null
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 360
+    implicitHeight: 30
+    color: Constants.QorvalynxGreenCBrush
+
+    Text {
+        objectName: "HeaderText"
+        anchors.centerIn: parent
+        textFormat: Text.PlainText
+        text: root.item ? root.item.Header : ""
+        font.pixelSize: 12
+        font.weight: Font.Medium
+        color: Constants.QorvalynxWhiteBrush
+    }
+}

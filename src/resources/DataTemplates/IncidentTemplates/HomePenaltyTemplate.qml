@@ -1,0 +1,63 @@
+import QtQuick
+import Qorvalynx.Resources
+
+// A shoot-out penalty of the home side: time, icon, taker and the outcome when known.
+Item {
+    id: root
+    property var item: null
+    readonly property real textWidth: width - 100
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 360
+    implicitHeight: Math.max(40, row.implicitHeight + 12)
+
+    Row {
+        id: row
+        anchors.left: parent.left
+        anchors.leftMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        Text {
+            id: timeText
+            objectName: "TimeText"
+            width: 44
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            text: root.item ? root.item.Time : ""
+            font.pixelSize: 13
+            font.bold: true
+            color: Constants.QorvalynxGreenCBrush
+        }
+        Image {
+            objectName: "Icon"
+            width: 20
+            height: 20
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.PreserveAspectFit
+            source: root.item && root.item.ImageUri ? root.item.ImageUri : ""
+        }
+        Column {
+            objectName: "Texts"
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                objectName: "MainText"
+                width: Math.min(implicitWidth, root.textWidth)
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: root.item ? root.item.MainText : ""
+                font.pixelSize: 13
+                color: Constants.QorvalynxBlack80Brush
+            }
+            Text {
+                objectName: "SubText"
+                width: Math.min(implicitWidth, root.textWidth)
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: root.item ? root.item.SubText : ""
+                font.pixelSize: 12
+                color: Constants.QorvalynxBlack40Brush
+                visible: root.item ? (root.item.SubText, DetailTemplateValues.HasValue(root.item, "SubText")) : false
+            }
+        }
+    }
+}

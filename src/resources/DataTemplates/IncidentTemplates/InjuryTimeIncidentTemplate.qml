@@ -1,0 +1,21 @@
+import QtQuick
+import Qorvalynx.Resources
+
+// The added time of a period: its text only.
+Item {
+    id: root
+    property var item: null
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 360
+    implicitHeight: 32
+
+    Text {
+        objectName: "Text"
+        anchors.centerIn: parent
+        textFormat: Text.PlainText
+        text: root.item ? root.item.Text : ""
+        font.pixelSize: 12
+        font.italic: true
+        color: Constants.QorvalynxBlack40Brush
+    }
+}

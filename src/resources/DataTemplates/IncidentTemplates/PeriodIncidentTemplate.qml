@@ -1,0 +1,22 @@
+import QtQuick
+import Qorvalynx.Resources
+
+// The mark of a period: its header on a band.
+Rectangle {
+    id: root
+    property var item: null
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 360
+    implicitHeight: 30
+    color: Constants.QorvalynxBlackE0Brush
+
+    Text {
+        objectName: "HeaderText"
+        anchors.centerIn: parent
+        textFormat: Text.PlainText
+        text: root.item ? root.item.Header : ""
+        font.pixelSize: 12
+        font.weight: Font.Medium
+        color: Constants.QorvalynxBlack80Brush
+    }
+}

@@ -1,0 +1,100 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// One team of a standings table with the full set of values: position on its promotion mark,
+// logo, name and the values; thin markers on the left for the match's home and away teams.
+Item {
+    id: root
+    objectName: "FullStandingsRowTemplate"
+    property var item
+    implicitWidth: 360
+    implicitHeight: 40
+
+    Rectangle {
+        objectName: "HomeTeamMarker"
+        width: 3
+        height: parent.height
+        color: Constants.QorvalynxGreenCBrush
+        visible: root.item ? ViewModelValues.isVisible(root.item.HomeTeamMarkerVisibility) : false
+    }
+    Rectangle {
+        objectName: "AwayTeamMarker"
+        width: 3
+        height: parent.height
+        color: Constants.QorvalynxBlueCBrush
+        visible: root.item ? ViewModelValues.isVisible(root.item.AwayTeamMarkerVisibility) : false
+    }
+    CustomButton {
+        id: rowButton
+        objectName: "PromotionButton"
+        property QtObject command: root.item ? root.item.PromotionSelectedCommand : null
+        x: 6
+        width: 34
+        height: parent.height
+        flat: true
+        onClicked: if (command && command.CanExecute(null)) command.Execute(null)
+
+        Rectangle {
+            objectName: "PromotionDot"
+            anchors.centerIn: parent
+            width: 24
+            height: 24
+            radius: 12
+            color: root.item ? ViewModelValues.color(root.item.PromotionBackground) : "transparent"
+        }
+        Text {
+            objectName: "PositionText"
+            anchors.centerIn: parent
+            font.pixelSize: 12
+            font.bold: true
+            textFormat: Text.PlainText
+            text: root.item ? root.item.Position : ""
+            color: root.item ? ViewModelValues.color(root.item.PositionForeground) : Constants.QorvalynxBlack40Brush
+        }
+    }
+    CustomImage {
+        objectName: "TeamLogo"
+        x: 46
+        width: 22
+        height: 22
+        anchors.verticalCenter: parent.verticalCenter
+        uriSource: root.item && root.item.TeamLogoUri ? root.item.TeamLogoUri : ""
+    }
+    Text {
+        objectName: "TeamName"
+        x: 76
+        width: Math.max(0, values.x - x - 8)
+        anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideRight
+        font.pixelSize: 14
+        color: Constants.QorvalynxBlackBrush
+        textFormat: Text.PlainText
+        text: root.item ? root.item.TeamName : ""
+    }
+    Row {
+        id: values
+        objectName: "Values"
+        property color foreground: root.item ? ViewModelValues.color(root.item.RowFieldsForeground) : Constants.QorvalynxBlack40Brush
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        Repeater {
+            model: root.item ? root.item.Fields : []
+            Text {
+                width: 34
+                horizontalAlignment: Text.AlignRight
+                font.pixelSize: 13
+                color: values.foreground
+                textFormat: Text.PlainText
+                text: modelData
+            }
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Constants.QorvalynxBlackF0Brush
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// The head of a standings table whose columns follow the full-standings setting: the current
+// column titles, and a band over the short columns while only the short set shows.
+Item {
+    id: root
+    objectName: "StandingsHeaderTemplate"
+    property var item
+    implicitWidth: 360
+    implicitHeight: 72
+
+    StringToUpperConverter { id: toUpper }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxWhiteBrush
+    }
+    Text {
+        objectName: "TableName"
+        x: 12
+        y: 10
+        width: parent.width - x - livePanel.width - 16
+        elide: Text.ElideRight
+        font.pixelSize: 14
+        font.bold: true
+        color: Constants.QorvalynxBlackBrush
+        textFormat: Text.PlainText
+        text: {
+            const name = root.item ? toUpper.ConvertValue(root.item.TableName) : null
+            return name ? name : ""
+        }
+    }
+    Row {
+        id: livePanel
+        objectName: "LivePanel"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        y: 12
+        spacing: 4
+        visible: root.item ? root.item.IsLive === true : false
+        Rectangle {
+            width: 8
+            height: 8
+            radius: 4
+            anchors.verticalCenter: parent.verticalCenter
+            color: Constants.QorvalynxRed1Brush
+        }
+        Text {
+            objectName: "LiveText"
+            font.pixelSize: 12
+            color: Constants.QorvalynxRed1Brush
+            textFormat: Text.PlainText
+            text: root.item ? root.item.LiveString : ""
+        }
+    }
+    Item {
+        y: 40
+        width: parent.width
+        height: 32
+        Text {
+            objectName: "PositionCaption"
+            x: 6
+            width: 34
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 12
+            color: Constants.QorvalynxBlack40Brush
+            textFormat: Text.PlainText
+            text: root.item ? root.item.Position : ""
+        }
+        Text {
+            objectName: "TeamCaption"
+            x: 76
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: 12
+            color: Constants.QorvalynxBlack40Brush
+            textFormat: Text.PlainText
+            text: root.item ? root.item.Team : ""
+        }
+        // Shown while only the short columns show: a light band behind their titles.
+        Rectangle {
+            objectName: "FullStandingsBorder"
+            anchors.fill: captions
+            anchors.margins: -4
+            radius: 4
+            color: Constants.QorvalynxBlackF0Brush
+            visible: root.item ? root.item.FullStandingsEnabled !== true : false
+        }
+        Row {
+            id: captions
+            objectName: "ColumnCaptions"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            Repeater {
+                model: root.item ? root.item.TableFields : []
+                Text {
+                    width: root.item && root.item.FullStandingsEnabled === true ? 28 : 34
+                    horizontalAlignment: Text.AlignRight
+                    elide: Text.ElideRight
+                    font.pixelSize: 12
+                    color: Constants.QorvalynxBlack40Brush
+                    textFormat: Text.PlainText
+                    text: modelData
+                }
+            }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Constants.QorvalynxBlackE0Brush
+        }
+    }
+}

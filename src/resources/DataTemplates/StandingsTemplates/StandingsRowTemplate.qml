@@ -1,0 +1,145 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// One team of a standings table that shows the full or the short set of values, as the item's
+// full-standings setting says: both blocks are built and the item shows exactly one of them.
+Item {
+    id: root
+    objectName: "StandingsRowTemplate"
+    property var item
+    implicitWidth: 360
+    implicitHeight: 40
+
+    property color fieldsForeground: root.item ? ViewModelValues.color(root.item.RowFieldsForeground) : Constants.QorvalynxBlack40Brush
+
+    Rectangle {
+        objectName: "HomeTeamMarker"
+        width: 3
+        height: parent.height
+        color: Constants.QorvalynxGreenCBrush
+        visible: root.item ? ViewModelValues.isVisible(root.item.HomeTeamMarkerVisibility) : false
+    }
+    Rectangle {
+        objectName: "AwayTeamMarker"
+        width: 3
+        height: parent.height
+        color: Constants.QorvalynxBlueCBrush
+        visible: root.item ? ViewModelValues.isVisible(root.item.AwayTeamMarkerVisibility) : false
+    }
+    CustomButton {
+        objectName: "PromotionButton"
+        property QtObject command: root.item ? root.item.PromotionSelectedCommand : null
+        x: 6
+        width: 34
+        height: parent.height
+        flat: true
+        onClicked: if (command && command.CanExecute(null)) command.Execute(null)
+
+        Rectangle {
+            objectName: "PromotionDot"
+            anchors.centerIn: parent
+            width: 24
+            height: 24
+            radius: 12
+            color: root.item ? ViewModelValues.color(root.item.PromotionBackground) : "transparent"
+        }
+        Text {
+            objectName: "PositionText"
+            anchors.centerIn: parent
+            font.pixelSize: 12
+            font.bold: true
+            textFormat: Text.PlainText
+            text: root.item ? root.item.Position : ""
+            color: root.item ? ViewModelValues.color(root.item.PositionForeground) : Constants.QorvalynxBlack40Brush
+        }
+    }
+    // The short block: logo, name and the short set of values.
+    Item {
+        objectName: "FilteredPanel"
+        x: 46
+        width: parent.width - x
+        height: parent.height
+        visible: root.item ? ViewModelValues.isVisible(root.item.FilteredStandingsVisibility) : false
+
+        CustomImage {
+            objectName: "TeamLogo"
+            width: 22
+            height: 22
+            anchors.verticalCenter: parent.verticalCenter
+            uriSource: root.item && root.item.TeamLogoUri ? root.item.TeamLogoUri : ""
+        }
+        Text {
+            objectName: "FilteredTeamName"
+            x: 30
+            width: Math.max(0, filteredValues.x - x - 8)
+            anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
+            font.pixelSize: 14
+            color: Constants.QorvalynxBlackBrush
+            textFormat: Text.PlainText
+            text: root.item ? root.item.TeamName : ""
+        }
+        Row {
+            id: filteredValues
+            objectName: "FilteredValues"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            Repeater {
+                model: root.item ? root.item.FilteredFields : []
+                Text {
+                    width: 34
+                    horizontalAlignment: Text.AlignRight
+                    font.pixelSize: 13
+                    color: root.fieldsForeground
+                    textFormat: Text.PlainText
+                    text: modelData
+                }
+            }
+        }
+    }
+    // The full block: name and every value, narrower cells and no logo.
+    Item {
+        objectName: "FullPanel"
+        x: 46
+        width: parent.width - x
+        height: parent.height
+        visible: root.item ? ViewModelValues.isVisible(root.item.FullStandingsVisibility) : false
+
+        Text {
+            objectName: "FullTeamName"
+            width: Math.max(0, fullValues.x - 8)
+            anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
+            font.pixelSize: 14
+            color: Constants.QorvalynxBlackBrush
+            textFormat: Text.PlainText
+            text: root.item ? root.item.TeamName : ""
+        }
+        Row {
+            id: fullValues
+            objectName: "FullValues"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            Repeater {
+                model: root.item ? root.item.Fields : []
+                Text {
+                    width: 28
+                    horizontalAlignment: Text.AlignRight
+                    font.pixelSize: 12
+                    color: root.fieldsForeground
+                    textFormat: Text.PlainText
+                    text: modelData
+                }
+            }
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Constants.QorvalynxBlackF0Brush
+    }
+}

@@ -1,0 +1,139 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// The fans' prediction of a match: three vote buttons while voting is open, then the counts, a bar
+// per outcome in proportion to its share and the percentages. Sports without draws take no room
+// for the draw.
+Rectangle {
+    id: root
+    property var item: null
+    readonly property bool canVote: item ? item.CanVote : false
+    readonly property bool canVoteForDraw: item ? item.CanVoteForDraw : false
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 360
+    implicitHeight: column.implicitHeight + 16
+    color: Constants.QorvalynxWhiteBrush
+
+    // The widths of columns that share a row by weight: a draw column takes none without draws.
+    function shareOf(weight, weights, total) {
+        var sum = 0
+        for (var i = 0; i < weights.length; ++i)
+            sum += Math.max(0, weights[i])
+        return sum > 0 ? total * Math.max(0, weight) / sum : 0
+    }
+    readonly property var buttonWeights: [1, canVoteForDraw ? 1 : 0, 1]
+    readonly property var barWeights: item ? [item.HomeTeamVotesRatio, canVoteForDraw ? item.DrawVotesRatio : 0, item.AwayTeamVotesRatio] : [0, 0, 0]
+
+    Column {
+        id: column
+        x: 12
+        y: 8
+        width: parent.width - 24
+        spacing: 8
+
+        Text {
+            objectName: "StatusText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            text: root.item ? root.item.VoteStatusText : ""
+            font.pixelSize: 13
+            color: Constants.QorvalynxBlack40Brush
+        }
+
+        Row {
+            id: votingGrid
+            objectName: "VotingGrid"
+            width: parent.width
+            height: 40
+            visible: root.canVote
+            Repeater {
+                model: [
+                    { name: "HomeVoteButton", caption: "1", command: "VoteForHomeTeamCommand" },
+                    { name: "DrawVoteButton", caption: "X", command: "VoteForDrawCommand" },
+                    { name: "AwayVoteButton", caption: "2", command: "VoteForAwayTeamCommand" }
+                ]
+                Item {
+                    required property var modelData
+                    required property int index
+                    width: root.shareOf(root.buttonWeights[index], root.buttonWeights, votingGrid.width)
+                    height: votingGrid.height
+                    visible: width > 0
+                    CustomButton {
+                        objectName: modelData.name
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        enabled: root.canVote
+                        cornerRadius: 4
+                        text: modelData.caption
+                        font.pixelSize: 15
+                        font.bold: true
+                        backgroundColor: Constants.QorvalynxGreenCBrush
+                        foregroundColor: Constants.QorvalynxWhiteBrush
+                        pointerOverBackground: Constants.QorvalynxGreenBBrush
+                        disabledBackground: Constants.QorvalynxBlackD0Brush
+                        onClicked: {
+                            var command = root.item ? root.item[modelData.command] : null
+                            if (command)
+                                command.Execute(null)
+                        }
+                    }
+                }
+            }
+        }
+
+        Column {
+            id: resultsGrid
+            objectName: "ResultsGrid"
+            width: parent.width
+            visible: !root.canVote
+            spacing: 4
+            Repeater {
+                model: [
+                    { side: "Home", count: "NumberOfHomeTeamVotes", percentage: "HomeTeamVotesPercentage", color: Constants.QorvalynxGreenCBrush },
+                    { side: "Draw", count: "NumberOfDrawVotes", percentage: "DrawVotesPercentage", color: Constants.QorvalynxBlack40Brush },
+                    { side: "Away", count: "NumberOfAwayTeamVotes", percentage: "AwayTeamVotesPercentage", color: Constants.QorvalynxBlueCBrush }
+                ]
+                Item {
+                    id: resultRow
+                    required property var modelData
+                    required property int index
+                    objectName: modelData.side + "Result"
+                    width: resultsGrid.width
+                    height: visible ? 24 : 0
+                    visible: index !== 1 || root.canVoteForDraw
+                    Text {
+                        objectName: resultRow.modelData.side + "CountText"
+                        width: 64
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: root.item ? root.item[resultRow.modelData.count] : ""
+                        font.pixelSize: 12
+                        color: Constants.QorvalynxBlack80Brush
+                    }
+                    Rectangle {
+                        objectName: resultRow.modelData.side + "Bar"
+                        x: 68
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: 10
+                        radius: 5
+                        // The bars share the results' width in proportion to the ratios.
+                        width: root.shareOf(root.barWeights[resultRow.index], root.barWeights, resultRow.width - 120)
+                        color: resultRow.modelData.color
+                    }
+                    Text {
+                        objectName: resultRow.modelData.side + "PercentageText"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: root.item && root.item[resultRow.modelData.percentage] ? root.item[resultRow.modelData.percentage] : ""
+                        font.pixelSize: 12
+                        font.bold: true
+                        color: Constants.QorvalynxBlack80Brush
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+
+// The seasons of a competition by name; picking one runs the host's season command with it and
+// closes the flyout at once. The host binds the seasons and the command (a competition page
+// offers Seasons, CurrentSeason and SeasonSelectedCommand).
+Popup {
+    id: flyout
+    objectName: "SeasonSelecFlyout"
+    property var seasons: null
+    property QtObject currentSeason: null
+    property QtObject seasonSelectedCommand: null
+
+    padding: 0
+    width: 220
+    height: Math.min(360, Math.max(40, seasonList.rowCount * 40))
+    modal: false
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    // Any change of the list's selection closes the flyout; the selection itself reaches the host
+    // through its command.
+    function seasonListView_OnSelectionChanged() {
+        flyout.close()
+    }
+
+    background: Rectangle {
+        color: Constants.QorvalynxWhiteBrush
+        border.color: Constants.QorvalynxBlackE0Brush
+        radius: 4
+    }
+
+    contentItem: CustomListView {
+        id: seasonList
+        objectName: "SeasonListView"
+        readonly property int rowCount: listView ? listView.count : 0
+        itemsSource: flyout.seasons
+        itemSelectedCommand: flyout.seasonSelectedCommand
+        Component.onCompleted: seasonList.SelectionChanged.connect(flyout.seasonListView_OnSelectionChanged)
+        delegate: Item {
+            required property var model
+            objectName: "SeasonRow"
+            width: ListView.view ? ListView.view.width : 220
+            height: 40
+            Rectangle {
+                anchors.fill: parent
+                color: model.item && model.item === flyout.currentSeason ? Constants.QorvalynxBlackF0Brush : "transparent"
+            }
+            Text {
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 14
+                color: Constants.QorvalynxBlackBrush
+                textFormat: Text.PlainText
+                text: model.item && model.item.Name ? model.item.Name : ""
+            }
+        }
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick
+import Qorvalynx.Resources
+
+// The score by innings of a cricket match: each side's first and second innings with its colour,
+// a bat beside the side batting and a ball beside the side bowling, and the match note below.
+Item {
+    id: root
+    property QtObject dataContext: null
+    property string homeName: ""
+    property string awayName: ""
+    implicitHeight: table.implicitHeight + 16
+
+    function shown(visibility) { return visibility === 0 }
+    function colorOf(brush) {
+        return brush && brush.Color.valid ? brush.Color : Constants.QorvalynxBlack80Brush
+    }
+
+    component InningCell: Row {
+        id: cell
+        property bool cellVisible: true
+        property string score: ""
+        property var brush
+        property bool batting: false
+        property bool bowling: false
+        function colorOf(brush) {
+            return brush && brush.Color.valid ? brush.Color : Constants.QorvalynxBlack80Brush
+        }
+        visible: cellVisible
+        width: 110
+        spacing: 4
+        Text {
+            textFormat: Text.PlainText
+            text: cell.score
+            font.pixelSize: 13
+            font.bold: true
+            color: cell.colorOf(cell.brush)
+        }
+        Text {
+            objectName: "BattingIndicator"
+            visible: cell.batting
+            text: "\u{1F3CF}"
+            font.pixelSize: 11
+        }
+        Rectangle {
+            objectName: "BowlingIndicator"
+            visible: cell.bowling
+            anchors.verticalCenter: parent.verticalCenter
+            width: 7; height: 7; radius: 3.5
+            color: Constants.QorvalynxRed1Brush
+        }
+    }
+
+    Column {
+        id: table
+        x: 8
+        y: 8
+        spacing: 4
+        Row {
+            objectName: "HomeInnings"
+            Text { width: Math.max(80, root.width - 240); textFormat: Text.PlainText; text: root.homeName; font.pixelSize: 13; elide: Text.ElideRight; color: Constants.QorvalynxBlack80Brush }
+            InningCell {
+                cellVisible: root.dataContext ? root.shown(root.dataContext.FirstInningResultVisibility) : false
+                score: root.dataContext ? root.dataContext.FirstInningHomeScore : ""
+                brush: root.dataContext ? root.dataContext.FirstInningHomeScoreBrush : undefined
+                batting: root.dataContext ? root.shown(root.dataContext.FirstInningHomeBattingIndicatorVisibility) : false
+                bowling: root.dataContext ? root.shown(root.dataContext.FirstInningHomeBowlingIndicatorVisibility) : false
+            }
+            InningCell {
+                cellVisible: root.dataContext ? root.shown(root.dataContext.SecondInningResultVisibility) : false
+                score: root.dataContext ? root.dataContext.SecondInningHomeScore : ""
+                brush: root.dataContext ? root.dataContext.SecondInningHomeScoreBrush : undefined
+                batting: root.dataContext ? root.shown(root.dataContext.SecondInningHomeBattingIndicatorVisibility) : false
+                bowling: root.dataContext ? root.shown(root.dataContext.SecondInningHomeBowlingIndicatorVisibility) : false
+            }
+        }
+        Row {
+            objectName: "AwayInnings"
+            Text { width: Math.max(80, root.width - 240); textFormat: Text.PlainText; text: root.awayName; font.pixelSize: 13; elide: Text.ElideRight; color: Constants.QorvalynxBlack80Brush }
+            InningCell {
+                cellVisible: root.dataContext ? root.shown(root.dataContext.FirstInningResultVisibility) : false
+                score: root.dataContext ? root.dataContext.FirstInningAwayScore : ""
+                brush: root.dataContext ? root.dataContext.FirstInningAwayScoreBrush : undefined
+                batting: root.dataContext ? root.shown(root.dataContext.FirstInningAwayBattingIndicatorVisibility) : false
+                bowling: root.dataContext ? root.shown(root.dataContext.FirstInningAwayBowlingIndicatorVisibility) : false
+            }
+            InningCell {
+                cellVisible: root.dataContext ? root.shown(root.dataContext.SecondInningResultVisibility) : false
+                score: root.dataContext ? root.dataContext.SecondInningAwayScore : ""
+                brush: root.dataContext ? root.dataContext.SecondInningAwayScoreBrush : undefined
+                batting: root.dataContext ? root.shown(root.dataContext.SecondInningAwayBattingIndicatorVisibility) : false
+                bowling: root.dataContext ? root.shown(root.dataContext.SecondInningAwayBowlingIndicatorVisibility) : false
+            }
+        }
+        Text {
+            objectName: "Note"
+            visible: root.dataContext ? root.shown(root.dataContext.NoteVisibility) : false
+            width: root.width - 16
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: root.dataContext ? root.dataContext.Note : ""
+            font.pixelSize: 12
+            color: Constants.QorvalynxBlack40Brush
+        }
+    }
+}

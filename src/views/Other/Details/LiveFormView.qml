@@ -1,0 +1,216 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The minute-by-minute pressure graph of a football match: one column per minute, the home side's
+// pressure as a green bar upwards, the away side's as a blue bar downwards; the part not yet played
+// is covered, and a line with a status label marks the current minute. A tap shows the team logos
+// for three seconds.
+Item {
+    id: root
+    property QtObject dataContext: null
+    implicitHeight: 180
+
+    LiveFormChartState {
+        id: chart
+        objectName: "ChartState"
+        viewModel: root.dataContext
+        graphWidth: filledGrid.width
+        statusWidth: statusTextBlock.implicitWidth
+    }
+
+    // Bars of one column; both start flat and grow from the middle line.
+    component BarColumn: Item {
+        id: barColumn
+        required property real up
+        required property real down
+        property bool animate: false
+        width: ListView.view ? ListView.view.width / Math.max(1, ListView.view.count) : 0
+        height: ListView.view ? ListView.view.height : 0
+        Rectangle {
+            id: upperBar
+            x: 0.2; width: parent.width - 0.4
+            y: 0; height: parent.height / 2
+            color: Constants.QorvalynxGreenCBrush
+            // Grows upwards from the middle line.
+            transform: Scale {
+                origin.y: upperBar.height
+                yScale: barColumn.up
+                Behavior on yScale { enabled: barColumn.animate; NumberAnimation { duration: 1000 } }
+            }
+        }
+        Rectangle {
+            id: lowerBar
+            x: 0.2; width: parent.width - 0.4
+            y: parent.height / 2; height: parent.height / 2
+            color: Constants.QorvalynxBlueCBrush
+            // Grows downwards from the middle line.
+            transform: Scale {
+                origin.y: 0
+                yScale: barColumn.down
+                Behavior on yScale { enabled: barColumn.animate; NumberAnimation { duration: 1000 } }
+            }
+        }
+    }
+
+    Rectangle {
+        id: graphContainer
+        objectName: "GraphContainer"
+        anchors.fill: parent
+        anchors.bottomMargin: 24
+        color: Constants.QorvalynxWhiteBrush
+        radius: 4
+
+        Item {
+            id: filledGrid
+            objectName: "FilledGrid"
+            anchors.fill: parent
+            anchors.margins: 8
+            opacity: chart.filledGridShown ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 300 } }
+
+            // Regular time takes the width of 90 columns (plus its markers); extra time, when
+            // drawn, a third of that.
+            readonly property real extraShare: extraTimeGrid.count > 0 ? 0.667 : 0
+            Row {
+                anchors.fill: parent
+                ListView {
+                    id: firstHalfGrid
+                    objectName: "FirstHalfGrid"
+                    width: filledGrid.width / (2 + filledGrid.extraShare); height: parent.height
+                    orientation: ListView.Horizontal; interactive: false; reuseItems: true
+                    model: chart.firstHalf
+                    delegate: BarColumn { animate: chart.animateBars }
+                }
+                ListView {
+                    id: secondHalfGrid
+                    objectName: "SecondHalfGrid"
+                    width: filledGrid.width / (2 + filledGrid.extraShare); height: parent.height
+                    orientation: ListView.Horizontal; interactive: false; reuseItems: true
+                    model: chart.secondHalf
+                    delegate: BarColumn { animate: chart.animateBars }
+                }
+                ListView {
+                    id: extraTimeGrid
+                    objectName: "ExtraTimeGrid"
+                    width: filledGrid.width * filledGrid.extraShare / (2 + filledGrid.extraShare); height: parent.height
+                    orientation: ListView.Horizontal; interactive: false; reuseItems: true
+                    visible: count > 0
+                    model: chart.extraTime
+                    delegate: BarColumn { animate: chart.animateBars }
+                }
+            }
+            Rectangle { width: parent.width; height: 1; y: parent.height / 2; color: Constants.QorvalynxBlackD0Brush }
+        }
+
+        // The part not yet played, shrinking from the right.
+        Rectangle {
+            id: unfilledGrid
+            objectName: "UnfilledGrid"
+            anchors.right: filledGrid.right
+            anchors.top: filledGrid.top
+            anchors.bottom: filledGrid.bottom
+            width: filledGrid.width * (chart.progressVisible ? chart.restFraction : 0)
+            color: Constants.QorvalynxBlackE0Brush
+            opacity: 0.6
+            Behavior on width { NumberAnimation { duration: 600; easing.type: Easing.OutCubic } }
+        }
+
+        Rectangle {
+            id: currentVerticalLine
+            objectName: "CurrentVerticalLine"
+            visible: chart.progressVisible
+            x: filledGrid.x + chart.lineX
+            y: filledGrid.y
+            width: 1
+            height: filledGrid.height
+            color: Constants.QorvalynxBlack80Brush
+            Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.OutCubic } }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.graphContainerOnTapped()
+        }
+
+        Item {
+            id: teamLogosGrid
+            objectName: "TeamLogosGrid"
+            anchors.fill: filledGrid
+            opacity: 0
+            visible: opacity > 0
+            CustomImage {
+                anchors.left: parent.left; anchors.top: parent.top
+                width: 28; height: 28
+                uriSource: root.dataContext && root.dataContext.HomeTeam ? root.dataContext.HomeTeam.ImageUri : ""
+            }
+            CustomImage {
+                anchors.left: parent.left; anchors.bottom: parent.bottom
+                width: 28; height: 28
+                uriSource: root.dataContext && root.dataContext.AwayTeam ? root.dataContext.AwayTeam.ImageUri : ""
+            }
+            Behavior on opacity { NumberAnimation { duration: 250 } }
+        }
+    }
+
+    Item {
+        id: bottomStatusGrid
+        objectName: "BottomStatusGrid"
+        anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+        anchors.leftMargin: 8; anchors.rightMargin: 8
+        height: 20
+        Text {
+            id: htTextBlock
+            objectName: "HTTextBlock"
+            x: firstHalfGrid.width - width / 2
+            text: "HT"
+            font.pixelSize: 11
+            color: chart.firstHalfComplete ? Constants.QorvalynxGreenBBrush : Constants.QorvalynxBlack80Brush
+        }
+        Text {
+            id: etTextBlock
+            objectName: "ETTextBlock"
+            visible: extraTimeGrid.count > 0
+            x: firstHalfGrid.width + secondHalfGrid.width - width / 2
+            text: "ET"
+            font.pixelSize: 11
+            color: Constants.QorvalynxBlack80Brush
+        }
+        Text {
+            id: statusTextBlock
+            objectName: "StatusTextBlock"
+            visible: chart.progressVisible && chart.statusVisible
+            x: chart.statusX
+            anchors.bottom: parent.bottom
+            textFormat: Text.PlainText
+            text: root.dataContext && root.dataContext.EventHeader ? root.dataContext.EventHeader.StatusDescription : ""
+            font.pixelSize: 11
+            font.bold: true
+            color: Constants.QorvalynxRed1Brush
+            Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.OutCubic } }
+        }
+    }
+
+    // Logos on tap: a second tap while they show hides them; otherwise they hide after 3 s.
+    property bool showingAdditionalInfo: false
+    function graphContainerOnTapped() {
+        if (showingAdditionalInfo) {
+            hideAdditionalInfo()
+            return
+        }
+        showingAdditionalInfo = true
+        teamLogosGrid.opacity = 1
+        hideTimer.restart()
+    }
+    function hideAdditionalInfo() {
+        hideTimer.stop()
+        showingAdditionalInfo = false
+        teamLogosGrid.opacity = 0
+    }
+    Timer {
+        id: hideTimer
+        interval: 3000
+        onTriggered: if (root.showingAdditionalInfo) root.hideAdditionalInfo()
+    }
+}

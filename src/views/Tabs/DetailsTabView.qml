@@ -1,0 +1,361 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The first tab of a match page: the match head, the score by period, the graphs, then the
+// incidents (or a tennis match point by point) as the list's rows, then the fans' vote and the
+// match facts. A floating button opens the match chat; it slides away while the list scrolls down
+// and comes back when it scrolls up.
+BaseTabView {
+    id: tab
+    readonly property QtObject vm: dataContext
+    readonly property QtObject header: vm ? vm.EventHeader : null
+
+    function hasPoints(list) { return list !== undefined && list !== null && list.length > 0 }
+
+    DetailsTabTemplateSelector { id: templateSelector }
+    DetailsTabRows {
+        id: rows
+        model: tab.vm ? tab.vm.Items : null
+        selector: templateSelector
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxPageBackground
+    }
+
+    ListView {
+        id: listView
+        objectName: "ListView"
+        anchors.fill: parent
+        clip: true
+        reuseItems: true
+        spacing: 1
+        model: rows
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        onContentYChanged: chatButtonTracker.OnViewChanging(contentY - originY)
+
+        header: Column {
+            width: listView.width
+            spacing: 8
+            bottomPadding: 8
+
+            EventDetailsHeaderTemplate {
+                objectName: "EventHeader"
+                width: parent.width
+                visible: item !== null
+                item: tab.header
+            }
+            EventDetailsAggregateTemplate {
+                objectName: "AggregateStrip"
+                width: parent.width
+                visible: tab.header ? tab.header.HasAggregatedScoreOrFirstLeg : false
+                item: tab.header
+            }
+            Rectangle {
+                objectName: "CoverageInfo"
+                width: parent.width
+                height: 32
+                visible: tab.vm ? tab.vm.IsCoverageInfoMessageVisible : false
+                color: Constants.QorvalynxBlackE0Brush
+                Text {
+                    anchors.centerIn: parent
+                    width: parent.width - 24
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: tab.vm && tab.vm.Strings ? tab.vm.Strings.DetailsPageViewFinalResultOnlyMessage : ""
+                    font.pixelSize: 12
+                    color: Constants.QorvalynxBlack80Brush
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: resultTable.implicitHeight
+                visible: tab.vm !== null && tab.vm.ResultTable !== null
+                color: Constants.QorvalynxWhiteBrush
+                ResultTableView {
+                    id: resultTable
+                    objectName: "ResultTable"
+                    width: parent.width
+                    dataContext: tab.vm ? tab.vm.ResultTable : null
+                    homeName: tab.header && tab.header.HomeTeam ? tab.header.HomeTeam.Name : ""
+                    awayName: tab.header && tab.header.AwayTeam ? tab.header.AwayTeam.Name : ""
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: cricketTable.implicitHeight
+                visible: tab.vm !== null && tab.vm.CricketResultTable !== null
+                color: Constants.QorvalynxWhiteBrush
+                CricketResultTableView {
+                    id: cricketTable
+                    objectName: "CricketResultTable"
+                    width: parent.width
+                    dataContext: tab.vm ? tab.vm.CricketResultTable : null
+                    homeName: tab.header && tab.header.HomeTeam ? tab.header.HomeTeam.Name : ""
+                    awayName: tab.header && tab.header.AwayTeam ? tab.header.AwayTeam.Name : ""
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: baseballTable.implicitHeight
+                visible: tab.vm !== null && tab.vm.BaseballResultTable !== null
+                color: Constants.QorvalynxWhiteBrush
+                BaseballInningsTableView {
+                    id: baseballTable
+                    objectName: "BaseballResultTable"
+                    width: parent.width
+                    dataContext: tab.vm ? tab.vm.BaseballResultTable : null
+                    homeName: tab.header && tab.header.HomeTeam ? tab.header.HomeTeam.Name : ""
+                    awayName: tab.header && tab.header.AwayTeam ? tab.header.AwayTeam.Name : ""
+                }
+            }
+            LiveFormView {
+                objectName: "LiveForm"
+                width: parent.width
+                visible: tab.vm !== null && tab.vm.LiveForm !== null && tab.hasPoints(tab.vm.LiveForm.LiveFormPoints)
+                dataContext: tab.vm ? tab.vm.LiveForm : null
+            }
+            ScoreGraphView {
+                objectName: "ScoreGraph"
+                width: parent.width
+                visible: tab.vm !== null && tab.vm.ScoreGraph !== null && tab.hasPoints(tab.vm.ScoreGraph.ScoreGraphPointList)
+                dataContext: tab.vm ? tab.vm.ScoreGraph : null
+            }
+        }
+
+        footer: Column {
+            width: listView.width
+            spacing: 8
+            topPadding: 8
+            bottomPadding: 80
+            VoteTemplate {
+                objectName: "Vote"
+                width: parent.width
+                visible: item !== null
+                item: tab.vm ? tab.vm.Vote : null
+            }
+            EventInfoTemplate {
+                objectName: "EventInfo"
+                width: parent.width
+                visible: item !== null
+                item: tab.vm ? tab.vm.EventInfo : null
+            }
+        }
+
+        delegate: DelegateChooser {
+            role: "templateName"
+            DelegateChoice { roleValue: "HomeGoalIncidentTemplate"; HomeGoalIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "AwayGoalIncidentTemplate"; AwayGoalIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "BasketballHomeGoalIncidentTemplate"; BasketballHomeGoalIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "BasketballAwayGoalIncidentTemplate"; BasketballAwayGoalIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "HomeSubstitutionIncidentTemplate"; HomeSubstitutionIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "AwaySubstitutionIncidentTemplate"; AwaySubstitutionIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "HomeCardIncidentTemplate"; HomeCardIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "AwayCardIncidentTemplate"; AwayCardIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "InjuryTimeIncidentTemplate"; InjuryTimeIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "PeriodIncidentTemplate"; PeriodIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "BasketballPeriodIncidentTemplate"; BasketballPeriodIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "HomePenaltyTemplate"; HomePenaltyTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "AwayPenaltyTemplate"; AwayPenaltyTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "HomePenaltyTakerTemplate"; HomePenaltyTakerTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "AwayPenaltyTakerTemplate"; AwayPenaltyTakerTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "PointByPointSetTemplate"; PointByPointSetRow { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: "PointByPointGameTemplate"; PointByPointGameRow { width: listView.width; item: model.item } }
+            // A row the selector has no template for takes no room.
+            DelegateChoice { Item { objectName: "EmptyRow"; width: listView.width; height: 0 } }
+        }
+    }
+
+    // The heading line of one set of a tennis match.
+    component PointByPointSetRow: Rectangle {
+        id: setRow
+        objectName: "PointByPointSetRow"
+        property var item: null
+        implicitHeight: 32
+        color: Constants.QorvalynxBlackE0Brush
+        Text {
+            objectName: "HeaderText"
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: setRow.item ? setRow.item.HeaderText : ""
+            font.pixelSize: 13
+            font.weight: Font.Medium
+            color: Constants.QorvalynxBlack80Brush
+        }
+    }
+
+    // One game: its order, the server's mark, the game score and the points played in it.
+    component PointByPointGameRow: Rectangle {
+        id: gameRow
+        objectName: "PointByPointGameRow"
+        property var item: null
+        readonly property bool scoreShown: item ? item.GameScoreVisibility === 0 : false
+        implicitHeight: 44
+        color: Constants.QorvalynxWhiteBrush
+
+        function brushColor(brush) {
+            return brush && brush.Color && brush.Color.valid ? brush.Color : Constants.QorvalynxBlack80Brush
+        }
+
+        Text {
+            objectName: "OrderText"
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 28
+            visible: gameRow.item ? gameRow.item.GameOrderVisibility === 0 : false
+            textFormat: Text.PlainText
+            text: gameRow.item ? gameRow.item.GameOrder : ""
+            font.pixelSize: 12
+            color: Constants.QorvalynxBlack40Brush
+        }
+        Column {
+            id: serveMarks
+            x: 44
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            Rectangle {
+                objectName: "HomeServeMark"
+                width: 6; height: 6; radius: 3
+                color: Constants.QorvalynxGreenCBrush
+                opacity: gameRow.item && gameRow.item.HomeTeamServeVisibility === 0 ? 1 : 0
+            }
+            Rectangle {
+                objectName: "AwayServeMark"
+                width: 6; height: 6; radius: 3
+                color: Constants.QorvalynxGreenCBrush
+                opacity: gameRow.item && gameRow.item.AwayTeamServeVisibility === 0 ? 1 : 0
+            }
+        }
+        Column {
+            objectName: "FirstScoreGrid"
+            x: 58
+            anchors.verticalCenter: parent.verticalCenter
+            visible: gameRow.scoreShown
+            Text {
+                objectName: "HomeGameScoreText"
+                textFormat: Text.PlainText
+                text: gameRow.item ? gameRow.item.HomeGameScore : ""
+                font.pixelSize: 13
+                font.bold: true
+                color: gameRow.brushColor(gameRow.item ? gameRow.item.HomeGameScoreForeground : null)
+            }
+            Text {
+                objectName: "AwayGameScoreText"
+                textFormat: Text.PlainText
+                text: gameRow.item ? gameRow.item.AwayGameScore : ""
+                font.pixelSize: 13
+                font.bold: true
+                color: gameRow.brushColor(gameRow.item ? gameRow.item.AwayGameScoreForeground : null)
+            }
+        }
+        Rectangle {
+            objectName: "SecondScoreGrid"
+            x: 84
+            width: 1
+            height: parent.height - 12
+            anchors.verticalCenter: parent.verticalCenter
+            visible: gameRow.scoreShown
+            color: Constants.QorvalynxBlackD0Brush
+        }
+        ListView {
+            objectName: "PointsList"
+            x: 96
+            width: parent.width - x - 8
+            height: parent.height
+            orientation: ListView.Horizontal
+            interactive: contentWidth > width
+            clip: true
+            spacing: 6
+            model: gameRow.item ? gameRow.item.Points : null
+            delegate: Column {
+                id: pointCell
+                objectName: "PointCell"
+                required property var item
+                y: (ListView.view ? ListView.view.height - height : 0) / 2
+                width: 28
+                Text {
+                    objectName: "HomePointText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
+                    text: pointCell.item ? pointCell.item.HomePointScore : ""
+                    font.pixelSize: 12
+                    color: gameRow.brushColor(pointCell.item ? pointCell.item.HomePointScoreForeground : null)
+                }
+                Text {
+                    objectName: "AwayPointText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
+                    text: pointCell.item ? pointCell.item.AwayPointScore : ""
+                    font.pixelSize: 12
+                    color: gameRow.brushColor(pointCell.item ? pointCell.item.AwayPointScoreForeground : null)
+                }
+            }
+        }
+    }
+
+    ChatButtonScrollTracker {
+        id: chatButtonTracker
+        objectName: "ChatButtonTracker"
+        onHiddenChanged: {
+            if (hidden) {
+                showChatButton.stop()
+                hideChatButton.start()
+            } else {
+                hideChatButton.stop()
+                showChatButton.start()
+            }
+        }
+    }
+
+    RoundButton {
+        id: chatActionButton
+        objectName: "ChatActionButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        width: 56
+        height: 56
+        text: "\u{1F4AC}"
+        font.pixelSize: 22
+        transform: Translate { id: chatActionButtonTranslateTransform; objectName: "ChatActionButtonTranslateTransform" }
+        background: Rectangle {
+            radius: width / 2
+            color: chatActionButton.down ? Constants.QorvalynxGreenBBrush : Constants.QorvalynxGreenCBrush
+        }
+        onClicked: {
+            var command = tab.vm ? tab.vm.NavigateToChatCommand : null
+            if (command)
+                command.Execute(null)
+        }
+    }
+
+    NumberAnimation {
+        id: hideChatButton
+        target: chatActionButtonTranslateTransform
+        property: "y"
+        from: 0; to: 80
+        duration: 150
+        easing.type: Easing.InOutCubic
+    }
+    NumberAnimation {
+        id: showChatButton
+        target: chatActionButtonTranslateTransform
+        property: "y"
+        from: 80; to: 0
+        duration: 150
+        easing.type: Easing.InOutCubic
+    }
+}

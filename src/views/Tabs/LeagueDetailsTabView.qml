@@ -1,0 +1,414 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The details of a competition: a head with its logo, name, country, follow control and the
+// season's progress, then one list of headers, the title information card, related competitions,
+// teams, facts, the featured match and media.
+BaseTabView {
+    id: tab
+    objectName: "LeagueDetailsTabView"
+    readonly property QtObject vm: dataContext
+
+    function text(value) { return value ? value : "" }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxBlackF0Brush
+    }
+
+    CustomListView {
+        id: listView
+        objectName: "ListView"
+        anchors.fill: parent
+        itemsSource: tab.vm ? tab.vm.Items : null
+        itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
+        delegate: leagueDetailsSelector
+    }
+    Binding {
+        target: listView.listView
+        property: "header"
+        value: leagueHeader
+        when: listView.listView !== null
+    }
+
+    // The head of the list: logo, name, country, follow control and the season's progress.
+    Component {
+        id: leagueHeader
+        Rectangle {
+            objectName: "LeagueHeader"
+            width: listView.width
+            visible: tab.vm ? ViewModelValues.isVisible(tab.vm.HeaderVisibility) : false
+            height: visible ? headerColumn.implicitHeight + 24 : 0
+            color: Constants.QorvalynxWhiteBrush
+
+            Column {
+                id: headerColumn
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 10
+                Row {
+                    spacing: 12
+                    CustomImage {
+                        objectName: "LeagueLogo"
+                        width: 56
+                        height: 56
+                        uriSource: tab.vm && tab.vm.LeagueLogoUri ? tab.vm.LeagueLogoUri : ""
+                    }
+                    Column {
+                        spacing: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text {
+                            objectName: "LeagueName"
+                            font.pixelSize: 18
+                            font.bold: true
+                            color: Constants.QorvalynxBlackBrush
+                            textFormat: Text.PlainText
+                            text: tab.vm ? tab.text(tab.vm.LeagueName) : ""
+                        }
+                        Row {
+                            spacing: 6
+                            CustomImage {
+                                width: 16
+                                height: 16
+                                uriSource: tab.vm && tab.vm.LeagueCountryUri ? tab.vm.LeagueCountryUri : ""
+                            }
+                            Text {
+                                objectName: "LeagueCountry"
+                                font.pixelSize: 13
+                                color: Constants.QorvalynxBlack40Brush
+                                textFormat: Text.PlainText
+                                text: tab.vm ? tab.text(tab.vm.LeagueCountry) : ""
+                            }
+                        }
+                    }
+                }
+                FollowView {
+                    objectName: "FollowView"
+                    visible: tab.vm && tab.vm.Tournament ? ViewModelValues.isVisible(tab.vm.FollowViewVisibility) : false
+                    isFollowing: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.IsFollowing : false
+                    followCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.FollowCommand : null
+                    unfollowCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.UnfollowCommand : null
+                }
+                // The season from its start to its end, filled as far as it has gone.
+                Item {
+                    objectName: "LeagueProgress"
+                    width: parent.width
+                    height: 36
+                    visible: tab.vm ? ViewModelValues.isVisible(tab.vm.LeagueProgressVisibility) : false
+                    Rectangle {
+                        id: track
+                        y: 6
+                        width: parent.width
+                        height: 6
+                        radius: 3
+                        color: Constants.QorvalynxBlackE0Brush
+                    }
+                    Rectangle {
+                        objectName: "LeagueProgressFill"
+                        y: 6
+                        height: 6
+                        radius: 3
+                        width: track.width * Math.max(0, Math.min(1, tab.vm ? tab.vm.LeagueFinishPercentage : 0))
+                        color: tab.vm ? ViewModelValues.color(tab.vm.SecondaryColor).a > 0
+                                        ? ViewModelValues.color(tab.vm.SecondaryColor) : Constants.QorvalynxGreenCBrush
+                                      : Constants.QorvalynxGreenCBrush
+                    }
+                    Text {
+                        objectName: "StartDate"
+                        y: 18
+                        font.pixelSize: 12
+                        textFormat: Text.PlainText
+                        color: tab.vm && ViewModelValues.color(tab.vm.StartDateBrush).a > 0
+                               ? ViewModelValues.color(tab.vm.StartDateBrush) : Constants.QorvalynxBlack40Brush
+                        text: tab.vm ? tab.text(tab.vm.StartDate) : ""
+                    }
+                    Text {
+                        objectName: "EndDate"
+                        y: 18
+                        anchors.right: parent.right
+                        font.pixelSize: 12
+                        textFormat: Text.PlainText
+                        color: tab.vm && ViewModelValues.color(tab.vm.EndDateBrush).a > 0
+                               ? ViewModelValues.color(tab.vm.EndDateBrush) : Constants.QorvalynxBlack40Brush
+                        text: tab.vm ? tab.text(tab.vm.EndDate) : ""
+                    }
+                }
+            }
+        }
+    }
+
+    DelegateChooser {
+        id: leagueDetailsSelector
+        objectName: "LeagueDetailsTemplateSelector"
+        role: "typeName"
+        DelegateChoice { roleValue: "LeagueInfoHeaderViewModel"; delegate: leagueInfoHeaderTemplate }
+        DelegateChoice { roleValue: "UniqueTournamentInfoViewModel"; delegate: leagueInfoTemplate }
+        DelegateChoice { roleValue: "UniqueTournamentFactViewModel"; delegate: leagueInfoFactTemplate }
+        DelegateChoice { roleValue: "TournamentViewModel"; delegate: leagueInfoTournamentTemplate }
+        DelegateChoice { roleValue: "TeamViewModel"; delegate: leagueInfoTeamTemplate }
+        DelegateChoice { roleValue: "MoreNewsItemViewModel"; delegate: leagueMoreNewsTemplate }
+        DelegateChoice { roleValue: "FeaturedMatchViewModel"; delegate: leagueInfoFeaturedMatchTemplate }
+        DelegateChoice { roleValue: "EventHighlightViewModel"; delegate: leagueInfoMediaItemTemplate }
+    }
+
+    Component {
+        id: leagueInfoHeaderTemplate
+        Item {
+            required property var model
+            objectName: "LeagueInfoHeaderTemplate"
+            width: ListView.view ? ListView.view.width : 360
+            height: 44
+            Text {
+                objectName: "Title"
+                x: 12
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8
+                font.pixelSize: 13
+                font.bold: true
+                font.capitalization: Font.AllUppercase
+                color: Constants.QorvalynxBlack40Brush
+                textFormat: Text.PlainText
+                text: model.item ? tab.text(model.item.Title) : ""
+            }
+        }
+    }
+
+    // The title holder and the clubs with the most titles, as tiles.
+    Component {
+        id: leagueInfoTemplate
+        Item {
+            id: card
+            required property var model
+            objectName: "LeagueInfoTemplate"
+            width: ListView.view ? ListView.view.width : 360
+            height: cardColumn.implicitHeight + 16
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 4
+                radius: 6
+                color: Constants.QorvalynxWhiteBrush
+            }
+            Column {
+                id: cardColumn
+                x: 12
+                y: 8
+                width: parent.width - 24
+                spacing: 8
+                Text {
+                    objectName: "InfoCaption"
+                    font.pixelSize: 13
+                    font.bold: true
+                    color: Constants.QorvalynxBlack40Brush
+                    textFormat: Text.PlainText
+                    text: card.model.item && card.model.item.Strings ? tab.text(card.model.item.Strings.DetailsPageViewInfo) : ""
+                }
+                WrapPanel {
+                    id: infoPanel
+                    objectName: "LeagueInfoListPanel"
+                    width: parent.width
+                    height: implicitHeight
+                    onWidthChanged: LeagueDetailsTabHandlers.LeagueInfoListPanel_OnSizeChanged(infoPanel, card.model.item)
+                    Component.onCompleted: LeagueDetailsTabHandlers.LeagueInfoListPanel_OnSizeChanged(infoPanel, card.model.item)
+                    Repeater {
+                        model: card.model.item ? card.model.item.Items : []
+                        Column {
+                            required property var modelData
+                            objectName: "LeagueInfoEntry"
+                            padding: 6
+                            spacing: 2
+                            Text {
+                                font.pixelSize: 11
+                                color: Constants.QorvalynxBlack40Brush
+                                textFormat: Text.PlainText
+                                text: tab.text(modelData.Title)
+                            }
+                            Row {
+                                spacing: 6
+                                CustomImage {
+                                    width: 20
+                                    height: 20
+                                    visible: !!modelData.MainImageUri
+                                    uriSource: modelData.MainImageUri ? modelData.MainImageUri : ""
+                                }
+                                Text {
+                                    font.pixelSize: 14
+                                    color: ViewModelValues.color(modelData.MainTextForeground).a > 0
+                                           ? ViewModelValues.color(modelData.MainTextForeground) : Constants.QorvalynxBlackBrush
+                                    textFormat: Text.PlainText
+                                    text: tab.text(modelData.MainText)
+                                }
+                            }
+                            Text {
+                                font.pixelSize: 12
+                                color: ViewModelValues.color(modelData.SubTextForeground).a > 0
+                                       ? ViewModelValues.color(modelData.SubTextForeground) : Constants.QorvalynxBlack40Brush
+                                textFormat: Text.PlainText
+                                text: tab.text(modelData.SubText)
+                            }
+                            TapHandler {
+                                onTapped: if (modelData.CanBeSelected) modelData.SelectedCommand.Execute(null)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: leagueInfoFactTemplate
+        Item {
+            required property var model
+            objectName: "LeagueInfoFactTemplate"
+            width: ListView.view ? ListView.view.width : 360
+            height: 44
+            Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
+            Text {
+                objectName: "FactName"
+                x: 12
+                width: parent.width * 0.6 - 12
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.WordWrap
+                font.pixelSize: 14
+                color: Constants.QorvalynxBlack40Brush
+                textFormat: Text.PlainText
+                text: model.item ? tab.text(model.item.Name) : ""
+            }
+            Text {
+                objectName: "FactValue"
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 14
+                font.bold: true
+                color: Constants.QorvalynxBlackBrush
+                textFormat: Text.PlainText
+                text: model.item ? tab.text(model.item.Value) : ""
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackF0Brush }
+        }
+    }
+
+    Component {
+        id: leagueInfoTournamentTemplate
+        Item {
+            required property var model
+            objectName: "LeagueInfoTournamentTemplate"
+            width: ListView.view ? ListView.view.width : 360
+            height: 48
+            Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
+            CustomImage {
+                x: 12
+                width: 28
+                height: 28
+                anchors.verticalCenter: parent.verticalCenter
+                uriSource: model.item && model.item.ImageUri ? model.item.ImageUri : ""
+            }
+            Text {
+                objectName: "Name"
+                x: 52
+                width: parent.width - x - 12
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+                font.pixelSize: 15
+                color: Constants.QorvalynxBlackBrush
+                textFormat: Text.PlainText
+                text: model.item ? tab.text(model.item.Name) : ""
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackF0Brush }
+        }
+    }
+
+    Component {
+        id: leagueInfoTeamTemplate
+        Item {
+            required property var model
+            objectName: "LeagueInfoTeamTemplate"
+            width: ListView.view ? ListView.view.width : 360
+            height: 48
+            Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
+            CustomImage {
+                x: 12
+                width: 28
+                height: 28
+                anchors.verticalCenter: parent.verticalCenter
+                uriSource: model.item && model.item.ImageUri ? model.item.ImageUri : ""
+            }
+            Text {
+                objectName: "Name"
+                x: 52
+                width: parent.width - x - 12
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+                font.pixelSize: 15
+                color: Constants.QorvalynxBlackBrush
+                textFormat: Text.PlainText
+                text: model.item ? tab.text(model.item.Name) : ""
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackF0Brush }
+        }
+    }
+
+    Component {
+        id: leagueMoreNewsTemplate
+        Item {
+            required property var model
+            objectName: "LeagueMoreNewsTemplate"
+            width: ListView.view ? ListView.view.width : 360
+            height: 44
+            Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
+            Text {
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 14
+                color: Constants.QorvalynxGreenCBrush
+                textFormat: Text.PlainText
+                text: model.item && model.item.Strings ? tab.text(model.item.Strings.More_News) : ""
+            }
+        }
+    }
+
+    // The featured match: the competition, the two teams and the start.
+    Component {
+        id: leagueInfoFeaturedMatchTemplate
+        Item {
+            required property var model
+            objectName: "LeagueInfoFeaturedMatchTemplate"
+            width: ListView.view ? ListView.view.width : 360
+            height: 72
+            Rectangle { anchors.fill: parent; anchors.margins: 4; radius: 6; color: Constants.QorvalynxWhiteBrush }
+            Column {
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                Text {
+                    font.pixelSize: 12
+                    color: Constants.QorvalynxBlack40Brush
+                    textFormat: Text.PlainText
+                    text: model.item ? tab.text(model.item.LeagueInfo) : ""
+                }
+                Text {
+                    font.pixelSize: 15
+                    color: Constants.QorvalynxBlackBrush
+                    textFormat: Text.PlainText
+                    text: model.item ? tab.text(model.item.MatchInfo) : ""
+                }
+            }
+        }
+    }
+
+    // A media entry.
+    Component {
+        id: leagueInfoMediaItemTemplate
+        EventHighlightTemplate {
+            required property var model
+            objectName: "LeagueInfoMediaItemTemplate"
+            width: ListView.view ? ListView.view.width : implicitWidth
+            item: model.item
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// A competition whose chosen season has nothing to show.
+BaseTabView {
+    id: tab
+    objectName: "LeagueEmptyStateTabView"
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxWhiteBrush
+    }
+    Column {
+        anchors.centerIn: parent
+        spacing: 8
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: 40
+            color: Constants.QorvalynxBlackE0Brush
+            text: "\u2014"
+        }
+        Text {
+            objectName: "EmptyStateText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: 15
+            color: Constants.QorvalynxBlack40Brush
+            textFormat: Text.PlainText
+            text: "No details for this season yet"
+        }
+    }
+}

@@ -1,0 +1,140 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// The best players of a competition per statistic: a coloured header per statistic followed by
+// its leaders with portrait, name, club and value. Selecting a header opens all its players.
+BaseTabView {
+    id: tab
+    objectName: "LeagueTopStatsTabView"
+    readonly property QtObject vm: dataContext
+
+    function text(value) { return value ? value : "" }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxBlackF0Brush
+    }
+
+    CustomListView {
+        objectName: "ListView"
+        anchors.fill: parent
+        itemsSource: tab.vm ? tab.vm.Items : null
+        itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
+        delegate: topStatsSelector
+    }
+
+    DelegateChooser {
+        id: topStatsSelector
+        objectName: "LeagueTopStatsTemplateSelector"
+        role: "typeName"
+        DelegateChoice { roleValue: "TopPlayerCategoryViewModel"; delegate: topPlayerHeaderTemplate }
+        DelegateChoice { roleValue: "TopPlayerViewModel"; delegate: topPlayerTemplate }
+    }
+
+    Component {
+        id: topPlayerHeaderTemplate
+        Item {
+            required property var model
+            objectName: "TopPlayerHeaderTemplate"
+            readonly property color foreground: model.item ? ViewModelValues.color(model.item.Foreground) : Constants.QorvalynxGreenCBrush
+            width: ListView.view ? ListView.view.width : 360
+            height: 48
+            // The statistic's icon: a small bar chart in the category's colour.
+            Row {
+                objectName: "CategoryIcon"
+                property color foreground: parent.foreground
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Repeater {
+                    model: [8, 14, 11]
+                    Rectangle {
+                        required property var modelData
+                        width: 4
+                        height: modelData
+                        y: 14 - modelData
+                        color: parent.foreground
+                    }
+                }
+            }
+            Text {
+                objectName: "Header"
+                x: 36
+                width: parent.width - x - 12
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+                font.pixelSize: 15
+                font.bold: true
+                color: parent.foreground
+                textFormat: Text.PlainText
+                text: model.item ? tab.text(model.item.Header) : ""
+            }
+        }
+    }
+
+    Component {
+        id: topPlayerTemplate
+        Rectangle {
+            required property var model
+            objectName: "TopPlayerTemplate"
+            width: ListView.view ? ListView.view.width : 360
+            height: 56
+            color: Constants.QorvalynxWhiteBrush
+            CustomRoundImage {
+                objectName: "PlayerImage"
+                x: 12
+                width: 40
+                height: 40
+                anchors.verticalCenter: parent.verticalCenter
+                uriSource: model.item && model.item.Player && model.item.Player.ImageUri ? model.item.Player.ImageUri : ""
+            }
+            Column {
+                x: 64
+                width: parent.width - x - value.width - 24
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Text {
+                    objectName: "PlayerName"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    font.pixelSize: 15
+                    color: Constants.QorvalynxBlackBrush
+                    textFormat: Text.PlainText
+                    text: model.item && model.item.Player ? tab.text(model.item.Player.Name) : ""
+                }
+                Row {
+                    spacing: 6
+                    CustomImage {
+                        objectName: "TeamImage"
+                        width: 16
+                        height: 16
+                        uriSource: model.item && model.item.Team && model.item.Team.ImageUri ? model.item.Team.ImageUri : ""
+                    }
+                    Text {
+                        objectName: "TeamName"
+                        font.pixelSize: 12
+                        color: Constants.QorvalynxBlack40Brush
+                        textFormat: Text.PlainText
+                        text: model.item && model.item.Team ? tab.text(model.item.Team.Name) : ""
+                    }
+                }
+            }
+            Text {
+                id: value
+                objectName: "Value"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 18
+                font.bold: true
+                color: Constants.QorvalynxBlackBrush
+                textFormat: Text.PlainText
+                text: model.item ? tab.text(model.item.Value) : ""
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackF0Brush }
+        }
+    }
+}

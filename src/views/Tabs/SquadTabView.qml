@@ -1,0 +1,131 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// A team's squad: a coloured header per position followed by its players with portrait, name,
+// shirt number, extra information and market value.
+BaseTabView {
+    id: tab
+    objectName: "SquadTabView"
+    readonly property QtObject vm: dataContext
+
+    function text(value) { return value ? value : "" }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxWhiteBrush
+    }
+
+    CustomListView {
+        objectName: "ListView"
+        anchors.fill: parent
+        itemsSource: tab.vm ? tab.vm.Items : null
+        itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
+        delegate: squadSelector
+    }
+
+    DelegateChooser {
+        id: squadSelector
+        objectName: "SquadTemplateSelector"
+        role: "typeName"
+        DelegateChoice { roleValue: "SquadPositionHeaderViewModel"; delegate: headerTemplate }
+        DelegateChoice { roleValue: "PlayerViewModel"; delegate: playerTemplate }
+    }
+
+    Component {
+        id: headerTemplate
+        Item {
+            required property var model
+            objectName: "HeaderTemplate"
+            width: ListView.view ? ListView.view.width : 360
+            height: 40
+            Rectangle {
+                objectName: "PositionBar"
+                x: 12
+                width: 4
+                height: 20
+                radius: 2
+                anchors.verticalCenter: parent.verticalCenter
+                color: model.item ? ViewModelValues.color(model.item.PositionBrush) : "transparent"
+            }
+            Text {
+                objectName: "PositionName"
+                x: 24
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 14
+                font.bold: true
+                font.capitalization: Font.AllUppercase
+                color: Constants.QorvalynxBlackBrush
+                textFormat: Text.PlainText
+                text: model.item ? tab.text(model.item.PositionName) : ""
+            }
+        }
+    }
+
+    Component {
+        id: playerTemplate
+        Item {
+            required property var model
+            objectName: "PlayerTemplate"
+            width: ListView.view ? ListView.view.width : 360
+            height: 56
+            Text {
+                objectName: "ShirtNumber"
+                x: 12
+                width: 28
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 14
+                color: Constants.QorvalynxBlack40Brush
+                textFormat: Text.PlainText
+                text: model.item ? tab.text(model.item.ShirtNumber) : ""
+            }
+            CustomRoundImage {
+                objectName: "PlayerImage"
+                x: 44
+                width: 40
+                height: 40
+                anchors.verticalCenter: parent.verticalCenter
+                uriSource: model.item && model.item.ImageUri ? model.item.ImageUri : ""
+            }
+            Column {
+                x: 96
+                width: parent.width - x - marketValue.width - 24
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Text {
+                    objectName: "Name"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    font.pixelSize: 15
+                    color: Constants.QorvalynxBlackBrush
+                    textFormat: Text.PlainText
+                    text: model.item ? tab.text(model.item.Name) : ""
+                }
+                Text {
+                    objectName: "AdditionalInfo"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    font.pixelSize: 12
+                    color: Constants.QorvalynxBlack40Brush
+                    textFormat: Text.PlainText
+                    text: model.item ? tab.text(model.item.TeamSquadAdditionalInfo) : ""
+                }
+            }
+            Text {
+                id: marketValue
+                objectName: "MarketValue"
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 13
+                color: Constants.QorvalynxGreenCBrush
+                textFormat: Text.PlainText
+                text: model.item ? tab.text(model.item.MarketValue) : ""
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackF0Brush }
+        }
+    }
+}

@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import Qorvalynx.Controls
+import Qorvalynx.Resources
+import Qorvalynx.Views
+
+// A team's details: the follow control, the team's recent form and performance, its featured
+// match and, for an individual sportsperson, the profile.
+BaseTabView {
+    id: tab
+    objectName: "TeamDetailsTabView"
+    readonly property QtObject vm: dataContext
+
+    function text(value) { return value ? value : "" }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxBlackF0Brush
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: blocks.implicitHeight + 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: blocks
+            x: 8
+            y: 12
+            width: parent.width - 16
+            spacing: 12
+
+            FollowView {
+                objectName: "FollowView"
+                visible: tab.vm ? !!tab.vm.Team : false
+                isFollowing: tab.vm && tab.vm.Team ? tab.vm.Team.IsFollowing : false
+                followCommand: tab.vm && tab.vm.Team ? tab.vm.Team.FollowCommand : null
+                unfollowCommand: tab.vm && tab.vm.Team ? tab.vm.Team.UnfollowCommand : null
+            }
+
+            // The team's recent performance.
+            Rectangle {
+                objectName: "PerformanceContentControl"
+                width: parent.width
+                visible: tab.vm ? !!tab.vm.TeamPerformance : false
+                height: visible ? performance.implicitHeight + 16 : 0
+                radius: 6
+                color: Constants.QorvalynxWhiteBrush
+                TeamPerformanceView {
+                    id: performance
+                    y: 8
+                    width: parent.width
+                    dataContext: tab.vm ? tab.vm.TeamPerformance : null
+                }
+            }
+
+            // The match in progress or the next one, else the latest.
+            Rectangle {
+                objectName: "FeaturedMatchContentControl"
+                readonly property QtObject match: tab.vm ? tab.vm.FeaturedMatch : null
+                width: parent.width
+                visible: !!match
+                height: visible ? 76 : 0
+                radius: 6
+                color: Constants.QorvalynxWhiteBrush
+                Column {
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    Text {
+                        objectName: "FeaturedMatchLeague"
+                        font.pixelSize: 12
+                        color: Constants.QorvalynxBlack40Brush
+                        textFormat: Text.PlainText
+                        text: parent.parent.match ? tab.text(parent.parent.match.LeagueInfo) : ""
+                    }
+                    Text {
+                        objectName: "FeaturedMatchInfo"
+                        font.pixelSize: 15
+                        color: Constants.QorvalynxBlackBrush
+                        textFormat: Text.PlainText
+                        text: parent.parent.match ? tab.text(parent.parent.match.MatchInfo) : ""
+                    }
+                }
+                TapHandler {
+                    onTapped: if (parent.match && parent.match.OnSelectedCommand) parent.match.OnSelectedCommand.Execute(null)
+                }
+            }
+
+            // The profile of an individual sportsperson.
+            CustomContentControl {
+                id: extraInfo
+                objectName: "ExtraInfoContentControl"
+                readonly property QtObject info: tab.vm ? tab.vm.TeamExtraInfo : null
+                width: parent.width
+                visible: info ? (info.HasProfileInformation || info.HasPrizeMoneyInformation) : false
+                height: visible ? implicitHeight : 0
+                content: info
+                contentTemplate: Component {
+                    Rectangle {
+                        id: profileCard
+                        property var modelData
+                        objectName: "TeamExtraInfoTemplate"
+                        implicitHeight: profile.implicitHeight + 16
+                        radius: 6
+                        color: Constants.QorvalynxWhiteBrush
+                        Column {
+                            id: profile
+                            x: 12
+                            y: 8
+                            width: parent.width - 24
+                            spacing: 4
+                            Repeater {
+                                model: profileCard.modelData ? [
+                                    { label: "Country", value: profileCard.modelData.Country },
+                                    { label: "Residence", value: profileCard.modelData.Residence },
+                                    { label: "Birthplace", value: profileCard.modelData.Birthplace },
+                                    { label: "Age", value: profileCard.modelData.Age },
+                                    { label: "Height", value: profileCard.modelData.Height },
+                                    { label: "Plays", value: profileCard.modelData.Plays },
+                                    { label: profileCard.modelData.TennisRankingTitle, value: profileCard.modelData.TennisRanking },
+                                    { label: "Prize money (year)", value: profileCard.modelData.PrizeCurrent },
+                                    { label: "Prize money (career)", value: profileCard.modelData.PrizeTotal }
+                                ].filter(function(entry) { return !!entry.value }) : []
+                                Item {
+                                    required property var modelData
+                                    width: profile.width
+                                    height: 24
+                                    Text {
+                                        font.pixelSize: 13
+                                        color: Constants.QorvalynxBlack40Brush
+                                        textFormat: Text.PlainText
+                                        text: tab.text(modelData.label)
+                                    }
+                                    Text {
+                                        anchors.right: parent.right
+                                        font.pixelSize: 13
+                                        color: Constants.QorvalynxBlackBrush
+                                        textFormat: Text.PlainText
+                                        text: tab.text(modelData.value)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
