@@ -1,11 +1,13 @@
 #include "viewmodels/tabs/PrivacyPolicyTabViewModel.h"
 
 #include "localization/Strings.h"
+#include "viewmodels/other/OpenInBrowser.h"
 #include "viewmodels/other/ProductLinks.h"
 
 namespace Qorvalynx::ViewModels::Tabs {
 
-PrivacyPolicyTabViewModel::PrivacyPolicyTabViewModel(QObject* parent) : BaseTabViewModel(parent)
+PrivacyPolicyTabViewModel::PrivacyPolicyTabViewModel(QObject* parent)
+    : BaseTabViewModel(parent), _openInBrowserCommand(Other::MakeOpenInBrowserCommand([this] { return SourceUri(); }))
 {
     SetSourceUri(Other::ProductLinks::WebSitePage(QString::fromLatin1(Path), QStringLiteral("http")));
 }

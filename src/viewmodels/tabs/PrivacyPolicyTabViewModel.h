@@ -2,7 +2,11 @@
 
 #include "foundation/mvvm/BaseTabViewModel.h"
 
+#include "foundation/mvvm/RelayCommand.h"
+
 #include <QUrl>
+
+#include <memory>
 
 namespace Qorvalynx::ViewModels::Tabs {
 
@@ -11,6 +15,8 @@ class PrivacyPolicyTabViewModel : public BaseTabViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QUrl, SourceUri)
+    // Opens SourceUri in the system's browser (the desktop shows web content there).
+    Q_PROPERTY(QObject* OpenInBrowserCommand READ OpenInBrowserCommand CONSTANT)
 
 public:
     static constexpr const char* Path = "/news/privacy-policy/";
@@ -18,6 +24,11 @@ public:
     explicit PrivacyPolicyTabViewModel(QObject* parent = nullptr);
 
     QString Header() const override;
+
+    QObject* OpenInBrowserCommand() const { return _openInBrowserCommand.get(); }
+
+private:
+    std::unique_ptr<Infrastructure::RelayCommand<>> _openInBrowserCommand;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

@@ -41,6 +41,14 @@ SearchTabViewModel::~SearchTabViewModel()
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
 
+void SearchTabViewModel::SetListView(QObject* view)
+{
+    if (_listView == view)
+        return;
+    _listView = view;
+    NotifyOfPropertyChange(QStringLiteral("ListView"));
+}
+
 void SearchTabViewModel::OnClose()
 {
     ItemsTabViewModel::OnClose();

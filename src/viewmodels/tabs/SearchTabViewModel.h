@@ -9,6 +9,8 @@
 #include "services/refresh/ISportService.h"
 #include "viewmodels/other/search/SearchItems.h"
 
+#include <QPointer>
+
 namespace Qorvalynx::ViewModels::Tabs {
 
 // The message that starts a search; published by the search page, handled by its tab.
@@ -26,6 +28,8 @@ class SearchTabViewModel : public ItemsTabViewModel,
     Q_OBJECT
     QORV_PROPERTY(bool, ShowInitialState)
     QORV_PROPERTY(bool, ShowNoResultsState)
+    // The view's result list, handed over once the view is loaded; none until then.
+    Q_PROPERTY(QObject* ListView READ ListView WRITE SetListView NOTIFY ListViewChanged)
 
 public:
     using SearchType = Other::Search::SearchType;
@@ -40,6 +44,9 @@ public:
     QString Header() const override { return {}; }
     QString CurrentQuery() const { return _currentQuery; }
 
+    QObject* ListView() const { return _listView.data(); }
+    void SetListView(QObject* view);
+
     void Handle(const InitiateSearchMessage& message) override;
     void Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message) override;
 
@@ -49,6 +56,9 @@ public:
 
     // Lets the view scroll a header into sight before the longer list replaces a section.
     std::function<QCoro::Task<>(QObject* item)> ScrollToItem;
+
+signals:
+    void ListViewChanged();
 
 protected:
     void OnItemSelected(QObject* item) override;
@@ -60,6 +70,7 @@ private:
     std::shared_ptr<Services::ISportService> _sportService;
     std::shared_ptr<Infrastructure::IEventAggregator> _eventAggregator;
     QString _currentQuery;
+    QPointer<QObject> _listView;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

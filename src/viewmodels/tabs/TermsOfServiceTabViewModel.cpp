@@ -1,11 +1,13 @@
 #include "viewmodels/tabs/TermsOfServiceTabViewModel.h"
 
 #include "localization/Strings.h"
+#include "viewmodels/other/OpenInBrowser.h"
 #include "viewmodels/other/ProductLinks.h"
 
 namespace Qorvalynx::ViewModels::Tabs {
 
-TermsOfServiceTabViewModel::TermsOfServiceTabViewModel(QObject* parent) : BaseTabViewModel(parent)
+TermsOfServiceTabViewModel::TermsOfServiceTabViewModel(QObject* parent)
+    : BaseTabViewModel(parent), _openInBrowserCommand(Other::MakeOpenInBrowserCommand([this] { return SourceUri(); }))
 {
     SetSourceUri(Other::ProductLinks::WebSitePage(QString::fromLatin1(Path), QStringLiteral("http")));
 }

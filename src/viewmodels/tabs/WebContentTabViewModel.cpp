@@ -1,11 +1,14 @@
 #include "viewmodels/tabs/WebContentTabViewModel.h"
 
 #include "foundation/infrastructure/IoC.h"
+#include "viewmodels/other/OpenInBrowser.h"
 
 namespace Qorvalynx::ViewModels::Tabs {
 
 WebContentTabViewModel::WebContentTabViewModel(QObject* parent)
-    : BaseTabViewModel(parent), _eventAggregator(Infrastructure::IoC::Resolve<Infrastructure::IEventAggregator>())
+    : BaseTabViewModel(parent)
+    , _eventAggregator(Infrastructure::IoC::Resolve<Infrastructure::IEventAggregator>())
+    , _openInBrowserCommand(Other::MakeOpenInBrowserCommand([this] { return SourceUri(); }))
 {
     _eventAggregator->Subscribe(static_cast<Infrastructure::IHandle<>*>(this));
     _subscribed = true;

@@ -5,7 +5,11 @@
 #include "foundation/mvvm/BaseTabViewModel.h"
 #include "foundation/mvvm/PropertyChangedBase.h"
 
+#include "foundation/mvvm/RelayCommand.h"
+
 #include <QUrl>
+
+#include <memory>
 
 namespace Qorvalynx::ViewModels::Tabs {
 
@@ -17,12 +21,16 @@ class WebContentTabViewModel : public BaseTabViewModel,
 {
     Q_OBJECT
     QORV_PROPERTY(QUrl, SourceUri)
+    // Opens SourceUri in the system's browser (the desktop shows web content there).
+    Q_PROPERTY(QObject* OpenInBrowserCommand READ OpenInBrowserCommand CONSTANT)
 
 public:
     explicit WebContentTabViewModel(QObject* parent = nullptr);
     ~WebContentTabViewModel() override;
 
     QString Header() const override { return {}; }
+
+    QObject* OpenInBrowserCommand() const { return _openInBrowserCommand.get(); }
 
     void Handle(const QVariant& message) override;
     void Handle(const QUrl& address) override;
@@ -35,6 +43,7 @@ private:
 
     std::shared_ptr<Infrastructure::IEventAggregator> _eventAggregator;
     bool _subscribed = false;
+    std::unique_ptr<Infrastructure::RelayCommand<>> _openInBrowserCommand;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

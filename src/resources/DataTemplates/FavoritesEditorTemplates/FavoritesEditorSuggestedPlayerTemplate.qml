@@ -1,0 +1,7 @@
+import QtQuick
+import Qorvalynx.Resources
+
+// A player suggested to follow: the player row, tinted as a suggestion.
+SearchPlayerTemplate {
+    suggestion: true
+}

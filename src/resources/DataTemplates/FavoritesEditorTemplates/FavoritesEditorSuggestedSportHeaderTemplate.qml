@@ -1,0 +1,6 @@
+import QtQuick
+
+// The header of one sport among the suggestions.
+FavoritesEditorSportHeaderTemplate {
+    suggestion: true
+}

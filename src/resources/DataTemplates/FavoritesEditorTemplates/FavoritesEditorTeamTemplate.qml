@@ -1,0 +1,61 @@
+import QtQuick
+import Qorvalynx.Views
+import Qorvalynx.Resources
+
+// A followed team of the editor: name first, then the follow button and the logo.
+DataTemplate {
+    id: root
+    itemType: "TeamViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.TeamViewModel"
+    property bool suggestion: false
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    implicitWidth: 360
+    implicitHeight: 56
+
+    Rectangle {
+        objectName: "Background"
+        anchors.fill: parent
+        color: hover.hovered ? Constants.QorvalynxGray1Brush : (root.suggestion ? Constants.QorvalynxGreen7Brush : "transparent")
+    }
+
+    HoverHandler { id: hover }
+
+    Text {
+        objectName: "NameText"
+        anchors.left: logo.right
+        anchors.leftMargin: 12
+        anchors.right: followButton.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.vm && root.vm.Name ? root.vm.Name : ""
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.pixelSize: 15
+        color: Constants.QorvalynxBlackBrush
+    }
+
+    FollowButton {
+        id: followButton
+        objectName: "FollowButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        followCommand: root.vm ? root.vm.FollowCommand : null
+        isFollowing: root.vm ? root.vm.IsFollowing === true : false
+        unfollowCommand: root.vm ? root.vm.UnfollowCommand : null
+    }
+
+    Image {
+        id: logo
+        objectName: "TeamLogo"
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32
+        height: 32
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+        source: root.vm && root.vm.ImageUri ? root.vm.ImageUri : ""
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Qorvalynx.Resources
+
+// The header of one kind of result ("Teams", "Tournaments", "Players"), with a divider line above
+// it unless it is the first.
+DataTemplate {
+    id: root
+    itemType: "SearchCategoryHeaderViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Search.SearchCategoryHeaderViewModel"
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    implicitWidth: 360
+    implicitHeight: 48
+
+    Rectangle {
+        objectName: "Divider"
+        anchors.top: parent.top
+        width: parent.width
+        height: 1
+        color: Constants.QorvalynxGray1Brush
+        // 0 is Visible.
+        visible: root.vm ? root.vm.DividerVisibility === 0 : false
+    }
+
+    Text {
+        objectName: "Text"
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        text: root.vm && root.vm.Text ? root.vm.Text : ""
+        textFormat: Text.PlainText
+        font.pixelSize: 18
+        font.bold: true
+        color: Constants.QorvalynxGreenCBrush
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import Qorvalynx.Resources
+
+// The header of one sport within a kind of result, with a divider line above it unless it is the
+// first sport of its kind.
+DataTemplate {
+    id: root
+    itemType: "SearchSportHeaderViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Search.SearchSportHeaderViewModel"
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    implicitWidth: 360
+    implicitHeight: 36
+
+    Rectangle {
+        objectName: "Divider"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.right: parent.right
+        height: 1
+        color: Constants.QorvalynxGray1Brush
+        // 0 is Visible.
+        visible: root.vm ? root.vm.DividerVisibility === 0 : false
+    }
+
+    Text {
+        objectName: "Text"
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.vm && root.vm.SportName ? root.vm.SportName : ""
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        font.letterSpacing: 0.5
+        font.capitalization: Font.AllUppercase
+        color: Constants.QorvalynxBlack40Brush
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Views
+import Qorvalynx.Resources
+
+// A found team: logo, name and the follow button.
+DataTemplate {
+    id: root
+    itemType: "TeamViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.TeamViewModel"
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    implicitWidth: 360
+    implicitHeight: 56
+
+    Rectangle {
+        objectName: "Background"
+        anchors.fill: parent
+        color: hover.hovered ? Constants.QorvalynxGray1Brush : "transparent"
+    }
+
+    HoverHandler { id: hover }
+
+    CustomImage {
+        id: logo
+        objectName: "TeamLogo"
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32
+        height: 32
+        placeholderImageSource: Assets.TeamPlaceholderImage
+        uriSource: root.vm && root.vm.ImageUri ? root.vm.ImageUri : ""
+    }
+
+    Text {
+        objectName: "NameText"
+        anchors.left: logo.right
+        anchors.leftMargin: 12
+        anchors.right: followButton.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.vm && root.vm.Name ? root.vm.Name : ""
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.pixelSize: 15
+        color: Constants.QorvalynxBlackBrush
+    }
+
+    FollowButton {
+        id: followButton
+        objectName: "FollowButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        followCommand: root.vm ? root.vm.FollowCommand : null
+        isFollowing: root.vm ? root.vm.IsFollowing === true : false
+        unfollowCommand: root.vm ? root.vm.UnfollowCommand : null
+    }
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import Qorvalynx.Controls
+import Qorvalynx.Views
+import Qorvalynx.Resources
+
+// A found competition: its logo, the follow button, its name and its category with the flag.
+DataTemplate {
+    id: root
+    itemType: "TournamentViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Tournaments.TournamentViewModel"
+
+    width: ListView.view ? ListView.view.width : implicitWidth
+    implicitWidth: 360
+    implicitHeight: 60
+
+    Rectangle {
+        objectName: "Background"
+        anchors.fill: parent
+        color: hover.hovered ? Constants.QorvalynxGray1Brush : "transparent"
+    }
+
+    HoverHandler { id: hover }
+
+    CustomImage {
+        id: logo
+        objectName: "TournamentLogo"
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32
+        height: 32
+        placeholderImageSource: Assets.TournamentPlaceholderImage
+        uriSource: root.vm && root.vm.UniqueTournamentImageUri ? root.vm.UniqueTournamentImageUri : ""
+    }
+
+    FollowButton {
+        id: followButton
+        objectName: "FollowButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        followCommand: root.vm ? root.vm.FollowCommand : null
+        isFollowing: root.vm ? root.vm.IsFollowing === true : false
+        unfollowCommand: root.vm ? root.vm.UnfollowCommand : null
+    }
+
+    Column {
+        anchors.left: logo.right
+        anchors.leftMargin: 12
+        anchors.right: followButton.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+
+        Text {
+            objectName: "NameText"
+            width: parent.width
+            text: root.vm && root.vm.UniqueName ? root.vm.UniqueName : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 15
+            color: Constants.QorvalynxBlackBrush
+        }
+        Row {
+            spacing: 6
+            Text {
+                objectName: "CategoryText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.vm && root.vm.CategoryName ? root.vm.CategoryName : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Constants.QorvalynxBlack40Brush
+            }
+            Image {
+                objectName: "CategoryFlag"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 12
+                fillMode: Image.PreserveAspectFit
+                asynchronous: true
+                source: root.vm && root.vm.CategoryFlagUri ? root.vm.CategoryFlagUri : ""
+            }
+        }
+    }
+}

@@ -1,0 +1,73 @@
+#include "views/Tabs/EditorTabs.h"
+
+#include "controls/helpers/ListViewBaseExtensions.h"
+#include "foundation/async/TaskExtensions.h"
+#include "foundation/helpers/Launchers.h"
+#include "localization/ResourceLoader.h"
+#include "viewmodels/tabs/PrivacyPolicyTabViewModel.h"
+#include "viewmodels/tabs/SearchTabViewModel.h"
+#include "viewmodels/tabs/TermsOfServiceTabViewModel.h"
+#include "viewmodels/tabs/WebContentTabViewModel.h"
+
+namespace Qorvalynx::Views {
+
+namespace {
+
+// Scrolls the search list to an item; nothing once the list is gone.
+QCoro::Task<> ScrollSearchListTo(QPointer<QQuickItem> list, QObject* item)
+{
+    if (!list)
+        co_return;
+    auto scroll = Controls::ListViewBaseExtensions::ScrollToItem(list.data(), QVariant::fromValue(item));
+    co_await scroll;
+}
+
+} // namespace
+
+QString EditorTabs::text(const QString& key)
+{
+    return Localization::ResourceLoader::GetForViewIndependentUse().GetString(QStringView(key));
+}
+
+bool EditorTabs::handOverSearchList(QObject* dataContext, QQuickItem* listView)
+{
+    auto* viewModel = qobject_cast<ViewModels::Tabs::SearchTabViewModel*>(dataContext);
+    if (!viewModel)
+        return false;
+    viewModel->SetListView(listView);
+    QPointer<QQuickItem> list(listView);
+    viewModel->ScrollToItem = [list](QObject* item) { return ScrollSearchListTo(list, item); };
+    return true;
+}
+
+QUrl EditorTabs::SourceAddress(const QObject* dataContext)
+{
+    using namespace ViewModels::Tabs;
+    if (const auto* web = qobject_cast<const WebContentTabViewModel*>(dataContext))
+        return web->SourceUri();
+    if (const auto* terms = qobject_cast<const TermsOfServiceTabViewModel*>(dataContext))
+        return terms->SourceUri();
+    if (const auto* privacy = qobject_cast<const PrivacyPolicyTabViewModel*>(dataContext))
+        return privacy->SourceUri();
+    return {};
+}
+
+bool EditorTabs::webViewNavigationStarting(QObject* dataContext, const QUrl& requested)
+{
+    const QUrl own = SourceAddress(dataContext);
+    const QString ownText = own.isEmpty() ? QString() : own.toString();
+    const QString requestedText = requested.isEmpty() ? QString() : requested.toString();
+    if (!ownText.isNull() && ownText == requestedText)
+        return false;
+    if (requestedText.isEmpty())
+        return false;
+    Async::Detach(Helpers::Launchers::LaunchUriAsync(requested));
+    return true;
+}
+
+bool EditorTabs::webViewFrameNavigationStarting(QObject*, const QUrl&)
+{
+    return false;
+}
+
+} // namespace Qorvalynx::Views

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace Qorvalynx::Views {
+
+// What the code of the search, web-content, terms, privacy, settings, about, sign-in and editor
+// tab views does beyond their markup:
+// - texts of the fixed labels, by their resource keys;
+// - the search tab hands its result list to its view model once it is loaded, so that the view
+//   model can scroll the list to a header;
+// - the web-content tabs stay on the one address their view model gives and open every other
+//   address in the system's browser. No web engine is built in: the tabs show the address and
+//   open it in the browser on request.
+class EditorTabs : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    // The text of a resource key in the current language (the empty text for an unknown key).
+    Q_INVOKABLE static QString text(const QString& key);
+
+    // Gives a search tab view model the view's list (the inner list view) and lets it scroll that
+    // list to an item. Any other data context is left alone. Whether the hand-over happened.
+    Q_INVOKABLE static bool handOverSearchList(QObject* dataContext, QQuickItem* listView);
+
+    // The address a web-content tab is to show: the SourceUri of a web-content, terms or privacy
+    // view model, or none for any other data context.
+    static QUrl SourceAddress(const QObject* dataContext);
+    // A top-level navigation the tab is about to make. The view model's own address proceeds (the
+    // texts compared exactly); any other address is cancelled and opened in the system's browser
+    // (not awaited). A navigation without an address is left alone. Whether it was cancelled.
+    Q_INVOKABLE static bool webViewNavigationStarting(QObject* dataContext, const QUrl& requested);
+    // Navigations inside frames of the shown page are not checked: always proceed.
+    Q_INVOKABLE static bool webViewFrameNavigationStarting(QObject* dataContext, const QUrl& requested);
+};
+
+} // namespace Qorvalynx::Views

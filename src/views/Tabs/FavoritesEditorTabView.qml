@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Views
+import Qorvalynx.Resources
+
+// One tab of the favourites editor: what the user follows of one kind, grouped by sport, then the
+// suggestions not followed yet. Every row has its follow button; following or unfollowing here is
+// the same action as anywhere else. The editor tabs of teams, competitions and players build on it.
+BaseTabView {
+    id: view
+    objectName: "FavoritesEditorTabView"
+
+    readonly property var vm: dataContext
+    readonly property alias listView: list
+    // What the tab says while it has nothing to show; each editor tab may say it its own way.
+    property string emptyText: EditorTabs.text("FavoritesEditorViewEmpty")
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxWhiteBrush
+    }
+
+    TemplateSelectorRows {
+        id: rows
+        source: view.vm ? view.vm.Items : null
+        selector: FavoritesEditorTabTemplateSelector { }
+    }
+
+    ListView {
+        id: list
+        objectName: "EditorList"
+        anchors.fill: parent
+        clip: true
+        reuseItems: true
+        currentIndex: -1
+        model: rows
+        delegate: DelegateChooser {
+            role: "templateKey"
+            DelegateChoice { roleValue: "CategoryHeaderTemplate"; FavoritesEditorCategoryHeaderTemplate { item: model.item } }
+            DelegateChoice { roleValue: "SportHeaderTemplate"; FavoritesEditorSportHeaderTemplate { item: model.item } }
+            DelegateChoice { roleValue: "SuggestedSportHeaderTemplate"; FavoritesEditorSuggestedSportHeaderTemplate { item: model.item } }
+            DelegateChoice { roleValue: "TeamTemplate"; FavoritesEditorTeamTemplate { item: model.item } }
+            DelegateChoice { roleValue: "SuggestedTeamTemplate"; FavoritesEditorSuggestedTeamTemplate { item: model.item } }
+            DelegateChoice { roleValue: "TournamentTemplate"; FavoritesEditorTournamentTemplate { item: model.item } }
+            DelegateChoice { roleValue: "SuggestedTournamentTemplate"; FavoritesEditorSuggestedTournamentTemplate { item: model.item } }
+            DelegateChoice { roleValue: "PlayerTemplate"; SearchPlayerTemplate { item: model.item } }
+            DelegateChoice { roleValue: "SuggestedPlayerTemplate"; FavoritesEditorSuggestedPlayerTemplate { item: model.item } }
+            DelegateChoice { Item { width: 0; height: 0 } }
+        }
+
+        // A tap on a row opens what the row stands for (the view model decides).
+        TapHandler {
+            onTapped: function(eventPoint) {
+                var row = list.indexAt(eventPoint.position.x + list.contentX, eventPoint.position.y + list.contentY)
+                var command = view.vm ? view.vm.ItemSelectedCommand : null
+                if (row < 0 || !command)
+                    return
+                var item = rows.itemAt(row)
+                if (command.CanExecute(item))
+                    command.Execute(item)
+            }
+        }
+
+        ScrollBar.vertical: ScrollBar { }
+    }
+
+    Text {
+        objectName: "EmptyState"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 420)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        visible: view.vm ? view.vm.IsLoading !== true && rows.count === 0 : false
+        text: view.emptyText
+        textFormat: Text.PlainText
+        font.pixelSize: 16
+        color: Constants.QorvalynxBlack40Brush
+    }
+
+    BusyIndicator {
+        objectName: "LoadingIndicator"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 24
+        running: view.vm ? view.vm.IsLoading === true : false
+        visible: running
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The favourites editor tab of the followed leagues.
+FavoritesEditorTabView {
+    objectName: "LeaguesEditorTabView"
+}

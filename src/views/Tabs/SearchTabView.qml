@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.qmlmodels
+import Qorvalynx.Controls
+import Qorvalynx.Views
+import Qorvalynx.Resources
+
+// The search results: teams, competitions and players under their kind and sport headers, the
+// entry that loads more of a kind, and the states before a search and without results. Once
+// loaded, the view hands its list to the view model, which scrolls it to a kind's header.
+BaseTabView {
+    id: view
+
+    readonly property var vm: dataContext
+    readonly property alias listView: list
+    property bool listHandedOver: false
+
+    // The look of the empty states (start and no results).
+    readonly property QtObject searchEmptyStateStyle: QtObject {
+        objectName: "SearchEmptyStateStyle"
+        readonly property color foreground: Constants.QorvalynxBlack40Brush
+        readonly property int headerPixelSize: 18
+    }
+
+    // First time in a window only.
+    function handOverList() {
+        if (listHandedOver || !view.Window.window)
+            return
+        listHandedOver = true
+        EditorTabs.handOverSearchList(dataContext, list.listView)
+    }
+    Window.onWindowChanged: handOverList()
+    Component.onCompleted: handOverList()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxWhiteBrush
+    }
+
+    CustomListView {
+        id: list
+        objectName: "ListView"
+        anchors.fill: parent
+        visible: view.vm ? !view.vm.ShowInitialState && !view.vm.ShowNoResultsState : false
+        itemsSource: view.vm ? view.vm.Items : null
+        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        templateMapper: SearchTabTemplateMapper { }
+        delegate: DelegateChooser {
+            role: "templateKey"
+            DelegateChoice { roleValue: "TeamTemplate"; SearchTeamTemplate { item: model.item } }
+            DelegateChoice { roleValue: "TournamentTemplate"; SearchTournamentTemplate { item: model.item } }
+            DelegateChoice { roleValue: "PlayerTemplate"; SearchPlayerTemplate { item: model.item } }
+            DelegateChoice { roleValue: "CategoryHeaderTemplate"; SearchCategoryHeaderTemplate { item: model.item } }
+            DelegateChoice { roleValue: "SportHeaderTemplate"; SearchSportHeaderTemplate { item: model.item } }
+            DelegateChoice { roleValue: "MoreItemsTemplate"; SearchMoreItemsTemplate { item: model.item } }
+            DelegateChoice { Item { width: 0; height: 0 } }
+        }
+    }
+
+    Column {
+        objectName: "InitialState"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 420)
+        spacing: 8
+        visible: view.vm ? view.vm.ShowInitialState === true : false
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "\u2315"
+            font.pixelSize: 48
+            color: view.searchEmptyStateStyle.foreground
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: EditorTabs.text("SearchPageViewHint")
+            textFormat: Text.PlainText
+            font.pixelSize: view.searchEmptyStateStyle.headerPixelSize
+            color: view.searchEmptyStateStyle.foreground
+        }
+    }
+
+    Text {
+        objectName: "NoResultsState"
+        anchors.centerIn: parent
+        visible: view.vm ? view.vm.ShowNoResultsState === true : false
+        text: EditorTabs.text("SearchPageViewNoResults")
+        textFormat: Text.PlainText
+        font.pixelSize: view.searchEmptyStateStyle.headerPixelSize
+        color: view.searchEmptyStateStyle.foreground
+    }
+
+    BusyIndicator {
+        objectName: "LoadingIndicator"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 24
+        running: view.vm ? view.vm.IsLoading === true : false
+        visible: running
+    }
+}

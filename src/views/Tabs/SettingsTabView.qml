@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qorvalynx.Controls
+import Qorvalynx.Views
+import Qorvalynx.Resources
+
+// The general settings: odds format, push notifications, the tile's look and muting of
+// notifications. Every switch writes straight to the view model, which stores the setting.
+BaseTabView {
+    id: view
+
+    readonly property var vm: dataContext
+
+    component SectionHeader: Text {
+        width: parent ? parent.width : implicitWidth
+        topPadding: 18
+        bottomPadding: 4
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        font.bold: true
+        font.capitalization: Font.AllUppercase
+        color: Constants.QorvalynxGreenCBrush
+    }
+
+    component Choice: RadioButton {
+        font.pixelSize: 15
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Constants.QorvalynxWhiteBrush
+    }
+
+    ScrollView {
+        id: scroller
+        objectName: "SettingsScrollViewer"
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        Column {
+            x: 24
+            width: scroller.availableWidth - 48
+            spacing: 2
+
+            SectionHeader { text: EditorTabs.text("SettingsPageVIewOddsFormat") }
+            ButtonGroup { id: oddsGroup }
+            Choice {
+                objectName: "DecimalOddsButton"
+                ButtonGroup.group: oddsGroup
+                text: EditorTabs.text("SettingsPageViewDecimal")
+                checked: view.vm ? view.vm.IsDecimaOddsSelected === true : false
+                onToggled: if (checked && view.vm) view.vm.IsDecimaOddsSelected = true
+            }
+            Choice {
+                objectName: "FractionalOddsButton"
+                ButtonGroup.group: oddsGroup
+                text: EditorTabs.text("SettingsPageViewFractional")
+                checked: view.vm ? view.vm.IsFractionalOddsSelected === true : false
+                onToggled: if (checked && view.vm) view.vm.IsFractionalOddsSelected = true
+            }
+            Choice {
+                objectName: "AmericanOddsButton"
+                ButtonGroup.group: oddsGroup
+                text: EditorTabs.text("SettingsPageViewAmerican")
+                checked: view.vm ? view.vm.IsAmericanOddsSelected === true : false
+                onToggled: if (checked && view.vm) view.vm.IsAmericanOddsSelected = true
+            }
+
+            SectionHeader { text: EditorTabs.text("SettingsPageViewNotifications") }
+            Switch {
+                objectName: "PushNotificationsSwitch"
+                text: EditorTabs.text("SettingsPageViewPushNotificationsHeader")
+                font.pixelSize: 15
+                checked: view.vm ? view.vm.IsPushEnabled === true : false
+                onToggled: if (view.vm) view.vm.IsPushEnabled = checked
+            }
+
+            SectionHeader { text: EditorTabs.text("SettingsPageViewBlockNotifications") }
+            Text {
+                objectName: "BlockNotificationsStatus"
+                width: parent.width
+                visible: text !== ""
+                text: view.vm && view.vm.BlockNotificationsStatusDescription ? view.vm.BlockNotificationsStatusDescription : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: 13
+                color: Constants.QorvalynxBlack40Brush
+            }
+            ButtonGroup { id: muteGroup }
+            Choice {
+                objectName: "MuteOffButton"
+                ButtonGroup.group: muteGroup
+                text: EditorTabs.text("SettingsPageViewMuteOff")
+                checked: view.vm ? view.vm.AreNotificationsNotBlocked === true : false
+                onToggled: if (checked && view.vm) view.vm.AreNotificationsNotBlocked = true
+            }
+            Choice {
+                objectName: "MuteTwoHoursButton"
+                ButtonGroup.group: muteGroup
+                text: EditorTabs.text("SettingsPageViewMuteTwoHours")
+                checked: view.vm ? view.vm.AreNotificationsBlocked2Hours === true : false
+                onToggled: if (checked && view.vm) view.vm.AreNotificationsBlocked2Hours = true
+            }
+            Choice {
+                objectName: "MuteFourHoursButton"
+                ButtonGroup.group: muteGroup
+                text: EditorTabs.text("SettingsPageViewMuteFourHours")
+                checked: view.vm ? view.vm.AreNotificationsBlocked4Hours === true : false
+                onToggled: if (checked && view.vm) view.vm.AreNotificationsBlocked4Hours = true
+            }
+            Choice {
+                objectName: "MuteUntilEightButton"
+                ButtonGroup.group: muteGroup
+                text: EditorTabs.text("SettingsPageViewMuteUntilEight")
+                checked: view.vm ? view.vm.AreNotificationsBlockedUntil8 === true : false
+                onToggled: if (checked && view.vm) view.vm.AreNotificationsBlockedUntil8 = true
+            }
+
+            SectionHeader { text: EditorTabs.text("SettingsPageViewLiveTiles") }
+            Switch {
+                objectName: "TransparentTileSwitch"
+                text: EditorTabs.text("SettingsPageViewTransparentTileHeader")
+                font.pixelSize: 15
+                checked: view.vm ? view.vm.IsTileTransparent === true : false
+                onToggled: if (view.vm) view.vm.IsTileTransparent = checked
+            }
+
+            Item { width: 1; height: 24 }
+        }
+    }
+}
