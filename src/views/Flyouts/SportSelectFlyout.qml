@@ -70,7 +70,7 @@ Popup {
                 height: 24
                 sourceSize.width: 48
                 sourceSize.height: 48
-                source: row.item && row.item.SportImageUri ? row.item.SportImageUri : ""
+                source: row.item ? Bind.url(row.item.SportImageUri) : ""
                 fillMode: Image.PreserveAspectFit
             }
             Text {
