@@ -214,3 +214,16 @@ TEST_F(EditorTabsFixture, TheAboutTabShowsTheVersionAndRunsItsCommands)
     EXPECT_EQ(launcher->LaunchedUris.size(), 1);
     shown.clear();
 }
+
+TEST_F(EditorTabsFixture, TheFacebookSignInTabLeadsToTheOtherSignInMethods)
+{
+    ViewModels::Tabs::FacebookLoginTabViewModel tab;
+    QQuickItem* view = Show(&tab);
+    ASSERT_NE(view, nullptr);
+    for (const QString& name : { u"LayoutRoot"_s, u"LoginStatusGrid"_s, u"LoadingProgressRing"_s, u"FacebookLoginButton"_s })
+        EXPECT_NE(Named<QObject>(view, name), nullptr) << name.toStdString();
+    ClickControl(Named(view, u"MoreLoginMethodsButton"_s));
+    ASSERT_EQ(navigation->Calls.size(), 1);
+    EXPECT_TRUE(navigation->Calls.first().ViewModel.contains(u"LoginPageViewModel"_s));
+    shown.clear();
+}
