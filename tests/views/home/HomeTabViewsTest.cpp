@@ -72,8 +72,9 @@ struct HomeViewsFixture : HomeFixture
         engine->addImportPath(u"qrc:/"_s);
         QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
             for (const auto& warning : list) {
-                // The pictures of the package are not part of the test program.
-                if (warning.description().contains(u"Cannot open"_s))
+                // The pictures of the package are not part of the test program, and its engine
+                // has no package address scheme.
+                if (warning.description().contains(u"Cannot open"_s) || warning.description().contains(u"ms-appx"_s))
                     continue;
                 warnings << warning.toString();
             }
