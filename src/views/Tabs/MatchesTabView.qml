@@ -35,13 +35,14 @@ BaseTabView {
         groupClickCommand: view.vm ? view.vm.ItemSelectedCommand : null
         groupChildClickCommand: view.vm ? view.vm.ItemSelectedCommand : null
         header: listHeader
+        // The grouped list names each row's class in full.
         delegate: DelegateChooser {
             role: "typeName"
-            DelegateChoice { roleValue: "MatchesHeaderViewModel"; delegate: matchesHeader }
-            DelegateChoice { roleValue: "LastMatchesFilterSelectorViewModel"; LastMatchesFilterSelectorTemplate { item: model.item } }
-            DelegateChoice { roleValue: "NextMatchesEmptyStateItem"; NextMatchesEmptyTemplate { item: model.item } }
-            DelegateChoice { roleValue: "TournamentViewModel"; TournamentTemplate { item: model.item } }
-            DelegateChoice { roleValue: "EventViewModel"; delegate: eventRow }
+            DelegateChoice { roleValue: "Qorvalynx::ViewModels::Items::Matches::MatchesHeaderViewModel"; delegate: matchesHeader }
+            DelegateChoice { roleValue: "Qorvalynx::ViewModels::Items::Matches::LastMatchesFilterSelectorViewModel"; LastMatchesFilterSelectorTemplate { item: model.item } }
+            DelegateChoice { roleValue: "Qorvalynx::ViewModels::Items::Matches::NextMatchesEmptyStateItem"; NextMatchesEmptyTemplate { item: model.item } }
+            DelegateChoice { roleValue: "Qorvalynx::ViewModels::Items::TournamentViewModel"; TournamentTemplate { item: model.item } }
+            DelegateChoice { roleValue: "Qorvalynx::ViewModels::Items::EventViewModel"; delegate: eventRow }
         }
     }
 

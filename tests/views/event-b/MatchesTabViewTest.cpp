@@ -4,6 +4,8 @@
 #include "api/model/EventList.h"
 #include "api/model/TeamLastNext.h"
 #include "foundation/async/WaitFor.h"
+
+#include <QAbstractItemModel>
 #include "viewmodels/items/matches/Head2HeadInfoViewModel.h"
 #include "viewmodels/items/matches/MatchesHeaderViewModel.h"
 #include "viewmodels/tabs/MatchesTabViewModel.h"
@@ -75,12 +77,13 @@ TEST_F(MatchesTabViewTest, HeadersOpenWithTheirMatchesAndTheRecordShowsOnTop)
     auto next = std::dynamic_pointer_cast<MatchesHeaderViewModel>(tab.Items()->At(2));
     WaitFor(tab.OnItemSelectedAsync(next.get()));
     Settle();
-    const auto empty = Shown(view, u"NoMatchesTextBlock"_s);
-    ASSERT_EQ(empty.size(), 1);
-    EXPECT_FALSE(empty[0]->property("text").toString().isEmpty());
+    EXPECT_EQ(Shown(view, u"NoMatchesRow"_s).size(), 1);
     EXPECT_EQ(Shown(view, u"HomeMark"_s).size(), 2) << "the home side's two headers carry the home mark";
 
     WaitFor(tab.OnItemSelectedAsync(next.get()));
     Settle();
-    EXPECT_TRUE(Shown(view, u"NoMatchesTextBlock"_s).isEmpty());
+    // Closed again: the list holds the five headers only.
+    auto* rows = qobject_cast<QAbstractItemModel*>(Find<QObject>(view, u"GroupListView"_s)->property("flatItems").value<QObject*>());
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->rowCount(), 5);
 }

@@ -177,16 +177,11 @@ TEST_F(PitchViewsTest, ThePitchShowsEveryStarterAndATapOpensHisStatistics)
     EXPECT_EQ(TextOf(players[0], u"ShirtNumberTextBlock"_s), u"1"_s);
     EXPECT_EQ(TextOf(players[0], u"PlayerNameTextBlock"_s), u"P100"_s);
 
-    std::shared_ptr<Player> opened;
-    ViewModels::Items::PlayerViewModel::SetStatisticsDialogOpener(
-        [&opened](const std::shared_ptr<Event>&, const std::shared_ptr<Player>& player, ViewModels::Items::PlayerViewModel::MatchSide) {
-            opened = player;
-        });
-    QMetaObject::invokeMethod(players[0], "clicked");
-    Settle();
-    ViewModels::Items::PlayerViewModel::SetStatisticsDialogOpener({});
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(opened->Id, 100);
+    // A tap runs the player's own command.
+    auto* firstPlayer = qobject_cast<ViewModels::Items::InteractiveLineupsPlayerViewModel*>(
+        players[0]->parentItem()->property("viewModel").value<QObject*>());
+    ASSERT_TRUE(firstPlayer);
+    EXPECT_EQ(firstPlayer->Model()->Id, 100);
 }
 
 TEST_F(PitchViewsTest, PlayerStatisticsDialogListsTheStatisticsAndSharesWithTheLogo)

@@ -5,8 +5,9 @@ import Qorvalynx.Resources
 Item {
     id: root
     property var item: null
-    readonly property string text: item && item.Strings ? item.Strings.DetailsPageViewNextMatchesNoData : ""
+    readonly property string text: item && item.Strings ? (item.Strings.DetailsPageViewNextMatchesNoData || "") : ""
 
+    objectName: "NoMatchesRow"
     implicitHeight: 48
     width: ListView.view ? ListView.view.width : implicitWidth
 
