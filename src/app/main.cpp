@@ -22,6 +22,12 @@
 #include "services/messages/ITransientMessagePresenter.h"
 #include "services/navigation/NavigationService.h"
 #include "viewmodels/ViewModelsRegistration.h"
+#include "viewmodels/pages/MainPageViewModel.h"
+#include "viewmodels/tabs/FavoritesTabViewModel.h"
+#include "viewmodels/tabs/FormulaRaceTabViewModel.h"
+#include "viewmodels/tabs/FormulaSeasonTabViewModel.h"
+#include "viewmodels/tabs/GamesTabViewModel.h"
+#include "viewmodels/tabs/LeaguesTabViewModel.h"
 #include "views/FrameNavigationAdapter.h"
 #include "views/ViewLocator.h"
 #include "views/Dialogs/DialogViewPresenter.h"
@@ -131,10 +137,9 @@ int main(int argc, char* argv[])
     Infrastructure::IoC::RegisterSingleton<Services::INavigationService>(
         std::static_pointer_cast<Services::INavigationService>(navigation));
 
-    // The home page, once its view exists.
-    const QString home = u"Qorvalynx::ViewModels::Pages::MainPageViewModel"_s;
-    if (Views::ViewLocator::LocateTypeForModelType(home))
-        navigation->Navigate(home, nullptr, {});
+    // The home page, with its view model from the container.
+    if (Views::ViewLocator::LocateTypeForModelType(QString::fromLatin1(ViewModels::Pages::MainPageViewModel::staticMetaObject.className())))
+        navigation->Navigate<ViewModels::Pages::MainPageViewModel>();
     Services::App::OnLaunched(LaunchArguments(QCoreApplication::arguments()));
 
     // The activation sequence: now, and whenever the window comes back from hidden or minimized.
