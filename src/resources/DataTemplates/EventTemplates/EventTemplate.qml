@@ -33,7 +33,7 @@ DataTemplate {
     Text {
         id: upperStatusText
         objectName: "UpperStatusText"
-        x: 8; width: 48; y: 12
+        x: 4; width: 80; y: 12
         z: 1
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 12
@@ -45,14 +45,14 @@ DataTemplate {
     Rectangle {
         id: statusBackground
         objectName: "StatusBackground"
-        x: 0; width: 64; height: parent.height
+        x: 0; width: 88; height: parent.height
         color: Bind.color(root.vm ? root.vm.StatusDescriptionHighlight : null)
     }
 
     // The sides: the line backgrounds, then the football arrangement and the plain names on top.
     Item {
         id: names
-        x: 72
+        x: 96
         width: serveMarks.x - x - 4
         height: parent.height
 

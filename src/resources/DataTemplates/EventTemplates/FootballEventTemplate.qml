@@ -34,13 +34,13 @@ DataTemplate {
     Rectangle {
         id: statusBackground
         objectName: "StatusBackground"
-        x: 0; width: 64; height: parent.height
+        x: 0; width: 88; height: parent.height
         color: Bind.color(root.vm ? root.vm.StatusDescriptionHighlight : null)
     }
     Text {
         id: upperStatusText
         objectName: "UpperStatusText"
-        x: 8; width: 48; y: 12
+        x: 4; width: 80; y: 12
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 12
         color: root.secondaryTextColor
@@ -51,7 +51,7 @@ DataTemplate {
     Text {
         id: lowerStatusText
         objectName: "LowerStatusText"
-        x: 8; width: 48; y: 34
+        x: 4; width: 80; y: 34
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 12
         font.bold: true
@@ -64,7 +64,7 @@ DataTemplate {
     // The two sides.
     Item {
         id: names
-        x: 72
+        x: 96
         width: scores.x - x - 8
         height: parent.height
 
