@@ -17,7 +17,7 @@ BaseTabView {
     function hasPoints(list) { return list !== undefined && list !== null && list.length > 0 }
 
     DetailsTabTemplateSelector { id: templateSelector }
-    SelectedTemplateRows {
+    TemplateSelectionModel {
         id: rows
         source: tab.vm ? tab.vm.Items : null
         selector: templateSelector

@@ -22,7 +22,7 @@ BaseTabView {
         color: Constants.QorvalynxWhiteBrush
     }
 
-    TemplateSelectorRows {
+    TemplateSelectionModel {
         id: rows
         source: view.vm ? view.vm.Items : null
         selector: FavoritesEditorTabTemplateSelector { }
@@ -37,7 +37,7 @@ BaseTabView {
         currentIndex: -1
         model: rows
         delegate: DelegateChooser {
-            role: "templateKey"
+            role: "templateName"
             DelegateChoice { roleValue: "CategoryHeaderTemplate"; FavoritesEditorCategoryHeaderTemplate { item: model.item } }
             DelegateChoice { roleValue: "SportHeaderTemplate"; FavoritesEditorSportHeaderTemplate { item: model.item } }
             DelegateChoice { roleValue: "SuggestedSportHeaderTemplate"; FavoritesEditorSuggestedSportHeaderTemplate { item: model.item } }
@@ -57,7 +57,7 @@ BaseTabView {
                 var command = view.vm ? view.vm.ItemSelectedCommand : null
                 if (row < 0 || !command)
                     return
-                var item = rows.itemAt(row)
+                var item = rows.ItemAt(row)
                 if (command.CanExecute(item))
                     command.Execute(item)
             }

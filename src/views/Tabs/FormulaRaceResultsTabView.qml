@@ -62,7 +62,7 @@ BaseTabView {
         }
     }
 
-    SelectedTemplateRows {
+    TemplateSelectionModel {
         id: resultRows
         source: view.vm ? view.vm.Results : null
         selector: FormulaRaceResultsTabTemplateSelector { objectName: "FormulaRaceResultsTabTemplateSelector" }

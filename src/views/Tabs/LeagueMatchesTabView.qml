@@ -32,7 +32,7 @@ BaseTabView {
         }
     }
 
-    SelectedTemplateRows {
+    TemplateSelectionModel {
         id: rows
         source: tab.vm ? tab.vm.Items : null
         selector: LeagueMatchesTabTemplateSelector {

@@ -15,7 +15,7 @@ BaseTabView {
         color: Constants.QorvalynxBlackF0Brush
     }
 
-    SelectedTemplateRows {
+    TemplateSelectionModel {
         id: rows
         source: tab.vm ? tab.vm.Items : null
         selector: TeamMatchesTabTemplateSelector {
