@@ -40,7 +40,7 @@ BaseTabView {
         Rectangle {
             objectName: "LeagueHeader"
             width: listView.width
-            visible: tab.vm ? ViewModelValues.isVisible(tab.vm.HeaderVisibility) : false
+            visible: tab.vm ? Bind.visible(tab.vm.HeaderVisibility) : false
             height: visible ? headerColumn.implicitHeight + 24 : 0
             color: Constants.QorvalynxWhiteBrush
 
@@ -88,7 +88,7 @@ BaseTabView {
                 }
                 FollowView {
                     objectName: "FollowView"
-                    visible: tab.vm && tab.vm.Tournament ? ViewModelValues.isVisible(tab.vm.FollowViewVisibility) : false
+                    visible: tab.vm && tab.vm.Tournament ? Bind.visible(tab.vm.FollowViewVisibility) : false
                     isFollowing: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.IsFollowing : false
                     followCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.FollowCommand : null
                     unfollowCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.UnfollowCommand : null
@@ -98,7 +98,7 @@ BaseTabView {
                     objectName: "LeagueProgress"
                     width: parent.width
                     height: 36
-                    visible: tab.vm ? ViewModelValues.isVisible(tab.vm.LeagueProgressVisibility) : false
+                    visible: tab.vm ? Bind.visible(tab.vm.LeagueProgressVisibility) : false
                     Rectangle {
                         id: track
                         y: 6
@@ -113,8 +113,8 @@ BaseTabView {
                         height: 6
                         radius: 3
                         width: track.width * Math.max(0, Math.min(1, tab.vm ? tab.vm.LeagueFinishPercentage : 0))
-                        color: tab.vm ? ViewModelValues.color(tab.vm.SecondaryColor).a > 0
-                                        ? ViewModelValues.color(tab.vm.SecondaryColor) : Constants.QorvalynxGreenCBrush
+                        color: tab.vm ? Bind.color(tab.vm.SecondaryColor).a > 0
+                                        ? Bind.color(tab.vm.SecondaryColor) : Constants.QorvalynxGreenCBrush
                                       : Constants.QorvalynxGreenCBrush
                     }
                     Text {
@@ -122,8 +122,8 @@ BaseTabView {
                         y: 18
                         font.pixelSize: 12
                         textFormat: Text.PlainText
-                        color: tab.vm && ViewModelValues.color(tab.vm.StartDateBrush).a > 0
-                               ? ViewModelValues.color(tab.vm.StartDateBrush) : Constants.QorvalynxBlack40Brush
+                        color: tab.vm && Bind.color(tab.vm.StartDateBrush).a > 0
+                               ? Bind.color(tab.vm.StartDateBrush) : Constants.QorvalynxBlack40Brush
                         text: tab.vm ? tab.text(tab.vm.StartDate) : ""
                     }
                     Text {
@@ -132,8 +132,8 @@ BaseTabView {
                         anchors.right: parent.right
                         font.pixelSize: 12
                         textFormat: Text.PlainText
-                        color: tab.vm && ViewModelValues.color(tab.vm.EndDateBrush).a > 0
-                               ? ViewModelValues.color(tab.vm.EndDateBrush) : Constants.QorvalynxBlack40Brush
+                        color: tab.vm && Bind.color(tab.vm.EndDateBrush).a > 0
+                               ? Bind.color(tab.vm.EndDateBrush) : Constants.QorvalynxBlack40Brush
                         text: tab.vm ? tab.text(tab.vm.EndDate) : ""
                     }
                 }
@@ -236,16 +236,16 @@ BaseTabView {
                                 }
                                 Text {
                                     font.pixelSize: 14
-                                    color: ViewModelValues.color(modelData.MainTextForeground).a > 0
-                                           ? ViewModelValues.color(modelData.MainTextForeground) : Constants.QorvalynxBlackBrush
+                                    color: Bind.color(modelData.MainTextForeground).a > 0
+                                           ? Bind.color(modelData.MainTextForeground) : Constants.QorvalynxBlackBrush
                                     textFormat: Text.PlainText
                                     text: tab.text(modelData.MainText)
                                 }
                             }
                             Text {
                                 font.pixelSize: 12
-                                color: ViewModelValues.color(modelData.SubTextForeground).a > 0
-                                       ? ViewModelValues.color(modelData.SubTextForeground) : Constants.QorvalynxBlack40Brush
+                                color: Bind.color(modelData.SubTextForeground).a > 0
+                                       ? Bind.color(modelData.SubTextForeground) : Constants.QorvalynxBlack40Brush
                                 textFormat: Text.PlainText
                                 text: tab.text(modelData.SubText)
                             }

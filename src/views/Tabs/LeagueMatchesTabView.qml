@@ -25,7 +25,7 @@ BaseTabView {
             objectName: "FollowView"
             x: 12
             anchors.verticalCenter: parent.verticalCenter
-            visible: tab.vm && tab.vm.Tournament ? ViewModelValues.isVisible(tab.vm.FollowViewVisibility) : false
+            visible: tab.vm && tab.vm.Tournament ? Bind.visible(tab.vm.FollowViewVisibility) : false
             isFollowing: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.IsFollowing : false
             followCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.FollowCommand : null
             unfollowCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.UnfollowCommand : null

@@ -39,7 +39,7 @@ BaseTabView {
         Item {
             required property var model
             objectName: "TopPlayerHeaderTemplate"
-            readonly property color foreground: model.item ? ViewModelValues.color(model.item.Foreground) : Constants.QorvalynxGreenCBrush
+            readonly property color foreground: model.item ? Bind.color(model.item.Foreground) : Constants.QorvalynxGreenCBrush
             width: ListView.view ? ListView.view.width : 360
             height: 48
             // The statistic's icon: a small bar chart in the category's colour.

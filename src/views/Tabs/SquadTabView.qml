@@ -48,7 +48,7 @@ BaseTabView {
                 height: 20
                 radius: 2
                 anchors.verticalCenter: parent.verticalCenter
-                color: model.item ? ViewModelValues.color(model.item.PositionBrush) : "transparent"
+                color: model.item ? Bind.color(model.item.PositionBrush) : "transparent"
             }
             Text {
                 objectName: "PositionName"

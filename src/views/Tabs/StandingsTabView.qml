@@ -46,7 +46,7 @@ BaseTabView {
             }
             FollowView {
                 objectName: "FollowView"
-                visible: tab.vm && tab.vm.Tournament ? ViewModelValues.isVisible(tab.vm.FollowViewVisibility) : false
+                visible: tab.vm && tab.vm.Tournament ? Bind.visible(tab.vm.FollowViewVisibility) : false
                 isFollowing: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.IsFollowing : false
                 followCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.FollowCommand : null
                 unfollowCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.UnfollowCommand : null
@@ -57,7 +57,7 @@ BaseTabView {
             Row {
                 objectName: "HomeAwayPicker"
                 spacing: 4
-                visible: tab.vm ? ViewModelValues.isVisible(tab.vm.HomeAwayPickerVisibility) : false
+                visible: tab.vm ? Bind.visible(tab.vm.HomeAwayPickerVisibility) : false
                 Repeater {
                     model: [
                         { name: "ShowAllStandingsButton", label: "All", selected: "ShowAllStandings", command: "ShowAllStandingsCommand" },
@@ -112,7 +112,7 @@ BaseTabView {
                 width: ListView.view ? ListView.view.width : implicitWidth
                 item: model.item
                 // The match's and the page's own teams stand out.
-                Rectangle { z: -1; anchors.fill: parent; color: model.item ? ViewModelValues.color(model.item.Background) : "transparent" }
+                Rectangle { z: -1; anchors.fill: parent; color: model.item ? Bind.color(model.item.Background) : "transparent" }
             }
         }
         DelegateChoice {
@@ -136,7 +136,7 @@ BaseTabView {
                 width: ListView.view ? ListView.view.width : implicitWidth
                 item: model.item
                 // The match's and the page's own teams stand out.
-                Rectangle { z: -1; anchors.fill: parent; color: model.item ? ViewModelValues.color(model.item.Background) : "transparent" }
+                Rectangle { z: -1; anchors.fill: parent; color: model.item ? Bind.color(model.item.Background) : "transparent" }
             }
         }
         DelegateChoice {

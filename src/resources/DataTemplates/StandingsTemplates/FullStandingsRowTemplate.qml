@@ -16,14 +16,14 @@ Item {
         width: 3
         height: parent.height
         color: Constants.QorvalynxGreenCBrush
-        visible: root.item ? ViewModelValues.isVisible(root.item.HomeTeamMarkerVisibility) : false
+        visible: root.item ? Bind.visible(root.item.HomeTeamMarkerVisibility) : false
     }
     Rectangle {
         objectName: "AwayTeamMarker"
         width: 3
         height: parent.height
         color: Constants.QorvalynxBlueCBrush
-        visible: root.item ? ViewModelValues.isVisible(root.item.AwayTeamMarkerVisibility) : false
+        visible: root.item ? Bind.visible(root.item.AwayTeamMarkerVisibility) : false
     }
     CustomButton {
         id: rowButton
@@ -41,7 +41,7 @@ Item {
             width: 24
             height: 24
             radius: 12
-            color: root.item ? ViewModelValues.color(root.item.PromotionBackground) : "transparent"
+            color: root.item ? Bind.color(root.item.PromotionBackground) : "transparent"
         }
         Text {
             objectName: "PositionText"
@@ -50,7 +50,7 @@ Item {
             font.bold: true
             textFormat: Text.PlainText
             text: root.item ? root.item.Position : ""
-            color: root.item ? ViewModelValues.color(root.item.PositionForeground) : Constants.QorvalynxBlack40Brush
+            color: root.item ? Bind.color(root.item.PositionForeground) : Constants.QorvalynxBlack40Brush
         }
     }
     CustomImage {
@@ -75,7 +75,7 @@ Item {
     Row {
         id: values
         objectName: "Values"
-        property color foreground: root.item ? ViewModelValues.color(root.item.RowFieldsForeground) : Constants.QorvalynxBlack40Brush
+        property color foreground: root.item ? Bind.color(root.item.RowFieldsForeground) : Constants.QorvalynxBlack40Brush
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter

@@ -11,21 +11,21 @@ Item {
     implicitWidth: 360
     implicitHeight: 40
 
-    property color fieldsForeground: root.item ? ViewModelValues.color(root.item.RowFieldsForeground) : Constants.QorvalynxBlack40Brush
+    property color fieldsForeground: root.item ? Bind.color(root.item.RowFieldsForeground) : Constants.QorvalynxBlack40Brush
 
     Rectangle {
         objectName: "HomeTeamMarker"
         width: 3
         height: parent.height
         color: Constants.QorvalynxGreenCBrush
-        visible: root.item ? ViewModelValues.isVisible(root.item.HomeTeamMarkerVisibility) : false
+        visible: root.item ? Bind.visible(root.item.HomeTeamMarkerVisibility) : false
     }
     Rectangle {
         objectName: "AwayTeamMarker"
         width: 3
         height: parent.height
         color: Constants.QorvalynxBlueCBrush
-        visible: root.item ? ViewModelValues.isVisible(root.item.AwayTeamMarkerVisibility) : false
+        visible: root.item ? Bind.visible(root.item.AwayTeamMarkerVisibility) : false
     }
     CustomButton {
         objectName: "PromotionButton"
@@ -42,7 +42,7 @@ Item {
             width: 24
             height: 24
             radius: 12
-            color: root.item ? ViewModelValues.color(root.item.PromotionBackground) : "transparent"
+            color: root.item ? Bind.color(root.item.PromotionBackground) : "transparent"
         }
         Text {
             objectName: "PositionText"
@@ -51,7 +51,7 @@ Item {
             font.bold: true
             textFormat: Text.PlainText
             text: root.item ? root.item.Position : ""
-            color: root.item ? ViewModelValues.color(root.item.PositionForeground) : Constants.QorvalynxBlack40Brush
+            color: root.item ? Bind.color(root.item.PositionForeground) : Constants.QorvalynxBlack40Brush
         }
     }
     // The short block: logo, name and the short set of values.
@@ -60,7 +60,7 @@ Item {
         x: 46
         width: parent.width - x
         height: parent.height
-        visible: root.item ? ViewModelValues.isVisible(root.item.FilteredStandingsVisibility) : false
+        visible: root.item ? Bind.visible(root.item.FilteredStandingsVisibility) : false
 
         CustomImage {
             objectName: "TeamLogo"
@@ -105,7 +105,7 @@ Item {
         x: 46
         width: parent.width - x
         height: parent.height
-        visible: root.item ? ViewModelValues.isVisible(root.item.FullStandingsVisibility) : false
+        visible: root.item ? Bind.visible(root.item.FullStandingsVisibility) : false
 
         Text {
             objectName: "FullTeamName"
