@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx;
@@ -464,6 +465,63 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsItsStatisticsRowsAndTheOddsSection)
     ASSERT_EQ(navigation->Requests.size(), 1u);
     EXPECT_EQ(navigation->Requests[0].ViewModel, u"Qorvalynx::ViewModels::Pages::BettingPageViewModel"_s);
 
+    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
+}
+
+TEST_F(DetailsTabViewTest, OddsExpanderSwitchesBetweenTheMainMarketAndEveryMarket)
+{
+    auto event = MakeMatch(Sport::Football(), Status::NotStarted());
+    auto details = DetailsFor(event);
+    details->HasOdds = true;
+    DataService->GetEventDetailsAsyncValue = details;
+    auto odds = std::make_shared<API::Model::EventOddsList>();
+    for (const auto& [name, type] : { std::pair { u"Full time"_s, 1 }, std::pair { u"Handicap"_s, 2 } }) {
+        auto unit = std::make_shared<API::Model::EventOddsUnit>();
+        unit->Choice = u"1"_s;
+        unit->FractionalValue = u"2/1"_s;
+        auto line = std::make_shared<API::Model::EventOddsItem>();
+        line->Odds = QList { unit };
+        line->Handicap = type == 2 ? u"-1.5"_s : QString();
+        auto category = std::make_shared<API::Model::EventOddsCategory>();
+        category->Type = type;
+        category->Name = name;
+        category->Regular = QList { line };
+        odds->append(category);
+    }
+    DataService->GetEventOddsAsyncValue = odds;
+
+    auto tab = OpenTab(event);
+    ASSERT_TRUE(Show(tab));
+    auto* section = Find(u"OddsSection"_s);
+    ASSERT_TRUE(section);
+    auto* expander = Find(u"ExpanderButton"_s, section);
+    ASSERT_TRUE(expander);
+    EXPECT_TRUE(expander->isVisible());
+    auto* rows = Find(u"OddsListView"_s, section);
+    auto state = [&] {
+        return std::tuple { TextOf(u"ExpanderTextBlock"_s, section), Find(u"ExpanderArrow"_s, section)->rotation(),
+            rows->property("count").toInt() };
+    };
+    EXPECT_EQ(state(), std::tuple(Localization::Strings::Show_more(), 0.0, 3));
+    EXPECT_FALSE(IsShown(u"HandicapTextBlock"_s, section)); // the main market has no handicap
+
+    QMetaObject::invokeMethod(expander, "clicked");
+    Settle();
+    EXPECT_EQ(state(), std::tuple(Localization::Strings::Show_less(), 180.0, 6));
+    QList<QQuickItem*> dividers;
+    FindItems(section, u"DividerRectangle"_s, dividers);
+    ASSERT_EQ(dividers.size(), 2);
+    EXPECT_NE(dividers[0]->isVisible(), dividers[1]->isVisible()); // only the later market has one
+    QList<QQuickItem*> handicaps;
+    FindItems(section, u"HandicapTextBlock"_s, handicaps);
+    ASSERT_EQ(handicaps.size(), 2);
+    EXPECT_TRUE(std::any_of(handicaps.begin(), handicaps.end(), [](QQuickItem* text) {
+        return text->isVisible() && text->property("text").toString() == u"-1.5"_s;
+    }));
+
+    QMetaObject::invokeMethod(expander, "clicked");
+    Settle();
+    EXPECT_EQ(state(), std::tuple(Localization::Strings::Show_more(), 0.0, 3));
     EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
 }
 
