@@ -19,32 +19,13 @@ namespace {
 
 class TemplateSelectionModelTest : public TemplateTest
 {
-protected:
-    std::shared_ptr<API::Model::Event> Match(const std::shared_ptr<Status>& status)
-    {
-        auto event = std::make_shared<API::Model::Event>();
-        event->Id = 5;
-        event->Sport = Sport::Tennis();
-        event->Status = status;
-        event->HomeTeam = MakeItemTeam(51, u"Alpha"_s);
-        event->AwayTeam = MakeItemTeam(52, u"Beta"_s);
-        event->Tournament = std::make_shared<API::Model::Tournament>();
-        event->Tournament->Id = 8;
-        event->Tournament->Name = u"Open"_s;
-        event->Tournament->Category = std::make_shared<API::Model::Category>();
-        event->Tournament->Category->Sport = Sport::Tennis();
-        event->StartTimestamp = Now() - 600;
-        return event;
-    }
 };
 
 } // namespace
 
 TEST_F(TemplateSelectionModelTest, AListPicksEachRowsTemplateAndRebuildsARowThatNeedsAnother)
 {
-    auto context = std::make_shared<ViewModels::ModelWrapperContext<API::Model::Event>>(Match(Status::InProgress()));
-    context->WithPropertyOfType<ViewModels::Contexts::ApplicationContext>(ViewModels::Contexts::ApplicationContext::AllGames);
-    auto row = Build<ViewModels::Items::EventViewModel>(context);
+    auto row = Row(MakeMatch(Sport::Tennis(), Status::InProgress()));
     auto tournamentRecord = std::make_shared<API::Model::Tournament>();
     tournamentRecord->Id = 8;
     tournamentRecord->Name = u"Open"_s;
@@ -98,7 +79,7 @@ ListView {
     };
     ASSERT_TRUE(delegateOf(1));
     EXPECT_TRUE(delegateOf(1)->findChild<QQuickItem*>(u"SetScorePanel"_s)); // the general row
-    EXPECT_EQ(TextOf(delegateOf(1), "HomeNameText"), u"Alpha"_s);
+    EXPECT_EQ(TextOf(delegateOf(1), "HomeNameText"), u"Rovers"_s);
 
     // A change that calls for another template rebuilds that row only; other changes keep it.
     QQuickItem* eventRow = delegateOf(1);
@@ -114,7 +95,7 @@ ListView {
     EXPECT_EQ(delegateOf(1), eventRow);
 
     // Rows added to the source show up with their template.
-    auto another = Build<ViewModels::Items::EventViewModel>(context);
+    auto another = Row(MakeMatch(Sport::Tennis(), Status::InProgress()));
     items.Add(another);
     EXPECT_EQ(keys->Count(), 3);
     EXPECT_EQ(keys->TemplateNameAt(2), u"EventTemplate"_s);
