@@ -30,6 +30,39 @@ TEST(PropertyBagTest, NeverSetPropertySetToItsDefaultChangesAndRaisesNothing)
     EXPECT_TRUE(probe.IsVisible());
 }
 
+TEST(PropertyBagTest, FirstWriteIsComparedWithTheDeclaredDefault)
+{
+    // The type's own default is a change from a declared default; the declared default is not.
+    {
+        BindableProbe probe;
+        QSignalSpy spy(&probe, &BindableProbe::IsVisibleChanged);
+        probe.SetIsVisible(false);
+        EXPECT_FALSE(probe.IsVisible());
+        EXPECT_EQ(spy.count(), 1);
+        probe.SetIsVisible(true);
+        EXPECT_TRUE(probe.IsVisible());
+        EXPECT_EQ(spy.count(), 2);
+    }
+    {
+        DefaultsProbe probe;
+        QSignalSpy spy(&probe, &DefaultsProbe::LimitChanged);
+        probe.SetLimit(5);
+        EXPECT_EQ(spy.count(), 0);
+        probe.SetLimit(0);
+        EXPECT_EQ(probe.Limit(), 0);
+        EXPECT_EQ(spy.count(), 1);
+    }
+    {
+        DefaultsProbe probe;
+        QSignalSpy spy(&probe, &DefaultsProbe::CaptionChanged);
+        probe.SetCaption(u"none"_s);
+        EXPECT_EQ(spy.count(), 0);
+        probe.SetCaption(QString());
+        EXPECT_TRUE(probe.Caption().isNull());
+        EXPECT_EQ(spy.count(), 1);
+    }
+}
+
 TEST(PropertyBagTest, EqualSetsRaiseOnceThroughBothSignals)
 {
     BindableProbe probe;
