@@ -63,6 +63,26 @@ TEST(PropertyBagTest, FirstWriteIsComparedWithTheDeclaredDefault)
     }
 }
 
+TEST(PropertyBagTest, NullAndEmptyTextsAreDifferentValues)
+{
+    BindableProbe probe;
+    QSignalSpy spy(&probe, &BindableProbe::NameChanged);
+    EXPECT_TRUE(probe.SetPropertyValue(u""_s, u"Name"_s)) << "never set reads as null";
+    EXPECT_FALSE(probe.Name().isNull());
+    EXPECT_TRUE(probe.SetPropertyValue(QString(), u"Name"_s));
+    EXPECT_TRUE(probe.Name().isNull());
+    EXPECT_FALSE(probe.SetPropertyValue(QString(), u"Name"_s));
+    EXPECT_EQ(spy.count(), 2);
+
+    // The same for texts kept boxed and in fields of their own.
+    EXPECT_TRUE(probe.SetPropertyValue(QVariant(QString()), u"Boxed"_s));
+    EXPECT_TRUE(probe.SetPropertyValue(QVariant(u""_s), u"Boxed"_s));
+    QString field;
+    EXPECT_TRUE(probe.SetProperty(field, u""_s, u"Field"_s));
+    EXPECT_FALSE(field.isNull());
+    EXPECT_FALSE(probe.SetProperty(field, u""_s, u"Field"_s));
+}
+
 TEST(PropertyBagTest, EqualSetsRaiseOnceThroughBothSignals)
 {
     BindableProbe probe;
