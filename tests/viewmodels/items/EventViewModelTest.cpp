@@ -5,6 +5,7 @@
 #include "api/model/LiveChanges.h"
 #include "api/model/PlayerRating.h"
 #include "api/model/StatusTime.h"
+#include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/mvvm/BasePageViewModel.h"
 #include "foundation/resources/Constants.h"
 #include "localization/Strings.h"
@@ -231,14 +232,14 @@ TEST_F(EventRowTest, UpperStatusOfAnEarlierMatchDependsOnTheList)
     EXPECT_TRUE(matches.startsWith(start.toString(u"dd"_s))) << matches.toStdString();
     EXPECT_TRUE(matches.endsWith(start.toString(u"yy"_s))) << matches.toStdString();
     EXPECT_EQ(matches.size(), 8);
-    EXPECT_EQ(Row(event, ApplicationContext::Favorites)->UpperStatus(), locale.toString(start.time(), QLocale::ShortFormat));
+    EXPECT_EQ(Row(event, ApplicationContext::Favorites)->UpperStatus(), Helpers::DateTimeUtilities::ShortTimeString(start.time(), locale));
     EXPECT_EQ(Row(event, ApplicationContext::AllGames)->UpperStatus(), locale.toString(start, u"dd. MMM"_s));
 
     // A match of a later day that has not started shows its time below, except among favourites.
     auto later = MakeEvent(2, Status::NotStarted());
     later->StartTimestamp = now.addDays(2).toSecsSinceEpoch();
     later->StatusDescription = u"Not started"_s;
-    const QString time = locale.toString(now.addDays(2).toLocalTime().time(), QLocale::ShortFormat);
+    const QString time = Helpers::DateTimeUtilities::ShortTimeString(now.addDays(2).toLocalTime().time(), locale);
     EXPECT_EQ(Row(later, ApplicationContext::AllGames)->LowerStatus(), time);
     EXPECT_NE(Row(later, ApplicationContext::Favorites)->LowerStatus(), time);
 }
