@@ -7,6 +7,7 @@
 #include "api/model/StatusTime.h"
 #include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/mvvm/BasePageViewModel.h"
+#include "foundation/mvvm/ViewModelCollection.h"
 #include "foundation/resources/Constants.h"
 #include "localization/Strings.h"
 #include "viewmodels/items/EventViewModel.h"
@@ -394,6 +395,27 @@ TEST_F(EventRowTest, UpdateTakesOverTheFreshRowsValuesAndNotifiesOnlyChanges)
     EXPECT_FALSE(changed.contains(u"AwayScore"_s));
     EXPECT_FALSE(changed.contains(u"HomeTeamName"_s));
     EXPECT_EQ(row->FollowCommand(), command);
+    EXPECT_EQ(row->Model(), fresh) << "the row holds the fresh record";
+}
+
+TEST_F(EventRowTest, AMatchThatChangedStatusOrSportGetsANewRowInAMergedList)
+{
+    // The row's template is chosen by its match's sport and status: a live match that finished
+    // must not keep its live row.
+    auto live = Row(MakeEvent(1, Status::InProgress(), Sport::Tennis()));
+    auto other = Row(MakeEvent(2, Status::InProgress(), Sport::Tennis()));
+    ViewModels::ViewModelCollection list(ViewModels::ViewModelCollection::Items { live, other });
+
+    auto finished = Row(MakeEvent(1, Status::Finished(), Sport::Tennis()));
+    auto stillLive = Row(MakeEvent(2, Status::InProgress(), Sport::Tennis()));
+    Wait(list.Update(ViewModels::ViewModelCollection::Items { finished, stillLive }));
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.At(0), finished);
+    EXPECT_EQ(list.At(1), other) << "a row whose template stays is updated in place";
+    EXPECT_EQ(other->Model(), stillLive->Model());
+
+    EXPECT_FALSE(live->CanUpdateFrom(*Row(MakeEvent(1, Status::InProgress(), Sport::Basketball()))));
+    EXPECT_TRUE(live->CanUpdateFrom(*Row(MakeEvent(3, Status::InProgress(), Sport::Tennis()))));
 }
 
 } // namespace
