@@ -135,7 +135,7 @@ BaseTabView {
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
             visible: view.vm ? view.vm.ShowEmptyState : false
-            header: HomeTabs.strings.MainPageViewNoScheduledGames
+            header: ViewStrings.texts.MainPageViewNoScheduledGames
         }
     }
 
@@ -159,7 +159,7 @@ BaseTabView {
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
             visible: view.vm ? view.vm.ShowLiveEmptyState : false
-            header: HomeTabs.strings.MainPageViewNoLiveGames
+            header: ViewStrings.texts.MainPageViewNoLiveGames
         }
     }
 
@@ -215,8 +215,8 @@ BaseTabView {
                 checkable: true
                 checked: view.showLiveGames
                 text: view.showLiveGames
-                      ? HomeTabs.strings.MainPageViewAllGames
-                      : HomeTabs.strings.MainPageViewLive + (view.vm && view.vm.LiveGamesCount ? "  " + view.vm.LiveGamesCount : "")
+                      ? ViewStrings.texts.MainPageViewAllGames
+                      : ViewStrings.texts.MainPageViewLive + (view.vm && view.vm.LiveGamesCount ? "  " + view.vm.LiveGamesCount : "")
                 foregroundColor: Constants.QorvalynxWhiteBrush
                 backgroundColor: view.showLiveGames ? Qt.rgba(1, 1, 1, 0.2) : "transparent"
                 pointerOverBackground: Qt.rgba(1, 1, 1, 0.15)
