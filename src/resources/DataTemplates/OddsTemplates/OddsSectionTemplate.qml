@@ -98,7 +98,7 @@ Item {
             }
             CustomButton {
                 objectName: "BookmakerButton"
-                text: "bet365"
+                text: "Bookmaker"
                 height: 28
                 cornerRadius: 4
                 foregroundColor: Constants.QorvalynxWhiteBrush
