@@ -81,6 +81,8 @@ int main(int argc, char* argv[])
     Platform::DesktopPlatform::Install();
     // Unhandled exceptions go to analytics; a lost connection is told to the user.
     Services::App::Initialize();
+    // The renderer's developer overlays are read when the window is created: before the engine.
+    Platform::DesktopPlatform::ApplyDebugOverlaysAtStart();
 
     // The texts every item template binds to.
     Localization::RegisterQmlTypes();
@@ -112,6 +114,7 @@ int main(int argc, char* argv[])
     if (!frame)
         return 1;
     Controls::InstallControlHooks();
+    Platform::DesktopPlatform::AttachDebugOverlays(window);
     Controls::CustomContentDialog::SetDefaultWindow(window);
     Controls::Toast::SetEngine(&engine);
     Infrastructure::IoC::RegisterSingleton<Services::ITransientMessagePresenter>(std::make_shared<ToastMessagePresenter>());

@@ -9,7 +9,8 @@ namespace Qorvalynx::Controls {
 TemplatedControl::TemplatedControl(QQuickItem* parent) : QQuickItem(parent) {}
 
 // The look goes first. By now the derived control is gone, so nothing of the look may call back
-// into it: its connections to this control are cut and its bindings lose the control first.
+// into it: its connections to this control are cut and its bindings, while they still run, lose
+// the control first.
 TemplatedControl::~TemplatedControl()
 {
     for (const auto& connection : _rootConnections)
@@ -20,7 +21,11 @@ TemplatedControl::~TemplatedControl()
     disconnect(root, nullptr, this, nullptr);
     for (QObject* part : root->findChildren<QObject*>())
         disconnect(part, nullptr, this, nullptr);
-    root->setProperty("control", QVariant::fromValue<QObject*>(nullptr));
+    // Once the engine (or the look's context) is gone, the look's markup data is gone too and no
+    // binding of it runs any more: its "control" is then left as it is.
+    const QQmlContext* context = QQmlEngine::contextForObject(root);
+    if (context && context->isValid())
+        root->setProperty("control", QVariant::fromValue<QObject*>(nullptr));
     delete root;
 }
 

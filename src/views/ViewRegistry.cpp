@@ -30,6 +30,11 @@ void ViewRegistry::Register(const QString& fullName, const QUrl& source)
     Table().insert(fullName, source);
 }
 
+void ViewRegistry::Unregister(const QString& fullName)
+{
+    Table().remove(fullName);
+}
+
 QList<ViewType> ViewRegistry::All()
 {
     QList<ViewType> views;

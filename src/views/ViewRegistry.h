@@ -26,6 +26,8 @@ public:
     static std::optional<ViewType> Find(const QString& fullName);
     // Adds or replaces a view (views of other modules, tests).
     static void Register(const QString& fullName, const QUrl& source);
+    // Forgets a view (tests that put back what they replaced).
+    static void Unregister(const QString& fullName);
     static QList<ViewType> All();
 
 private:

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAbstractListModel>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -230,6 +231,96 @@ TEST(GroupedItemsModelTest, ASourceThatIsNoCollectionFailsAndNoneEmptiesTheList)
     f.model.SetGroupItemsSource(QVariant(), u"Items"_s);
     EXPECT_EQ(f.model.rowCount(), 0);
     EXPECT_TRUE(f.model.GroupTypes().isEmpty());
+}
+
+namespace {
+
+// A list model of groups (role "item") with the edits a merging list makes to them.
+class GroupCollection : public QAbstractListModel
+{
+public:
+    std::vector<QObject*> groups;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(groups.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::UserRole || index.row() >= int(groups.size()))
+            return {};
+        return QVariant::fromValue(groups[index.row()]);
+    }
+    QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "item"}}; }
+
+    void Insert(int at, std::vector<QObject*> added)
+    {
+        beginInsertRows({}, at, at + int(added.size()) - 1);
+        groups.insert(groups.begin() + at, added.begin(), added.end());
+        endInsertRows();
+    }
+    void Remove(int first, int count)
+    {
+        beginRemoveRows({}, first, first + count - 1);
+        groups.erase(groups.begin() + first, groups.begin() + first + count);
+        endRemoveRows();
+    }
+    void Move(int from, int to)
+    {
+        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+        QObject* group = groups[from];
+        groups.erase(groups.begin() + from);
+        groups.insert(groups.begin() + to, group);
+        endMoveRows();
+    }
+};
+
+} // namespace
+
+TEST(GroupedItemsModelTest, GroupsInsertedRemovedAndMovedInTheSourceAreFollowedRowByRow)
+{
+    GroupedFixture f;
+    GroupCollection groups;
+    for (auto& group : f.groupObjects)
+        groups.groups.push_back(group.get());
+    f.model.SetGroupItemsSource(QVariant::fromValue(static_cast<QObject*>(&groups)), u"Items"_s);
+    ASSERT_EQ(f.Flat(), (QStringList{u"A"_s, u"a1"_s, u"a2"_s, u"B"_s, u"C"_s, u"c1"_s}));
+
+    QSignalSpy reset(&f.model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&f.model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&f.model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy moved(&f.model, &QAbstractItemModel::rowsMoved);
+
+    // A group with rows arrives between A and B: its header and rows in one insert.
+    RowCollection rowsD;
+    rowsD.Insert(0, {u"d1"_s});
+    Group d(u"D"_s, &rowsD);
+    groups.Insert(1, {&d});
+    EXPECT_EQ(f.Flat(), (QStringList{u"A"_s, u"a1"_s, u"a2"_s, u"D"_s, u"d1"_s, u"B"_s, u"C"_s, u"c1"_s}));
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 3);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 4);
+
+    // The groups after it keep following their rows at their new places.
+    f.rowsC.Insert(1, {u"c2"_s});
+    rowsD.Insert(0, {u"d0"_s});
+    EXPECT_EQ(f.Flat(), (QStringList{u"A"_s, u"a1"_s, u"a2"_s, u"D"_s, u"d0"_s, u"d1"_s, u"B"_s, u"C"_s, u"c1"_s, u"c2"_s}));
+
+    // The first group goes with its rows.
+    groups.Remove(0, 1);
+    EXPECT_EQ(f.Flat(), (QStringList{u"D"_s, u"d0"_s, u"d1"_s, u"B"_s, u"C"_s, u"c1"_s, u"c2"_s}));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(removed.at(0).at(2).toInt(), 2);
+    f.rowsA.Insert(0, {u"gone"_s});
+    EXPECT_EQ(f.model.rowCount(), 7) << "a removed group is no longer watched";
+
+    // Moves both ways.
+    groups.Move(0, 2);
+    EXPECT_EQ(f.Flat(), (QStringList{u"B"_s, u"C"_s, u"c1"_s, u"c2"_s, u"D"_s, u"d0"_s, u"d1"_s}));
+    groups.Move(2, 0);
+    EXPECT_EQ(f.Flat(), (QStringList{u"D"_s, u"d0"_s, u"d1"_s, u"B"_s, u"C"_s, u"c1"_s, u"c2"_s}));
+    EXPECT_EQ(moved.count(), 2);
+    rowsD.Remove(0, 1);
+    EXPECT_EQ(f.Flat(), (QStringList{u"D"_s, u"d1"_s, u"B"_s, u"C"_s, u"c1"_s, u"c2"_s}));
+    EXPECT_EQ(reset.count(), 0) << "the list is never rebuilt";
 }
 
 #include "GroupedItemsModelTest.moc"

@@ -228,3 +228,39 @@ TEST_F(ImagesFixture, AnImageMadeInCodeBuildsItsLookWhenPlacedInAScene)
     EXPECT_EQ(image->ImagePart()->property("source").toUrl(), picture);
     EXPECT_TRUE(QTest::qWaitFor([&] { return image->ImagePart()->opacity() == 1.0; }, 2000));
 }
+
+namespace {
+
+QStringList& CapturedImageWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void CaptureImageWarning(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    CapturedImageWarnings() << message;
+}
+
+} // namespace
+
+TEST_F(ImagesFixture, AnImageThatOutlivesItsEngineIsTornDownQuietly)
+{
+    // Rows of a list are often deleted later than the engine that made them goes (the end of a
+    // view, of a test): the look then has no markup data left and must be left alone.
+    auto ownEngine = std::make_unique<QQmlEngine>();
+    ownEngine->addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(ownEngine.get());
+    component.setData("import QtQuick\nimport Qorvalynx.Controls\nItem { CustomImage { width: 32; height: 32; "
+                      "placeholderImageSource: '" + placeholder.toString().toUtf8() + "' } }",
+                      QUrl(QStringLiteral("qrc:/OwnScene.qml")));
+    std::unique_ptr<QObject> scene(component.create());
+    ASSERT_TRUE(scene) << component.errorString().toStdString();
+    ownEngine.reset();
+
+    CapturedImageWarnings().clear();
+    QtMessageHandler previous = qInstallMessageHandler(CaptureImageWarning);
+    scene.reset();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(CapturedImageWarnings().isEmpty()) << CapturedImageWarnings().join(u'\n').toStdString();
+}

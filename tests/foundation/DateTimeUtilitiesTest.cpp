@@ -98,3 +98,24 @@ TEST(DateTimeUtilities, DateTextsUseTheShortPatternsByDefault)
               DateTimeUtilities::FromTimeStampToDateString(timestamp) + u' '
                   + DateTimeUtilities::FromTimeStampToTimeString(timestamp));
 }
+
+TEST(DateTimeUtilities, ShortTimeShowsHoursAndMinutesOnly)
+{
+    // The C locale's own short pattern has seconds; a twelve-hour locale keeps its day-half mark.
+    const QTime time(19, 30, 45);
+    EXPECT_EQ(DateTimeUtilities::ShortTimeString(time, QLocale::c()), u"19:30"_s);
+    const QString american = DateTimeUtilities::ShortTimeString(time, QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_TRUE(american.startsWith(u"7:30"_s)) << american.toStdString();
+    EXPECT_TRUE(american.endsWith(u"PM"_s)) << american.toStdString();
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German), QLocale(QLocale::Finnish), QLocale(QLocale::Japanese)})
+        EXPECT_FALSE(DateTimeUtilities::ShortTimePattern(locale).contains(u's')) << locale.name().toStdString();
+
+    // "t" and the time texts follow the user's locale.
+    const QLocale saved;
+    QLocale::setDefault(QLocale::c());
+    const QDateTime evening(QDate(2026, 5, 2), time);
+    EXPECT_EQ(DateTimeUtilities::FromDateTimeToDateString(evening, u"t"_s), u"19:30"_s);
+    EXPECT_EQ(DateTimeUtilities::FromDateTimeToTimeString(evening), u"19:30"_s);
+    EXPECT_TRUE(DateTimeUtilities::FromDateTimeToDateTimeString(evening).endsWith(u" 19:30"_s));
+    QLocale::setDefault(saved);
+}

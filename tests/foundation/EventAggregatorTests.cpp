@@ -4,6 +4,7 @@
 
 #include "foundation/async/WaitFor.h"
 #include "foundation/infrastructure/EventAggregator.h"
+#include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/EventAggregatorExtensions.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
 #include "foundation/infrastructure/Exceptions.h"
@@ -11,6 +12,9 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
 
 using namespace Qorvalynx::Infrastructure;
 using namespace Qt::StringLiterals;
@@ -253,4 +257,73 @@ TEST(EventAggregatorTest, PublishOnUIThreadAsyncCompletesAfterEveryLiveHandlerRa
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(pool->count, 1);
     EXPECT_NE(pool->thread, QCoreApplication::instance()->thread());
+}
+
+namespace {
+
+// What a delivery to a subscriber saw, kept outside the subscriber so that it outlives it.
+struct DeliveryTrace
+{
+    std::atomic<bool> entered { false };
+    std::atomic<bool> finished { false };
+    std::atomic<int> afterUnsubscribe { 0 };
+};
+
+// A screen-like subscriber: given by pointer, unsubscribing in its destructor; its handler waits for
+// the UI thread, as a handler that raises a bound property does.
+class ClosingSubscriber : public QObject, public IHandle<OtherMessage>
+{
+public:
+    ClosingSubscriber(EventAggregator& bus, std::shared_ptr<DeliveryTrace> trace) : _bus(bus), _trace(std::move(trace))
+    {
+        _bus.Subscribe(static_cast<IHandle<>*>(this));
+    }
+    ~ClosingSubscriber() override
+    {
+        _bus.Unsubscribe(static_cast<IHandle<>*>(this));
+        _unsubscribed = true;
+    }
+    void Handle(const OtherMessage&) override
+    {
+        auto trace = _trace;
+        if (_unsubscribed)
+            ++trace->afterUnsubscribe;
+        trace->entered = true;
+        ActionExtensions::OnUIThread([] {});
+        trace->finished = true;
+    }
+
+private:
+    EventAggregator& _bus;
+    std::shared_ptr<DeliveryTrace> _trace;
+    std::atomic<bool> _unsubscribed { false };
+};
+
+} // namespace
+
+TEST(EventAggregatorTest, ASubscriberDestroyedDuringADeliveryOnAWorkerWaitsForItAndThenReceivesNothing)
+{
+    EventAggregator bus;
+    auto trace = std::make_shared<DeliveryTrace>();
+    auto* subscriber = new ClosingSubscriber(bus, trace);
+    PublishOnBackgroundThread(bus, OtherMessage {});
+    while (!trace->entered)
+        QThread::yieldCurrentThread();
+
+    // The handler is under way on the worker and waits for this (UI) thread.
+    delete subscriber;
+    EXPECT_TRUE(trace->finished) << "the destructor returned while its handler still ran";
+
+    // After Unsubscribe nothing arrives, also from a delivery whose snapshot was taken before.
+    QObjectSubscriber kept;
+    bus.Subscribe(static_cast<IHandle<>*>(&kept));
+    bus.Publish(OtherMessage {}, [&](const std::function<void()>& delivery) {
+        bus.Unsubscribe(static_cast<IHandle<>*>(&kept));
+        delivery();
+    });
+    EXPECT_EQ(kept.count, 0);
+    EXPECT_EQ(trace->afterUnsubscribe, 0);
+
+    while (!QThreadPool::globalInstance()->waitForDone(10))
+        QCoreApplication::processEvents();
 }

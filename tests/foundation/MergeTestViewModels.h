@@ -45,6 +45,21 @@ public:
     using RowViewModel::RowViewModel;
 };
 
+// A row whose look depends on its record's name ("live", "finished"): it takes over only a row of
+// the same kind, as the event rows do with their match's status.
+class KindRowViewModel : public RowViewModel
+{
+    Q_OBJECT
+public:
+    using RowViewModel::RowViewModel;
+
+    bool CanUpdateFrom(const ViewModel& newItem) const override
+    {
+        const auto* other = dynamic_cast<const KindRowViewModel*>(&newItem);
+        return other && other->Model() && Model() && other->Model()->Name == Model()->Name;
+    }
+};
+
 // A header that is no model wrapper.
 class HeaderViewModel : public ViewModels::ViewModel
 {

@@ -30,6 +30,59 @@ TEST(PropertyBagTest, NeverSetPropertySetToItsDefaultChangesAndRaisesNothing)
     EXPECT_TRUE(probe.IsVisible());
 }
 
+TEST(PropertyBagTest, FirstWriteIsComparedWithTheDeclaredDefault)
+{
+    // The type's own default is a change from a declared default; the declared default is not.
+    {
+        BindableProbe probe;
+        QSignalSpy spy(&probe, &BindableProbe::IsVisibleChanged);
+        probe.SetIsVisible(false);
+        EXPECT_FALSE(probe.IsVisible());
+        EXPECT_EQ(spy.count(), 1);
+        probe.SetIsVisible(true);
+        EXPECT_TRUE(probe.IsVisible());
+        EXPECT_EQ(spy.count(), 2);
+    }
+    {
+        DefaultsProbe probe;
+        QSignalSpy spy(&probe, &DefaultsProbe::LimitChanged);
+        probe.SetLimit(5);
+        EXPECT_EQ(spy.count(), 0);
+        probe.SetLimit(0);
+        EXPECT_EQ(probe.Limit(), 0);
+        EXPECT_EQ(spy.count(), 1);
+    }
+    {
+        DefaultsProbe probe;
+        QSignalSpy spy(&probe, &DefaultsProbe::CaptionChanged);
+        probe.SetCaption(u"none"_s);
+        EXPECT_EQ(spy.count(), 0);
+        probe.SetCaption(QString());
+        EXPECT_TRUE(probe.Caption().isNull());
+        EXPECT_EQ(spy.count(), 1);
+    }
+}
+
+TEST(PropertyBagTest, NullAndEmptyTextsAreDifferentValues)
+{
+    BindableProbe probe;
+    QSignalSpy spy(&probe, &BindableProbe::NameChanged);
+    EXPECT_TRUE(probe.SetPropertyValue(u""_s, u"Name"_s)) << "never set reads as null";
+    EXPECT_FALSE(probe.Name().isNull());
+    EXPECT_TRUE(probe.SetPropertyValue(QString(), u"Name"_s));
+    EXPECT_TRUE(probe.Name().isNull());
+    EXPECT_FALSE(probe.SetPropertyValue(QString(), u"Name"_s));
+    EXPECT_EQ(spy.count(), 2);
+
+    // The same for texts kept boxed and in fields of their own.
+    EXPECT_TRUE(probe.SetPropertyValue(QVariant(QString()), u"Boxed"_s));
+    EXPECT_TRUE(probe.SetPropertyValue(QVariant(u""_s), u"Boxed"_s));
+    QString field;
+    EXPECT_TRUE(probe.SetProperty(field, u""_s, u"Field"_s));
+    EXPECT_FALSE(field.isNull());
+    EXPECT_FALSE(probe.SetProperty(field, u""_s, u"Field"_s));
+}
+
 TEST(PropertyBagTest, EqualSetsRaiseOnceThroughBothSignals)
 {
     BindableProbe probe;

@@ -44,4 +44,15 @@ private:
     int _field = 0;
 };
 
+// Properties whose declared defaults are not their types' defaults.
+class DefaultsProbe : public Infrastructure::PropertyChangedBase
+{
+    Q_OBJECT
+    QORV_PROPERTY(int, Limit, 5)
+    QORV_PROPERTY(QString, Caption, QStringLiteral("none"))
+
+public:
+    using PropertyChangedBase::PropertyChangedBase;
+};
+
 } // namespace Qorvalynx::Tests

@@ -84,11 +84,11 @@ TEST(ViewModelCollectionTest, MergeThatKeepsTheShapeUpdatesInPlaceAndNotifiesOnl
     EXPECT_EQ(list.At(0), header);
     EXPECT_EQ(list.At(1), row1);
     EXPECT_EQ(list.At(2), row2);
-    // Each row takes over the new context (announced as "Context"); of the values, only the
-    // changed Score notifies: the record with the same id stays and raises no "Model".
+    // Each row takes over the new context and the fresh record (announced as "Context" and
+    // "Model"); of the values, only the changed Score notifies.
     EXPECT_EQ(headerChanges.count(), 0);
-    EXPECT_EQ(ValueChanges(row2Changes), std::vector<QString> {});
-    EXPECT_EQ(ValueChanges(row1Changes), std::vector<QString> { u"Score"_s });
+    EXPECT_EQ(ValueChanges(row2Changes), std::vector<QString> { u"Model"_s });
+    EXPECT_EQ(ValueChanges(row1Changes), (std::vector<QString> { u"Model"_s, u"Score"_s }));
     EXPECT_EQ(row1->Score(), 5);
 }
 
@@ -240,4 +240,35 @@ TEST(ViewModelCollectionTest, RefreshItemMatchesExactConcreteTypesOnly)
     EXPECT_EQ(row->Title(), u"a"_s);
     EXPECT_TRUE(ViewModelCollection::RefreshItem(row.get(), MakeRow(1, u"c"_s).get()));
     EXPECT_EQ(row->Title(), u"c"_s);
+}
+
+TEST(ViewModelCollectionTest, RowThatDeclinesTheNewValuesIsReplacedWhereItStands)
+{
+    // A row whose template follows its record's state (a live match that finished) gives its
+    // place to the fresh row; the rows around it still update in place.
+    auto r1 = MakeRow<KindRowViewModel>(1, u"live"_s);
+    auto r2 = MakeRow<KindRowViewModel>(2, u"live"_s);
+    auto r3 = MakeRow<KindRowViewModel>(3, u"live"_s);
+    ViewModelCollection list(Items({ r1, r2, r3 }));
+    ListWatch watch(list);
+
+    auto finished = MakeRow<KindRowViewModel>(2, u"finished"_s);
+    WaitFor(list.Update(Items({ MakeRow<KindRowViewModel>(1, u"live"_s), finished, MakeRow<KindRowViewModel>(3, u"live"_s) })));
+
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.At(0), r1);
+    EXPECT_EQ(list.At(1), finished);
+    EXPECT_EQ(list.At(2), r3);
+    ASSERT_EQ(watch.removed.count(), 1);
+    ASSERT_EQ(watch.inserted.count(), 1);
+    EXPECT_EQ(watch.removed.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(watch.inserted.at(0).at(1).toInt(), 1);
+
+    // The same within a slice: the slice keeps its length.
+    auto again = MakeRow<KindRowViewModel>(3, u"finished"_s);
+    WaitFor(list.UpdateRange(Items({ again }), 2, 2));
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.At(2), again);
+    EXPECT_EQ(list.At(1), finished);
+    EXPECT_FALSE(ViewModelCollection::RefreshItem(r1.get(), again.get()));
 }

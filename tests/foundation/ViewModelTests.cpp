@@ -78,27 +78,29 @@ TEST(ViewModelContextTest, ValuesAreKeptPerTypeAndPerNameSeparately)
     EXPECT_EQ(context.GetPropertyOfType<std::shared_ptr<Team>>(), nullptr); // a stored empty value
 }
 
-TEST(ModelWrapperTest, UpdateWithARecordEqualByIdKeepsTheRecordAndStillCopiesValues)
+TEST(ModelWrapperTest, UpdateTakesTheFreshRecordAlsoWhenItIsEqualById)
 {
+    // A refreshed row must show the fresh record (its status, its score), not the first one.
     auto row = MakeRow(7, u"old"_s, 1);
-    auto* original = row->Model().get();
     auto fresh = MakeRow(7, u"new"_s, 2);
     QSignalSpy spy(row.get(), &PropertyChangedBase::PropertyChanged);
 
     row->Update(static_cast<ViewModel*>(fresh.get()));
 
-    EXPECT_EQ(row->Model().get(), original);
+    EXPECT_EQ(row->Model(), fresh->Model());
+    EXPECT_EQ(row->Model()->Name, u"new"_s);
     EXPECT_EQ(row->Context(), fresh->Context());
     std::vector<QString> names;
     for (const auto& call : spy)
         names.push_back(call.at(0).toString());
-    EXPECT_EQ(names, (std::vector<QString> { u"Context"_s, u"Title"_s, u"Score"_s }));
+    EXPECT_EQ(names, (std::vector<QString> { u"Context"_s, u"Model"_s, u"Title"_s, u"Score"_s }));
     EXPECT_EQ(row->Title(), u"new"_s);
     EXPECT_EQ(row->updates, 1);
 
-    // Another record id replaces the record.
-    row->Update(static_cast<ViewModel*>(MakeRow(8, u"other"_s).get()));
-    EXPECT_EQ(row->Model()->Id, 8);
+    // The same record object again announces nothing.
+    spy.clear();
+    row->SetModel(fresh->Model());
+    EXPECT_EQ(spy.count(), 0);
 }
 
 TEST(ModelWrapperTest, ForeignViewModelChangesNothingAndUntypedInitializeIsRefused)

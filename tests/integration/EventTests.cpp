@@ -4,15 +4,21 @@
 #include "api/model/Event.h"
 #include "api/model/EventDetails.h"
 #include "api/model/EventList.h"
+#include "api/model/EventOddsCategory.h"
+#include "api/model/EventOddsItem.h"
+#include "api/model/EventOddsList.h"
+#include "api/model/EventOddsUnit.h"
 #include "api/model/Incident.h"
 #include "api/model/Player.h"
 #include "api/model/Score.h"
 #include "api/model/Status.h"
 #include "api/model/Team.h"
+#include "api/model/TennisStatistics.h"
 #include "api/model/Vote.h"
 
 #include <QDateTime>
 #include <QLocale>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx::API;
@@ -137,6 +143,67 @@ TEST_F(SampleServiceTest, UnknownMatchIdsGiveNotFound)
         EXPECT_EQ(Get(u"/event/"_s + encoded + u"/details"_s).Status, 404) << id.toStdString();
         EXPECT_EQ(Get(u"/event/"_s + encoded + u"/incidents"_s).Status, 404) << id.toStdString();
     }
+}
+
+} // namespace Qorvalynx::Tests
+
+namespace Qorvalynx::Tests {
+
+// The details' flags and the sections' replies agree: a match flagged with odds has shown markets
+// whose prices carry bet slips, one without has none; a tennis match is told point by point and has
+// flat statistics under names the client translates.
+TEST_F(SampleServiceTest, DetailsFlagsAgreeWithTheOddsAndTennisReplies)
+{
+    int priced = 0;
+    int unpriced = 0;
+    for (const QString& sport : { u"football"_s, u"tennis"_s }) {
+        const auto list = ReadRecord<EventList>(Get(u"/list/popular/"_s + sport).Body);
+        ASSERT_TRUE(list) << sport.toStdString();
+        const auto events = list->ToFlatList();
+        ASSERT_FALSE(events.isEmpty());
+        for (const auto& row : events) {
+            const QString id = QString::number(row->Id);
+            const auto details = ReadRecord<EventDetails>(Get(u"/event/"_s + id + u"/details"_s).Body);
+            ASSERT_TRUE(details);
+            const bool tennis = sport == u"tennis"_s;
+            EXPECT_EQ(details->HasTennisStatistics, tennis);
+            EXPECT_EQ(details->HasPointByPoint, tennis);
+            EXPECT_NE(details->HasIncidents, tennis);
+            if (tennis) {
+                const auto statistics = ReadRecord<TennisStatistics>(Get(u"/event/"_s + id + u"/statistics"_s).Body);
+                ASSERT_TRUE(statistics && statistics->Items);
+                ASSERT_FALSE(statistics->Items->isEmpty());
+                EXPECT_EQ(statistics->Items->first()->Description, u"Aces"_s);
+                EXPECT_FALSE(statistics->Items->first()->HomeValue.isEmpty());
+            }
+
+            const auto oddsReply = Get(u"/event/"_s + id + u"/odds"_s);
+            ASSERT_EQ(oddsReply.Status, 200);
+            const auto odds = ReadRecord<EventOddsList>(oddsReply.Body);
+            EXPECT_EQ(odds != nullptr, details->HasOdds) << id.toStdString();
+            if (!odds) {
+                ++unpriced;
+                continue;
+            }
+            ++priced;
+            ASSERT_GE(odds->size(), 2);
+            EXPECT_EQ(odds->first()->Type, 1);
+            for (const auto& category : *odds) {
+                ASSERT_TRUE(category->Regular);
+                for (const auto& line : *category->Regular) {
+                    ASSERT_TRUE(line->Odds);
+                    for (const auto& unit : *line->Odds) {
+                        EXPECT_FALSE(unit->DecimalValue.isEmpty());
+                        EXPECT_TRUE(unit->FractionalValue.contains(u'/'));
+                        EXPECT_TRUE(QUrl(unit->BetSlipLink).scheme() == u"https"_s) << unit->BetSlipLink.toStdString();
+                    }
+                }
+            }
+
+        }
+    }
+    EXPECT_GT(priced, 0);
+    EXPECT_GT(unpriced, 0);
 }
 
 } // namespace Qorvalynx::Tests

@@ -70,6 +70,31 @@ QString ExpectedFile(const QString& viewName)
     return viewName.mid(QStringLiteral("Qorvalynx.Views.").size()).replace(u'.', u'/') + u".qml"_s;
 }
 
+// Registers a view for the life of the object and then puts back what the name stood for before
+// (or forgets it), so that no other test sees the stand-in.
+class ScopedViewRegistration
+{
+public:
+    ScopedViewRegistration(QString fullName, const QUrl& source)
+        : _fullName(std::move(fullName)), _previous(ViewRegistry::Find(_fullName))
+    {
+        ViewRegistry::Register(_fullName, source);
+    }
+    ScopedViewRegistration(const ScopedViewRegistration&) = delete;
+    ScopedViewRegistration& operator=(const ScopedViewRegistration&) = delete;
+    ~ScopedViewRegistration()
+    {
+        if (_previous)
+            ViewRegistry::Register(_fullName, _previous->Source);
+        else
+            ViewRegistry::Unregister(_fullName);
+    }
+
+private:
+    QString _fullName;
+    std::optional<ViewType> _previous;
+};
+
 } // namespace
 
 TEST(ViewLocatorTest, NameRuleReplacesEveryViewModelByView)
@@ -102,12 +127,23 @@ TEST(ViewLocatorTest, EveryPairedViewModelWithAViewFindsItsFileAndTheRankingBase
             EXPECT_TRUE(view->Source.toString().endsWith(ExpectedFile(viewName)));
         }
     }
-    // Concrete rankings views exist; their abstract bases still have none.
-    ViewRegistry::Register(u"Qorvalynx.Views.Pages.FootballRankingsPageView"_s, TestView("PlainTabView.qml"));
-    ViewRegistry::Register(u"Qorvalynx.Views.Tabs.FootballRankingsTabView"_s, TestView("PlainTabView.qml"));
-    EXPECT_TRUE(ViewLocator::LocateTypeForModelType(u"Qorvalynx::ViewModels::Pages::FootballRankingsPageViewModel"_s));
-    EXPECT_FALSE(ViewLocator::LocateTypeForModelType(u"Qorvalynx::ViewModels::Pages::RankingsPageViewModel"_s));
-    EXPECT_FALSE(ViewLocator::LocateTypeForModelType(u"Qorvalynx::ViewModels::Tabs::RankingsTabViewModel"_s));
+    // Concrete rankings views exist; their abstract bases still have none. Stand-ins are put in
+    // only for these checks: the real files come back afterwards, whatever test runs next.
+    const auto realTab = ViewRegistry::Find(u"Qorvalynx.Views.Tabs.FootballRankingsTabView"_s);
+    {
+        ScopedViewRegistration page(u"Qorvalynx.Views.Pages.FootballRankingsPageView"_s, TestView("PlainTabView.qml"));
+        ScopedViewRegistration tab(u"Qorvalynx.Views.Tabs.FootballRankingsTabView"_s, TestView("PlainTabView.qml"));
+        ScopedViewRegistration unknown(u"Qorvalynx.Views.Tabs.NoSuchTestView"_s, TestView("PlainTabView.qml"));
+        EXPECT_TRUE(ViewLocator::LocateTypeForModelType(u"Qorvalynx::ViewModels::Pages::FootballRankingsPageViewModel"_s));
+        EXPECT_FALSE(ViewLocator::LocateTypeForModelType(u"Qorvalynx::ViewModels::Pages::RankingsPageViewModel"_s));
+        EXPECT_FALSE(ViewLocator::LocateTypeForModelType(u"Qorvalynx::ViewModels::Tabs::RankingsTabViewModel"_s));
+    }
+    const auto restored = ViewRegistry::Find(u"Qorvalynx.Views.Tabs.FootballRankingsTabView"_s);
+    ASSERT_EQ(restored.has_value(), realTab.has_value());
+    if (realTab) {
+        EXPECT_EQ(restored->Source, realTab->Source);
+    }
+    EXPECT_FALSE(ViewRegistry::Find(u"Qorvalynx.Views.Tabs.NoSuchTestView"_s).has_value());
 }
 
 namespace {
@@ -115,12 +151,12 @@ namespace {
 struct HostFixture : ::testing::Test
 {
     QQmlEngine engine;
+    ScopedViewRegistration sample{u"Qorvalynx.Views.Tabs.SampleTabView"_s, TestView("SampleTabView.qml")};
     std::unique_ptr<QObject> host;
 
     HostFixture()
     {
         engine.addImportPath(u"qrc:/"_s);
-        ViewRegistry::Register(u"Qorvalynx.Views.Tabs.SampleTabView"_s, TestView("SampleTabView.qml"));
         host.reset(Create("import QtQuick\nItem { width: 120; height: 80 }"));
     }
 

@@ -44,6 +44,10 @@
 #include "api/model/Team.h"
 #include "api/model/TeamAverageRatings.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
 using namespace Qt::StringLiterals;
 
 namespace Qorvalynx::SampleService {
@@ -149,9 +153,11 @@ Json Statistics(const SampleServer& s, const MatchInfo& match, qint64 now)
     };
     std::vector<Stat> stats;
     if (match.Sport == 1 || match.Sport == 11) {
+        // Named as the service names them, so that the client finds their translations.
         stats = {{"aces", "Aces", int(r.Between(2, 14) * progress), int(r.Between(2, 14) * progress)},
-                 {"doubleFaults", "Double faults", int(r.Between(0, 6) * progress), int(r.Between(0, 6) * progress)},
-                 {"firstServe", "First serve", 55 + r.Below(20), 55 + r.Below(20)}};
+                 {"doubleFaults", "Double Faults", int(r.Between(0, 6) * progress), int(r.Between(0, 6) * progress)},
+                 {"servicePointsWon", "Service Points Won", int(r.Between(30, 60) * progress), int(r.Between(30, 60) * progress)},
+                 {"breakPoints", "Break Points", int(r.Between(0, 5) * progress), int(r.Between(0, 5) * progress)}};
     } else {
         int cards[2] = {0, 0};
         for (const auto& b : state.Bookings()) {
@@ -192,6 +198,134 @@ Json Statistics(const SampleServer& s, const MatchInfo& match, qint64 now)
         json[std::string("away") + st.Key] = std::to_string(st.Away);
     }
     return json;
+}
+
+// A price written in the three notations the client offers: decimal, a reduced fraction of the
+// winnings, and the American money line.
+std::shared_ptr<EventOddsUnit> OddsPrice(double price, const QString& choice, int change, const QString& betSlip)
+{
+    price = std::max(1.01, price);
+    auto unit = std::make_shared<EventOddsUnit>();
+    unit->DecimalValue = QString::number(price, 'f', 2);
+    int numerator = int(std::lround((price - 1) * 100));
+    int denominator = 100;
+    const int divisor = std::gcd(numerator, denominator);
+    numerator /= divisor;
+    denominator /= divisor;
+    unit->FractionalValue = QString::number(numerator) + u"/"_s + QString::number(denominator);
+    unit->AmericanValue = price >= 2 ? u"+"_s + QString::number(std::lround((price - 1) * 100))
+                                     : QString::number(std::lround(-100 / (price - 1)));
+    unit->Choice = choice;
+    unit->Change = change;
+    unit->BetSlipLink = betSlip;
+    return unit;
+}
+
+// The bookmaker's markets of a match: the result (with an in-play line while it is played), the
+// handicap lines and, for sports with draws, the goals and the double chance, plus a correct-score market
+// of a kind the client does not show. Prices follow the sides' strengths and move a little every five
+// minutes; once the match is over the choices that came in are marked. A match the bookmaker does not
+// price has no markets (an empty list).
+QList<std::shared_ptr<EventOddsCategory>> Odds(const SampleServer& s, const MatchInfo& match, qint64 now)
+{
+    QList<std::shared_ptr<EventOddsCategory>> markets;
+    if (!Records::OffersOdds(match))
+        return markets;
+    const auto& world = s.GetWorld();
+    const MatchState state(world, match);
+    const MatchMoment moment = state.At(now);
+    const bool finished = moment.Type == u"finished"_s;
+    const bool live = moment.Type == u"inprogress"_s;
+    const auto [homeFinal, awayFinal] = state.FinalScore();
+    const bool draws = SportProfiles()[size_t(match.Sport)].Kind == ScoringKind::Goals;
+    const bool goals = draws;
+
+    const double h = world.Teams()[size_t(match.Home)].Strength + 5;
+    const double a = world.Teams()[size_t(match.Away)].Strength;
+    const double draw = draws ? 0.26 : 0.0;
+    const double pHome = (1 - draw) * h / (h + a);
+    const double pAway = (1 - draw) * a / (h + a);
+    const int drift = int(Hash({match.Seed, uint64_t(now / 300)}) % 3) - 1;
+
+    const QString slipBase = u"https://www.bookmaker.example/betslip/?selection="_s + QString::number(match.Id);
+    int marketIndex = 0;
+    auto market = [&](const QString& name, int type) {
+        auto category = std::make_shared<EventOddsCategory>();
+        category->SourceId = QString::number(match.Id * 10 + marketIndex++);
+        category->Type = type;
+        category->Name = name;
+        category->Regular = QList<std::shared_ptr<EventOddsItem>>{};
+        markets.append(category);
+        return category;
+    };
+    auto line = [](const QString& handicap, QList<std::shared_ptr<EventOddsUnit>> units) {
+        auto item = std::make_shared<EventOddsItem>();
+        item->Handicap = handicap;
+        item->Odds = std::move(units);
+        return item;
+    };
+    auto slip = [&](int line, int choice) -> QString {
+        return slipBase + u"-"_s + QString::number(marketIndex - 1) + u"-"_s + QString::number(line) + u"-"_s
+               + QString::number(choice);
+    };
+    auto mark = [finished](std::shared_ptr<EventOddsUnit> unit, bool won) {
+        unit->Winning = finished && won;
+        return unit;
+    };
+
+    // The result.
+    {
+        auto category = market(u"Full time"_s, 1);
+        auto results = [&](int lineIndex, double shift, int change) {
+            QList<std::shared_ptr<EventOddsUnit>> units{
+                mark(OddsPrice(0.94 / std::max(0.02, pHome + shift), u"1"_s, change, slip(lineIndex, 0)), homeFinal > awayFinal)};
+            if (draws)
+                units.append(mark(OddsPrice(0.94 / draw, u"X"_s, 0, slip(lineIndex, 1)), homeFinal == awayFinal));
+            units.append(mark(OddsPrice(0.94 / std::max(0.02, pAway - shift), u"2"_s, -change, slip(lineIndex, 2)), awayFinal > homeFinal));
+            return units;
+        };
+        category->Regular->append(line(QString(), results(0, 0, drift)));
+        if (live) {
+            const double lead = std::clamp(0.08 * (moment.Home.Current - moment.Away.Current), -0.3, 0.3);
+            category->Live = QList<std::shared_ptr<EventOddsItem>>{line(QString(), results(1, lead, drift))};
+        }
+    }
+
+    // Handicap lines: the favourite gives a start to the other side.
+    {
+        auto category = market(u"Handicap"_s, 2);
+        const double step = goals ? 1.0 : 3.0;
+        for (int k = 0; k < 2; ++k) {
+            const double start = step * (k + 0.5);
+            const QString handicap = u"-"_s + QString::number(start) + u" / +"_s + QString::number(start);
+            const double shift = 0.12 * (k + 1);
+            const bool homeCovers = homeFinal - start > awayFinal;
+            category->Regular->append(line(handicap, {mark(OddsPrice(0.94 / std::max(0.05, pHome - shift), u"1"_s, k == 0 ? drift : 0, slip(k, 0)), homeCovers),
+                                                      mark(OddsPrice(0.94 / std::min(0.95, pAway + shift + draw), u"2"_s, k == 0 ? -drift : 0, slip(k, 1)), !homeCovers)}));
+        }
+    }
+
+    // The goals of the match.
+    if (goals) {
+        auto category = market(u"Match goals"_s, 1);
+        const bool over = homeFinal + awayFinal > 2;
+        category->Regular->append(line(u"2.5"_s, {mark(OddsPrice(1.9, u"Over"_s, 0, slip(0, 0)), over),
+                                                  mark(OddsPrice(1.9, u"Under"_s, 0, slip(0, 1)), !over)}));
+    }
+
+    if (draws) {
+        auto category = market(u"Double chance"_s, 1);
+        category->Regular->append(line(QString(), {mark(OddsPrice(0.94 / (pHome + draw), u"1X"_s, 0, slip(0, 0)), homeFinal >= awayFinal),
+                                                   mark(OddsPrice(0.94 / (pHome + pAway), u"12"_s, 0, slip(0, 1)), homeFinal != awayFinal),
+                                                   mark(OddsPrice(0.94 / (pAway + draw), u"X2"_s, 0, slip(0, 2)), awayFinal >= homeFinal)}));
+    }
+
+    // A kind of market the client leaves out.
+    {
+        auto category = market(u"Correct score"_s, 3);
+        category->Regular->append(line(QString(), {OddsPrice(7.5, u"1-0"_s, 0, slip(0, 0)), OddsPrice(9.0, u"0-1"_s, 0, slip(0, 1))}));
+    }
+    return markets;
 }
 
 QList<std::shared_ptr<CricketInning>> Innings(const SampleServer& s, const MatchInfo& match, qint64 now)
@@ -447,40 +581,10 @@ void AddEventEndpoints(SampleServer& server)
     });
 
     server.AddRoute("GET", u"/event/{eventId}/odds"_s, [s](const SampleRequest& r) {
-        // Full-time odds from the sides' strengths, moving a little while the match is live.
         const auto match = FindMatch(*s, r.Args[0]);
         if (!match)
             return SampleReply::NotFound();
-        const auto& world = s->GetWorld();
-        const double h = world.Teams()[size_t(match->Home)].Strength + 5;
-        const double a = world.Teams()[size_t(match->Away)].Strength;
-        const bool draws = SportProfiles()[size_t(match->Sport)].Kind == ScoringKind::Goals;
-        const double draw = draws ? 0.26 : 0.0;
-        const double pHome = (1 - draw) * h / (h + a);
-        const double pAway = (1 - draw) * a / (h + a);
-        auto unit = [&](const char* choice, double p, int change) {
-            auto u = std::make_shared<EventOddsUnit>();
-            const double odds = std::max(1.01, 0.94 / p);
-            u->DecimalValue = QString::number(odds, 'f', 2);
-            u->FractionalValue = QString::number(int((odds - 1) * 100)) + u"/100"_s;
-            u->AmericanValue = odds >= 2 ? u"+"_s + QString::number(int((odds - 1) * 100)) : QString::number(int(-100 / (odds - 1)));
-            u->Choice = QLatin1String(choice);
-            u->Change = change;
-            return u;
-        };
-        const int drift = int(Hash({match->Seed, uint64_t(r.Now / 300)}) % 3) - 1;
-        auto item = std::make_shared<EventOddsItem>();
-        QList<std::shared_ptr<EventOddsUnit>> units{unit("1", pHome, drift)};
-        if (draws)
-            units.append(unit("X", draw, 0));
-        units.append(unit("2", pAway, -drift));
-        item->Odds = units;
-        auto category = std::make_shared<EventOddsCategory>();
-        category->SourceId = QString::number(match->Id);
-        category->Type = 1;
-        category->Name = u"Full time"_s;
-        category->Regular = QList<std::shared_ptr<EventOddsItem>>{item};
-        return SampleReply::Json(WriteList(QList<std::shared_ptr<EventOddsCategory>>{category}));
+        return SampleReply::Json(WriteList(QList<std::shared_ptr<EventOddsCategory>>(Odds(*s, *match, r.Now))));
     });
 
     server.AddRoute("GET", u"/event/{eventId}/score-graph"_s, [s](const SampleRequest& r) {

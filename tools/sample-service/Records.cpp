@@ -444,7 +444,8 @@ std::shared_ptr<Model::EventDetails> Records::EventDetails(const MatchInfo& matc
     d->Vote = vote;
     const bool team = !_world.Teams()[size_t(match.Home)].Individual;
     d->HasStandings = team;
-    d->HasIncidents = true;
+    // A tennis match is told point by point; the incidents would take the list's place.
+    d->HasIncidents = match.Sport != 1;
     d->HasHighlights = match.Seed % 3 == 0;
     d->HasStatistics = true;
     d->HasTennisStatistics = match.Sport == 1;
@@ -452,8 +453,13 @@ std::shared_ptr<Model::EventDetails> Records::EventDetails(const MatchInfo& matc
     d->HasLineups = team;
     d->HasEventPlayerStatistics = _world.Tournaments()[size_t(match.Tournament)].PlayerStatistics;
     d->HasPointByPoint = match.Sport == 1;
-    d->HasOdds = true;
+    d->HasOdds = OffersOdds(match);
     return d;
+}
+
+bool Records::OffersOdds(const MatchInfo& match)
+{
+    return match.Sport != 6 && match.Fate == MatchFate::Played && match.Seed % 4 != 0;
 }
 
 } // namespace Qorvalynx::SampleService

@@ -45,6 +45,9 @@ public:
     QList<std::shared_ptr<Model::Incident>> Incidents(const MatchInfo& match, qint64 now) const;
     std::shared_ptr<Model::EventDetails> EventDetails(const MatchInfo& match, qint64 now) const;
 
+    // Whether the bookmaker prices the match (the details' odds flag and the odds reply agree on it).
+    static bool OffersOdds(const MatchInfo& match);
+
     // The season year current at a moment (seasons follow the calendar year).
     static int CurrentYear(qint64 now);
 

@@ -5,6 +5,9 @@
 #include <QMetaProperty>
 #include <QSequentialIterable>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace Qorvalynx::Controls {
@@ -80,10 +83,9 @@ void GroupedItemsModel::SetTemplateKeySelector(TemplateKeySelector selector)
 
 void GroupedItemsModel::Clear()
 {
-    for (Group& group : _groups) {
-        UnwatchChildren(group);
-        delete group.evaluator;
-    }
+    UnwatchSource();
+    for (auto& group : _groups)
+        Unwatch(*group);
     _groups.clear();
     _rows.clear();
     _groupTypes.clear();
@@ -101,28 +103,183 @@ void GroupedItemsModel::SetGroupItemsSource(const QVariant& source, const QStrin
     Clear();
     _itemsPath = itemsPath;
     if (!none) {
-        const QVariantList groups = ToList(source);
-        _groups.resize(groups.size());
-        for (int i = 0; i < groups.size(); ++i) {
-            Group& group = _groups[i];
-            group.item = groups[i];
-            group.object = groups[i].value<QObject*>();
-            _groupTypes.insert(TypeName(groups[i]));
-            WatchGroup(i);
-            WatchChildren(i);
-            _rows.push_back(Row{group.item, true, i});
-            const QVariantList children = ToList(group.children);
-            for (const QVariant& child : children)
-                _rows.push_back(Row{child, false, i});
-            group.count = static_cast<int>(children.size());
+        for (const QVariant& item : ToList(source)) {
+            auto group = MakeGroup(item);
+            _rows.push_back(Row{group->item, true});
+            for (const QVariant& child : ToList(group->children))
+                _rows.push_back(Row{child, false});
+            _groups.push_back(std::move(group));
         }
+        UpdateGroupTypes();
+        WatchSource(AsItemModel(source));
     }
     endResetModel();
 }
 
-void GroupedItemsModel::WatchGroup(int groupIndex)
+std::unique_ptr<GroupedItemsModel::Group> GroupedItemsModel::MakeGroup(const QVariant& item)
 {
-    Group& group = _groups[groupIndex];
+    auto group = std::make_unique<Group>();
+    group->item = item;
+    group->object = item.value<QObject*>();
+    WatchGroup(*group);
+    WatchChildren(*group);
+    group->count = static_cast<int>(ToList(group->children).size());
+    return group;
+}
+
+void GroupedItemsModel::UpdateGroupTypes()
+{
+    _groupTypes.clear();
+    for (const auto& group : _groups)
+        _groupTypes.insert(TypeName(group->item));
+}
+
+void GroupedItemsModel::WatchSource(QAbstractItemModel* source)
+{
+    _sourceModel = source;
+    if (!source)
+        return;
+    auto& c = _sourceConnections;
+    c.push_back(connect(source, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        if (!parent.isValid())
+            InsertGroups(first, last);
+    }));
+    c.push_back(connect(source, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex& parent, int first, int last) {
+        if (!parent.isValid())
+            RemoveGroups(first, last);
+    }));
+    c.push_back(connect(source, &QAbstractItemModel::rowsMoved, this,
+                        [this](const QModelIndex& parent, int first, int last, const QModelIndex& destinationParent, int row) {
+                            if (!parent.isValid() && !destinationParent.isValid())
+                                MoveGroups(first, last, row);
+                        }));
+    c.push_back(connect(source, &QAbstractItemModel::dataChanged, this,
+                        [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                            ReplaceChangedGroups(topLeft.row(), bottomRight.row());
+                        }));
+    c.push_back(connect(source, &QAbstractItemModel::modelReset, this, [this] { RebuildFromSource(); }));
+    c.push_back(connect(source, &QAbstractItemModel::layoutChanged, this, [this] { RebuildFromSource(); }));
+    c.push_back(connect(source, &QObject::destroyed, this, [this] {
+        UnwatchSource();
+        beginResetModel();
+        for (auto& group : _groups)
+            Unwatch(*group);
+        _groups.clear();
+        _rows.clear();
+        _groupTypes.clear();
+        endResetModel();
+    }));
+}
+
+void GroupedItemsModel::UnwatchSource()
+{
+    for (const auto& connection : _sourceConnections)
+        disconnect(connection);
+    _sourceConnections.clear();
+    _sourceModel = nullptr;
+}
+
+void GroupedItemsModel::RebuildFromSource()
+{
+    QPointer<QAbstractItemModel> source = _sourceModel;
+    if (!source)
+        return;
+    SetGroupItemsSource(QVariant::fromValue<QObject*>(source.data()), _itemsPath);
+}
+
+int GroupedItemsModel::IndexOfGroup(const Group* group) const
+{
+    for (size_t i = 0; i < _groups.size(); ++i) {
+        if (_groups[i].get() == group)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int GroupedItemsModel::RowsOfGroups(int first, int last) const
+{
+    int rows = 0;
+    for (int i = first; i <= last; ++i)
+        rows += 1 + _groups[i]->count;
+    return rows;
+}
+
+void GroupedItemsModel::InsertGroups(int first, int last)
+{
+    const int groupCount = static_cast<int>(_groups.size());
+    if (!_sourceModel || first < 0 || first > groupCount || last < first)
+        return RebuildFromSource();
+    std::vector<std::unique_ptr<Group>> added;
+    std::vector<Row> rows;
+    for (int i = first; i <= last; ++i) {
+        auto group = MakeGroup(ModelItem(_sourceModel, i));
+        rows.push_back(Row{group->item, true});
+        for (const QVariant& child : ToList(group->children))
+            rows.push_back(Row{child, false});
+        added.push_back(std::move(group));
+    }
+    const int start = GroupRow(first);
+    beginInsertRows({}, start, start + static_cast<int>(rows.size()) - 1);
+    _rows.insert(_rows.begin() + start, rows.begin(), rows.end());
+    _groups.insert(_groups.begin() + first, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    UpdateGroupTypes();
+    endInsertRows();
+}
+
+void GroupedItemsModel::RemoveGroups(int first, int last)
+{
+    if (first < 0 || last >= static_cast<int>(_groups.size()) || last < first)
+        return RebuildFromSource();
+    const int start = GroupRow(first);
+    const int count = RowsOfGroups(first, last);
+    beginRemoveRows({}, start, start + count - 1);
+    _rows.erase(_rows.begin() + start, _rows.begin() + start + count);
+    for (int i = first; i <= last; ++i)
+        Unwatch(*_groups[i]);
+    _groups.erase(_groups.begin() + first, _groups.begin() + last + 1);
+    UpdateGroupTypes();
+    endRemoveRows();
+}
+
+void GroupedItemsModel::MoveGroups(int first, int last, int destination)
+{
+    const int groupCount = static_cast<int>(_groups.size());
+    if (first < 0 || last >= groupCount || last < first || destination < 0 || destination > groupCount)
+        return RebuildFromSource();
+    if (destination >= first && destination <= last + 1)
+        return;
+    const int start = GroupRow(first);
+    const int end = start + RowsOfGroups(first, last) - 1;
+    const int destinationRow = GroupRow(destination);
+    if (!beginMoveRows({}, start, end, {}, destinationRow))
+        return;
+    if (destination < first) {
+        std::rotate(_groups.begin() + destination, _groups.begin() + first, _groups.begin() + last + 1);
+        std::rotate(_rows.begin() + destinationRow, _rows.begin() + start, _rows.begin() + end + 1);
+    } else {
+        std::rotate(_groups.begin() + first, _groups.begin() + last + 1, _groups.begin() + destination);
+        std::rotate(_rows.begin() + start, _rows.begin() + end + 1, _rows.begin() + destinationRow);
+    }
+    endMoveRows();
+}
+
+void GroupedItemsModel::ReplaceChangedGroups(int first, int last)
+{
+    if (!_sourceModel)
+        return;
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(_groups.size()) - 1);
+    // A row of the source that now holds another group: the old group goes, the new one comes.
+    for (int i = first; i <= last; ++i) {
+        if (ModelItem(_sourceModel, i) == _groups[i]->item)
+            continue;
+        RemoveGroups(i, i);
+        InsertGroups(i, i);
+    }
+}
+
+void GroupedItemsModel::WatchGroup(Group& group)
+{
     if (!group.object || _itemsPath.isEmpty())
         return;
     const QMetaObject* meta = group.object->metaObject();
@@ -132,15 +289,15 @@ void GroupedItemsModel::WatchGroup(int groupIndex)
     const QMetaProperty property = meta->property(propertyIndex);
     if (!property.hasNotifySignal())
         return;
-    group.evaluator = new ItemsPathBindingEvaluator(groupIndex, [this](int index) { OnChildrenReplaced(index); }, nullptr);
+    Group* target = &group;
+    group.evaluator = std::make_unique<ItemsPathBindingEvaluator>([this, target] { OnChildrenReplaced(target); }, nullptr);
     const QMetaMethod slot = group.evaluator->metaObject()->method(
         group.evaluator->metaObject()->indexOfSlot("OnTargetChanged()"));
-    group.connections.push_back(QObject::connect(group.object, property.notifySignal(), group.evaluator, slot));
+    group.pathConnection = QObject::connect(group.object, property.notifySignal(), group.evaluator.get(), slot);
 }
 
-void GroupedItemsModel::WatchChildren(int groupIndex)
+void GroupedItemsModel::WatchChildren(Group& group)
 {
-    Group& group = _groups[groupIndex];
     group.children = QVariant();
     if (group.object && !_itemsPath.isEmpty())
         group.children = group.object->property(_itemsPath.toUtf8().constData());
@@ -152,34 +309,33 @@ void GroupedItemsModel::WatchChildren(int groupIndex)
     group.childModel = model;
     if (!model)
         return;
+    Group* target = &group;
     auto& c = group.connections;
     c.push_back(connect(model, &QAbstractItemModel::rowsInserted, this,
-                        [this, groupIndex](const QModelIndex& parent, int first, int last) {
+                        [this, target](const QModelIndex& parent, int first, int last) {
                             if (!parent.isValid())
-                                OnRowsInserted(groupIndex, first, last);
+                                OnRowsInserted(target, first, last);
                         }));
     c.push_back(connect(model, &QAbstractItemModel::rowsRemoved, this,
-                        [this, groupIndex](const QModelIndex& parent, int first, int last) {
+                        [this, target](const QModelIndex& parent, int first, int last) {
                             if (!parent.isValid())
-                                OnRowsRemoved(groupIndex, first, last);
+                                OnRowsRemoved(target, first, last);
                         }));
     c.push_back(connect(model, &QAbstractItemModel::rowsMoved, this,
-                        [this, groupIndex](const QModelIndex& parent, int first, int last, const QModelIndex&, int row) {
+                        [this, target](const QModelIndex& parent, int first, int last, const QModelIndex&, int row) {
                             if (!parent.isValid())
-                                OnRowsMoved(groupIndex, first, last, row);
+                                OnRowsMoved(target, first, last, row);
                         }));
     c.push_back(connect(model, &QAbstractItemModel::dataChanged, this,
-                        [this, groupIndex](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                            OnDataChanged(groupIndex, topLeft.row(), bottomRight.row());
+                        [this, target](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                            OnDataChanged(target, topLeft.row(), bottomRight.row());
                         }));
-    c.push_back(connect(model, &QAbstractItemModel::modelReset, this,
-                        [this, groupIndex] { OnChildrenReplaced(groupIndex); }));
-    c.push_back(connect(model, &QAbstractItemModel::layoutChanged, this,
-                        [this, groupIndex] { OnChildrenReplaced(groupIndex); }));
-    c.push_back(connect(model, &QObject::destroyed, this, [this, groupIndex] {
-        _groups[groupIndex].childModel = nullptr;
-        _groups[groupIndex].children = QVariant();
-        OnChildrenReplaced(groupIndex);
+    c.push_back(connect(model, &QAbstractItemModel::modelReset, this, [this, target] { OnChildrenReplaced(target); }));
+    c.push_back(connect(model, &QAbstractItemModel::layoutChanged, this, [this, target] { OnChildrenReplaced(target); }));
+    c.push_back(connect(model, &QObject::destroyed, this, [this, target] {
+        target->childModel = nullptr;
+        target->children = QVariant();
+        OnChildrenReplaced(target);
     }));
 }
 
@@ -190,39 +346,36 @@ void GroupedItemsModel::UnwatchChildren(Group& group)
     group.connections.clear();
 }
 
+void GroupedItemsModel::Unwatch(Group& group)
+{
+    UnwatchChildren(group);
+    disconnect(group.pathConnection);
+    group.evaluator.reset();
+}
+
 int GroupedItemsModel::GroupRow(int groupIndex) const
 {
     int row = 0;
     for (int i = 0; i < groupIndex; ++i)
-        row += 1 + _groups[i].count;
+        row += 1 + _groups[i]->count;
     return row;
 }
 
-int GroupedItemsModel::ChildCount(int groupIndex) const
+QVariant GroupedItemsModel::ChildAt(const Group& group, int childRow) const
 {
-    return _groups[groupIndex].count;
-}
-
-QVariant GroupedItemsModel::ChildAt(int groupIndex, int childRow) const
-{
-    const Group& group = _groups[groupIndex];
     if (group.childModel)
         return ModelItem(group.childModel, childRow);
     return ToList(group.children).value(childRow);
 }
 
-void GroupedItemsModel::OnChildrenReplaced(int groupIndex)
+void GroupedItemsModel::OnChildrenReplaced(Group* target)
 {
-    if (groupIndex < 0 || groupIndex >= static_cast<int>(_groups.size()))
+    const int groupIndex = IndexOfGroup(target);
+    if (groupIndex < 0)
         return;
-    Group& group = _groups[groupIndex];
+    Group& group = *target;
     // Keep the watch on the group's property; renew the watch on its children.
-    std::vector<QMetaObject::Connection> keep;
-    if (group.evaluator && !group.connections.empty())
-        keep.push_back(group.connections.front());
-    for (size_t i = keep.empty() ? 0 : 1; i < group.connections.size(); ++i)
-        disconnect(group.connections[i]);
-    group.connections = keep;
+    UnwatchChildren(group);
 
     const int groupRow = GroupRow(groupIndex);
     if (group.count > 0) {
@@ -231,39 +384,45 @@ void GroupedItemsModel::OnChildrenReplaced(int groupIndex)
         group.count = 0;
         endRemoveRows();
     }
-    WatchChildren(groupIndex);
+    WatchChildren(group);
     const QVariantList children = ToList(group.children);
     if (!children.isEmpty()) {
         beginInsertRows({}, groupRow + 1, groupRow + static_cast<int>(children.size()));
         std::vector<Row> rows;
         for (const QVariant& child : children)
-            rows.push_back(Row{child, false, groupIndex});
+            rows.push_back(Row{child, false});
         _rows.insert(_rows.begin() + groupRow + 1, rows.begin(), rows.end());
         group.count = static_cast<int>(children.size());
         endInsertRows();
     }
 }
 
-void GroupedItemsModel::OnRowsInserted(int groupIndex, int first, int last)
+void GroupedItemsModel::OnRowsInserted(Group* target, int first, int last)
 {
-    Group& group = _groups[groupIndex];
+    const int groupIndex = IndexOfGroup(target);
+    if (groupIndex < 0)
+        return;
+    Group& group = *target;
     if (first < 0 || first > group.count || last < first)
-        return OnChildrenReplaced(groupIndex);
+        return OnChildrenReplaced(target);
     const int groupRow = GroupRow(groupIndex);
     std::vector<Row> rows;
     for (int child = first; child <= last; ++child)
-        rows.push_back(Row{ChildAt(groupIndex, child), false, groupIndex});
+        rows.push_back(Row{ChildAt(group, child), false});
     beginInsertRows({}, groupRow + 1 + first, groupRow + 1 + last);
     _rows.insert(_rows.begin() + groupRow + 1 + first, rows.begin(), rows.end());
     group.count += last - first + 1;
     endInsertRows();
 }
 
-void GroupedItemsModel::OnRowsRemoved(int groupIndex, int first, int last)
+void GroupedItemsModel::OnRowsRemoved(Group* target, int first, int last)
 {
-    Group& group = _groups[groupIndex];
+    const int groupIndex = IndexOfGroup(target);
+    if (groupIndex < 0)
+        return;
+    Group& group = *target;
     if (first < 0 || last >= group.count || last < first)
-        return OnChildrenReplaced(groupIndex);
+        return OnChildrenReplaced(target);
     const int groupRow = GroupRow(groupIndex);
     beginRemoveRows({}, groupRow + 1 + first, groupRow + 1 + last);
     _rows.erase(_rows.begin() + groupRow + 1 + first, _rows.begin() + groupRow + 2 + last);
@@ -271,11 +430,14 @@ void GroupedItemsModel::OnRowsRemoved(int groupIndex, int first, int last)
     endRemoveRows();
 }
 
-void GroupedItemsModel::OnRowsMoved(int groupIndex, int first, int last, int destination)
+void GroupedItemsModel::OnRowsMoved(Group* target, int first, int last, int destination)
 {
-    Group& group = _groups[groupIndex];
+    const int groupIndex = IndexOfGroup(target);
+    if (groupIndex < 0)
+        return;
+    Group& group = *target;
     if (first < 0 || last >= group.count || last < first || destination < 0 || destination > group.count)
-        return OnChildrenReplaced(groupIndex);
+        return OnChildrenReplaced(target);
     const int groupRow = GroupRow(groupIndex);
     const int base = groupRow + 1;
     if (!beginMoveRows({}, base + first, base + last, {}, base + destination))
@@ -288,16 +450,19 @@ void GroupedItemsModel::OnRowsMoved(int groupIndex, int first, int last, int des
     endMoveRows();
 }
 
-void GroupedItemsModel::OnDataChanged(int groupIndex, int first, int last)
+void GroupedItemsModel::OnDataChanged(Group* target, int first, int last)
 {
-    Group& group = _groups[groupIndex];
+    const int groupIndex = IndexOfGroup(target);
+    if (groupIndex < 0)
+        return;
+    Group& group = *target;
     first = std::max(first, 0);
     last = std::min(last, group.count - 1);
     if (last < first)
         return;
     const int base = GroupRow(groupIndex) + 1;
     for (int child = first; child <= last; ++child)
-        _rows[base + child].item = ChildAt(groupIndex, child);
+        _rows[base + child].item = ChildAt(group, child);
     emit dataChanged(index(base + first), index(base + last));
 }
 

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Qorvalynx::Controls {
@@ -14,24 +15,24 @@ class ItemsPathBindingEvaluator : public QObject
 {
     Q_OBJECT
 public:
-    ItemsPathBindingEvaluator(int groupIndex, std::function<void(int)> onTargetChanged, QObject* parent)
-        : QObject(parent), _groupIndex(groupIndex), _onTargetChanged(std::move(onTargetChanged))
+    ItemsPathBindingEvaluator(std::function<void()> onTargetChanged, QObject* parent)
+        : QObject(parent), _onTargetChanged(std::move(onTargetChanged))
     {
     }
 
 public slots:
-    void OnTargetChanged() { _onTargetChanged(_groupIndex); }
+    void OnTargetChanged() { _onTargetChanged(); }
 
 private:
-    int _groupIndex;
-    std::function<void(int)> _onTargetChanged;
+    std::function<void()> _onTargetChanged;
 };
 
 // The flat list behind a grouped list: each group followed by its children, in display order.
 // Groups come from a collection (an item model, whose "item" role or display role holds the group,
 // or a list); each group's children are the value of its property named by the items path (an item
-// model, whose changes are followed, or a plain list). Changes of the group collection itself are not
-// followed: a new group collection rebuilds the list.
+// model, whose changes are followed, or a plain list). An item model of groups is followed too:
+// groups inserted, removed or moved there insert, remove or move their header and rows here (a
+// reset of it rebuilds the list); a new group collection rebuilds the list.
 class GroupedItemsModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -62,11 +63,11 @@ public:
     static QVariantList ToList(const QVariant& value);
 
 private:
+    struct Group;
     struct Row
     {
         QVariant item;
         bool isGroup = false;
-        int group = -1;
     };
     struct Group
     {
@@ -75,25 +76,39 @@ private:
         QVariant children;
         QPointer<QAbstractItemModel> childModel;
         int count = 0;
-        ItemsPathBindingEvaluator* evaluator = nullptr;
+        std::unique_ptr<ItemsPathBindingEvaluator> evaluator;
+        QMetaObject::Connection pathConnection;
         std::vector<QMetaObject::Connection> connections;
     };
 
     void Clear();
-    void WatchGroup(int groupIndex);
-    void WatchChildren(int groupIndex);
+    std::unique_ptr<Group> MakeGroup(const QVariant& item);
+    void WatchGroup(Group& group);
+    void WatchChildren(Group& group);
     void UnwatchChildren(Group& group);
+    void Unwatch(Group& group);
+    void WatchSource(QAbstractItemModel* source);
+    void UnwatchSource();
+    void UpdateGroupTypes();
+    int IndexOfGroup(const Group* group) const;
     int GroupRow(int groupIndex) const;
-    int ChildCount(int groupIndex) const;
-    void OnChildrenReplaced(int groupIndex);
-    void OnRowsInserted(int groupIndex, int first, int last);
-    void OnRowsRemoved(int groupIndex, int first, int last);
-    void OnRowsMoved(int groupIndex, int first, int last, int destination);
-    void OnDataChanged(int groupIndex, int first, int last);
-    QVariant ChildAt(int groupIndex, int childRow) const;
+    int RowsOfGroups(int first, int last) const;
+    void InsertGroups(int first, int last);
+    void RemoveGroups(int first, int last);
+    void MoveGroups(int first, int last, int destination);
+    void ReplaceChangedGroups(int first, int last);
+    void RebuildFromSource();
+    void OnChildrenReplaced(Group* group);
+    void OnRowsInserted(Group* group, int first, int last);
+    void OnRowsRemoved(Group* group, int first, int last);
+    void OnRowsMoved(Group* group, int first, int last, int destination);
+    void OnDataChanged(Group* group, int first, int last);
+    QVariant ChildAt(const Group& group, int childRow) const;
 
     std::vector<Row> _rows;
-    std::vector<Group> _groups;
+    std::vector<std::unique_ptr<Group>> _groups;
+    QPointer<QAbstractItemModel> _sourceModel;
+    std::vector<QMetaObject::Connection> _sourceConnections;
     QSet<QByteArray> _groupTypes;
     QString _itemsPath;
     TemplateKeySelector _templateKeySelector;

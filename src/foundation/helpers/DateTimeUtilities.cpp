@@ -18,14 +18,52 @@ QString Format(const QDateTime& dateTime, const QString& format)
     if (format.isNull() || format == u"d"_s)
         return locale.toString(dateTime.date(), QLocale::ShortFormat);
     if (format == u"t"_s)
-        return locale.toString(dateTime.time(), QLocale::ShortFormat);
+        return DateTimeUtilities::ShortTimeString(dateTime.time(), locale);
     if (format == u"g"_s)
         return locale.toString(dateTime.date(), QLocale::ShortFormat) % u' '
-               % locale.toString(dateTime.time(), QLocale::ShortFormat);
+               % DateTimeUtilities::ShortTimeString(dateTime.time(), locale);
     return locale.toString(dateTime, format);
 }
 
+bool IsSecondsField(QChar c)
+{
+    return c == u's' || c == u'z';
+}
+
 } // namespace
+
+QString DateTimeUtilities::ShortTimePattern(const QLocale& locale)
+{
+    // Some locales (the C locale among them) give seconds in their short pattern: take them out,
+    // together with the separator before them. Quoted literals are kept as they are.
+    const QString pattern = locale.timeFormat(QLocale::ShortFormat);
+    QString result;
+    result.reserve(pattern.size());
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+            result += c;
+            continue;
+        }
+        if (quoted || !IsSecondsField(c)) {
+            result += c;
+            continue;
+        }
+        // Drop the separator that joined the field to the one before it (":" in "mm:ss").
+        while (!result.isEmpty() && !result.back().isLetter() && result.back() != u'\'' && !result.back().isSpace())
+            result.chop(1);
+        while (i + 1 < pattern.size() && IsSecondsField(pattern.at(i + 1)))
+            ++i;
+    }
+    return result.trimmed();
+}
+
+QString DateTimeUtilities::ShortTimeString(const QTime& time, const QLocale& locale)
+{
+    return locale.toString(time, ShortTimePattern(locale));
+}
 
 QDateTime DateTimeUtilities::Epoch()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QTimeZone>
 
@@ -71,6 +72,11 @@ public:
     static QString FromTimeStampToTimeString(qint64 timestamp);
     static QString FromDateTimeToDateTimeString(const QDateTime& dateTime);
     static QString FromTimeStampToDateTimeString(qint64 timestamp);
+
+    // The locale's short time pattern with hours and minutes only (no seconds), and a time in it:
+    // "19:30", "7:30 PM". This is the "t" format.
+    static QString ShortTimePattern(const QLocale& locale);
+    static QString ShortTimeString(const QTime& time, const QLocale& locale);
 
     static Qt::DayOfWeek FirstDayOfWeek();
 };

@@ -3,6 +3,9 @@
 #include "foundation/infrastructure/ExceptionLogger.h"
 #include "foundation/infrastructure/Exceptions.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <algorithm>
 
 namespace Qorvalynx::Infrastructure {
@@ -37,6 +40,10 @@ bool EventAggregator::Handler::Handles(const MessageType& messageType) const
 
 bool EventAggregator::Handler::Handle(const Message& message, std::vector<std::exception_ptr>& failures) const
 {
+    std::lock_guard gate(_gate);
+    // Unsubscribed since the snapshot was taken (its owner may be on its way out): skipped.
+    if (!_active)
+        return true;
     std::shared_ptr<IHandle<>> keepAlive;
     if (_byObject) {
         if (_object.isNull())
@@ -54,6 +61,27 @@ bool EventAggregator::Handler::Handle(const Message& message, std::vector<std::e
         }
     }
     return true;
+}
+
+void EventAggregator::Handler::Deactivate() const
+{
+    _active = false;
+    if (_gate.try_lock()) {
+        _gate.unlock();
+        return;
+    }
+    // A delivery runs on another thread. On the UI thread, keep running the calls that workers
+    // hand to it meanwhile: the handler may be waiting for one of them.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread()) {
+        std::lock_guard wait(_gate);
+        return;
+    }
+    while (!_gate.try_lock()) {
+        QCoreApplication::sendPostedEvents(application, QEvent::MetaCall);
+        QThread::yieldCurrentThread();
+    }
+    _gate.unlock();
 }
 
 bool EventAggregator::HandlerExistsFor(const MessageType& messageType) const
@@ -98,10 +126,17 @@ void EventAggregator::Unsubscribe(const IHandle<>* subscriber)
 {
     if (!subscriber)
         throw ArgumentNullException(QStringLiteral("subscriber"));
-    std::lock_guard lock(_lock);
-    auto it = std::find_if(_handlers.begin(), _handlers.end(), [&](const auto& h) { return h->Matches(subscriber); });
-    if (it != _handlers.end())
+    std::shared_ptr<Handler> removed;
+    {
+        std::lock_guard lock(_lock);
+        auto it = std::find_if(_handlers.begin(), _handlers.end(), [&](const auto& h) { return h->Matches(subscriber); });
+        if (it == _handlers.end())
+            return;
+        removed = *it;
         _handlers.erase(it);
+    }
+    // Outside the bus's lock: the delivery being waited for may need it.
+    removed->Deactivate();
 }
 
 void EventAggregator::Publish(const Message& message, const Marshal& marshal)

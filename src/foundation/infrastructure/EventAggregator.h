@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -14,6 +15,13 @@ namespace Qorvalynx::Infrastructure {
 // does not stop the delivery to the others: once all were served, the first failure is raised where
 // the delivery ran and any further ones go to the exception logger. Subscribers found dead during a
 // delivery are removed afterwards. No handler ever runs under the bus's lock.
+//
+// Deliveries may run on workers while a subscriber is destroyed on its own thread. A subscriber
+// therefore unsubscribes in its destructor, and Unsubscribe waits until a delivery to it that is
+// under way on another thread has ended; after Unsubscribe returns, the subscriber receives
+// nothing, also from deliveries that took their snapshot before. While the UI thread waits, it
+// still runs what workers hand to it through the dispatcher, so a handler that waits for the UI
+// thread cannot hold the wait up.
 class EventAggregator : public IEventAggregator
 {
 public:
@@ -29,8 +37,14 @@ public:
         // False when the subscriber no longer exists. Failures of the handling operations are
         // collected into failures; every entry is still served.
         bool Handle(const Message& message, std::vector<std::exception_ptr>& failures) const;
+        // Ends the deliveries to the subscriber: waits for one running on another thread.
+        void Deactivate() const;
 
     private:
+        // Held while the subscriber handles a message; recursive, so that a handler may publish
+        // to itself or unsubscribe itself.
+        mutable std::recursive_mutex _gate;
+        mutable std::atomic<bool> _active { true };
         std::weak_ptr<IHandle<>> _shared;
         QPointer<QObject> _object;
         const IHandle<>* _identity;

@@ -14,13 +14,14 @@
 
 // Declares a bindable property kept in the property bag: a Q_PROPERTY with its own NOTIFY signal
 // (Name##Changed), the getter Name() and the setter Set##Name(). The optional third argument is the
-// default value returned while the property was never set (Type{...}). Leaves the class in a
-// public section. A type with a comma in it needs an alias first.
+// default value returned while the property was never set (Type{...}); the setter compares a first
+// write with that default, so writing it changes nothing and any other value is announced. Leaves
+// the class in a public section. A type with a comma in it needs an alias first.
 #define QORV_PROPERTY(Type, Name, ...)                                                                 \
     Q_PROPERTY(Type Name READ Name WRITE Set##Name NOTIFY Name##Changed)                               \
 public:                                                                                                \
     Type Name() const { return this->template GetPropertyValue<Type>(QStringLiteral(#Name), Type { __VA_ARGS__ }); } \
-    void Set##Name(const Type& value) { this->template SetPropertyValue<Type>(value, QStringLiteral(#Name)); } \
+    void Set##Name(const Type& value) { this->template SetPropertyValue<Type>(value, QStringLiteral(#Name), Type { __VA_ARGS__ }); } \
     Q_SIGNAL void Name##Changed();
 
 namespace Qorvalynx::Infrastructure {
@@ -63,6 +64,14 @@ public:
     template<typename T>
     bool SetPropertyValue(const T& newValue, const QString& propertyName)
     {
+        return SetPropertyValue<T>(newValue, propertyName, T {});
+    }
+
+    // The same, for a property whose getter reads it with defaultValue: while never set, the current
+    // value is that default.
+    template<typename T>
+    bool SetPropertyValue(const T& newValue, const QString& propertyName, const T& defaultValue)
+    {
         if (propertyName.isEmpty())
             throw ArgumentNullException(QStringLiteral("propertyName"));
         {
@@ -70,7 +79,7 @@ public:
             QMutexLocker lock(&_bagMutex);
             auto it = _propertyBackingDictionary.find(propertyName);
             if (it == _propertyBackingDictionary.end()) {
-                if (PropertyValuesEqual(newValue, T {}))
+                if (PropertyValuesEqual(newValue, defaultValue))
                     return false;
                 _propertyBackingDictionary.insert(propertyName, Box(newValue));
             } else {

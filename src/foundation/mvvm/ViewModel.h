@@ -31,6 +31,15 @@ public:
     virtual void Initialize(const std::shared_ptr<ViewModelContext>& context) = 0;
     virtual void UpdateCore(ViewModel* other) = 0;
 
+    // Whether this row may take over newItem's values in place (newItem is of the same class). A
+    // row whose template is chosen by its values declines when newItem needs another template: the
+    // list then puts newItem in its place, so that the view builds the row anew.
+    virtual bool CanUpdateFrom(const ViewModel& newItem) const
+    {
+        Q_UNUSED(newItem);
+        return true;
+    }
+
     // Takes over other's context, then its values.
     void Update(ViewModel* other);
 
@@ -42,8 +51,9 @@ private:
 };
 
 // The item view model that wraps one record. Its typed Context and Model are separate from the
-// root's Context (which model wrappers leave empty); both setters notify only on a change, and a
-// record equal to the current one (an Event with the same id) does not replace it. A concrete item
+// root's Context (which model wrappers leave empty); both setters notify only on a change. Another
+// record object always replaces the current one, also when the two are equal (an Event with the
+// same id): a refreshed row must show the fresh record, not the one it was first built with. A concrete item
 // overrides the typed Initialize and UpdateCore; it adds `using ModelWrapper::Initialize;` and
 // `using ModelWrapper::UpdateCore;` when it wants the untyped forms visible through its own type.
 template<typename T>
@@ -64,7 +74,13 @@ public:
     void SetContext(const ContextPtr& context) { SetProperty(_context, context, QStringLiteral("Context")); }
 
     ModelPtr Model() const { return _model; }
-    void SetModel(const ModelPtr& model) { SetProperty(_model, model, QStringLiteral("Model")); }
+    void SetModel(const ModelPtr& model)
+    {
+        if (_model == model)
+            return;
+        _model = model;
+        NotifyOfPropertyChange(QStringLiteral("Model"));
+    }
 
     // Model wrappers are only initialised through the typed form.
     void Initialize(const std::shared_ptr<ViewModelContext>&) override

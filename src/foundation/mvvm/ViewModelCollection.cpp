@@ -134,12 +134,23 @@ void ViewModelCollection::Clear()
     emit CountChanged();
 }
 
+bool ViewModelCollection::SameClass(const ViewModel* item, const ViewModel* newItem)
+{
+    return item != nullptr && newItem != nullptr && typeid(*item) == typeid(*newItem);
+}
+
 bool ViewModelCollection::RefreshItem(ViewModel* item, ViewModel* newItem)
 {
-    if (item == nullptr || newItem == nullptr || typeid(*item) != typeid(*newItem))
+    if (!SameClass(item, newItem) || !item->CanUpdateFrom(*newItem))
         return false;
     item->Update(newItem);
     return true;
+}
+
+void ViewModelCollection::ReplaceCore(int index, Item item)
+{
+    RemoveCore(index);
+    InsertCore(index, std::move(item));
 }
 
 void ViewModelCollection::Merge(const Items& newItems)
@@ -158,7 +169,14 @@ void ViewModelCollection::Merge(const Items& newItems)
     for (int i = 0; i < newCount; ++i) {
         const auto& newItem = newItems[static_cast<size_t>(i)];
         if (i < Count()) {
-            if (!RefreshItem(_items[static_cast<size_t>(i)].get(), newItem.get()))
+            ViewModel* current = _items[static_cast<size_t>(i)].get();
+            if (RefreshItem(current, newItem.get()))
+                continue;
+            // A row of the same class that cannot take the new values over (it would need another
+            // template) is replaced where it stands; a row of another class moves down.
+            if (SameClass(current, newItem.get()))
+                ReplaceCore(i, newItem);
+            else
                 InsertCore(i, newItem);
         } else {
             InsertCore(i, newItem);
@@ -177,8 +195,15 @@ void ViewModelCollection::MergeRange(const Items& newItems, int fromIndex, int t
         const auto& newItem = newItems[static_cast<size_t>(j)];
         // Only rows of the slice are refreshed: past its end, extra items are inserted so that the
         // rows after the slice keep their view models.
-        if (j < sliceLength && position < Count() && RefreshItem(_items[static_cast<size_t>(position)].get(), newItem.get()))
-            continue;
+        if (j < sliceLength && position < Count()) {
+            ViewModel* current = _items[static_cast<size_t>(position)].get();
+            if (RefreshItem(current, newItem.get()))
+                continue;
+            if (SameClass(current, newItem.get())) {
+                ReplaceCore(position, newItem);
+                continue;
+            }
+        }
         InsertCore(position, newItem);
         ++sliceLength;
     }

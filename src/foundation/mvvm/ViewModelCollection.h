@@ -15,8 +15,9 @@ namespace Qorvalynx::ViewModels {
 
 // The list of item view models a list view shows. A refresh builds a complete new list and merges it
 // in place with Update: position by position, an old row whose concrete type equals the new one's
-// stays and takes over the new values (only changed properties notify); a new row of another type
-// is inserted before it; the surplus at the end is removed. Views see row inserts and removals and
+// stays and takes over the new values (only changed properties notify) unless it declines them
+// (it would need another template), when the new row replaces it; a new row of another type is
+// inserted before it; the surplus at the end is removed. Views see row inserts and removals and
 // property changes, never a reset except when the list is cleared. One merge runs at a time per
 // list; later callers wait without blocking and are admitted in order. Changed on the UI thread
 // only; items are shared with their owners through std::shared_ptr.
@@ -73,7 +74,8 @@ public:
     QCoro::Task<> UpdateAction(std::function<void()> action);
     QCoro::Task<> UpdateActionAsync(std::function<QCoro::Task<>()> action);
 
-    // When both have exactly the same concrete type, item takes over newItem's context and values.
+    // When both have exactly the same concrete type and item accepts newItem's values
+    // (ViewModel::CanUpdateFrom), item takes over newItem's context and values.
     static bool RefreshItem(ViewModel* item, ViewModel* newItem);
 
 signals:
@@ -82,6 +84,9 @@ signals:
 private:
     void InsertCore(int index, Item item);
     void RemoveCore(int index);
+    // The row at index goes and item takes its place (a removal and an insert).
+    void ReplaceCore(int index, Item item);
+    static bool SameClass(const ViewModel* item, const ViewModel* newItem);
     void MergeRange(const Items& newItems, int fromIndex, int toIndex);
     void Merge(const Items& newItems);
 

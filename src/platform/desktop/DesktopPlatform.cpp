@@ -7,6 +7,8 @@
 #include "foundation/helpers/Launchers.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/settings/ApplicationData.h"
+#include "foundation/settings/IApplicationSettings.h"
+#include "foundation/settings/IDeveloperSettings.h"
 #include "platform/desktop/DesktopAnalyticsClient.h"
 #include "platform/desktop/DesktopApplicationFolders.h"
 #include "platform/desktop/DesktopCredentialStore.h"
@@ -16,6 +18,7 @@
 #include "platform/desktop/DesktopWebAuthenticationBroker.h"
 #include "platform/desktop/DesktopApplicationView.h"
 #include "platform/desktop/DesktopDataTransferManager.h"
+#include "platform/desktop/DesktopDebugSettings.h"
 #include "platform/desktop/DesktopDeviceFacts.h"
 #include "platform/desktop/DesktopKeyboardState.h"
 #include "platform/desktop/DesktopLauncher.h"
@@ -38,6 +41,9 @@ void DesktopPlatform::Install(const QString& settingsFilePath)
     IoC::RegisterSingleton<IStatusBar>(std::make_shared<DesktopStatusBar>());
     IoC::RegisterSingleton<IDataTransferManager>(std::make_shared<DesktopDataTransferManager>());
     IoC::RegisterSingleton<IApplicationFolders>(std::make_shared<DesktopApplicationFolders>());
+    auto debugSettings = std::make_shared<DesktopDebugSettings>();
+    IoC::RegisterSingleton<DesktopDebugSettings>(debugSettings);
+    IoC::RegisterSingleton<IDebugSettings>(std::static_pointer_cast<IDebugSettings>(debugSettings));
 
     // The facilities of the application shell: secrets, sign-in pages, push, toasts, tile, analytics.
     IoC::RegisterSingleton<ICredentialStore>(DesktopCredentialStore::Create());
@@ -54,6 +60,24 @@ void DesktopPlatform::Install(const QString& settingsFilePath)
 void DesktopPlatform::InstallWindow(QWindow* window)
 {
     Helpers::ApplicationViewUtilities::SetApplicationView(std::make_shared<DesktopApplicationView>(window));
+}
+
+void DesktopPlatform::ApplyDebugOverlaysAtStart()
+{
+    using Infrastructure::IoC;
+    if (!IoC::IsRegistered<Settings::IApplicationSettings>())
+        return;
+    const auto developer = IoC::Resolve<Settings::IApplicationSettings>()->DeveloperSettings();
+    if (!developer || !developer->DevSettingsEnabled())
+        return;
+    DesktopDebugSettings::ApplyAtStart(developer->IsOverdrawHeatMapEnabled(), developer->EnableRedrawRegions());
+}
+
+void DesktopPlatform::AttachDebugOverlays(QWindow* window)
+{
+    using Infrastructure::IoC;
+    if (IoC::IsRegistered<DesktopDebugSettings>())
+        IoC::Resolve<DesktopDebugSettings>()->AttachWindow(window);
 }
 
 } // namespace Qorvalynx::Platform

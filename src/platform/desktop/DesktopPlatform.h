@@ -22,6 +22,12 @@ public:
     static void Install(const QString& settingsFilePath = {});
     // Installs the application view of the main window, once it exists.
     static void InstallWindow(QWindow* window);
+
+    // The developer overlays of the renderer (redraw regions, overdraw heat map) from the stored
+    // developer settings, when those are enabled. Call after Install and before the first window.
+    static void ApplyDebugOverlaysAtStart();
+    // Draws the frame-rate counter, when switched on, over the main window.
+    static void AttachDebugOverlays(QWindow* window);
 };
 
 } // namespace Qorvalynx::Platform

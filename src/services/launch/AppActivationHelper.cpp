@@ -21,6 +21,7 @@
 #include "foundation/settings/IApplicationSettings.h"
 #include "foundation/settings/IDeveloperSettings.h"
 #include "localization/Strings.h"
+#include "platform/IDebugSettings.h"
 #include "services/analytics/Analytics.h"
 #include "services/dialogs/IDialogService.h"
 #include "services/push/IPushService.h"
@@ -82,6 +83,7 @@ AppActivationHelper::Facilities AppActivationHelper::FromContainer()
     f.Sleeper = IoC::Resolve<Infrastructure::ISleeper>();
     f.Clock = IoC::Resolve<Infrastructure::IClock>();
     f.RateReminder = ResolveForActivation<IRateReminderPresenter>();
+    f.DebugSettings = ResolveForActivation<Platform::IDebugSettings>();
     f.IsLoggedIn = [] { return IoC::Resolve<SocialMediaClient>()->IsLoggedIn(); };
     f.FavoritesUpkeep = [] { return RunFavoritesUpkeep(IoC::Resolve<Helpers::FavoritesHelper>()); };
     f.RenewPushChannel = [] {
@@ -99,7 +101,7 @@ QCoro::Task<> AppActivationHelper::HandleAppActivation()
     auto& settings = *_f.ApplicationSettings;
     settings.SetNumberOfApplicationRuns(settings.NumberOfApplicationRuns() + 1);
     settings.SetNumberOfApplicationRunsSinceLastRateReminder(settings.NumberOfApplicationRunsSinceLastRateReminder() + 1);
-    // The developer overlays are debug switches of the platform; the desktop has none.
+    InitializeDebugTools();
 
     HandleFirstInstall();
     Async::Detach(HandleUpdate());
@@ -127,6 +129,16 @@ QCoro::Task<> AppActivationHelper::HandleAppActivation()
     if (_f.RenewPushChannel)
         _f.RenewPushChannel();
     Async::Detach(_f.Registration->RegisterIfErrorAsync());
+}
+
+void AppActivationHelper::InitializeDebugTools()
+{
+    const auto developer = _f.ApplicationSettings->DeveloperSettings();
+    if (!_f.DebugSettings || !developer || !developer->DevSettingsEnabled())
+        return;
+    _f.DebugSettings->SetEnableFrameRateCounter(developer->EnableFrameRateCounter());
+    _f.DebugSettings->SetIsOverdrawHeatMapEnabled(developer->IsOverdrawHeatMapEnabled());
+    _f.DebugSettings->SetEnableRedrawRegions(developer->EnableRedrawRegions());
 }
 
 void AppActivationHelper::HandleFirstInstall()

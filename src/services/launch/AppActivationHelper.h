@@ -13,6 +13,9 @@ namespace Qorvalynx::Settings {
 class IApplicationSettings;
 class IApplicationDataContainer;
 }
+namespace Qorvalynx::Platform {
+class IDebugSettings;
+}
 namespace Qorvalynx::Repositories {
 class IUnitOfWork;
 }
@@ -65,6 +68,7 @@ public:
         std::shared_ptr<Infrastructure::ISleeper> Sleeper;
         std::shared_ptr<Infrastructure::IClock> Clock;
         std::shared_ptr<IRateReminderPresenter> RateReminder; // optional
+        std::shared_ptr<Platform::IDebugSettings> DebugSettings; // optional: the developer overlays
         // Whether an account is signed in.
         std::function<bool()> IsLoggedIn;
         // The favourites upkeep: clean-up, then the followed teams' and competitions' matches.
@@ -86,6 +90,8 @@ public:
     QCoro::Task<> HandleAppActivation();
 
     // The steps, for the sequence and its tests.
+    // Switches the platform's developer overlays to the developer settings, when those are enabled.
+    void InitializeDebugTools();
     void HandleFirstInstall();
     QCoro::Task<> HandleUpdate();
     QCoro::Task<> HandleAppInfo();

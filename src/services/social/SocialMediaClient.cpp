@@ -180,7 +180,7 @@ QString SocialMediaClient::ProfilePictureUrl() const
 void SocialMediaClient::SetProfilePictureUrl(const QString& value)
 {
     StoreSetting(ProfilePictureUrlKey, value);
-    SetPropertyValue(value, ProfilePictureUrlKey);
+    SetPropertyValue(value, ProfilePictureUrlKey, QString::fromLatin1(DefaultProfilePictureUrl));
 }
 
 QString SocialMediaClient::LoggedInType() const { return GetPropertyValue<QString>(LoggedInTypeKey); }
@@ -214,7 +214,7 @@ LoginState SocialMediaClient::LoginState() const
 
 void SocialMediaClient::SetLoginState(Services::LoginState value)
 {
-    SetPropertyValue(value, u"LoginState"_s);
+    SetPropertyValue(value, u"LoginState"_s, Services::LoginState::LoggedOut);
     SetPropertyValue(LoginStateText(value), u"CurrentLoginState"_s);
 }
 

@@ -18,7 +18,7 @@
 #include "viewmodels/items/players/PlayerStatisticsItemViewModel.h"
 #include "viewmodels/other/favorites/ItemSeparatorViewModel.h"
 #include "viewmodels/pages/EventPageNavigation.h"
-#include "viewmodels/items/ItemActions.h"
+#include "viewmodels/items/ItemServices.h"
 
 #include <QPointer>
 
@@ -210,7 +210,7 @@ void EventPlayerStatisticsDialogViewModel::NavigateToPlayerDetails()
 {
     if (!_canNavigateToPlayerDetails)
         return;
-    Items::ItemActions::NavigateTo(Items::ItemActions::PlayerDetailsPage, QVariant::fromValue(_player));
+    Items::ItemServices::NavigateTo(Items::ItemServices::PlayerDetailsPage, QVariant::fromValue(_player));
 }
 
 void EventPlayerStatisticsDialogViewModel::NavigateToEventDetails()

@@ -8,6 +8,7 @@
 #include "api/model/Sport.h"
 #include "api/model/Status.h"
 #include "api/model/StatusTime.h"
+#include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/infrastructure/IClock.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
@@ -367,7 +368,7 @@ void EventViewModel::SetStatusTexts(const Event& event)
     const QDateTime start = QDateTime::fromSecsSinceEpoch(event.StartTimestamp, Qt::UTC).toLocalTime();
     const QDate startDay = start.date();
     const QDate today = LocalNow().date();
-    const QString timeText = locale.toString(start.time(), QLocale::ShortFormat);
+    const QString timeText = Helpers::DateTimeUtilities::ShortTimeString(start.time(), locale);
     const bool live = RowHasStatus(event, Status::InProgress());
 
     QString lower;

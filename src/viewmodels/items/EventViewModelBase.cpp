@@ -1,5 +1,8 @@
 #include "viewmodels/items/EventViewModelBase.h"
 
+#include "api/model/Event.h"
+#include "api/model/Sport.h"
+#include "api/model/Status.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/IoC.h"
 #include "viewmodels/items/ItemServices.h"
@@ -81,6 +84,30 @@ void EventViewModelBase::Handle(const Helpers::FavoritesHelper::FavoritesChanged
 {
     SetFavoritesInfo();
     SetFavoritesButtonCurrentState();
+}
+
+namespace {
+
+template<typename T>
+bool SameOrBothAbsent(const std::shared_ptr<T>& left, const std::shared_ptr<T>& right)
+{
+    if (!left || !right)
+        return !left && !right;
+    return *left == *right;
+}
+
+} // namespace
+
+bool EventViewModelBase::CanUpdateFrom(const ViewModel& newItem) const
+{
+    const auto* other = dynamic_cast<const EventViewModelBase*>(&newItem);
+    if (!other)
+        return false;
+    const auto current = Model();
+    const auto fresh = other->Model();
+    if (!current || !fresh)
+        return !current && !fresh;
+    return SameOrBothAbsent(current->Sport, fresh->Sport) && SameOrBothAbsent(current->Status, fresh->Status);
 }
 
 bool EventViewModelBase::CanSelect() const

@@ -49,6 +49,9 @@ public:
 
     void Initialize(const ContextPtr& context) override;
     void UpdateCore(ModelWrapper<API::Model::Event>* other) override;
+    // The row's template is chosen by its match's sport and status: a fresh row whose match has
+    // another sport or status (a live match that finished) replaces this one instead.
+    bool CanUpdateFrom(const ViewModel& newItem) const override;
 
     // Recomputes IsFollowing and IsMuted from the favourites.
     void SetFavoritesInfo();

@@ -3,22 +3,12 @@
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/services/ContentDialogHooks.h"
 #include "foundation/services/TransientMessageHooks.h"
-#include "viewmodels/items/ItemServices.h"
 #include "viewmodels/items/TournamentViewModel.h"
 #include "services/messages/ITransientMessagePresenter.h"
 
 using namespace Qt::StringLiterals;
 
 namespace Qorvalynx::ViewModels::Items {
-
-const QString ItemActions::TeamDetailsPage = u"Qorvalynx::ViewModels::Pages::TeamDetailsPageViewModel"_s;
-const QString ItemActions::LeagueDetailsPage = u"Qorvalynx::ViewModels::Pages::LeagueDetailsPageViewModel"_s;
-const QString ItemActions::PlayerDetailsPage = u"Qorvalynx::ViewModels::Pages::PlayerDetailsPageViewModel"_s;
-
-void ItemActions::NavigateTo(const QString& viewModelFullName, const QVariant& parameter)
-{
-    ItemServices::NavigateTo(viewModelFullName, parameter);
-}
 
 void ItemActions::ShowDialog(const QString& viewName, std::shared_ptr<QObject> viewModel)
 {

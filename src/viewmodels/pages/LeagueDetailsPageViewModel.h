@@ -7,7 +7,7 @@
 #include "foundation/mvvm/Brush.h"
 #include "foundation/mvvm/RelayCommand.h"
 #include "foundation/mvvm/ViewModelCollection.h"
-#include "viewmodels/items/ChildViewModelProperty.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/SeasonViewModel.h"
 #include "viewmodels/tabs/LeagueDetailsTabViewModel.h"
 #include "viewmodels/tabs/LeagueEmptyStateTabViewModel.h"
@@ -48,8 +48,8 @@ class LeagueDetailsPageViewModel : public BasePageViewModel,
     QORV_PROPERTY(QString, HeaderTheme)
     // The competition's name for the page's header; empty until the competition is known.
     QORV_PROPERTY(QString, Title)
-    QORV_CHILD_PROPERTY(ViewModelCollection, Seasons)
-    QORV_CHILD_PROPERTY(Items::SeasonViewModel, CurrentSeason)
+    QORV_OBJECT_PROPERTY(ViewModelCollection, Seasons)
+    QORV_OBJECT_PROPERTY(Items::SeasonViewModel, CurrentSeason)
     QORV_PROPERTY(bool, ShowEmptyState)
     Q_PROPERTY(QObject* SeasonSelectedCommand READ SeasonSelectedCommandObject CONSTANT)
 

@@ -5,7 +5,7 @@
 #include "foundation/infrastructure/IHandle.h"
 #include "foundation/mvvm/BasePageViewModel.h"
 #include "foundation/mvvm/Brush.h"
-#include "viewmodels/items/ChildViewModelProperty.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/TeamViewModel.h"
 #include "viewmodels/tabs/SquadTabViewModel.h"
 #include "viewmodels/tabs/StandingsTabViewModel.h"
@@ -26,7 +26,7 @@ class TeamDetailsPageViewModel : public BasePageViewModel,
                                  public Infrastructure::IHandle<std::shared_ptr<API::Model::TeamColors>>
 {
     Q_OBJECT
-    QORV_CHILD_PROPERTY(Items::TeamViewModel, Team)
+    QORV_OBJECT_PROPERTY(Items::TeamViewModel, Team)
     QORV_PROPERTY(Qorvalynx::ViewModels::Brush, HeaderBackground)
     QORV_PROPERTY(Qorvalynx::ViewModels::Brush, HeaderForeground)
     QORV_PROPERTY(QString, HeaderTheme)

@@ -2,6 +2,7 @@
 
 #include "api/client/IDataService.h"
 #include "api/model/EventList.h"
+#include "api/model/EventOddsCategory.h"
 #include "api/model/Sport.h"
 #include "api/model/Status.h"
 #include "foundation/async/TaskExtensions.h"
@@ -284,7 +285,10 @@ QCoro::Task<> DetailsTabViewModel::LoadEventDetails()
     }
 
     if (details->HasTennisStatistics) {
-        // The tennis statistics block joins once its statistic rows exist.
+        auto statistics = LoadTennisStatistics();
+        co_await statistics;
+        if (!self)
+            co_return;
     }
 
     if (details->HasIncidents) {
@@ -319,7 +323,10 @@ QCoro::Task<> DetailsTabViewModel::LoadEventDetails()
     }
 
     if (_applicationSettings->OddsVisible() && details->HasOdds) {
-        // The odds section joins once its item exists.
+        auto odds = LoadOdds();
+        co_await odds;
+        if (!self)
+            co_return;
     }
 
     auto info = _viewModelFactory->CreateViewModel<Items::EventInfoViewModel>(std::make_shared<EventContext>(event));
@@ -421,6 +428,45 @@ std::shared_ptr<ViewModelCollection> DetailsTabViewModel::CreatePointByPointInci
         }
     }
     return std::make_shared<ViewModelCollection>(std::move(items));
+}
+
+// H.
+QCoro::Task<> DetailsTabViewModel::LoadTennisStatistics()
+{
+    QPointer<DetailsTabViewModel> self(this);
+    auto request = _dataService->GetTennisStatisticsAsync(_eventId);
+    const auto statistics = co_await request;
+    if (!self || !statistics)
+        co_return;
+    auto item = _viewModelFactory->CreateViewModel<Items::TennisStatisticsViewModel>(
+        std::make_shared<ModelWrapperContext<API::Model::TennisStatistics>>(statistics));
+    if (const auto existing = TennisStatistics())
+        existing->Update(item.get());
+    else
+        SetTennisStatistics(item);
+}
+
+// I.
+QCoro::Task<> DetailsTabViewModel::LoadOdds()
+{
+    QPointer<DetailsTabViewModel> self(this);
+    auto request = _dataService->GetEventOddsAsync(_eventId);
+    const auto odds = co_await request;
+    if (!self || !odds)
+        co_return;
+    // Only the normal and handicap markets are shown.
+    odds->removeIf([](const auto& category) {
+        return !category || !Items::OddsViewModel::IsShownCategoryType(category->Type);
+    });
+    if (odds->isEmpty())
+        co_return;
+    auto context = std::make_shared<ModelWrapperContext<API::Model::EventOddsList>>(odds);
+    context->WithPropertyOfType(_event);
+    auto item = _viewModelFactory->CreateViewModel<Items::OddsViewModel>(context);
+    if (const auto existing = Odds())
+        existing->Update(item.get());
+    else
+        SetOdds(item);
 }
 
 QCoro::Task<> DetailsTabViewModel::TakeItems(std::shared_ptr<ViewModelCollection> items)

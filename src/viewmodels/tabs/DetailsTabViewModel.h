@@ -22,7 +22,9 @@
 #include "viewmodels/items/event/LiveFormViewModel.h"
 #include "viewmodels/items/event/ScoreGraphViewModel.h"
 #include "viewmodels/items/event/ResultTableViewModel.h"
+#include "viewmodels/items/event/TennisStatisticsViewModel.h"
 #include "viewmodels/items/event/VoteViewModel.h"
+#include "viewmodels/items/odds/OddsViewModel.h"
 #include "viewmodels/tabs/DetailsTabActivationParameters.h"
 
 #include <QCoro/QCoroTask>
@@ -56,7 +58,9 @@ class DetailsTabViewModel : public ItemsTabViewModel,
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::ResultTableViewModel, ResultTable)
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::CricketResultTableViewModel, CricketResultTable)
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::BaseballInningsTableViewModel, BaseballResultTable)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::TennisStatisticsViewModel, TennisStatistics)
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::VoteViewModel, Vote)
+    QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::OddsViewModel, Odds)
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::EventInfoViewModel, EventInfo)
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::LiveFormViewModel, LiveForm)
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::ScoreGraphViewModel, ScoreGraph)
@@ -94,6 +98,8 @@ public:
     QCoro::Task<> LoadEventDetails();
     QCoro::Task<> LoadIncidents();
     QCoro::Task<> LoadPointByPointIncidents();
+    QCoro::Task<> LoadTennisStatistics();
+    QCoro::Task<> LoadOdds();
     QCoro::Task<> LoadLiveForm();
     QCoro::Task<> LoadScoreGraph();
 

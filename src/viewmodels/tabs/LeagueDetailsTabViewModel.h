@@ -6,7 +6,7 @@
 #include "foundation/mvvm/Brush.h"
 #include "foundation/mvvm/ItemsTabViewModel.h"
 #include "foundation/mvvm/Visibility.h"
-#include "viewmodels/items/ChildViewModelProperty.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/TournamentViewModel.h"
 
 namespace Qorvalynx::Infrastructure {
@@ -28,7 +28,7 @@ class LeagueDetailsTabViewModel : public ItemsTabViewModel,
                                   public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT
-    QORV_CHILD_PROPERTY(Items::TournamentViewModel, Tournament)
+    QORV_OBJECT_PROPERTY(Items::TournamentViewModel, Tournament)
     QORV_PROPERTY(Qorvalynx::ViewModels::Visibility, HeaderVisibility)
     QORV_PROPERTY(Qorvalynx::ViewModels::Visibility, LeagueProgressVisibility)
     QORV_PROPERTY(QString, LeagueLogoUri)

@@ -8,7 +8,7 @@
 #include "foundation/infrastructure/IHandle.h"
 #include "foundation/mvvm/ItemsTabViewModel.h"
 #include "foundation/mvvm/Visibility.h"
-#include "viewmodels/items/ChildViewModelProperty.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/EventViewModel.h"
 #include "viewmodels/items/TournamentViewModel.h"
 
@@ -31,9 +31,9 @@ class LeagueMatchesTabViewModel : public ItemsTabViewModel,
                                   public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT
-    QORV_CHILD_PROPERTY(Items::TournamentViewModel, Tournament)
+    QORV_OBJECT_PROPERTY(Items::TournamentViewModel, Tournament)
     QORV_PROPERTY(Qorvalynx::ViewModels::Visibility, FollowViewVisibility)
-    QORV_CHILD_PROPERTY(Items::EventViewModel, NearestItem)
+    QORV_OBJECT_PROPERTY(Items::EventViewModel, NearestItem)
 
 public:
     LeagueMatchesTabViewModel();

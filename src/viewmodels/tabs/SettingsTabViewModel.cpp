@@ -4,6 +4,7 @@
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/settings/IDeveloperSettings.h"
 #include "localization/Strings.h"
+#include "platform/IDebugSettings.h"
 #include "services/notifications/DisableNotificationsHelper.h"
 #include "services/registration/IRegistrationService.h"
 #include "services/tile/ILiveTileService.h"
@@ -53,8 +54,10 @@ void SettingsTabViewModel::StartRegistration()
 void SettingsTabViewModel::OnActivate()
 {
     BaseTabViewModel::OnActivate();
-    // The switch may have changed elsewhere (the notification tab).
+    // The switch may have changed elsewhere (the notification tab), and so may the developer
+    // settings (the about tab).
     NotifyOfPropertyChange(u"IsPushEnabled"_s);
+    NotifyOfPropertyChange(u"DevSettingsEnabled"_s);
 }
 
 // Odds format: three exclusive choices; un-selecting one changes nothing.
@@ -116,8 +119,18 @@ QString SettingsTabViewModel::BlockNotificationsStatusDescription() const
     return _disableNotificationsHelper->CurrentStatusDescription();
 }
 
-// Developer switches. The desktop has no debug overlays of the platform to apply them to, so they
-// are only stored.
+// Developer switches: stored, and applied to the platform's debug overlays when it has them (the
+// redraw regions and the overdraw heat map show from the next start).
+namespace {
+
+std::shared_ptr<Platform::IDebugSettings> PlatformDebugSettings()
+{
+    return IoC::IsRegistered<Platform::IDebugSettings>() ? IoC::Resolve<Platform::IDebugSettings>() : nullptr;
+}
+
+} // namespace
+
+bool SettingsTabViewModel::DevSettingsEnabled() const { return _applicationSettings->DeveloperSettings()->DevSettingsEnabled(); }
 bool SettingsTabViewModel::EnableRedrawRegions() const { return _applicationSettings->DeveloperSettings()->EnableRedrawRegions(); }
 bool SettingsTabViewModel::EnableFrameRateCounter() const { return _applicationSettings->DeveloperSettings()->EnableFrameRateCounter(); }
 bool SettingsTabViewModel::IsOverdrawHeatMapEnabled() const { return _applicationSettings->DeveloperSettings()->IsOverdrawHeatMapEnabled(); }
@@ -125,18 +138,24 @@ bool SettingsTabViewModel::IsOverdrawHeatMapEnabled() const { return _applicatio
 void SettingsTabViewModel::SetEnableRedrawRegions(bool value)
 {
     _applicationSettings->DeveloperSettings()->SetEnableRedrawRegions(value);
+    if (const auto platform = PlatformDebugSettings())
+        platform->SetEnableRedrawRegions(value);
     NotifyOfPropertyChange(u"EnableRedrawRegions"_s);
 }
 
 void SettingsTabViewModel::SetEnableFrameRateCounter(bool value)
 {
     _applicationSettings->DeveloperSettings()->SetEnableFrameRateCounter(value);
+    if (const auto platform = PlatformDebugSettings())
+        platform->SetEnableFrameRateCounter(value);
     NotifyOfPropertyChange(u"EnableFrameRateCounter"_s);
 }
 
 void SettingsTabViewModel::SetIsOverdrawHeatMapEnabled(bool value)
 {
     _applicationSettings->DeveloperSettings()->SetIsOverdrawHeatMapEnabled(value);
+    if (const auto platform = PlatformDebugSettings())
+        platform->SetIsOverdrawHeatMapEnabled(value);
     NotifyOfPropertyChange(u"IsOverdrawHeatMapEnabled"_s);
 }
 

@@ -31,6 +31,7 @@ class SettingsTabViewModel : public BaseTabViewModel
     Q_PROPERTY(bool AreNotificationsBlockedUntil8 READ AreNotificationsBlockedUntil8 WRITE SetAreNotificationsBlockedUntil8 NOTIFY AreNotificationsBlockedUntil8Changed)
     Q_PROPERTY(bool AreNotificationsNotBlocked READ AreNotificationsNotBlocked WRITE SetAreNotificationsNotBlocked NOTIFY AreNotificationsNotBlockedChanged)
     Q_PROPERTY(QString BlockNotificationsStatusDescription READ BlockNotificationsStatusDescription NOTIFY BlockNotificationsStatusDescriptionChanged)
+    Q_PROPERTY(bool DevSettingsEnabled READ DevSettingsEnabled NOTIFY DevSettingsEnabledChanged)
     Q_PROPERTY(bool EnableRedrawRegions READ EnableRedrawRegions WRITE SetEnableRedrawRegions NOTIFY EnableRedrawRegionsChanged)
     Q_PROPERTY(bool EnableFrameRateCounter READ EnableFrameRateCounter WRITE SetEnableFrameRateCounter NOTIFY EnableFrameRateCounterChanged)
     Q_PROPERTY(bool IsOverdrawHeatMapEnabled READ IsOverdrawHeatMapEnabled WRITE SetIsOverdrawHeatMapEnabled NOTIFY IsOverdrawHeatMapEnabledChanged)
@@ -71,6 +72,8 @@ public:
     QString BlockNotificationsStatusDescription() const;
     Services::DisableNotificationsHelper* DisableNotificationsHelper() const { return _disableNotificationsHelper.get(); }
 
+    // Whether the developer switches are offered (the about tab turns them on).
+    bool DevSettingsEnabled() const;
     bool EnableRedrawRegions() const;
     void SetEnableRedrawRegions(bool value);
     bool EnableFrameRateCounter() const;
@@ -99,6 +102,7 @@ signals:
     void AreNotificationsBlockedUntil8Changed();
     void AreNotificationsNotBlockedChanged();
     void BlockNotificationsStatusDescriptionChanged();
+    void DevSettingsEnabledChanged();
     void EnableRedrawRegionsChanged();
     void EnableFrameRateCounterChanged();
     void IsOverdrawHeatMapEnabledChanged();

@@ -12,7 +12,7 @@
 #include "foundation/mvvm/ItemsTabViewModel.h"
 #include "foundation/mvvm/RelayCommand.h"
 #include "foundation/mvvm/Visibility.h"
-#include "viewmodels/items/ChildViewModelProperty.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/EventViewModel.h"
 #include "viewmodels/items/SeasonViewModel.h"
 #include "viewmodels/items/TeamViewModel.h"
@@ -49,11 +49,11 @@ class StandingsTabViewModel : public ItemsTabViewModel,
                               public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT
-    QORV_CHILD_PROPERTY(Items::EventViewModel, Event)
-    QORV_CHILD_PROPERTY(Items::TeamViewModel, Team)
-    QORV_CHILD_PROPERTY(Items::SeasonViewModel, Season)
-    QORV_CHILD_PROPERTY(Items::TournamentViewModel, Tournament)
-    QORV_CHILD_PROPERTY(Items::TournamentViewModel, CurrentTournament)
+    QORV_OBJECT_PROPERTY(Items::EventViewModel, Event)
+    QORV_OBJECT_PROPERTY(Items::TeamViewModel, Team)
+    QORV_OBJECT_PROPERTY(Items::SeasonViewModel, Season)
+    QORV_OBJECT_PROPERTY(Items::TournamentViewModel, Tournament)
+    QORV_OBJECT_PROPERTY(Items::TournamentViewModel, CurrentTournament)
     Q_PROPERTY(QList<QObject*> TeamTournaments READ TeamTournamentsObjects NOTIFY TeamTournamentsChanged)
     Q_PROPERTY(QObject* TournamentChangedCommand READ TournamentChangedCommandObject CONSTANT)
     Q_PROPERTY(bool IsFullStandingsEnabled READ IsFullStandingsEnabled WRITE SetIsFullStandingsEnabled NOTIFY IsFullStandingsEnabledChanged)

@@ -5,7 +5,7 @@
 #include "foundation/async/TaskCompletionSource.h"
 #include "foundation/infrastructure/IHandle.h"
 #include "foundation/mvvm/BaseTabViewModel.h"
-#include "viewmodels/items/ChildViewModelProperty.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/TeamViewModel.h"
 #include "viewmodels/items/teamdetails/FeaturedMatchViewModel.h"
 #include "viewmodels/items/teamdetails/TeamExtraInfoViewModel.h"
@@ -29,10 +29,10 @@ class TeamDetailsTabViewModel : public BaseTabViewModel,
                                 public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT
-    QORV_CHILD_PROPERTY(Items::TeamViewModel, Team)
-    QORV_CHILD_PROPERTY(Items::TeamDetails::TeamPerformanceViewModel, TeamPerformance)
-    QORV_CHILD_PROPERTY(Items::TeamDetails::FeaturedMatchViewModel, FeaturedMatch)
-    QORV_CHILD_PROPERTY(Items::TeamDetails::TeamExtraInfoViewModel, TeamExtraInfo)
+    QORV_OBJECT_PROPERTY(Items::TeamViewModel, Team)
+    QORV_OBJECT_PROPERTY(Items::TeamDetails::TeamPerformanceViewModel, TeamPerformance)
+    QORV_OBJECT_PROPERTY(Items::TeamDetails::FeaturedMatchViewModel, FeaturedMatch)
+    QORV_OBJECT_PROPERTY(Items::TeamDetails::TeamExtraInfoViewModel, TeamExtraInfo)
 
 public:
     TeamDetailsTabViewModel();

@@ -4,7 +4,7 @@
 #include "data/favorites/FavoritesHelper.h"
 #include "foundation/infrastructure/IHandle.h"
 #include "foundation/mvvm/ItemsTabViewModel.h"
-#include "viewmodels/items/ChildViewModelProperty.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/EventViewModel.h"
 
 namespace Qorvalynx::Infrastructure {
@@ -25,7 +25,7 @@ class TeamMatchesTabViewModel : public ItemsTabViewModel,
                                 public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT
-    QORV_CHILD_PROPERTY(Items::EventViewModel, NearestItem)
+    QORV_OBJECT_PROPERTY(Items::EventViewModel, NearestItem)
 
 public:
     TeamMatchesTabViewModel();

@@ -40,7 +40,7 @@ Popup {
                 { name: "MuteTwoHoursButton", text: HomeTabs.twoHoursText, period: 0 },
                 { name: "MuteFourHoursButton", text: HomeTabs.fourHoursText, period: 1 },
                 { name: "MuteUntilEightButton", text: HomeTabs.UntilEightText(flyout.dataContext), period: 2 },
-                { name: "NotificationSettingsButton", text: HomeTabs.strings.SettingsPageViewNotificationsSettings, period: -1 }
+                { name: "NotificationSettingsButton", text: ViewStrings.texts.SettingsPageViewNotificationsSettings, period: -1 }
             ]
             delegate: CustomButton {
                 required property var modelData

@@ -2,7 +2,6 @@
 
 #include "controls/CommandHelper.h"
 #include "foundation/resources/Constants.h"
-#include "localization/BindableStrings.h"
 #include "localization/Strings.h"
 
 #include <QCoreApplication>
@@ -33,15 +32,6 @@ FollowButton::FollowButton(QQuickItem* parent)
 QUrl FollowButton::DefaultTemplateUrl() const
 {
     return QUrl(u"qrc:/Qorvalynx/Views/Other/FollowButtonTemplate.qml"_s);
-}
-
-Localization::BindableStrings* FollowButton::Strings()
-{
-    // Lives as long as the application object, which outlives every button.
-    static QPointer<Localization::BindableStrings> strings;
-    if (!strings)
-        strings = new Localization::BindableStrings(QCoreApplication::instance());
-    return strings;
 }
 
 void FollowButton::SetIsFollowing(bool value)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controls/buttons/ButtonBase.h"
-#include "localization/BindableStrings.h"
 
 #include <QColor>
 #include <QPointer>
@@ -27,7 +26,6 @@ class FollowButton : public Controls::ButtonBase
     Q_PROPERTY(double textLeftMargin READ TextLeftMargin NOTIFY LookChanged)
     Q_PROPERTY(double textRightMargin READ TextRightMargin NOTIFY LookChanged)
     Q_PROPERTY(bool imageVisible READ ImageVisible NOTIFY LookChanged)
-    Q_PROPERTY(Qorvalynx::Localization::BindableStrings* strings READ Strings CONSTANT)
 public:
     static constexpr std::chrono::milliseconds FadeInDuration{700};
 
@@ -48,9 +46,6 @@ public:
     double TextLeftMargin() const { return 6.0; }
     double TextRightMargin() const { return _textRightMargin; }
     bool ImageVisible() const { return _imageVisible; }
-
-    // The texts for markup, one instance for every follow button.
-    static Localization::BindableStrings* Strings();
 
     void FadeIn();
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/mvvm/ViewModel.h"
 #include "localization/BindableStrings.h"
 
 #include <QObject>
@@ -8,8 +7,9 @@
 
 namespace Qorvalynx::Views::Pages {
 
-// The localized texts for markup whose data context offers none (pages, tabs, dialogs):
-// `ViewStrings.texts.SettingsPageViewSettings`. The shared texts of the view models.
+// The localized texts for markup: `ViewStrings.texts.SettingsPageViewSettings`. One instance serves
+// every view and is the one the view models hand out as their Strings, so texts follow a change of
+// language everywhere at once.
 class ViewStrings : public QObject
 {
     Q_OBJECT
@@ -19,10 +19,9 @@ class ViewStrings : public QObject
 public:
     using QObject::QObject;
 
-    static Localization::BindableStrings* Texts()
-    {
-        return qobject_cast<Localization::BindableStrings*>(ViewModels::ViewModel::Strings());
-    }
+    // The view models' texts; when none were given to them, an instance made here (living as long
+    // as the application object) that they are given as well.
+    static Localization::BindableStrings* Texts();
 };
 
 } // namespace Qorvalynx::Views::Pages

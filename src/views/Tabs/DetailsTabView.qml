@@ -5,10 +5,10 @@ import Qorvalynx.Controls
 import Qorvalynx.Resources
 import Qorvalynx.Views
 
-// The first tab of a match page: the match head, the score by period, the graphs, then the
-// incidents (or a tennis match point by point) as the list's rows, then the fans' vote and the
-// match facts. A floating button opens the match chat; it slides away while the list scrolls down
-// and comes back when it scrolls up.
+// The first tab of a match page: the match head, the score by period, a tennis match's
+// statistics, the graphs, then the incidents (or a tennis match point by point) as the list's rows,
+// then the fans' vote, the odds and the match facts. A floating button opens the match chat; it
+// slides away while the list scrolls down and comes back when it scrolls up.
 BaseTabView {
     id: tab
     readonly property QtObject vm: dataContext
@@ -117,6 +117,19 @@ BaseTabView {
                     awayName: tab.header && tab.header.AwayTeam ? tab.header.AwayTeam.Name : ""
                 }
             }
+            // The statistics of a tennis match, above its games point by point.
+            Rectangle {
+                width: parent.width
+                height: tennisStatistics.implicitHeight
+                visible: tab.vm !== null && tab.vm.TennisStatistics !== null
+                color: Constants.QorvalynxWhiteBrush
+                TennisStatisticsTemplate {
+                    id: tennisStatistics
+                    objectName: "TennisStatistics"
+                    width: parent.width
+                    item: tab.vm ? tab.vm.TennisStatistics : null
+                }
+            }
             // Player ratings of the match: a link to the line-ups once there are ratings, a note
             // before the match.
             Rectangle {
@@ -187,6 +200,18 @@ BaseTabView {
                 width: parent.width
                 visible: item !== null
                 item: tab.vm ? tab.vm.Vote : null
+            }
+            Rectangle {
+                width: parent.width
+                height: oddsSection.implicitHeight
+                visible: tab.vm !== null && tab.vm.Odds !== null
+                color: Constants.QorvalynxWhiteBrush
+                OddsSectionTemplate {
+                    id: oddsSection
+                    objectName: "OddsSection"
+                    width: parent.width
+                    item: tab.vm ? tab.vm.Odds : null
+                }
             }
             EventInfoTemplate {
                 objectName: "EventInfo"

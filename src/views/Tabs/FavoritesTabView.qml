@@ -119,14 +119,14 @@ BaseTabView {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
         visible: view.vm ? view.vm.ShowEmptyState : false
-        header: HomeTabs.strings.MainPageViewNoFavoritesMessage
+        header: ViewStrings.texts.MainPageViewNoFavoritesMessage
     }
     EmptyStateView {
         objectName: "FavoritesEmptyState2"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
         visible: view.vm ? view.vm.ShowEmptyState2 : false
-        header: HomeTabs.strings.EmptyStateFavoritesUpcomingMatches
+        header: ViewStrings.texts.EmptyStateFavoritesUpcomingMatches
     }
 
     DelegateChooser {
@@ -201,7 +201,7 @@ BaseTabView {
                     objectName: "EmptyItemText"
                     anchors.centerIn: parent
                     // Read once, when the row is bound.
-                    Component.onCompleted: text = HomeTabs.strings.EmptyStateFavoritesUpcomingMatches
+                    Component.onCompleted: text = ViewStrings.texts.EmptyStateFavoritesUpcomingMatches
                     textFormat: Text.PlainText
                     font.pixelSize: 14
                     color: Constants.QorvalynxBlack40Brush
@@ -233,8 +233,8 @@ BaseTabView {
                 objectName: "NotificationsButton"
                 property QtObject dataContext: bar.dataContext
                 currentState: view.vm && view.vm.NotificationsButtonState ? ThreeStateAppBarButton.State2 : ThreeStateAppBarButton.State1
-                state1Label: HomeTabs.strings.SettingsPageViewBlockNotifications
-                state2Label: HomeTabs.strings.SettingsPageViewBlockNotificationsOnContent
+                state1Label: ViewStrings.texts.SettingsPageViewBlockNotifications
+                state2Label: ViewStrings.texts.SettingsPageViewBlockNotificationsOnContent
                 state1Content: "\u{1F514}"
                 state2Content: "\u{1F515}"
                 state2Command: view.vm ? view.vm.UnmuteNotificationsCommand : null
@@ -243,7 +243,7 @@ BaseTabView {
             CustomButton {
                 objectName: "RemoveFinishedButton"
                 height: 48
-                text: HomeTabs.strings.Delete_events_Header
+                text: ViewStrings.texts.Delete_events_Header
                 enabled: view.vm ? view.vm.RemoveFinishedIsEnabled : false
                 foregroundColor: Constants.QorvalynxWhiteBrush
                 pointerOverBackground: Qt.rgba(1, 1, 1, 0.15)

@@ -133,8 +133,8 @@ BaseTabView {
             color: Constants.QorvalynxWhiteBrush
             function bind() {
                 rankText.text = item && item.Ranking ? item.Ranking : ""
-                rankUp.visible = item ? PlayerTabBindings.IsVisible(item.RankUpImageVisibility) : false
-                rankDown.visible = item ? PlayerTabBindings.IsVisible(item.RankDownImageVisibility) : false
+                rankUp.visible = item ? Bind.visible(item.RankUpImageVisibility) : false
+                rankDown.visible = item ? Bind.visible(item.RankDownImageVisibility) : false
                 logo.uriSource = item && item.Team && item.Team.ImageUri ? item.Team.ImageUri : ""
                 teamName.text = item && item.Team && item.Team.Name ? item.Team.Name : ""
                 pointsText.text = item && item.Points ? item.Points : ""

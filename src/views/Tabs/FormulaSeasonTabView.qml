@@ -114,7 +114,7 @@ BaseTabView {
                     objectName: "WinnerPanel"
                     width: parent.width
                     height: winnerText.implicitHeight
-                    visible: row.item ? PlayerTabBindings.IsVisible(row.item.WinnerVisibility) : false
+                    visible: row.item ? Bind.visible(row.item.WinnerVisibility) : false
                     Text {
                         id: winnerText
                         objectName: "WinnerTextBlock"

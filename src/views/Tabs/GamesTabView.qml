@@ -16,8 +16,6 @@ BaseTabView {
     readonly property bool showLiveGames: vm ? vm.ShowLiveGames : false
     // Loaded is handled once in the life of the view.
     property bool loadedHandlerSubscribed: true
-    // Bumped when the day's categories are added or removed: the grouped list rebuilds its rows.
-    property int itemsRevision: 0
     property int liveItemsRevision: 0
 
     readonly property alias listView: gamesList
@@ -56,14 +54,6 @@ BaseTabView {
         if (day.valid)
             calendarView.show(day.year, day.month, day.day)
         calendarFlyout.open()
-    }
-
-    Connections {
-        target: view.vm ? view.vm.Items : null
-        ignoreUnknownSignals: true
-        function onRowsInserted() { view.itemsRevision++ }
-        function onRowsRemoved() { view.itemsRevision++ }
-        function onModelReset() { view.itemsRevision++ }
     }
 
     // The live matches with their template names.
@@ -130,7 +120,7 @@ BaseTabView {
             objectName: "ListView"
             anchors.fill: parent
             itemsPath: "GroupItems"
-            groupItemsSource: { view.itemsRevision; return view.vm ? view.vm.Items : null }
+            groupItemsSource: view.vm ? view.vm.Items : null
             groupTemplateSelector: gamesSelector
             childTemplateSelector: gamesSelector
             delegate: rowChooser
@@ -145,7 +135,7 @@ BaseTabView {
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
             visible: view.vm ? view.vm.ShowEmptyState : false
-            header: HomeTabs.strings.MainPageViewNoScheduledGames
+            header: ViewStrings.texts.MainPageViewNoScheduledGames
         }
     }
 
@@ -169,7 +159,7 @@ BaseTabView {
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
             visible: view.vm ? view.vm.ShowLiveEmptyState : false
-            header: HomeTabs.strings.MainPageViewNoLiveGames
+            header: ViewStrings.texts.MainPageViewNoLiveGames
         }
     }
 
@@ -225,8 +215,8 @@ BaseTabView {
                 checkable: true
                 checked: view.showLiveGames
                 text: view.showLiveGames
-                      ? HomeTabs.strings.MainPageViewAllGames
-                      : HomeTabs.strings.MainPageViewLive + (view.vm && view.vm.LiveGamesCount ? "  " + view.vm.LiveGamesCount : "")
+                      ? ViewStrings.texts.MainPageViewAllGames
+                      : ViewStrings.texts.MainPageViewLive + (view.vm && view.vm.LiveGamesCount ? "  " + view.vm.LiveGamesCount : "")
                 foregroundColor: Constants.QorvalynxWhiteBrush
                 backgroundColor: view.showLiveGames ? Qt.rgba(1, 1, 1, 0.2) : "transparent"
                 pointerOverBackground: Qt.rgba(1, 1, 1, 0.15)

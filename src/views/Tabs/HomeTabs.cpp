@@ -107,13 +107,4 @@ QString HomeTabs::FourHoursText() const
     return Localization::Strings::DisableNotificationsDialogFourHours();
 }
 
-Localization::BindableStrings* HomeTabs::Strings()
-{
-    // Lives as long as the application object, which outlives every view.
-    static QPointer<Localization::BindableStrings> strings;
-    if (!strings)
-        strings = new Localization::BindableStrings(QCoreApplication::instance());
-    return strings;
-}
-
 } // namespace Qorvalynx::Views

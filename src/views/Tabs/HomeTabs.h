@@ -1,7 +1,5 @@
 #pragma once
 
-#include "localization/BindableStrings.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
@@ -11,14 +9,13 @@ namespace Qorvalynx::Views {
 
 // The code of the home page's three list tabs (games, favourites, leagues) that needs their view
 // models' C++ types: handing a tab's list control to its view model, turning a calendar choice into
-// the games tab's new day, and the texts their markup shows. Each call checks the data context's
+// the games tab's new day, and the muting choices' texts (their other texts come from ViewStrings). Each call checks the data context's
 // type and does nothing (answering false) for another one.
 class HomeTabs : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(Qorvalynx::Localization::BindableStrings* strings READ Strings CONSTANT)
     Q_PROPERTY(QString twoHoursText READ TwoHoursText CONSTANT)
     Q_PROPERTY(QString fourHoursText READ FourHoursText CONSTANT)
 public:
@@ -47,8 +44,6 @@ public:
     Q_INVOKABLE static QString UntilEightText(QObject* dataContext);
     QString TwoHoursText() const;
     QString FourHoursText() const;
-
-    static Localization::BindableStrings* Strings();
 };
 
 } // namespace Qorvalynx::Views

@@ -14,7 +14,6 @@ BaseTabView {
 
     readonly property QtObject vm: dataContext
     property bool loadedHandlerSubscribed: true
-    property int itemsRevision: 0
 
     readonly property alias listView: leaguesList
 
@@ -36,13 +35,6 @@ BaseTabView {
             command.Execute(item)
     }
 
-    Connections {
-        target: view.vm ? view.vm.Items : null
-        ignoreUnknownSignals: true
-        function onRowsInserted() { view.itemsRevision++ }
-        function onRowsRemoved() { view.itemsRevision++ }
-        function onModelReset() { view.itemsRevision++ }
-    }
     // A tennis category opens at its nearest section.
     Connections {
         target: view.vm
@@ -65,7 +57,7 @@ BaseTabView {
         objectName: "ListView"
         anchors.fill: parent
         itemsPath: "GroupItems"
-        groupItemsSource: { view.itemsRevision; return view.vm ? view.vm.Items : null }
+        groupItemsSource: view.vm ? view.vm.Items : null
         groupTemplateSelector: leaguesSelector
         childTemplateSelector: leaguesSelector
         delegate: rowChooser

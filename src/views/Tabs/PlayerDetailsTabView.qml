@@ -41,7 +41,7 @@ BaseTabView {
                 property int itemWidth: 0
                 x: 12
                 width: parent.width - 24
-                visible: view.vm ? PlayerTabBindings.IsVisible(view.vm.PlayerInfoVisibility) : false
+                visible: view.vm ? Bind.visible(view.vm.PlayerInfoVisibility) : false
                 onWidthChanged: view.playerInfoListPanel_OnSizeChanged(playerInfoListPanel)
                 Component.onCompleted: view.playerInfoListPanel_OnSizeChanged(playerInfoListPanel)
 
@@ -327,14 +327,14 @@ BaseTabView {
 
             Component.onCompleted: {
                 titleText.text = item && item.Title ? item.Title : ""
-                image.visible = !PlayerTabBindings.IsNullText(item, "ImageUri")
+                image.visible = DetailTemplateValues.HasValue(item, "ImageUri")
                 image.uriSource = image.visible ? item.ImageUri : ""
                 mainText.color = item && item.MainTextForeground ? item.MainTextForeground.Color : Constants.QorvalynxBlack40Brush
                 mainText.text = item && item.MainText ? item.MainText : ""
-                mainText.visible = !PlayerTabBindings.IsNullText(item, "MainText")
+                mainText.visible = DetailTemplateValues.HasValue(item, "MainText")
                 subText.color = item && item.SubTextForeground ? item.SubTextForeground.Color : Constants.QorvalynxBlackBrush
                 subText.text = item && item.SubText ? item.SubText : ""
-                subText.visible = !PlayerTabBindings.IsNullText(item, "SubText")
+                subText.visible = DetailTemplateValues.HasValue(item, "SubText")
             }
 
             Text {

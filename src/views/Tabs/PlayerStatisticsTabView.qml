@@ -45,7 +45,7 @@ BaseTabView {
         anchors.right: parent.right
         anchors.top: parent.top
         height: visible ? 56 : 0
-        visible: view.vm ? PlayerTabBindings.IsVisible(view.vm.TournamentSelectVisibility) : false
+        visible: view.vm ? Bind.visible(view.vm.TournamentSelectVisibility) : false
         color: Constants.QorvalynxBlackF0Brush
 
         Row {
@@ -164,7 +164,7 @@ BaseTabView {
                 width: parent.width
                 height: 8
                 color: Constants.QorvalynxBlackF0Brush
-                visible: group.item ? PlayerTabBindings.IsVisible(group.item.DividerVisibility) : true
+                visible: group.item ? Bind.visible(group.item.DividerVisibility) : true
             }
             Text {
                 objectName: "GroupNameTextBlock"
@@ -186,7 +186,7 @@ BaseTabView {
                 text: "\u203A"
                 font.pixelSize: 20
                 color: Constants.QorvalynxGreenCBrush
-                visible: group.item ? PlayerTabBindings.IsVisible(group.item.MoreIconVisibility) : false
+                visible: group.item ? Bind.visible(group.item.MoreIconVisibility) : false
             }
         }
     }

@@ -106,8 +106,8 @@ BaseTabView {
             color: Constants.QorvalynxWhiteBrush
             function bind() {
                 rankText.text = item && item.Ranking ? item.Ranking : ""
-                rankUp.visible = item ? PlayerTabBindings.IsVisible(item.RankUpImageVisibility) : false
-                rankDown.visible = item ? PlayerTabBindings.IsVisible(item.RankDownImageVisibility) : false
+                rankUp.visible = item ? Bind.visible(item.RankUpImageVisibility) : false
+                rankDown.visible = item ? Bind.visible(item.RankDownImageVisibility) : false
                 flag.uriSource = item && item.FlagUri ? item.FlagUri : ""
                 flag.opacity = item ? item.Opacity : 1
                 countryName.text = item && item.CountryName ? item.CountryName : ""

@@ -6,7 +6,8 @@ import Qorvalynx.Views
 import Qorvalynx.Resources
 
 // The general settings: odds format, push notifications, the tile's look and muting of
-// notifications. Every switch writes straight to the view model, which stores the setting.
+// notifications, and the developer switches once the about tab has enabled them. Every switch
+// writes straight to the view model, which stores the setting.
 BaseTabView {
     id: view
 
@@ -124,6 +125,44 @@ BaseTabView {
                 font.pixelSize: 15
                 checked: view.vm ? view.vm.IsTileTransparent === true : false
                 onToggled: if (view.vm) view.vm.IsTileTransparent = checked
+            }
+
+            // Developer tools: not translated, shown only to developers.
+            Column {
+                objectName: "DeveloperSection"
+                width: parent.width
+                spacing: 2
+                visible: view.vm ? view.vm.DevSettingsEnabled === true : false
+
+                SectionHeader { text: "Developer" }
+                Switch {
+                    objectName: "FrameRateCounterSwitch"
+                    text: "Frame-rate counter"
+                    font.pixelSize: 15
+                    checked: view.vm ? view.vm.EnableFrameRateCounter === true : false
+                    onToggled: if (view.vm) view.vm.EnableFrameRateCounter = checked
+                }
+                Switch {
+                    objectName: "RedrawRegionsSwitch"
+                    text: "Redraw regions (from the next start)"
+                    font.pixelSize: 15
+                    checked: view.vm ? view.vm.EnableRedrawRegions === true : false
+                    onToggled: if (view.vm) view.vm.EnableRedrawRegions = checked
+                }
+                Switch {
+                    objectName: "OverdrawHeatMapSwitch"
+                    text: "Overdraw heat map (from the next start)"
+                    font.pixelSize: 15
+                    checked: view.vm ? view.vm.IsOverdrawHeatMapEnabled === true : false
+                    onToggled: if (view.vm) view.vm.IsOverdrawHeatMapEnabled = checked
+                }
+                Switch {
+                    objectName: "TrackDevNameSwitch"
+                    text: view.vm && view.vm.TrackDevNameHeader ? view.vm.TrackDevNameHeader : ""
+                    font.pixelSize: 15
+                    checked: view.vm ? view.vm.TrackDevName === true : false
+                    onToggled: if (view.vm) view.vm.TrackDevName = checked
+                }
             }
 
             Item { width: 1; height: 24 }

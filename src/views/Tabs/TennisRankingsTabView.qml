@@ -86,7 +86,7 @@ BaseTabView {
                 movedUp.visible = item ? item.IsHigherThanPrevious === true : false
                 movedDown.visible = item ? item.IsLowerThanPrevious === true : false
                 rankChange.text = item && item.RankDifference ? item.RankDifference : ""
-                rankChange.visible = !PlayerTabBindings.IsNullText(item, "RankDifference")
+                rankChange.visible = DetailTemplateValues.HasValue(item, "RankDifference")
                 rankText.text = item && item.Rank ? item.Rank : ""
                 playerName.text = team && team.FullName ? team.FullName : ""
                 flag.uriSource = team && team.CountryFlagUri ? team.CountryFlagUri : ""

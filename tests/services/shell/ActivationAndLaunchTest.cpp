@@ -14,7 +14,9 @@
 #include "foundation/infrastructure/ExceptionLogger.h"
 #include "foundation/infrastructure/ViewModelLocator.h"
 #include "foundation/settings/ApplicationDataContainerExtensions.h"
+#include "foundation/settings/IDeveloperSettings.h"
 #include "platform/fakes/FakeClock.h"
+#include "platform/fakes/FakeDebugSettings.h"
 #include "platform/fakes/FakeToastNotifier.h"
 #include "services/dialogs/IDialogService.h"
 #include "foundation/helpers/InternetConnectionHelper.h"
@@ -128,6 +130,7 @@ struct ActivationFixture : ShellFixture
         f.InterfaceLanguage = [this] { return language; };
         f.OpenLink = [this](const QUrl& url) { opened.append(url); };
         f.OpenReviewPage = [this] { ++reviews; };
+        f.DebugSettings = debugSettings;
         return AppActivationHelper(f);
     }
 
@@ -136,6 +139,7 @@ struct ActivationFixture : ShellFixture
     std::shared_ptr<Repositories::IUnitOfWork> unitOfWork;
     std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
     std::shared_ptr<Platform::FakeClock> clock = std::make_shared<Platform::FakeClock>();
+    std::shared_ptr<Platform::FakeDebugSettings> debugSettings = std::make_shared<Platform::FakeDebugSettings>();
     bool loggedIn = false;
     int upkeeps = 0, renewals = 0, reviews = 0;
     QString language = u"en"_s;
@@ -192,6 +196,33 @@ TEST_F(ActivationFixture, FirstRunAfterInstallation)
     clock->SetUtcNow(clock->UtcNow().addSecs(61));
     Async::WaitFor(helper.HandleAppActivation());
     EXPECT_EQ(CountCalls(*data, u"GetAppInfoAsync"_s), 2);
+}
+
+TEST_F(ActivationFixture, DeveloperOverlaysFollowTheDeveloperSettingsOnlyWhenThoseAreEnabled)
+{
+    auto developer = applicationSettings->DeveloperSettings();
+    developer->SetEnableFrameRateCounter(true);
+    developer->SetIsOverdrawHeatMapEnabled(false);
+    developer->SetEnableRedrawRegions(true);
+    auto helper = Make();
+
+    // Developer settings off: the platform's switches are not touched.
+    debugSettings->OverdrawHeatMap = true;
+    helper.InitializeDebugTools();
+    EXPECT_EQ(debugSettings->Writes, 0);
+    EXPECT_FALSE(debugSettings->FrameRateCounter);
+
+    // On: every activation sets all three to the stored values.
+    developer->SetDevSettingsEnabled(true);
+    Async::WaitFor(helper.HandleAppActivation());
+    EXPECT_EQ(debugSettings->Writes, 3);
+    EXPECT_TRUE(debugSettings->FrameRateCounter);
+    EXPECT_FALSE(debugSettings->OverdrawHeatMap);
+    EXPECT_TRUE(debugSettings->RedrawRegions);
+
+    developer->SetEnableFrameRateCounter(false);
+    helper.InitializeDebugTools();
+    EXPECT_FALSE(debugSettings->FrameRateCounter);
 }
 
 TEST_F(ActivationFixture, FailedDefaultTournamentsRequestRunsAgain)

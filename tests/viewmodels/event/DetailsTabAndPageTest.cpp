@@ -3,6 +3,11 @@
 #include "api/model/EventDetails.h"
 #include "api/model/EventGroup.h"
 #include "api/model/EventList.h"
+#include "api/model/EventOddsCategory.h"
+#include "api/model/EventOddsItem.h"
+#include "api/model/EventOddsList.h"
+#include "api/model/EventOddsUnit.h"
+#include "api/model/TennisStatistics.h"
 #include "api/model/LiveFormItem.h"
 #include "api/model/LiveFormItemList.h"
 #include "api/model/PointByPointGame.h"
@@ -17,11 +22,14 @@
 
 #include <QCoreApplication>
 #include <QThreadPool>
+
+#include <array>
 #include "services/dialogs/IContentDialogService.h"
 #include "viewmodels/items/event/LiveFormInfoDialogViewModel.h"
 #include "viewmodels/items/event/PointByPointGameViewModel.h"
 #include "viewmodels/items/event/PointByPointPointViewModel.h"
 #include "viewmodels/items/event/PointByPointSetViewModel.h"
+#include "viewmodels/items/statistics/StatisticsItemViewModel.h"
 #include "viewmodels/pages/MatchDetailsPageViewModel.h"
 #include "viewmodels/tabs/DetailsTabViewModel.h"
 #include "viewmodels/tabs/InningsTabViewModel.h"
@@ -250,6 +258,133 @@ TEST_F(DetailsTabTest, LiveGraphExplanationOnTheFourthLoadWithPoints)
     DataService->GetLiveFormAsyncValue = std::make_shared<API::Model::LiveFormItemList>();
     tab->Refresh();
     EXPECT_FALSE(tab->LiveForm());
+}
+
+std::shared_ptr<API::Model::TennisStatistics> TennisStatisticsOf(std::initializer_list<std::array<const char*, 3>> rows)
+{
+    auto statistics = std::make_shared<API::Model::TennisStatistics>();
+    statistics->Items.emplace();
+    for (const auto& [home, name, away] : rows) {
+        auto row = std::make_shared<API::Model::StatisticsItem>();
+        row->HomeValue = QString::fromLatin1(home);
+        row->Description = QString::fromLatin1(name);
+        row->AwayValue = QString::fromLatin1(away);
+        statistics->Items->append(row);
+    }
+    return statistics;
+}
+
+std::shared_ptr<API::Model::EventOddsList> OddsOfTypes(std::initializer_list<int> types)
+{
+    auto list = std::make_shared<API::Model::EventOddsList>();
+    for (int type : types) {
+        auto unit = std::make_shared<API::Model::EventOddsUnit>();
+        unit->Choice = u"1"_s;
+        unit->FractionalValue = u"6/4"_s;
+        auto line = std::make_shared<API::Model::EventOddsItem>();
+        line->Odds = QList { unit };
+        auto category = std::make_shared<API::Model::EventOddsCategory>();
+        category->Type = type;
+        category->Name = u"Full time"_s;
+        category->Regular = QList { line };
+        list->append(category);
+    }
+    return list;
+}
+
+TEST_F(DetailsTabTest, TennisStatisticsFollowTheFlagAndKeepTheirRowsOnRefresh)
+{
+    auto event = MakeMatch(Sport::Tennis(), Status::InProgress());
+    auto details = EventDetailsOf(event);
+    DataService->GetEventDetailsAsyncValue = details;
+    DataService->GetTennisStatisticsAsyncValue = TennisStatisticsOf({ { "3", "Aces", "5" } });
+
+    auto tab = NewTab();
+    tab->Handle(event);
+    tab->Activate();
+    EXPECT_EQ(EventCallCount(*DataService, u"GetTennisStatisticsAsync"_s), 0); // not flagged: not asked
+    EXPECT_FALSE(tab->TennisStatistics());
+
+    details->HasTennisStatistics = true;
+    tab->Refresh();
+    const auto block = tab->TennisStatistics();
+    ASSERT_TRUE(block);
+    ASSERT_EQ(block->Items()->Count(), 1);
+    const auto row = std::dynamic_pointer_cast<ViewModels::Items::StatisticsItemViewModel>(block->Items()->At(0));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->HomeValue(), u"3"_s);
+
+    // A refresh hands the new values to the rows shown; a second row is added.
+    DataService->GetTennisStatisticsAsyncValue = TennisStatisticsOf({ { "4", "Aces", "6" }, { "1", "Double Faults", "0" } });
+    tab->Refresh();
+    EXPECT_EQ(tab->TennisStatistics(), block);
+    ASSERT_EQ(block->Items()->Count(), 2);
+    EXPECT_EQ(block->Items()->At(0), row);
+    EXPECT_EQ(row->HomeValue(), u"4"_s);
+    EXPECT_EQ(row->AwayValue(), u"6"_s);
+
+    // A failed request leaves the block as it was.
+    DataService->GetTennisStatisticsAsyncValue = nullptr;
+    tab->Refresh();
+    EXPECT_EQ(tab->TennisStatistics(), block);
+    EXPECT_EQ(block->Items()->Count(), 2);
+}
+
+TEST_F(DetailsTabTest, OddsOnlyWhenTheSettingAndTheFlagAllowAndOnlyShownMarkets)
+{
+    auto settings = Infrastructure::IoC::Resolve<Settings::IApplicationSettings>();
+    const struct
+    {
+        bool visible;
+        bool hasOdds;
+        bool asked;
+    } cases[] = { { true, false, false }, { false, true, false }, { true, true, true } };
+    for (const auto& c : cases) {
+        DataService->Calls.clear();
+        settings->SetOddsVisible(c.visible);
+        auto event = MakeMatch(Sport::Football(), Status::NotStarted());
+        auto details = EventDetailsOf(event);
+        details->HasOdds = c.hasOdds;
+        DataService->GetEventDetailsAsyncValue = details;
+        DataService->GetEventOddsAsyncValue = OddsOfTypes({ 1 });
+        auto tab = NewTab();
+        tab->Handle(event);
+        tab->Activate();
+        EXPECT_EQ(EventCallCount(*DataService, u"GetEventOddsAsync"_s), c.asked ? 1 : 0) << c.visible << c.hasOdds;
+        EXPECT_EQ(tab->Odds() != nullptr, c.asked) << c.visible << c.hasOdds;
+    }
+
+    auto event = MakeMatch(Sport::Football(), Status::NotStarted());
+    auto details = EventDetailsOf(event);
+    details->HasOdds = true;
+    DataService->GetEventDetailsAsyncValue = details;
+    // Only a market of a kind the section does not show: no section.
+    DataService->GetEventOddsAsyncValue = OddsOfTypes({ 3 });
+    auto tab = NewTab();
+    tab->Handle(event);
+    tab->Activate();
+    EXPECT_FALSE(tab->Odds());
+
+    // The other kinds are dropped from the list; the section knows its match.
+    auto odds = OddsOfTypes({ 3, 2, 1 });
+    DataService->GetEventOddsAsyncValue = odds;
+    tab->Refresh();
+    const auto section = tab->Odds();
+    ASSERT_TRUE(section);
+    EXPECT_EQ(odds->size(), 2);
+    ASSERT_TRUE(section->Model());
+    EXPECT_EQ(section->Model()->Event, tab->CurrentEvent());
+    EXPECT_EQ(section->ExpanderVisibility(), ViewModels::Visibility::Visible);
+
+    // Later replies update the same section; a failed one leaves it.
+    DataService->GetEventOddsAsyncValue = OddsOfTypes({ 1 });
+    tab->Refresh();
+    EXPECT_EQ(tab->Odds(), section);
+    EXPECT_EQ(section->ExpanderVisibility(), ViewModels::Visibility::Collapsed);
+    DataService->GetEventOddsAsyncValue = nullptr;
+    tab->Refresh();
+    EXPECT_EQ(tab->Odds(), section);
+    EXPECT_EQ(section->Odds()->Count(), 3);
 }
 
 class MatchPageTest : public EventPageTestBase

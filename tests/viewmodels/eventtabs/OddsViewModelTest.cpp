@@ -11,6 +11,9 @@
 #include "localization/Strings.h"
 #include "viewmodels/items/odds/OddsRowViewModels.h"
 #include "viewmodels/items/odds/OddsViewModel.h"
+#include "viewmodels/pages/BettingPageViewModel.h"
+
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx::API::Model;
@@ -196,13 +199,35 @@ TEST_F(OddsViewModelTest, PriceTextArrowAndColourFollowFormatMovementAndResult)
     EXPECT_EQ(finished(true, true), Constants::QorvalynxOrangeBrush().Key);
 }
 
-TEST_F(OddsViewModelTest, APriceWithoutBetSlipCannotBeSelected)
+TEST_F(OddsViewModelTest, APriceOpensItsBetSlipOnTheBettingPageOnlyWhenItHasOne)
 {
     auto factory = IoC::Resolve<IViewModelFactory>();
     auto unit = OddsUnit(u"1"_s);
     auto choice = factory->CreateViewModel<OddsChoiceViewModel>(std::make_shared<ModelWrapperContext<EventOddsUnit>>(unit));
     EXPECT_FALSE(choice->SelectedCommand()->CanExecute());
+    choice->SelectedCommand()->Execute();
+    EXPECT_TRUE(Navigation->Requests.empty());
+
     unit->BetSlipLink = u"https://www.bookmaker.example/slip?id=1"_s;
     EXPECT_TRUE(choice->SelectedCommand()->CanExecute());
     EXPECT_NE(choice->SelectedCommand(), choice->SelectedCommand());
+    choice->SelectedCommand()->Execute();
+    ASSERT_EQ(Navigation->Requests.size(), 1u);
+    EXPECT_EQ(Navigation->Requests[0].ViewModel, QString::fromLatin1(Pages::BettingPageViewModel::staticMetaObject.className()));
+    const auto parameter = Navigation->Requests[0].Parameter.value<Pages::BettingPageViewModel::BettingPageNavigationParameter>();
+    EXPECT_EQ(parameter.BettingSourceUri, QUrl(u"https://www.bookmaker.example/slip?id=1"_s));
+}
+
+TEST_F(OddsViewModelTest, TheExpanderStateHoldsForLaterSectionsAndRuns)
+{
+    auto first = Build({ OddsCategory(u"Full time"_s, 1, 1), OddsCategory(u"Handicap"_s, 2, 1) });
+    QSignalSpy changed(first.get(), &OddsViewModel::IsExpandedChanged);
+    first->ExpanderCommand()->Execute();
+    EXPECT_EQ(changed.count(), 1);
+
+    // Another match's section, or the same one after a restart, opens expanded.
+    auto second = Build({ OddsCategory(u"Full time"_s, 1, 1), OddsCategory(u"Handicap"_s, 2, 1) });
+    EXPECT_TRUE(second->IsExpanded());
+    EXPECT_EQ(second->ExpanderText(), Qorvalynx::Localization::Strings::Show_less());
+    EXPECT_EQ(second->Odds()->Count(), 6);
 }

@@ -9,6 +9,8 @@
 #include "viewmodels/pages/SearchPageViewModel.h"
 #include "viewmodels/tabs/SearchTabViewModel.h"
 
+#include <QThreadPool>
+
 using namespace Qorvalynx;
 using namespace Qorvalynx::Tests::Home;
 using namespace Qt::StringLiterals;
@@ -133,4 +135,24 @@ TEST_F(SearchFixture, ThePageSearchesItsQueryOnceOnFirstActivation)
     page.Activate();
     Pump();
     EXPECT_EQ(data->Calls.size(), calls);
+}
+
+TEST_F(SearchFixture, ClosingTheTabWhileTheFollowOfOneOfItsRowsIsDeliveredIsSafe)
+{
+    // The favourites announce the change on a worker, where the tab passes it on to its rows; the
+    // tab and its rows go on this thread meanwhile, again and again.
+    data->GetSearchTeamsAsyncValue = Teams(1);
+    for (int round = 0; round < 25; ++round) {
+        Search(u"Team"_s);
+        ASSERT_EQ(tab->Items()->Count(), 3);
+        auto* team = qobject_cast<ViewModels::Items::TeamViewModel*>(tab->Items()->At(2).get());
+        ASSERT_NE(team, nullptr);
+        auto* command = round % 2 == 0 ? team->FollowWithoutMessageCommand() : team->UnfollowCommand();
+        command->Execute(QVariant());
+        tab.reset();
+        tab = std::make_shared<SearchTabViewModel>();
+    }
+    while (!QThreadPool::globalInstance()->waitForDone(10))
+        QCoreApplication::processEvents();
+    Pump();
 }

@@ -5,7 +5,9 @@
 #include "api/model/LiveChanges.h"
 #include "api/model/PlayerRating.h"
 #include "api/model/StatusTime.h"
+#include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/mvvm/BasePageViewModel.h"
+#include "foundation/mvvm/ViewModelCollection.h"
 #include "foundation/resources/Constants.h"
 #include "localization/Strings.h"
 #include "viewmodels/items/EventViewModel.h"
@@ -231,14 +233,14 @@ TEST_F(EventRowTest, UpperStatusOfAnEarlierMatchDependsOnTheList)
     EXPECT_TRUE(matches.startsWith(start.toString(u"dd"_s))) << matches.toStdString();
     EXPECT_TRUE(matches.endsWith(start.toString(u"yy"_s))) << matches.toStdString();
     EXPECT_EQ(matches.size(), 8);
-    EXPECT_EQ(Row(event, ApplicationContext::Favorites)->UpperStatus(), locale.toString(start.time(), QLocale::ShortFormat));
+    EXPECT_EQ(Row(event, ApplicationContext::Favorites)->UpperStatus(), Helpers::DateTimeUtilities::ShortTimeString(start.time(), locale));
     EXPECT_EQ(Row(event, ApplicationContext::AllGames)->UpperStatus(), locale.toString(start, u"dd. MMM"_s));
 
     // A match of a later day that has not started shows its time below, except among favourites.
     auto later = MakeEvent(2, Status::NotStarted());
     later->StartTimestamp = now.addDays(2).toSecsSinceEpoch();
     later->StatusDescription = u"Not started"_s;
-    const QString time = locale.toString(now.addDays(2).toLocalTime().time(), QLocale::ShortFormat);
+    const QString time = Helpers::DateTimeUtilities::ShortTimeString(now.addDays(2).toLocalTime().time(), locale);
     EXPECT_EQ(Row(later, ApplicationContext::AllGames)->LowerStatus(), time);
     EXPECT_NE(Row(later, ApplicationContext::Favorites)->LowerStatus(), time);
 }
@@ -393,6 +395,27 @@ TEST_F(EventRowTest, UpdateTakesOverTheFreshRowsValuesAndNotifiesOnlyChanges)
     EXPECT_FALSE(changed.contains(u"AwayScore"_s));
     EXPECT_FALSE(changed.contains(u"HomeTeamName"_s));
     EXPECT_EQ(row->FollowCommand(), command);
+    EXPECT_EQ(row->Model(), fresh) << "the row holds the fresh record";
+}
+
+TEST_F(EventRowTest, AMatchThatChangedStatusOrSportGetsANewRowInAMergedList)
+{
+    // The row's template is chosen by its match's sport and status: a live match that finished
+    // must not keep its live row.
+    auto live = Row(MakeEvent(1, Status::InProgress(), Sport::Tennis()));
+    auto other = Row(MakeEvent(2, Status::InProgress(), Sport::Tennis()));
+    ViewModels::ViewModelCollection list(ViewModels::ViewModelCollection::Items { live, other });
+
+    auto finished = Row(MakeEvent(1, Status::Finished(), Sport::Tennis()));
+    auto stillLive = Row(MakeEvent(2, Status::InProgress(), Sport::Tennis()));
+    Wait(list.Update(ViewModels::ViewModelCollection::Items { finished, stillLive }));
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.At(0), finished);
+    EXPECT_EQ(list.At(1), other) << "a row whose template stays is updated in place";
+    EXPECT_EQ(other->Model(), stillLive->Model());
+
+    EXPECT_FALSE(live->CanUpdateFrom(*Row(MakeEvent(1, Status::InProgress(), Sport::Basketball()))));
+    EXPECT_TRUE(live->CanUpdateFrom(*Row(MakeEvent(3, Status::InProgress(), Sport::Tennis()))));
 }
 
 } // namespace

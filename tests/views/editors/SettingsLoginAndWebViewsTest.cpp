@@ -1,6 +1,8 @@
 #include "EditorViewsFixture.h"
 
 #include "foundation/settings/IApplicationSettings.h"
+#include "foundation/settings/IDeveloperSettings.h"
+#include "platform/fakes/FakeDebugSettings.h"
 #include "localization/Strings.h"
 #include "viewmodels/other/ProductLinks.h"
 #include "viewmodels/tabs/AboutTabViewModel.h"
@@ -81,6 +83,40 @@ TEST_F(EditorTabsFixture, SettingsSwitchesAndChoicesReachTheViewModel)
     ClickControl(Named(view, u"MuteTwoHoursButton"_s));
     EXPECT_TRUE(tab.AreNotificationsBlocked2Hours());
     shown.clear();
+}
+
+TEST_F(EditorTabsFixture, DeveloperSwitchesShowWhenEnabledAndReachTheSettingsAndThePlatform)
+{
+    auto platform = std::make_shared<Platform::FakeDebugSettings>();
+    Infrastructure::IoC::RegisterSingleton<Platform::IDebugSettings>(std::static_pointer_cast<Platform::IDebugSettings>(platform));
+    auto developer = Infrastructure::IoC::Resolve<Settings::IApplicationSettings>()->DeveloperSettings();
+    ViewModels::Tabs::SettingsTabViewModel tab;
+    tab.Activate();
+    QQuickItem* view = Show(&tab);
+    ASSERT_NE(view, nullptr);
+    auto* section = Named(view, u"DeveloperSection"_s);
+    ASSERT_NE(section, nullptr);
+    EXPECT_FALSE(section->isVisible());
+
+    // The about tab enables them; the settings tab shows them when it is activated again.
+    developer->SetDevSettingsEnabled(true);
+    tab.Deactivate();
+    tab.Activate();
+    EXPECT_TRUE(section->isVisible());
+
+    ClickControl(Named(view, u"FrameRateCounterSwitch"_s));
+    EXPECT_TRUE(developer->EnableFrameRateCounter());
+    EXPECT_TRUE(platform->FrameRateCounter);
+    ClickControl(Named(view, u"RedrawRegionsSwitch"_s));
+    EXPECT_TRUE(developer->EnableRedrawRegions());
+    EXPECT_TRUE(platform->RedrawRegions);
+    ClickControl(Named(view, u"OverdrawHeatMapSwitch"_s));
+    EXPECT_TRUE(developer->IsOverdrawHeatMapEnabled());
+    EXPECT_TRUE(platform->OverdrawHeatMap);
+    ClickControl(Named(view, u"FrameRateCounterSwitch"_s));
+    EXPECT_FALSE(developer->EnableFrameRateCounter());
+    EXPECT_FALSE(platform->FrameRateCounter);
+    EXPECT_TRUE(Text(view, u"RedrawRegionsSwitch"_s).contains(u"next start"_s));
 }
 
 TEST_F(EditorTabsFixture, TheSignInFieldsReachTheViewModelAndTheButtonsRunItsCommands)

@@ -6,6 +6,10 @@
 #include "api/model/EventDetails.h"
 #include "api/model/EventGroup.h"
 #include "api/model/EventList.h"
+#include "api/model/EventOddsCategory.h"
+#include "api/model/EventOddsItem.h"
+#include "api/model/EventOddsList.h"
+#include "api/model/EventOddsUnit.h"
 #include "api/model/EventStatistics.h"
 #include "api/model/EventStatisticsGroup.h"
 #include "api/model/EventStatisticsPeriod.h"
@@ -15,12 +19,14 @@
 #include "api/model/PointByPointPoint.h"
 #include "api/model/PointByPointSet.h"
 #include "api/model/Referee.h"
+#include "api/model/TennisStatistics.h"
 #include "api/model/Vote.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/mvvm/ViewModelCollection.h"
 #include "foundation/resources/Constants.h"
 #include "localization/Strings.h"
 #include "services/messages/ITransientMessagePresenter.h"
+#include "services/navigation/INavigationService.h"
 #include "viewmodels/items/event/PointByPointGameViewModel.h"
 #include "viewmodels/items/event/PointByPointPointViewModel.h"
 #include "viewmodels/items/statistics/EventStatisticsViewModel.h"
@@ -34,6 +40,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx;
@@ -50,6 +58,30 @@ class RecordingMessages final : public Services::ITransientMessagePresenter
 public:
     void Show(const QString& text, int) override { Shown.append(text); }
     QStringList Shown;
+};
+
+// Records the pages asked for.
+class DetailsNavigationRecorder final : public Services::INavigationService
+{
+public:
+    struct Request
+    {
+        QString ViewModel;
+        QVariant Parameter;
+    };
+
+    bool CanGoForward() const override { return false; }
+    bool CanGoBack() const override { return false; }
+    bool Navigate(const QString& viewModelTypeName, ViewModelFactory, const QVariant& parameter) override
+    {
+        Requests.push_back({ viewModelTypeName, parameter });
+        return true;
+    }
+    QCoro::Task<bool> GoForward() override { co_return false; }
+    QCoro::Task<bool> GoBack() override { co_return false; }
+    QCoro::Task<bool> GoHome() override { co_return false; }
+
+    std::vector<Request> Requests;
 };
 
 std::shared_ptr<API::Model::EventDetails> DetailsFor(const std::shared_ptr<API::Model::Event>& event)
@@ -351,6 +383,145 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsSetsGamesAndPointsAndNoVoteAfterTheEn
 
     EXPECT_TRUE(IsShown(u"ResultTable"_s));
     EXPECT_FALSE(IsShown(u"Vote"_s)); // finished, nobody voted
+    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
+}
+
+TEST_F(DetailsTabViewTest, TennisMatchShowsItsStatisticsRowsAndTheOddsSection)
+{
+    auto navigation = std::make_shared<DetailsNavigationRecorder>();
+    Infrastructure::IoC::RegisterSingleton<Services::INavigationService>(
+        std::static_pointer_cast<Services::INavigationService>(navigation));
+    auto event = MakeMatch(Sport::Tennis(), Status::NotStarted());
+    auto details = DetailsFor(event);
+    details->HasTennisStatistics = true;
+    details->HasOdds = true;
+    DataService->GetEventDetailsAsyncValue = details;
+
+    auto statistics = std::make_shared<API::Model::TennisStatistics>();
+    statistics->Items.emplace();
+    for (const auto& [home, name, away] : { std::array { "7", "Aces", "3" }, std::array { "2", "Double Faults", "4" } }) {
+        auto row = std::make_shared<API::Model::StatisticsItem>();
+        row->HomeValue = QString::fromLatin1(home);
+        row->Description = QString::fromLatin1(name);
+        row->AwayValue = QString::fromLatin1(away);
+        statistics->Items->append(row);
+    }
+    DataService->GetTennisStatisticsAsyncValue = statistics;
+
+    auto odds = std::make_shared<API::Model::EventOddsList>();
+    auto category = std::make_shared<API::Model::EventOddsCategory>();
+    category->Type = 1;
+    category->Name = u"Full time"_s;
+    auto line = std::make_shared<API::Model::EventOddsItem>();
+    line->Odds.emplace();
+    for (const auto& [choice, price, slip] : { std::array { "1", "4/5", "https://www.bookmaker.example/slip?s=1" },
+                                               std::array { "2", "11/10", "" } }) {
+        auto unit = std::make_shared<API::Model::EventOddsUnit>();
+        unit->Choice = QString::fromLatin1(choice);
+        unit->FractionalValue = QString::fromLatin1(price);
+        if (*slip)
+            unit->BetSlipLink = QString::fromLatin1(slip);
+        line->Odds->append(unit);
+    }
+    category->Regular = QList { line };
+    odds->append(category);
+    DataService->GetEventOddsAsyncValue = odds;
+
+    auto tab = OpenTab(event);
+    ASSERT_TRUE(tab->TennisStatistics());
+    ASSERT_TRUE(tab->Odds());
+    ASSERT_TRUE(Show(tab));
+
+    // The statistics block: one row per statistic, home value, translated name, away value.
+    auto* block = Find(u"TennisStatistics"_s);
+    ASSERT_TRUE(block);
+    EXPECT_TRUE(block->isVisible());
+    EXPECT_GT(block->height(), 0);
+    QList<QQuickItem*> homeValues;
+    FindItems(block, u"HomeValueText"_s, homeValues);
+    ASSERT_EQ(homeValues.size(), 2);
+    EXPECT_EQ(homeValues[0]->property("text").toString(), u"7"_s);
+    EXPECT_EQ(TextOf(u"DescriptionText"_s, block), Localization::Strings::TennisStatisticsAces());
+    EXPECT_EQ(TextOf(u"AwayValueText"_s, block), u"3"_s);
+
+    // The odds: title, the market, its choices and one line of prices in the user's format.
+    auto* section = Find(u"OddsSection"_s);
+    ASSERT_TRUE(section);
+    EXPECT_TRUE(section->isVisible());
+    EXPECT_EQ(TextOf(u"TitleTextBlock"_s, section), Localization::Strings::DetailsPageViewOdds());
+    EXPECT_EQ(Find(u"OddsListView"_s, section)->property("count").toInt(), 3);
+    EXPECT_EQ(TextOf(u"HeaderTextBlock"_s, section), Localization::Strings::Full_time());
+    EXPECT_FALSE(IsShown(u"ExpanderButton"_s, section)); // a single market
+    QList<QQuickItem*> prices;
+    FindItems(section, u"PriceButton"_s, prices);
+    ASSERT_EQ(prices.size(), 2);
+    EXPECT_EQ(TextOf(u"PriceTextBlock"_s, prices[0]), u"4/5"_s);
+    EXPECT_EQ(TextOf(u"PriceTextBlock"_s, prices[1]), u"11/10"_s);
+
+    // A price with a bet slip opens it on the betting page; one without cannot be touched.
+    EXPECT_TRUE(prices[0]->isEnabled());
+    EXPECT_FALSE(prices[1]->isEnabled());
+    QMetaObject::invokeMethod(prices[0], "clicked");
+    ASSERT_EQ(navigation->Requests.size(), 1u);
+    EXPECT_EQ(navigation->Requests[0].ViewModel, u"Qorvalynx::ViewModels::Pages::BettingPageViewModel"_s);
+
+    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
+}
+
+TEST_F(DetailsTabViewTest, OddsExpanderSwitchesBetweenTheMainMarketAndEveryMarket)
+{
+    auto event = MakeMatch(Sport::Football(), Status::NotStarted());
+    auto details = DetailsFor(event);
+    details->HasOdds = true;
+    DataService->GetEventDetailsAsyncValue = details;
+    auto odds = std::make_shared<API::Model::EventOddsList>();
+    for (const auto& [name, type] : { std::pair { u"Full time"_s, 1 }, std::pair { u"Handicap"_s, 2 } }) {
+        auto unit = std::make_shared<API::Model::EventOddsUnit>();
+        unit->Choice = u"1"_s;
+        unit->FractionalValue = u"2/1"_s;
+        auto line = std::make_shared<API::Model::EventOddsItem>();
+        line->Odds = QList { unit };
+        line->Handicap = type == 2 ? u"-1.5"_s : QString();
+        auto category = std::make_shared<API::Model::EventOddsCategory>();
+        category->Type = type;
+        category->Name = name;
+        category->Regular = QList { line };
+        odds->append(category);
+    }
+    DataService->GetEventOddsAsyncValue = odds;
+
+    auto tab = OpenTab(event);
+    ASSERT_TRUE(Show(tab));
+    auto* section = Find(u"OddsSection"_s);
+    ASSERT_TRUE(section);
+    auto* expander = Find(u"ExpanderButton"_s, section);
+    ASSERT_TRUE(expander);
+    EXPECT_TRUE(expander->isVisible());
+    auto* rows = Find(u"OddsListView"_s, section);
+    auto state = [&] {
+        return std::tuple { TextOf(u"ExpanderTextBlock"_s, section), Find(u"ExpanderArrow"_s, section)->rotation(),
+            rows->property("count").toInt() };
+    };
+    EXPECT_EQ(state(), std::tuple(Localization::Strings::Show_more(), 0.0, 3));
+    EXPECT_FALSE(IsShown(u"HandicapTextBlock"_s, section)); // the main market has no handicap
+
+    QMetaObject::invokeMethod(expander, "clicked");
+    Settle();
+    EXPECT_EQ(state(), std::tuple(Localization::Strings::Show_less(), 180.0, 6));
+    QList<QQuickItem*> dividers;
+    FindItems(section, u"DividerRectangle"_s, dividers);
+    ASSERT_EQ(dividers.size(), 2);
+    EXPECT_NE(dividers[0]->isVisible(), dividers[1]->isVisible()); // only the later market has one
+    QList<QQuickItem*> handicaps;
+    FindItems(section, u"HandicapTextBlock"_s, handicaps);
+    ASSERT_EQ(handicaps.size(), 2);
+    EXPECT_TRUE(std::any_of(handicaps.begin(), handicaps.end(), [](QQuickItem* text) {
+        return text->isVisible() && text->property("text").toString() == u"-1.5"_s;
+    }));
+
+    QMetaObject::invokeMethod(expander, "clicked");
+    Settle();
+    EXPECT_EQ(state(), std::tuple(Localization::Strings::Show_more(), 0.0, 3));
     EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
 }
 

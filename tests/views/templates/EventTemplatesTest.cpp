@@ -28,34 +28,6 @@ namespace {
 
 class EventRowTemplateTest : public TemplateTest
 {
-protected:
-    std::shared_ptr<API::Model::Event> MakeMatch(const std::shared_ptr<Sport>& sport, const std::shared_ptr<Status>& status)
-    {
-        auto event = std::make_shared<API::Model::Event>();
-        event->Id = 77;
-        event->Sport = sport;
-        event->Status = status;
-        event->HomeTeam = MakeItemTeam(771, u"Rovers"_s);
-        event->AwayTeam = MakeItemTeam(772, u"United"_s);
-        event->Tournament = std::make_shared<API::Model::Tournament>();
-        event->Tournament->Id = 90;
-        event->Tournament->Name = u"Cup"_s;
-        event->Tournament->Category = std::make_shared<API::Model::Category>();
-        event->Tournament->Category->Sport = sport;
-        event->HomeScore = std::make_shared<API::Model::Score>();
-        event->HomeScore->Current = 2;
-        event->AwayScore = std::make_shared<API::Model::Score>();
-        event->AwayScore->Current = 1;
-        event->StartTimestamp = Now() - 1800;
-        return event;
-    }
-
-    std::shared_ptr<EventViewModel> Row(std::shared_ptr<API::Model::Event> event)
-    {
-        auto context = std::make_shared<ViewModels::ModelWrapperContext<API::Model::Event>>(std::move(event));
-        context->WithPropertyOfType<ViewModels::Contexts::ApplicationContext>(ViewModels::Contexts::ApplicationContext::AllGames);
-        return Build<EventViewModel>(context);
-    }
 };
 
 } // namespace

@@ -4,7 +4,10 @@
 
 #include "api/model/Category.h"
 #include "foundation/mvvm/ViewModel.h"
+#include "foundation/mvvm/contexts/ContextEnums.h"
+#include "foundation/mvvm/contexts/TypedContexts.h"
 #include "localization/BindableStrings.h"
+#include "viewmodels/items/EventViewModel.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -62,6 +65,38 @@ protected:
         if (item)
             row->setProperty("item", QVariant::fromValue(item));
         return row;
+    }
+
+    // A match of the sport in the status, under way for half an hour: Rovers 2, United 1, in the "Cup".
+    std::shared_ptr<API::Model::Event> MakeMatch(const std::shared_ptr<API::Model::Sport>& sport,
+                                                 const std::shared_ptr<API::Model::Status>& status)
+    {
+        using namespace Qt::StringLiterals;
+        auto event = std::make_shared<API::Model::Event>();
+        event->Id = 77;
+        event->Sport = sport;
+        event->Status = status;
+        event->HomeTeam = MakeItemTeam(771, u"Rovers"_s);
+        event->AwayTeam = MakeItemTeam(772, u"United"_s);
+        event->Tournament = std::make_shared<API::Model::Tournament>();
+        event->Tournament->Id = 90;
+        event->Tournament->Name = u"Cup"_s;
+        event->Tournament->Category = std::make_shared<API::Model::Category>();
+        event->Tournament->Category->Sport = sport;
+        event->HomeScore = std::make_shared<API::Model::Score>();
+        event->HomeScore->Current = 2;
+        event->AwayScore = std::make_shared<API::Model::Score>();
+        event->AwayScore->Current = 1;
+        event->StartTimestamp = Now() - 1800;
+        return event;
+    }
+
+    // The match's row as the games list builds it.
+    std::shared_ptr<ViewModels::Items::EventViewModel> Row(std::shared_ptr<API::Model::Event> event)
+    {
+        auto context = std::make_shared<ViewModels::ModelWrapperContext<API::Model::Event>>(std::move(event));
+        context->WithPropertyOfType<ViewModels::Contexts::ApplicationContext>(ViewModels::Contexts::ApplicationContext::AllGames);
+        return Build<ViewModels::Items::EventViewModel>(context);
     }
 
     static QQuickItem* Part(QQuickItem* row, const char* name)

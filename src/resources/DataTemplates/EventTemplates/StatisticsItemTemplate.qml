@@ -1,19 +1,22 @@
 import QtQuick
 import Qorvalynx.Resources
 
-// One statistic: the home value, its name and the away value.
+// One statistic: the home value, its name and the away value, with each side's share drawn as a
+// bar growing out from the middle.
 Item {
     id: root
     property var item: null
+    readonly property real homeShare: item && item.HomePercentage !== undefined ? item.HomePercentage / 100 : 0
+    readonly property real awayShare: item && item.AwayPercentage !== undefined ? item.AwayPercentage / 100 : 0
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
-    implicitHeight: 32
+    implicitHeight: 40
 
     Text {
         objectName: "HomeValueText"
         anchors.left: parent.left
-        anchors.leftMargin: 12
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: 16
+        y: 6
         textFormat: Text.PlainText
         text: root.item ? root.item.HomeValue : ""
         font.pixelSize: 14
@@ -22,7 +25,8 @@ Item {
     }
     Text {
         objectName: "DescriptionText"
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 6
         width: parent.width * 0.6
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
@@ -34,12 +38,44 @@ Item {
     Text {
         objectName: "AwayValueText"
         anchors.right: parent.right
-        anchors.rightMargin: 12
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.rightMargin: 16
+        y: 6
         textFormat: Text.PlainText
         text: root.item ? root.item.AwayValue : ""
         font.pixelSize: 14
         font.bold: true
         color: Constants.QorvalynxBlack80Brush
+    }
+
+    // The shares: home to the left of the middle, away to the right.
+    Item {
+        id: bars
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        y: parent.height - 10
+        height: 4
+        Rectangle {
+            anchors.fill: parent
+            radius: 2
+            color: Constants.QorvalynxGray1Brush
+        }
+        Rectangle {
+            objectName: "HomeShareBar"
+            x: bars.width / 2 - width - 1
+            width: Math.max(0, (bars.width / 2 - 1) * root.homeShare)
+            height: parent.height
+            radius: 2
+            color: Constants.QorvalynxGreenCBrush
+        }
+        Rectangle {
+            objectName: "AwayShareBar"
+            x: bars.width / 2 + 1
+            width: Math.max(0, (bars.width / 2 - 1) * root.awayShare)
+            height: parent.height
+            radius: 2
+            color: Constants.QorvalynxBlue5Brush
+        }
     }
 }

@@ -1,12 +1,25 @@
 import QtQuick
 import Qorvalynx.Resources
 
-// The statistics of a tennis match as a list of rows (home value, name, away value).
+// The statistics of a tennis match under a title: one row per statistic (home value, name, away
+// value, and the two sides' shares as bars).
 Column {
     id: root
     property var item: null
-    width: parent ? parent.width : implicitWidth
-    implicitWidth: 360
+    width: parent ? parent.width : 360
+    topPadding: 12
+    bottomPadding: 8
+
+    Text {
+        objectName: "TitleText"
+        x: 16
+        width: root.width - 32
+        textFormat: Text.PlainText
+        text: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewStatistics : ""
+        font.pixelSize: 16
+        font.weight: Font.DemiBold
+        color: Constants.QorvalynxBlackBrush
+    }
 
     Repeater {
         objectName: "StatisticsList"

@@ -7,6 +7,7 @@ import Qorvalynx.Views
 // price moved. Its values are read once, when the button gets its item.
 CustomButton {
     id: root
+    objectName: "PriceButton"
     property var item: null
     property var selectedCommand: null
     property color priceColor: Constants.QorvalynxBlackBrush
@@ -14,7 +15,7 @@ CustomButton {
     property bool changeShown: false
     property string changeSource: ""
 
-    onItemChanged: {
+    function readItem() {
         if (!item)
             return
         selectedCommand = item.SelectedCommand
@@ -23,6 +24,8 @@ CustomButton {
         changeShown = Bind.visible(item.ChangeImageVisibility)
         changeSource = Bind.url(item.ChangeImageUri)
     }
+    onItemChanged: readItem()
+    Component.onCompleted: readItem()
 
     width: 64
     height: 32

@@ -14,12 +14,14 @@ Item {
     property string titleText: ""
     property string sponsorText: ""
 
-    onItemChanged: {
-        if (hasItem && item.Strings) {
+    function readTexts() {
+        if (item && item.Strings) {
             titleText = item.Strings.DetailsPageViewOdds
             sponsorText = item.Strings.Sponsored_by
         }
     }
+    onItemChanged: readTexts()
+    Component.onCompleted: readTexts()
 
     implicitHeight: column.implicitHeight + 24
     width: ListView.view ? ListView.view.width : implicitWidth
@@ -40,19 +42,19 @@ Item {
             color: Constants.QorvalynxBlackBrush
         }
 
-        ListView {
+        // A short list that never scrolls on its own: the tab's list scrolls it.
+        Column {
             id: rows
-            objectName: "OddsListView"
             width: parent.width
-            height: contentHeight
-            interactive: false
-            reuseItems: true
-            model: root.hasItem ? root.item.Odds : null
-            delegate: DelegateChooser {
-                role: "typeName"
-                DelegateChoice { roleValue: "OddsCategoryHeaderViewModel"; OddsCategoryHeaderTemplate { item: model.item } }
-                DelegateChoice { roleValue: "OddsChoicesHeaderViewModel"; OddsChoicesHeaderTemplate { item: model.item } }
-                DelegateChoice { roleValue: "OddsChoicesViewModel"; OddsChoicesTemplate { item: model.item } }
+            Repeater {
+                objectName: "OddsListView"
+                model: root.hasItem ? root.item.Odds : null
+                delegate: DelegateChooser {
+                    role: "typeName"
+                    DelegateChoice { roleValue: "OddsCategoryHeaderViewModel"; OddsCategoryHeaderTemplate { width: rows.width; item: model.item } }
+                    DelegateChoice { roleValue: "OddsChoicesHeaderViewModel"; OddsChoicesHeaderTemplate { width: rows.width; item: model.item } }
+                    DelegateChoice { roleValue: "OddsChoicesViewModel"; OddsChoicesTemplate { width: rows.width; item: model.item } }
+                }
             }
         }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/mvvm/ViewModel.h"
-#include "viewmodels/items/ChildViewModelProperty.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/EventViewModel.h"
 
 namespace Qorvalynx::ViewModels::Items::Matches {
@@ -11,7 +11,7 @@ namespace Qorvalynx::ViewModels::Items::Matches {
 class Head2HeadInfoViewModel : public ViewModel
 {
     Q_OBJECT
-    QORV_CHILD_PROPERTY(Items::EventViewModel, Event)
+    QORV_OBJECT_PROPERTY(Items::EventViewModel, Event)
     QORV_PROPERTY(bool, HasInfo)
     QORV_PROPERTY(QString, HomeWins)
     QORV_PROPERTY(QString, AwayWins)

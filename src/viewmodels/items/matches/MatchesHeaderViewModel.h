@@ -5,7 +5,7 @@
 #include "foundation/mvvm/BaseTabViewModel.h"
 #include "foundation/mvvm/ViewModel.h"
 #include "foundation/mvvm/ViewModelCollection.h"
-#include "viewmodels/items/ChildViewModelProperty.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 
 #include <QObject>
 
@@ -35,7 +35,7 @@ class MatchesHeaderViewModel : public ViewModel,
     Q_OBJECT
     QORV_PROPERTY(bool, IsExpanded)
     QORV_PROPERTY(bool, IsLoading)
-    QORV_CHILD_PROPERTY(ViewModelCollection, GroupItems)
+    QORV_OBJECT_PROPERTY(ViewModelCollection, GroupItems)
     QORV_PROPERTY(Qorvalynx::ViewModels::Items::Matches::MatchesHeaderType, MatchesHeaderType)
     QORV_PROPERTY(QString, MatchesTypeText)
     QORV_PROPERTY(QString, TeamName)

@@ -3,6 +3,8 @@
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/resources/Constants.h"
 #include "foundation/settings/IApplicationSettings.h"
+#include "services/navigation/INavigationService.h"
+#include "viewmodels/pages/BettingPageViewModel.h"
 
 namespace Qorvalynx::ViewModels::Items {
 
@@ -87,7 +89,9 @@ void OddsChoiceViewModel::OpenBetSlip()
     auto unit = Model();
     if (!unit || unit->BetSlipLink.isNull())
         return;
-    Q_UNUSED(unit);
+    Pages::BettingPageViewModel::BettingPageNavigationParameter parameter;
+    parameter.BettingSourceUri = QUrl(unit->BetSlipLink);
+    IoC::Resolve<Services::INavigationService>()->Navigate<Pages::BettingPageViewModel>(QVariant::fromValue(parameter));
 }
 
 } // namespace Qorvalynx::ViewModels::Items

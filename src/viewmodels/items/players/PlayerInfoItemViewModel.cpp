@@ -6,7 +6,7 @@
 #include "localization/Strings.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
-#include "viewmodels/items/ItemActions.h"
+#include "viewmodels/items/ItemServices.h"
 #include "viewmodels/items/TeamViewModel.h"
 
 #include <QLocale>
@@ -80,7 +80,7 @@ bool TransferViewModel::CanSelect() const
 void TransferViewModel::OnSelected()
 {
     if (CanSelect())
-        ItemActions::NavigateTo(ItemActions::TeamDetailsPage, QVariant::fromValue(Model()->To));
+        ItemServices::NavigateTo(ItemServices::TeamDetailsPage, QVariant::fromValue(Model()->To));
 }
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -8,7 +8,7 @@
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
 #include "viewmodels/items/CategoryViewModel.h"
-#include "viewmodels/items/ItemActions.h"
+#include "viewmodels/items/ItemServices.h"
 #include "viewmodels/items/TeamViewModel.h"
 
 #include <QLocale>
@@ -130,7 +130,7 @@ bool FifaRankingItemViewModel::CanSelect() const
 void FifaRankingItemViewModel::OnSelected()
 {
     if (CanSelect())
-        ItemActions::NavigateTo(ItemActions::TeamDetailsPage, QVariant::fromValue(Model()->Team));
+        ItemServices::NavigateTo(ItemServices::TeamDetailsPage, QVariant::fromValue(Model()->Team));
 }
 
 // --- UefaRankingItemViewModel ------------------------------------------------------------------
@@ -182,7 +182,7 @@ bool UefaRankingItemViewModel::CanSelect() const
 void UefaRankingItemViewModel::OnSelected()
 {
     if (CanSelect())
-        ItemActions::NavigateTo(ItemActions::LeagueDetailsPage, QVariant::fromValue(Model()->UniqueTournament->ToTournament()));
+        ItemServices::NavigateTo(ItemServices::LeagueDetailsPage, QVariant::fromValue(Model()->UniqueTournament->ToTournament()));
 }
 
 } // namespace Qorvalynx::ViewModels::Items

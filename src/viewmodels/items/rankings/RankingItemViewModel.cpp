@@ -3,7 +3,7 @@
 #include "foundation/mvvm/BasePageViewModel.h"
 #include "foundation/mvvm/contexts/TypedContexts.h"
 #include "localization/Strings.h"
-#include "viewmodels/items/ItemActions.h"
+#include "viewmodels/items/ItemServices.h"
 
 using namespace Qt::StringLiterals;
 using Qorvalynx::Localization::Strings;
@@ -79,7 +79,7 @@ void RankingItemViewModel::OnSelected()
 {
     if (!_type)
         return;
-    ItemActions::NavigateTo(PageOf(*_type), QVariant::fromValue(BasePageViewModel::NavigationParameter::Create(*_type)));
+    ItemServices::NavigateTo(PageOf(*_type), QVariant::fromValue(BasePageViewModel::NavigationParameter::Create(*_type)));
 }
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -1,7 +1,7 @@
 #include "viewmodels/items/rankings/RugbyRankingItemViewModel.h"
 
 #include "api/model/Team.h"
-#include "viewmodels/items/ItemActions.h"
+#include "viewmodels/items/ItemServices.h"
 #include "viewmodels/items/ItemFormatting.h"
 
 #include <QLocale>
@@ -47,7 +47,7 @@ bool RugbyRankingItemViewModel::CanSelect() const
 void RugbyRankingItemViewModel::OnSelected()
 {
     if (CanSelect())
-        ItemActions::NavigateTo(ItemActions::TeamDetailsPage, QVariant::fromValue(Model()->Team));
+        ItemServices::NavigateTo(ItemServices::TeamDetailsPage, QVariant::fromValue(Model()->Team));
 }
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -3,7 +3,7 @@
 #include "api/model/TournamentTable.h"
 #include "foundation/mvvm/BaseTabViewModel.h"
 #include "foundation/mvvm/ViewModel.h"
-#include "viewmodels/items/ChildViewModelProperty.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/TournamentViewModel.h"
 
 #include <QStringList>
@@ -26,7 +26,7 @@ class TournamentTableHeaderViewModel : public ModelWrapper<API::Model::Tournamen
     QORV_PROPERTY(QString, LastUpdated)
     QORV_PROPERTY(QString, Position)
     QORV_PROPERTY(QString, Team)
-    QORV_CHILD_PROPERTY(Items::TournamentViewModel, Tournament)
+    QORV_OBJECT_PROPERTY(Items::TournamentViewModel, Tournament)
     QORV_PROPERTY(QStringList, FullTableFields)
     QORV_PROPERTY(QStringList, TableFields)
     QORV_PROPERTY(bool, FullStandingsEnabled)

@@ -6,7 +6,7 @@
 #include "foundation/mvvm/RelayCommand.h"
 #include "foundation/mvvm/ViewModel.h"
 #include "foundation/mvvm/Visibility.h"
-#include "viewmodels/items/ChildViewModelProperty.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/standings/PromotionViewModel.h"
 
 #include <QStringList>
@@ -29,7 +29,7 @@ class TournamentTableRowViewModel : public ModelWrapper<API::Model::TournamentTa
     QORV_PROPERTY(QString, Position)
     QORV_PROPERTY(QString, TeamName)
     QORV_PROPERTY(QString, TeamLogoUri)
-    QORV_CHILD_PROPERTY(PromotionViewModel, Promotion)
+    QORV_OBJECT_PROPERTY(PromotionViewModel, Promotion)
     QORV_PROPERTY(bool, HasPromotion)
     QORV_PROPERTY(QStringList, Fields)
     QORV_PROPERTY(QStringList, FilteredFields)

@@ -4,7 +4,7 @@
 #include "foundation/mvvm/BaseTabViewModel.h"
 #include "foundation/mvvm/RelayCommand.h"
 #include "foundation/mvvm/ViewModel.h"
-#include "viewmodels/items/ChildViewModelProperty.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/event/EventDetailsHeaderViewModel.h"
 
 namespace Qorvalynx::ViewModels::Items::TeamDetails {
@@ -14,7 +14,7 @@ namespace Qorvalynx::ViewModels::Items::TeamDetails {
 class FeaturedMatchViewModel : public ModelWrapper<API::Model::Event>, public ISelectable
 {
     Q_OBJECT
-    QORV_CHILD_PROPERTY(Items::EventDetailsHeaderViewModel, Event)
+    QORV_OBJECT_PROPERTY(Items::EventDetailsHeaderViewModel, Event)
     QORV_PROPERTY(QString, LeagueInfo)
     QORV_PROPERTY(QString, MatchInfo)
     Q_PROPERTY(QObject* OnSelectedCommand READ OnSelectedCommandObject CONSTANT)

@@ -2,7 +2,7 @@
 
 #include "api/model/TeamExtraInfo.h"
 #include "foundation/mvvm/ViewModel.h"
-#include "viewmodels/items/ChildViewModelProperty.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/TeamViewModel.h"
 
 namespace Qorvalynx::ViewModels::Items::TeamDetails {
@@ -12,7 +12,7 @@ namespace Qorvalynx::ViewModels::Items::TeamDetails {
 class TeamExtraInfoViewModel : public ModelWrapper<API::Model::TeamExtraInfo>
 {
     Q_OBJECT
-    QORV_CHILD_PROPERTY(Items::TeamViewModel, Team)
+    QORV_OBJECT_PROPERTY(Items::TeamViewModel, Team)
     QORV_PROPERTY(QString, Country)
     QORV_PROPERTY(QString, Residence)
     QORV_PROPERTY(QString, Birthplace)

@@ -3,7 +3,7 @@
 #include "api/model/TopPlayer.h"
 #include "foundation/mvvm/BaseTabViewModel.h"
 #include "foundation/mvvm/ViewModel.h"
-#include "viewmodels/items/ChildViewModelProperty.h"
+#include "viewmodels/ViewModelObjectProperty.h"
 #include "viewmodels/items/PlayerViewModel.h"
 #include "viewmodels/items/TeamViewModel.h"
 
@@ -14,8 +14,8 @@ namespace Qorvalynx::ViewModels::Items::TopStats {
 class TopPlayerViewModel : public ModelWrapper<API::Model::TopPlayer>, public ISelectable
 {
     Q_OBJECT
-    QORV_CHILD_PROPERTY(Items::PlayerViewModel, Player)
-    QORV_CHILD_PROPERTY(Items::TeamViewModel, Team)
+    QORV_OBJECT_PROPERTY(Items::PlayerViewModel, Player)
+    QORV_OBJECT_PROPERTY(Items::TeamViewModel, Team)
     QORV_PROPERTY(QString, Value)
     QORV_PROPERTY(QString, Matches)
 

@@ -5,7 +5,7 @@
 #include "foundation/mvvm/contexts/TypedContexts.h"
 #include "viewmodels/items/EventViewModel.h"
 #include "viewmodels/items/TournamentViewModel.h"
-#include "views/Selectors/TemplateKeyModel.h"
+#include "views/Tabs/TemplateSelectionModel.h"
 
 #include <QTest>
 
@@ -17,34 +17,15 @@ using API::Model::Status;
 
 namespace {
 
-class KeyModelListTest : public TemplateTest
+class TemplateSelectionModelTest : public TemplateTest
 {
-protected:
-    std::shared_ptr<API::Model::Event> Match(const std::shared_ptr<Status>& status)
-    {
-        auto event = std::make_shared<API::Model::Event>();
-        event->Id = 5;
-        event->Sport = Sport::Tennis();
-        event->Status = status;
-        event->HomeTeam = MakeItemTeam(51, u"Alpha"_s);
-        event->AwayTeam = MakeItemTeam(52, u"Beta"_s);
-        event->Tournament = std::make_shared<API::Model::Tournament>();
-        event->Tournament->Id = 8;
-        event->Tournament->Name = u"Open"_s;
-        event->Tournament->Category = std::make_shared<API::Model::Category>();
-        event->Tournament->Category->Sport = Sport::Tennis();
-        event->StartTimestamp = Now() - 600;
-        return event;
-    }
 };
 
 } // namespace
 
-TEST_F(KeyModelListTest, AListPicksEachRowsTemplateAndRebuildsARowThatNeedsAnother)
+TEST_F(TemplateSelectionModelTest, AListPicksEachRowsTemplateAndRebuildsARowThatNeedsAnother)
 {
-    auto context = std::make_shared<ViewModels::ModelWrapperContext<API::Model::Event>>(Match(Status::InProgress()));
-    context->WithPropertyOfType<ViewModels::Contexts::ApplicationContext>(ViewModels::Contexts::ApplicationContext::AllGames);
-    auto row = Build<ViewModels::Items::EventViewModel>(context);
+    auto row = Row(MakeMatch(Sport::Tennis(), Status::InProgress()));
     auto tournamentRecord = std::make_shared<API::Model::Tournament>();
     tournamentRecord->Id = 8;
     tournamentRecord->Name = u"Open"_s;
@@ -65,12 +46,12 @@ ListView {
     width: 420; height: 400
     reuseItems: true
     property alias rows: keys
-    model: TemplateKeyModel {
+    model: TemplateSelectionModel {
         id: keys
         selector: GamesTabTemplateSelector { eventTemplateSelector: EventTemplateSelector {} }
     }
     delegate: DelegateChooser {
-        role: "templateKey"
+        role: "templateName"
         DelegateChoice { roleValue: "TournamentTemplate"; PinnableTournamentTemplate { width: list.width; item: model.item } }
         DelegateChoice { roleValue: "PinnedLeaguesTournamentTemplate"; PinnedTournamentTemplate { width: list.width; item: model.item } }
         DelegateChoice { roleValue: "EventTemplate"; EventTemplate { width: list.width; item: model.item } }
@@ -78,19 +59,19 @@ ListView {
     }
 }
 )",
-        QUrl(u"qrc:/KeyModelScene.qml"_s));
+        QUrl(u"qrc:/TemplateSelectionScene.qml"_s));
     std::unique_ptr<QQuickItem> list(qobject_cast<QQuickItem*>(component.create()));
     ASSERT_TRUE(list) << component.errorString().toStdString();
     list->setParentItem(window.contentItem());
-    auto* keys = list->property("rows").value<Views::Selectors::TemplateKeyModel*>();
+    auto* keys = list->property("rows").value<Views::TemplateSelectionModel*>();
     ASSERT_TRUE(keys);
-    keys->SetSource(QVariant::fromValue<QObject*>(&items));
+    keys->SetSource(&items);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     ASSERT_EQ(keys->Count(), 2);
-    EXPECT_EQ(keys->TemplateKeyAt(0), u"TournamentTemplate"_s);
-    EXPECT_EQ(keys->TemplateKeyAt(1), u"EventTemplate"_s);
+    EXPECT_EQ(keys->TemplateNameAt(0), u"TournamentTemplate"_s);
+    EXPECT_EQ(keys->TemplateNameAt(1), u"EventTemplate"_s);
     const auto delegateOf = [&](int index) {
         QQuickItem* delegate = nullptr;
         QMetaObject::invokeMethod(list.get(), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate), Q_ARG(int, index));
@@ -98,7 +79,7 @@ ListView {
     };
     ASSERT_TRUE(delegateOf(1));
     EXPECT_TRUE(delegateOf(1)->findChild<QQuickItem*>(u"SetScorePanel"_s)); // the general row
-    EXPECT_EQ(TextOf(delegateOf(1), "HomeNameText"), u"Alpha"_s);
+    EXPECT_EQ(TextOf(delegateOf(1), "HomeNameText"), u"Rovers"_s);
 
     // A change that calls for another template rebuilds that row only; other changes keep it.
     QQuickItem* eventRow = delegateOf(1);
@@ -108,14 +89,14 @@ ListView {
     EXPECT_EQ(delegateOf(0), header);
     EXPECT_EQ(TextOf(header, "NameText"), u"Open Finals"_s);
     tournament->SetIsInPinnedLeagues(true);
-    EXPECT_EQ(keys->TemplateKeyAt(0), u"PinnedLeaguesTournamentTemplate"_s);
+    EXPECT_EQ(keys->TemplateNameAt(0), u"PinnedLeaguesTournamentTemplate"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return delegateOf(0) && delegateOf(0)->metaObject()->className() != QByteArray(header->metaObject()->className()); }, 2000));
     EXPECT_EQ(TextOf(delegateOf(0), "NameText"), u"Open Finals"_s);
     EXPECT_EQ(delegateOf(1), eventRow);
 
     // Rows added to the source show up with their template.
-    auto another = Build<ViewModels::Items::EventViewModel>(context);
+    auto another = Row(MakeMatch(Sport::Tennis(), Status::InProgress()));
     items.Add(another);
     EXPECT_EQ(keys->Count(), 3);
-    EXPECT_EQ(keys->TemplateKeyAt(2), u"EventTemplate"_s);
+    EXPECT_EQ(keys->TemplateNameAt(2), u"EventTemplate"_s);
 }
