@@ -27,8 +27,12 @@ Item {
         delegate: root.control ? root.control.delegate : null
 
         TapHandler {
+            id: rowTapHandler
             onTapped: function(eventPoint) {
-                var row = list.indexAt(eventPoint.position.x + list.contentX, eventPoint.position.y + list.contentY)
+                // A handler declared in a list sits on the list's content item; rows are found in content
+                // coordinates wherever it sits, so a scrolled list or one with a header hits the tapped row.
+                var point = rowTapHandler.parent.mapToItem(list.contentItem, eventPoint.position.x, eventPoint.position.y)
+                var row = list.indexAt(point.x, point.y)
                 if (row < 0 || !root.control)
                     return
                 root.control.OnItemClicked(row)

@@ -56,7 +56,8 @@ Item {
                     model: root.control ? root.control.items : null
                     TabButton {
                         text: root.control ? root.control.HeaderText(modelData) : ""
-                        onClicked: swipe.currentIndex = index
+                        // The pivot's index, not the pages' own: the pages keep following the pivot.
+                        onClicked: if (root.control) root.control.currentIndex = index
                     }
                 }
             }
@@ -86,11 +87,27 @@ Item {
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
+        // Turning to a far page takes as long as turning to the next one.
+        highlightMoveDuration: 200
         boundsBehavior: Flickable.StopAtBounds
         cacheBuffer: 0
-        currentIndex: root.control ? root.control.currentIndex : 0
+        // The pages follow the pivot's index whenever it changes (a header tapped, or the index set
+        // by the page in code), and again once the pages they stand for are there. Only the user's
+        // swipe sets the pivot's index from the pages: a list that resets its own index when its
+        // pages change must not turn the pivot back to its first page.
+        function followControl() {
+            if (!root.control || count <= 0)
+                return
+            var wanted = Math.min(Math.max(root.control.currentIndex, 0), count - 1)
+            if (currentIndex !== wanted)
+                currentIndex = wanted
+        }
+        readonly property int controlIndex: root.control ? root.control.currentIndex : 0
+        onControlIndexChanged: followControl()
+        onCountChanged: followControl()
+        Component.onCompleted: followControl()
         onCurrentIndexChanged: {
-            if (root.control && root.control.currentIndex !== currentIndex)
+            if (root.control && swipe.moving && root.control.currentIndex !== currentIndex)
                 root.control.currentIndex = currentIndex
         }
         onCurrentItemChanged: {

@@ -23,8 +23,12 @@ ListView {
     }
 
     TapHandler {
+        id: rowTapHandler
         onTapped: function(eventPoint) {
-            var row = list.indexAt(eventPoint.position.x + list.contentX, eventPoint.position.y + list.contentY)
+            // A handler declared in a list sits on the list's content item; rows are found in content
+            // coordinates wherever it sits, so a scrolled list or one with a header hits the tapped row.
+            var point = rowTapHandler.parent.mapToItem(list.contentItem, eventPoint.position.x, eventPoint.position.y)
+            var row = list.indexAt(point.x, point.y)
             if (row >= 0 && list.control)
                 list.control.OnItemTapped(row)
         }

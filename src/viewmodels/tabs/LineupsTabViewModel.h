@@ -4,6 +4,7 @@
 #include "api/model/EventLineups.h"
 #include "foundation/infrastructure/IHandle.h"
 #include "foundation/mvvm/ItemsTabViewModel.h"
+#include "viewmodels/items/IEventScreen.h"
 #include "viewmodels/items/lineups/BasketballLineupsSortSelectorViewModel.h"
 #include "viewmodels/items/lineups/InteractiveLineupsViewModel.h"
 
@@ -26,8 +27,9 @@ using EventPtr = std::shared_ptr<API::Model::Event>;
 
 // The line-ups tab of a match: for basketball a box score per team with its sort selector; for
 // every other sport the line-up list, with the starting elevens on a pitch when both are complete
-// and both formations are known (the list then keeps the bench).
-class LineupsTabViewModel : public ItemsTabViewModel, public Infrastructure::IHandle<EventPtr>
+// and both formations are known (the list then keeps the bench). A player touched on it opens his
+// statistics in this match, so the tab tells its items which match it shows.
+class LineupsTabViewModel : public ItemsTabViewModel, public Infrastructure::IHandle<EventPtr>, public Items::IEventScreen
 {
     Q_OBJECT
     Q_PROPERTY(QObject* InteractiveLineups READ InteractiveLineupsObject NOTIFY InteractiveLineupsChanged)
@@ -48,6 +50,7 @@ public:
     void Handle(const EventPtr& message) override;
 
     EventPtr Event() const { return _event; }
+    EventPtr ShownEvent() const override { return _event; }
     std::shared_ptr<Items::InteractiveLineupsViewModel> InteractiveLineups() const { return _interactiveLineups; }
     QString PlayerRatingsInfoMessage() const { return _playerRatingsInfoMessage; }
     QObject* ListView() const { return _listView.data(); }

@@ -22,15 +22,15 @@ PivotPageContent {
             currentIndex = index
     }
 
+    // The place of the page's active tab, read through the page's own change notice: it moves when
+    // the page activates a tab in code and when tabs come or go.
+    readonly property int activeItemIndex: pageViewModel && pageViewModel.ActiveItemIndex !== undefined
+                                           ? pageViewModel.ActiveItemIndex : -1
+
     onCurrentIndexChanged: {
         if (pageViewModel && currentIndex >= 0)
             pageViewModel.ActivateItemAt(currentIndex)
     }
+    onActiveItemIndexChanged: followActiveItem()
     onPageViewModelChanged: followActiveItem()
-
-    Connections {
-        target: tabsContent.pageViewModel
-        ignoreUnknownSignals: true
-        function onActiveItemChanged() { tabsContent.followActiveItem() }
-    }
 }

@@ -52,8 +52,12 @@ BaseTabView {
 
         // A tap on a row opens what the row stands for (the view model decides).
         TapHandler {
+            id: rowTapHandler
             onTapped: function(eventPoint) {
-                var row = list.indexAt(eventPoint.position.x + list.contentX, eventPoint.position.y + list.contentY)
+                // A handler declared in a list sits on the list's content item; rows are found in content
+                // coordinates wherever it sits, so a scrolled list or one with a header hits the tapped row.
+                var point = rowTapHandler.parent.mapToItem(list.contentItem, eventPoint.position.x, eventPoint.position.y)
+                var row = list.indexAt(point.x, point.y)
                 var command = view.vm ? view.vm.ItemSelectedCommand : null
                 if (row < 0 || !command)
                     return

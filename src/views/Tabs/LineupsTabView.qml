@@ -35,10 +35,16 @@ BaseTabView {
         Component.onCompleted: if (listView.listView) listView.listView.header = listHeader
         delegate: DelegateChooser {
             role: "typeName"
-            DelegateChoice { roleValue: "TeamViewModel"; LineupsTeamTemplate { item: model.item } }
-            DelegateChoice { roleValue: "LineupsPlayerViewModel"; LineupsPlayerTemplate { item: model.item } }
-            DelegateChoice { roleValue: "BasketballLineupsPlayerViewModel"; BasketballPlayerTemplate { item: model.item } }
-            DelegateChoice { roleValue: "BasketballLineupsSortSelectorViewModel"; BasketballSortSelectorTemplate { item: model.item } }
+            DelegateChoice { roleValue: "TeamViewModel"; LineupsTeamTemplate { objectName: "LineupsTeamTemplate"; item: model.item } }
+            DelegateChoice { roleValue: "LineupsPlayerViewModel"; LineupsPlayerTemplate { objectName: "LineupsPlayerTemplate"; item: model.item } }
+            DelegateChoice {
+                roleValue: "BasketballLineupsPlayerViewModel"
+                BasketballPlayerTemplate { objectName: "BasketballPlayerTemplate"; item: model.item }
+            }
+            DelegateChoice {
+                roleValue: "BasketballLineupsSortSelectorViewModel"
+                BasketballSortSelectorTemplate { objectName: "BasketballSortSelectorTemplate"; item: model.item }
+            }
         }
     }
 
@@ -54,18 +60,24 @@ BaseTabView {
                 visible: view.vm !== null && view.vm.InteractiveLineups !== null
                 dataContext: view.vm ? view.vm.InteractiveLineups : null
             }
-            Text {
-                objectName: "PlayerRatingsInfoTextBlock"
-                x: 16
-                width: parent.width - 32
-                height: visible ? implicitHeight + 16 : 0
-                visible: text !== ""
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.WordWrap
-                text: view.vm && view.vm.PlayerRatingsInfoMessage ? view.vm.PlayerRatingsInfoMessage : ""
-                textFormat: Text.PlainText
-                font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+            // The note keeps a margin around its wrapped lines; the box, not the text, takes the
+            // note's height, so the text's own height never feeds back into its layout.
+            Item {
+                width: parent.width
+                height: ratingsInfo.visible ? ratingsInfo.implicitHeight + 16 : 0
+                Text {
+                    id: ratingsInfo
+                    objectName: "PlayerRatingsInfoTextBlock"
+                    x: 16
+                    y: 8
+                    width: parent.width - 32
+                    visible: text !== ""
+                    wrapMode: Text.WordWrap
+                    text: view.vm && view.vm.PlayerRatingsInfoMessage ? view.vm.PlayerRatingsInfoMessage : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: Constants.QorvalynxBlack40Brush
+                }
             }
         }
     }

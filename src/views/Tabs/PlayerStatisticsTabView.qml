@@ -6,7 +6,8 @@ import Qorvalynx.Resources
 import Qorvalynx.Views
 
 // The player's season statistics for one competition and season, in groups: a group header (name,
-// a more icon when the group has further statistics, a divider) above rows of name and value.
+// a more icon when the group has further statistics, a divider) above rows of name and value. The
+// player's last match ratings there, when he has any, stand above the groups as a chart.
 BaseTabView {
     id: view
 
@@ -111,6 +112,8 @@ BaseTabView {
         anchors.bottom: parent.bottom
         itemsSource: view.vm ? view.vm.Statistics : null
         itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        onListViewChanged: if (listView.listView) listView.listView.header = lastRatingsHeader
+        Component.onCompleted: if (listView.listView) listView.listView.header = lastRatingsHeader
         delegate: DelegateChooser {
             role: "typeName"
             DelegateChoice { roleValue: "PlayerStatisticsGroupViewModel"; delegate: statisticsGroupTemplate }
@@ -122,6 +125,27 @@ BaseTabView {
         objectName: "EmptyState"
         anchors.fill: parent
         visible: view.vm ? view.vm.ShowEmptyState : false
+    }
+
+    // The last ratings scroll with the rows above the first group; without ratings nothing is shown.
+    Component {
+        id: lastRatingsHeader
+        Item {
+            objectName: "LastRatingsSection"
+            readonly property var ratings: view.vm && view.vm.LastRatings ? view.vm.LastRatings : null
+            width: listView.width
+            height: visible ? 240 : 0
+            visible: ratings !== null
+
+            PlayerRatingListView {
+                objectName: "LastRatingsView"
+                x: 16
+                y: 16
+                width: parent.width - 32
+                height: parent.height - 32
+                dataContext: parent.ratings
+            }
+        }
     }
 
     // The title row of a group.

@@ -22,6 +22,7 @@
 #include "viewmodels/tabs/LineupsTabViewModel.h"
 #include "viewmodels/tabs/LoginTabViewModel.h"
 #include "viewmodels/tabs/LoginValidation.h"
+#include "viewmodels/tabs/MatchesTabViewModel.h"
 #include "viewmodels/tabs/MediaTabViewModel.h"
 #include "viewmodels/tabs/NotificationsTabViewModel.h"
 #include "viewmodels/tabs/PlayerDetailsTabViewModel.h"
@@ -44,7 +45,19 @@
 #include "viewmodels/home/HomeRecords.h"
 #include "viewmodels/home/HomeTestSupport.h"
 
+#include "api/model/CricketBatsman.h"
+#include "api/model/CricketInning.h"
+#include "api/model/EventDetails.h"
+#include "api/model/EventHighlight.h"
+#include "api/model/EventHighlightList.h"
+#include "api/model/EventLineups.h"
+#include "api/model/EventList.h"
+#include "api/model/EventStatistics.h"
+#include "api/model/EventStatisticsGroup.h"
+#include "api/model/EventStatisticsItem.h"
+#include "api/model/EventStatisticsPeriod.h"
 #include "api/model/Player.h"
+#include "api/model/Status.h"
 #include "data/sync/ISyncService.h"
 #include "foundation/mvvm/contexts/ContextEnums.h"
 #include "foundation/settings/IApplicationSettings.h"
@@ -74,6 +87,10 @@
 #include "viewmodels/pages/SettingsPageViewModel.h"
 #include "viewmodels/pages/TeamDetailsPageViewModel.h"
 #include "viewmodels/pages/WebContentPageViewModel.h"
+
+
+#include <functional>
+#include <typeindex>
 
 using namespace Qorvalynx;
 using namespace Qorvalynx::Tests::PageViews;
@@ -145,11 +162,113 @@ struct PageViewsFixture : Tests::Home::HomeFixture
         return pivot ? pivot->property("count").toInt() : -1;
     }
 
+    // The view of the tab that the pivot shows, or null while it shows another.
+    static QQuickItem* ShownTabView(QQuickItem* content, QObject* tab)
+    {
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (found || !item->isVisible())
+                return;
+            if (item->inherits("Qorvalynx::Views::BaseTabView") && item->property("dataContext").value<QObject*>() == tab) {
+                found = item;
+                return;
+            }
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(content);
+        if (!found)
+            return nullptr;
+        const QPointF centre = found->mapToItem(content, QPointF(found->width() / 2, found->height() / 2));
+        return content->contains(centre) ? found : nullptr;
+    }
+
     void ExpectNoWarnings() const
     {
-        EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+        // Pictures at the fake service's addresses cannot load here; that is no fault of a view.
+        QStringList warnings;
+        for (const auto& warning : host->warnings) {
+            if (!warning.contains(u"QQuickImage: "_s))
+                warnings << warning;
+        }
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
     }
 };
+
+// A football match with every section, as the match-page tests open it.
+std::shared_ptr<API::Model::Event> MatchPageEvent()
+{
+    using namespace API::Model;
+    auto event = std::make_shared<Event>();
+    event->Id = 77;
+    event->Status = Status::Finished();
+    event->Sport = Sport::Football();
+    event->HomeTeam = std::make_shared<Team>();
+    event->HomeTeam->Id = 10;
+    event->HomeTeam->Name = u"Rovers"_s;
+    event->HomeTeam->Sport = event->Sport;
+    event->AwayTeam = std::make_shared<Team>();
+    event->AwayTeam->Id = 11;
+    event->AwayTeam->Name = u"United"_s;
+    event->AwayTeam->Sport = event->Sport;
+    event->Tournament = Tests::Home::MakeTournament(5, 17, u"Premier Cup"_s);
+    return event;
+}
+
+// The replies of the match's details and of each of its tabs.
+void ServeMatchPage(API::FakeDataService& service, const std::shared_ptr<API::Model::Event>& event)
+{
+    using namespace API::Model;
+    auto group = std::make_shared<EventGroup>();
+    group->Tournament = event->Tournament;
+    group->Events = QList { event };
+    auto list = std::make_shared<EventList>();
+    list->Sport = event->Sport;
+    list->Tournaments = QList { group };
+    auto details = std::make_shared<EventDetails>();
+    details->Game = list;
+    details->HasHighlights = true;
+    details->HasInnings = true;
+    details->HasStatistics = true;
+    details->HasLineups = true;
+    details->HasStandings = true;
+    service.GetEventDetailsAsyncValue = details;
+
+    auto highlights = std::make_shared<EventHighlightList>();
+    auto highlight = std::make_shared<EventHighlight>();
+    highlight->Id = 1;
+    highlight->Title = u"Header from a corner"_s;
+    highlights->append(highlight);
+    service.GetEventHighlightsAsyncValue = highlights;
+
+    auto inning = std::make_shared<CricketInning>();
+    inning->Number = 1;
+    inning->BattingTeam = event->HomeTeam;
+    auto batsman = std::make_shared<CricketBatsman>();
+    batsman->Id = 1;
+    batsman->Name = u"Opening batsman"_s;
+    inning->BattingLine = QList { batsman };
+    service.GetEventInningsAsyncValue = QList { inning };
+
+    auto item = std::make_shared<EventStatisticsItem>();
+    item->Name = u"Corner kicks"_s;
+    item->Home = u"6"_s;
+    item->Away = u"2"_s;
+    auto statisticsGroup = std::make_shared<EventStatisticsGroup>();
+    statisticsGroup->StatisticsItems = QList { item };
+    auto period = std::make_shared<EventStatisticsPeriod>();
+    period->Period = u"ALL"_s;
+    period->Groups = QList { statisticsGroup };
+    auto statistics = std::make_shared<EventStatistics>();
+    statistics->Periods = QList { period };
+    service.GetEventStatisticsAsyncValue = statistics;
+
+    // Both sides without players: the list shows the two team rows.
+    auto lineups = std::make_shared<EventLineups>();
+    lineups->SetHome(EventLineups::PlayerList {});
+    lineups->SetAway(EventLineups::PlayerList {});
+    service.GetEventLineupsAsyncValue = lineups;
+}
 
 } // namespace
 
@@ -305,5 +424,112 @@ TEST_F(PageViewsFixture, TheWebPageOpensItsAddressInTheBrowserOnce)
     QMetaObject::invokeMethod(host->view, "openInBrowser");
     EXPECT_TRUE(WaitUntil([&] { return !launcher->LaunchedUris.isEmpty(); }));
     EXPECT_EQ(launcher->LaunchedUris.constLast(), QUrl(u"https://example.org/news"_s));
+    ExpectNoWarnings();
+}
+
+TEST_F(PageViewsFixture, EveryTabOfTheMatchPageReceivesTheMatchAndShowsIt)
+{
+    using namespace ViewModels::Tabs;
+    using NavigationParameter = ViewModels::BasePageViewModel::NavigationParameter;
+    const auto event = MatchPageEvent();
+    const struct
+    {
+        const char* openedWith;
+        QVariant parameter;
+    } openings[] = {
+        { "the match", QVariant::fromValue(NavigationParameter::Create(event)) },
+        { "its id", QVariant::fromValue(DetailsTabActivationParameters { u"77"_s }) },
+    };
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.openedWith);
+        // The details arrive once the page is on screen, as replies of the service do.
+        ServeMatchPage(*data, event);
+        const auto details = data->GetEventDetailsAsyncValue;
+        data->GetEventDetailsAsyncValue = nullptr;
+        auto typed = Open<PageModels::MatchDetailsPageViewModel>(opening.parameter);
+        data->GetEventDetailsAsyncValue = details;
+        typed->Refresh();
+        ASSERT_TRUE(WaitUntil([&] { return typed->Items().Count() == 7; }));
+        const auto& tabs = typed->PageTabs();
+
+        // Each tab holds the match, by the page or by the details the details tab loaded.
+        const std::vector<std::tuple<const char*, ViewModels::BasePageViewModel::ItemPtr, std::function<int()>, QString>> expected {
+            { "details", tabs.Details, [&] { return tabs.Details->CurrentEvent() ? tabs.Details->CurrentEvent()->Id : 0; }, u"Premier Cup"_s },
+            { "media", tabs.Media, [&] { auto e = std::static_pointer_cast<MediaTabViewModel>(tabs.Media)->Event(); return e ? e->Id : 0; },
+              u"Header from a corner"_s },
+            { "innings", tabs.Innings, [&] { auto e = std::static_pointer_cast<InningsTabViewModel>(tabs.Innings)->Event(); return e ? e->Id : 0; },
+              u"Opening batsman"_s },
+            { "statistics", tabs.Statistics,
+              [&] { auto e = std::static_pointer_cast<StatisticsTabViewModel>(tabs.Statistics)->Event(); return e ? e->Id : 0; },
+              u"Corner kicks"_s },
+            { "lineups", tabs.Lineups, [&] { auto e = std::static_pointer_cast<LineupsTabViewModel>(tabs.Lineups)->Event(); return e ? e->Id : 0; },
+              u"United"_s },
+            { "standings", tabs.Standings,
+              [&] {
+                  auto row = std::static_pointer_cast<StandingsTabViewModel>(tabs.Standings)->Event();
+                  return row && row->Model() ? row->Model()->Id : 0;
+              },
+              QString() }, // without standings from the service the view has nothing to show
+            { "matches", tabs.Matches, [&] { auto e = std::static_pointer_cast<MatchesTabViewModel>(tabs.Matches)->Event(); return e ? e->Id : 0; },
+              u"United"_s },
+        };
+        auto* content = host->Find<QQuickItem>(u"PivotPageContent"_s);
+        ASSERT_TRUE(content);
+        for (const auto& [name, tab, eventId, datum] : expected) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(tab);
+            EXPECT_EQ(eventId(), 77);
+            // Turned to by the page in code: the pivot follows, and the tab's view shows its datum.
+            const int index = typed->Items().IndexOf(tab);
+            typed->ActivateItemAt(index);
+            EXPECT_TRUE(WaitUntil([&] { return content->property("currentIndex").toInt() == index; }));
+            QQuickItem* tabView = nullptr;
+            EXPECT_TRUE(WaitUntil([&] {
+                tabView = ShownTabView(content, tab.get());
+                return tabView && (datum.isNull() || VisibleTexts(tabView).contains(datum));
+            })) << (tabView ? VisibleTexts(tabView).join(u'|').toStdString() : std::string("no view shown"));
+            EXPECT_EQ(typed->ActiveItem(), tab);
+        }
+        ExpectNoWarnings();
+    }
+}
+
+TEST_F(PageViewsFixture, ThePivotAndThePagesActiveTabFollowEachOther)
+{
+    using namespace ViewModels::Tabs;
+    using NavigationParameter = ViewModels::BasePageViewModel::NavigationParameter;
+    const auto event = MatchPageEvent();
+    ServeMatchPage(*data, event);
+    // Opened on the line-ups, as a toast about a match's line-ups does; the details arrive once the
+    // page is on screen, and with them the tab asked for.
+    const auto details = data->GetEventDetailsAsyncValue;
+    data->GetEventDetailsAsyncValue = nullptr;
+    auto typed = Open<PageModels::MatchDetailsPageViewModel>(
+        QVariant::fromValue(NavigationParameter::Create(event, std::type_index(typeid(LineupsTabViewModel)))));
+    data->GetEventDetailsAsyncValue = details;
+    typed->Refresh();
+    ASSERT_TRUE(WaitUntil([&] { return typed->Items().Count() == 7; }));
+    const auto& tabs = typed->PageTabs();
+    auto* content = host->Find<QQuickItem>(u"PivotPageContent"_s);
+    ASSERT_TRUE(content);
+    auto shows = [&](const ViewModels::BasePageViewModel::ItemPtr& tab) {
+        return WaitUntil([&] {
+            return typed->ActiveItem() == tab && content->property("currentIndex").toInt() == typed->Items().IndexOf(tab)
+                && ShownTabView(content, tab.get()) != nullptr;
+        });
+    };
+    EXPECT_TRUE(shows(tabs.Lineups)) << "active " << typed->ActiveItemIndex() << ", pivot at "
+                                     << content->property("currentIndex").toInt();
+
+    // The user turns to the statistics tab.
+    content->setProperty("currentIndex", typed->Items().IndexOf(tabs.Statistics));
+    EXPECT_TRUE(shows(tabs.Statistics));
+
+    // The page then turns to another tab in code (the details tab's rating link does so): the pivot
+    // follows, also after the user turned it.
+    typed->ActivateLineupsItem();
+    EXPECT_TRUE(shows(tabs.Lineups));
+    typed->ActivateItem(tabs.Details);
+    EXPECT_TRUE(shows(tabs.Details));
     ExpectNoWarnings();
 }

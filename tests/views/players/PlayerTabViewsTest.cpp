@@ -6,6 +6,8 @@
 #include "api/model/FifaRankingItem.h"
 #include "api/model/FifaRankingList.h"
 #include "api/model/Player.h"
+#include "api/model/PlayerRating.h"
+#include "api/model/PlayerRatingList.h"
 #include "api/model/PlayerStatisticGroup.h"
 #include "api/model/PlayerStatistics.h"
 #include "api/model/PlayerStatisticsInfo.h"
@@ -14,7 +16,9 @@
 #include "api/model/Sport.h"
 #include "api/model/Team.h"
 #include "api/model/Transfer.h"
+#include "foundation/async/WaitFor.h"
 #include "foundation/mvvm/Visibility.h"
+#include "viewmodels/items/players/PlayerRatingViewModel.h"
 #include "viewmodels/items/players/PlayerStatisticsItemViewModel.h"
 #include "viewmodels/tabs/PlayerDetailsTabViewModel.h"
 #include "viewmodels/tabs/PlayerStatisticsTabViewModel.h"
@@ -209,6 +213,81 @@ TEST_F(PlayerStatisticsViewTest, ShowsTheGroupsAndTheirStatistics)
     attacking->SetDividerVisibility(Visibility::Collapsed);
     EXPECT_FALSE(Find(rows[3], u"Divider"_s)->isVisible());
     EXPECT_EQ(Find(shown, u"TournamentPicker"_s)->property("displayText").toString(), u"Premier League"_s);
+}
+
+TEST_F(PlayerStatisticsViewTest, TheLastRatingsStandAboveTheGroupsOnlyWhileThePlayerHasSome)
+{
+    auto season = std::make_shared<Season>();
+    season->Id = 6;
+    season->Name = u"2024/2025"_s;
+    auto info = std::make_shared<PlayerStatisticsInfo>();
+    info->UniqueTournamentId = 18;
+    info->UniqueTournamentName = u"Cup"_s;
+    info->Seasons = QList<std::shared_ptr<Season>> { season };
+    auto player = FootballPlayer(5);
+    player->Statistics = QList<std::shared_ptr<PlayerStatisticsInfo>> { info };
+    auto group = std::make_shared<PlayerStatisticGroup>();
+    group->GroupName = u"Matches"_s;
+    group->StatisticsItems = QList<std::pair<QString, QString>> { { u"appearances"_s, u"Appearances"_s } };
+    group->StatisticsValues = API::JsonMap<QString>();
+    group->StatisticsValues->Set(u"appearances"_s, u"9"_s);
+    auto statistics = std::make_shared<PlayerStatistics>();
+    statistics->AvgRating = u"7.1"_s;
+    statistics->Groups = QList<std::shared_ptr<PlayerStatisticGroup>> { group };
+    data->GetPlayerUniqueTournamentSeasonStatisticsAsyncValue = statistics;
+    auto ratings = std::make_shared<PlayerRatingList>();
+    for (const auto& [eventId, rating] : { std::pair { 71, u"6.4"_s }, std::pair { 72, u"8.2"_s }, std::pair { 73, u"7.0"_s } }) {
+        auto entry = std::make_shared<PlayerRating>();
+        entry->EventId = eventId;
+        entry->Rating = rating;
+        entry->StartTimestamp = UtcDay(2024, 9, eventId - 60);
+        ratings->append(entry);
+    }
+    data->GetPlayerUniqueTournamentSeasonLastRatingsAsyncValue = ratings;
+
+    ::Qorvalynx::ViewModels::Tabs::PlayerStatisticsTabViewModel tab;
+    tab.Handle(player);
+    Pump();
+    tab.Activate();
+    Pump();
+    ASSERT_TRUE(tab.LastRatings());
+    QQuickItem* shown = Show(&tab);
+    ASSERT_TRUE(shown);
+
+    QQuickItem* section = Find(shown, u"LastRatingsSection"_s);
+    ASSERT_TRUE(section);
+    EXPECT_TRUE(section->isVisible());
+    EXPECT_GT(section->height(), 0);
+    QQuickItem* chart = Find(section, u"LastRatingsView"_s);
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->property("dataContext").value<QObject*>(), static_cast<QObject*>(tab.LastRatings().get()));
+    const auto buttons = FindAll(section, u"RatingButton"_s);
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_EQ(buttons[1]->property("text").toString(), u"8.2"_s);
+    EXPECT_TRUE(Find(section, u"AverageRatingLine"_s)->isVisible()) << "the season average is drawn";
+    // Above the first group, whose divider gives way to the chart.
+    const auto rows = Rows(Find(shown, u"ListView"_s));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows[0]->objectName(), u"StatisticsGroupTemplate"_s);
+    EXPECT_LE(section->mapToScene(QPointF(0, section->height())).y(), rows[0]->mapToScene(QPointF()).y() + 0.5);
+    EXPECT_FALSE(Find(rows[0], u"Divider"_s)->isVisible());
+
+    // Another season without ratings: the chart goes, the rows stay.
+    data->GetPlayerUniqueTournamentSeasonLastRatingsAsyncValue = nullptr;
+    Qorvalynx::Async::WaitFor(tab.LoadStatisticsForCurrentParameters());
+    Settle();
+    EXPECT_FALSE(tab.LastRatings());
+    section = Find(shown, u"LastRatingsSection"_s);
+    ASSERT_TRUE(section);
+    EXPECT_FALSE(section->isVisible());
+    EXPECT_EQ(section->height(), 0);
+    const auto after = Rows(Find(shown, u"ListView"_s));
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_TRUE(Find(after[0], u"Divider"_s)->isVisible());
+    EXPECT_EQ(Text(after[1], u"StatisticValueTextBlock"_s), u"9"_s);
+    // The view goes before its view model, as a page's view goes before its tabs.
+    delete view;
+    view = nullptr;
 }
 
 using RankingsViewTest = PlayerViewsFixture;
