@@ -18,7 +18,7 @@
 #include "foundation/settings/ApplicationData.h"
 #include "foundation/settings/IApplicationSettings.h"
 #include "platform/desktop/LocalSettingsStore.h"
-#include "services/navigation/INavigationService.h"
+#include "services/navigation/RecordingNavigationService.h"
 #include "services/refresh/LiveChangesService.h"
 #include "services/sharing/IShareService.h"
 
@@ -39,28 +39,7 @@ private:
     std::function<void()> _action;
 };
 
-class CompetitionFakeNavigationService final : public Services::INavigationService
-{
-public:
-    struct Request
-    {
-        QString ViewModel;
-        QVariant Parameter;
-    };
-
-    bool CanGoForward() const override { return false; }
-    bool CanGoBack() const override { return false; }
-    bool Navigate(const QString& viewModelTypeName, ViewModelFactory, const QVariant& parameter) override
-    {
-        Requests.append({ viewModelTypeName, parameter });
-        return true;
-    }
-    QCoro::Task<bool> GoForward() override { co_return false; }
-    QCoro::Task<bool> GoBack() override { co_return false; }
-    QCoro::Task<bool> GoHome() override { co_return false; }
-
-    QList<Request> Requests;
-};
+using CompetitionFakeNavigationService = Qorvalynx::Services::RecordingNavigationService;
 
 class CompetitionFakeShareService final : public Services::IShareService
 {

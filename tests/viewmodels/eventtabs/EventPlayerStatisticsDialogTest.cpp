@@ -157,7 +157,7 @@ TEST_F(EventPlayerStatisticsDialogTest, PrimaryButtonLeadsToThePlayerOrToTheMatc
 {
     auto fromMatch = OpenFromEvent(MakeEvent(1));
     fromMatch->PrimaryButtonCommand()->Execute();
-    ASSERT_EQ(Navigation->Requests.size(), 1u);
+    ASSERT_EQ(Navigation->Requests.size(), 1);
     EXPECT_TRUE(Navigation->Requests[0].ViewModel.endsWith(u"PlayerDetailsPageViewModel"_s));
     EXPECT_NE(fromMatch->NavigateToPlayerDetailsCommand(), fromMatch->NavigateToPlayerDetailsCommand());
 
@@ -167,6 +167,6 @@ TEST_F(EventPlayerStatisticsDialogTest, PrimaryButtonLeadsToThePlayerOrToTheMatc
     parameter->Player = MakePlayer(33);
     WaitFor(fromPlayerPage->SetActivationParameter(parameter));
     fromPlayerPage->PrimaryButtonCommand()->Execute();
-    ASSERT_EQ(Navigation->Requests.size(), 2u);
+    ASSERT_EQ(Navigation->Requests.size(), 2);
     EXPECT_TRUE(Navigation->Requests[1].ViewModel.endsWith(u"MatchDetailsPageViewModel"_s));
 }

@@ -212,7 +212,7 @@ TEST_F(OddsViewModelTest, APriceOpensItsBetSlipOnTheBettingPageOnlyWhenItHasOne)
     EXPECT_TRUE(choice->SelectedCommand()->CanExecute());
     EXPECT_NE(choice->SelectedCommand(), choice->SelectedCommand());
     choice->SelectedCommand()->Execute();
-    ASSERT_EQ(Navigation->Requests.size(), 1u);
+    ASSERT_EQ(Navigation->Requests.size(), 1);
     EXPECT_EQ(Navigation->Requests[0].ViewModel, QString::fromLatin1(Pages::BettingPageViewModel::staticMetaObject.className()));
     const auto parameter = Navigation->Requests[0].Parameter.value<Pages::BettingPageViewModel::BettingPageNavigationParameter>();
     EXPECT_EQ(parameter.BettingSourceUri, QUrl(u"https://www.bookmaker.example/slip?id=1"_s));

@@ -13,7 +13,7 @@
 #include "platform/fakes/FakeLauncher.h"
 #include "platform/fakes/FakeStatusBar.h"
 #include "services/dialogs/IDialogService.h"
-#include "services/navigation/INavigationService.h"
+#include "services/navigation/RecordingNavigationService.h"
 #include "services/refresh/ISportService.h"
 #include "services/refresh/SportService.h"
 #include "services/ServicesRegistration.h"
@@ -30,34 +30,7 @@
 
 namespace Qorvalynx::Tests::Home {
 
-// Records every navigation instead of showing pages.
-class RecordingNavigationService final : public Services::INavigationService
-{
-public:
-    struct Call
-    {
-        QString ViewModel;
-        QVariant Parameter;
-    };
-
-    bool CanGoForward() const override { return false; }
-    bool CanGoBack() const override { return false; }
-    bool Navigate(const QString& viewModelTypeName, ViewModelFactory, const QVariant& parameter) override
-    {
-        Calls.append({ viewModelTypeName, parameter });
-        return true;
-    }
-    QCoro::Task<bool> GoForward() override { co_return false; }
-    QCoro::Task<bool> GoBack() override { co_return false; }
-    QCoro::Task<bool> GoHome() override
-    {
-        ++GoHomeCount;
-        co_return true;
-    }
-
-    QList<Call> Calls;
-    int GoHomeCount = 0;
-};
+using RecordingNavigationService = Qorvalynx::Services::RecordingNavigationService;
 
 // Records every message dialog; tests press its buttons through the kept actions.
 class RecordingDialogService final : public Services::IDialogService
@@ -149,7 +122,7 @@ protected:
         std::make_shared<Platform::FakeClock>(QDateTime(QDate(2026, 12, 17), QTime(12, 0), Qt::UTC));
     std::shared_ptr<API::FakeDataService> data = std::make_shared<API::FakeDataService>();
     std::shared_ptr<Database::DatabaseContext> database;
-    std::shared_ptr<RecordingNavigationService> navigation = std::make_shared<RecordingNavigationService>();
+    std::shared_ptr<RecordingNavigationService> navigation = [] { auto n = std::make_shared<RecordingNavigationService>(); n->GoHomeResult = true; return n; }();
     std::shared_ptr<RecordingDialogService> dialogs = std::make_shared<RecordingDialogService>();
     std::shared_ptr<Platform::FakeLauncher> launcher = std::make_shared<Platform::FakeLauncher>();
 };

@@ -125,11 +125,11 @@ TEST_F(MainFixture, SportCountsUpdateInPlaceAndMissingSportsKeepTheirs)
 TEST_F(MainFixture, ABlankQueryDoesNotOpenTheSearch)
 {
     page->OnSearchByQuery(u"  "_s);
-    EXPECT_TRUE(navigation->Calls.isEmpty());
+    EXPECT_TRUE(navigation->Requests.isEmpty());
     page->OnSearchByQuery(u"Rea"_s);
-    ASSERT_EQ(navigation->Calls.size(), 1);
-    EXPECT_EQ(navigation->Calls[0].ViewModel, u"Qorvalynx::ViewModels::Pages::SearchPageViewModel"_s);
-    EXPECT_EQ(navigation->Calls[0].Parameter.toString(), u"Rea"_s);
+    ASSERT_EQ(navigation->Requests.size(), 1);
+    EXPECT_EQ(navigation->Requests[0].ViewModel, u"Qorvalynx::ViewModels::Pages::SearchPageViewModel"_s);
+    EXPECT_EQ(navigation->Requests[0].Parameter.toString(), u"Rea"_s);
     EXPECT_EQ(page->TopMenuItems().Count(), 5);
     EXPECT_EQ(page->BottomMenuItems().Count(), 2);
 }

@@ -94,9 +94,9 @@ TEST_F(NewsFixture, OpeningAnItemMarksItSeenAtOnceAndAfterARebuild)
     item->OnSelected();
     EXPECT_EQ(item->TitleForeground().Key, Resources::Constants::QorvalynxBlack40Brush().Key);
     EXPECT_EQ(item->SeenTextVisibility(), ViewModels::Visibility::Visible);
-    ASSERT_EQ(navigation->Calls.size(), 1);
-    EXPECT_EQ(navigation->Calls[0].ViewModel, u"Qorvalynx::ViewModels::Pages::AppNewsDetailsPageViewModel"_s);
-    EXPECT_EQ(navigation->Calls[0].Parameter.toUrl(), QUrl(u"https://news.qorvalynx.example/1"_s));
+    ASSERT_EQ(navigation->Requests.size(), 1);
+    EXPECT_EQ(navigation->Requests[0].ViewModel, u"Qorvalynx::ViewModels::Pages::AppNewsDetailsPageViewModel"_s);
+    EXPECT_EQ(navigation->Requests[0].Parameter.toUrl(), QUrl(u"https://news.qorvalynx.example/1"_s));
 
     auto rebuilt = std::make_shared<ViewModels::Tabs::AppNewsTabViewModel>(
         Infrastructure::IoC::Resolve<Infrastructure::IEventAggregator>(), Infrastructure::IoC::Resolve<Infrastructure::IViewModelFactory>());
@@ -113,13 +113,13 @@ TEST_F(NewsFixture, AnActivationParameterWaitsForTheFirstLoad)
         Infrastructure::IoC::Resolve<Infrastructure::IViewModelFactory>());
     tab.Handle(ViewModels::Tabs::AppNewsActivationParameter { QUrl(u"https://news.qorvalynx.example/b"_s) });
     tab.Handle(ViewModels::Tabs::AppNewsActivationParameter { QUrl(u"https://news.qorvalynx.example/none"_s) });
-    EXPECT_TRUE(navigation->Calls.isEmpty());
+    EXPECT_TRUE(navigation->Requests.isEmpty());
 
     Async::Detach(tab.LoadItemsAsync());
-    ASSERT_TRUE(WaitUntil([&] { return !navigation->Calls.isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !navigation->Requests.isEmpty(); }));
     Pump();
-    ASSERT_EQ(navigation->Calls.size(), 1);
-    EXPECT_EQ(navigation->Calls[0].Parameter.toUrl(), QUrl(u"https://news.qorvalynx.example/b"_s));
+    ASSERT_EQ(navigation->Requests.size(), 1);
+    EXPECT_EQ(navigation->Requests[0].Parameter.toUrl(), QUrl(u"https://news.qorvalynx.example/b"_s));
 }
 
 TEST_F(NewsFixture, AFailedFeedStillEndsTheWaitAndSelectsNothing)
@@ -134,7 +134,7 @@ TEST_F(NewsFixture, AFailedFeedStillEndsTheWaitAndSelectsNothing)
     Async::Detach([](QCoro::Task<> task, bool& flag) -> QCoro::Task<> { co_await task; flag = true; }(std::move(waited), done));
     ASSERT_TRUE(WaitUntil([&] { return done; }));
     EXPECT_EQ(tab.Items(), nullptr);
-    EXPECT_TRUE(navigation->Calls.isEmpty());
+    EXPECT_TRUE(navigation->Requests.isEmpty());
 }
 
 TEST(EditorialNewsPages, EveryFourthArticleAcrossPagesOfTenIsLarge)

@@ -181,8 +181,8 @@ TEST_F(ShellServicesFixture, TheAccountEntryFollowsTheSignedInState)
     EXPECT_EQ(entry.IconVisibility(), Visibility::Visible);
     EXPECT_EQ(entry.UsernameVisibility(), Visibility::Collapsed);
     entry.OnSelected();
-    ASSERT_EQ(navigation->Calls.size(), 1);
-    EXPECT_EQ(navigation->Calls[0].ViewModel, u"Qorvalynx::ViewModels::Pages::FacebookLoginPageViewModel"_s);
+    ASSERT_EQ(navigation->Requests.size(), 1);
+    EXPECT_EQ(navigation->Requests[0].ViewModel, u"Qorvalynx::ViewModels::Pages::FacebookLoginPageViewModel"_s);
 
     client->SetIsLoggedIn(true);
     client->SetCurrentUser(u"Fan"_s);
@@ -196,6 +196,6 @@ TEST_F(ShellServicesFixture, TheAccountEntryFollowsTheSignedInState)
 
     entry.OnSelected();
     EXPECT_EQ(client->Logouts, 1);
-    EXPECT_EQ(navigation->Calls.size(), 1);
+    EXPECT_EQ(navigation->Requests.size(), 1);
     EXPECT_EQ(entry.Label(), Strings::LoginPageViewLogin());
 }

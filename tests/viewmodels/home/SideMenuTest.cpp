@@ -29,8 +29,8 @@ TEST_F(HomeFixture, TheNewsMarkerShowsOnlyForNewsPublishedAfterTheLastOpened)
     entry.OnSelected();
     EXPECT_EQ(entry.NewItemsMarkerVisibility(), Visibility::Collapsed);
     EXPECT_EQ(entry.LastPublished(), now - 900);
-    ASSERT_EQ(navigation->Calls.size(), 1);
-    EXPECT_EQ(navigation->Calls[0].ViewModel, u"Qorvalynx::ViewModels::Pages::AppNewsPageViewModel"_s);
+    ASSERT_EQ(navigation->Requests.size(), 1);
+    EXPECT_EQ(navigation->Requests[0].ViewModel, u"Qorvalynx::ViewModels::Pages::AppNewsPageViewModel"_s);
 
     // Newer news announced by the service's application information show the marker again.
     API::SharedConfig::SetRSSFeedLastPublished(now - 800);

@@ -203,7 +203,7 @@ TEST_F(CompetitionItemsTest, SelectingOpensTheLeaguePage)
 {
     auto tournament = MakeItemTournament(5, 17);
     Item(tournament)->OnSelected();
-    ASSERT_EQ(Navigation->Requests.size(), 1u);
+    ASSERT_EQ(Navigation->Requests.size(), 1);
     EXPECT_EQ(Navigation->Requests[0].ViewModel, ViewModels::Items::ItemServices::LeagueDetailsPage);
     EXPECT_EQ(Navigation->Requests[0].Parameter.value<std::shared_ptr<Tournament>>(), tournament);
 }

@@ -315,7 +315,7 @@ TEST_F(EventRowTest, SelectingOpensTheEventPageOnlyForARealMatch)
     row = Row(event);
     ASSERT_TRUE(row->CanSelect());
     row->OnSelected();
-    ASSERT_EQ(Navigation->Requests.size(), 1u);
+    ASSERT_EQ(Navigation->Requests.size(), 1);
     EXPECT_EQ(Navigation->Requests[0].ViewModel, ViewModels::Items::ItemServices::MatchDetailsPage);
     const auto parameter = Navigation->Requests[0].Parameter.value<ViewModels::BasePageViewModel::NavigationParameter>();
     EXPECT_EQ(parameter.Parameter.value<std::shared_ptr<Event>>(), event);

@@ -19,7 +19,7 @@
 #include "foundation/services/TransientMessageHooks.h"
 #include "foundation/settings/ApplicationData.h"
 #include "platform/desktop/LocalSettingsStore.h"
-#include "services/navigation/INavigationService.h"
+#include "services/navigation/RecordingNavigationService.h"
 #include "services/refresh/LiveChangesService.h"
 #include "services/registration/IRegistrationService.h"
 #include "viewmodels/items/ItemServices.h"
@@ -31,29 +31,7 @@
 
 namespace Qorvalynx::Tests {
 
-// Records the navigations asked for.
-class ItemsNavigationRecorder final : public Services::INavigationService
-{
-public:
-    struct Request
-    {
-        QString ViewModel;
-        QVariant Parameter;
-    };
-
-    bool CanGoForward() const override { return false; }
-    bool CanGoBack() const override { return false; }
-    bool Navigate(const QString& viewModelTypeName, ViewModelFactory, const QVariant& parameter) override
-    {
-        Requests.push_back({viewModelTypeName, parameter});
-        return true;
-    }
-    QCoro::Task<bool> GoForward() override { co_return false; }
-    QCoro::Task<bool> GoBack() override { co_return false; }
-    QCoro::Task<bool> GoHome() override { co_return false; }
-
-    std::vector<Request> Requests;
-};
+using ItemsNavigationRecorder = Qorvalynx::Services::RecordingNavigationService;
 
 // Counts the registrations started; each must come from a change made by the user.
 class CountingRegistrationService final : public Services::IRegistrationService

@@ -92,7 +92,7 @@ TEST_F(TeamAndPlayerItemsTest, TeamTextsFlagsAndSelection)
 
     EXPECT_FALSE(TeamItem(MakeItemTeam(0, u"None"_s))->CanSelect());
     item->NavigateToTeamDetailsPageCommand()->Execute();
-    ASSERT_EQ(Navigation->Requests.size(), 1u);
+    ASSERT_EQ(Navigation->Requests.size(), 1);
     EXPECT_EQ(Navigation->Requests[0].ViewModel, ViewModels::Items::ItemServices::TeamDetailsPage);
     EXPECT_EQ(Navigation->Requests[0].Parameter.value<std::shared_ptr<Team>>(), team);
 
@@ -201,14 +201,14 @@ TEST_F(TeamAndPlayerItemsTest, SelectingAPlayerOpensTheMatchStatisticsOnlyWhenTh
     auto item = PlayerItem(MakePlayer(10, MakeItemTeam(11, u"Club"_s)), nullptr, PlayerViewModel::MatchSide::Away);
     item->OnSelected();
     EXPECT_TRUE(opened.empty());
-    ASSERT_EQ(Navigation->Requests.size(), 1u);
+    ASSERT_EQ(Navigation->Requests.size(), 1);
     EXPECT_EQ(Navigation->Requests[0].ViewModel, ViewModels::Items::ItemServices::PlayerDetailsPage);
 
     tab->Event->HasEventPlayerStatistics = true;
     item->OnSelected();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], std::make_tuple(77, 10, PlayerViewModel::MatchSide::Away));
-    EXPECT_EQ(Navigation->Requests.size(), 1u);
+    EXPECT_EQ(Navigation->Requests.size(), 1);
     tab->Deactivate();
     PlayerViewModel::SetStatisticsDialogOpener({});
 }

@@ -236,9 +236,9 @@ TEST_F(FormulaItemsTest, SelectingARaceOpensTheRacePageWithTheItem)
 {
     auto item = MakeRace(Weekend(Status::Finished()), ApplicationContext::FormulaSeason);
     item->OnSelectedCommand()->Execute();
-    ASSERT_EQ(navigation->Navigations.size(), 1);
-    EXPECT_EQ(navigation->Navigations[0].ViewModelTypeName, u"Qorvalynx::ViewModels::Pages::FormulaRaceDetailsPageViewModel"_s);
-    const auto parameter = navigation->Navigations[0].Parameter.value<BasePageViewModel::NavigationParameter>();
+    ASSERT_EQ(navigation->Requests.size(), 1);
+    EXPECT_EQ(navigation->Requests[0].ViewModel, u"Qorvalynx::ViewModels::Pages::FormulaRaceDetailsPageViewModel"_s);
+    const auto parameter = navigation->Requests[0].Parameter.value<BasePageViewModel::NavigationParameter>();
     ASSERT_TRUE(parameter.Subject.has_value());
     const auto* subject = parameter.Subject->As<std::shared_ptr<FormulaRaceViewModel>>();
     ASSERT_NE(subject, nullptr);

@@ -78,7 +78,7 @@ TEST_F(FormulaRacePageTest, PageTakesTheSelectedItemAndTheDetailsTabFetchesTheRa
     page->RefreshCurrentItemCommand()->Execute();
     EXPECT_EQ(details->Race(), shown);
     details->NavigateToChatCommand()->Execute();
-    EXPECT_TRUE(navigation->Navigations.isEmpty());
+    EXPECT_TRUE(navigation->Requests.isEmpty());
 
     page->ShareCommand()->Execute();
     ASSERT_EQ(share->Shares.size(), 1);
@@ -226,10 +226,10 @@ protected:
             context->WithNamedPropertyOfType(FormulaStandingsItemViewModel::SeasonPropertyName, season);
         auto entry = IoC::Resolve<IViewModelFactory>()->CreateViewModel<FormulaStandingsItemViewModel>(context);
         entry->OnSelected();
-        EXPECT_EQ(navigation->Navigations.last().ViewModelTypeName,
+        EXPECT_EQ(navigation->Requests.last().ViewModel,
                   u"Qorvalynx::ViewModels::Pages::FormulaSeasonStandingsPageViewModel"_s);
         auto page = IoC::Resolve<FormulaSeasonStandingsPageViewModel>();
-        page->SetParameter(navigation->Navigations.last().Parameter);
+        page->SetParameter(navigation->Requests.last().Parameter);
         page->Activate();
         return page;
     }

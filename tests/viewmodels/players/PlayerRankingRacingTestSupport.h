@@ -5,7 +5,7 @@
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/services/IRefreshService.h"
 #include "platform/fakes/FakeClock.h"
-#include "services/navigation/INavigationService.h"
+#include "services/navigation/RecordingNavigationService.h"
 #include "services/sharing/IShareService.h"
 
 #include <QCoreApplication>
@@ -16,28 +16,7 @@
 // Fakes and a fixture shared by the tests of the motor-racing, rankings and player view models.
 namespace PlayerRankingRacingTests {
 
-class RecordingNavigationService final : public Qorvalynx::Services::INavigationService
-{
-public:
-    struct Navigation
-    {
-        QString ViewModelTypeName;
-        QVariant Parameter;
-    };
-
-    bool CanGoForward() const override { return false; }
-    bool CanGoBack() const override { return false; }
-    bool Navigate(const QString& viewModelTypeName, ViewModelFactory, const QVariant& parameter) override
-    {
-        Navigations.append({ viewModelTypeName, parameter });
-        return true;
-    }
-    QCoro::Task<bool> GoForward() override { co_return false; }
-    QCoro::Task<bool> GoBack() override { co_return false; }
-    QCoro::Task<bool> GoHome() override { co_return false; }
-
-    QList<Navigation> Navigations;
-};
+using RecordingNavigationService = Qorvalynx::Services::RecordingNavigationService;
 
 class RecordingShareService final : public Qorvalynx::Services::IShareService
 {

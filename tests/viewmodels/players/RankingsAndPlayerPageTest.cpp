@@ -68,15 +68,15 @@ TEST_F(RankingsTest, EntryOpensThePageOfItsKindWhichTitlesItselfAndFeedsItsTab)
     EXPECT_EQ(entry->Title(), u"Rugby union"_s);
     EXPECT_EQ(entry->ImageUri(), RankingItemViewModel::RugbyRankingUnionImageUri);
     entry->OnSelected();
-    ASSERT_EQ(navigation->Navigations.size(), 1);
-    EXPECT_EQ(navigation->Navigations[0].ViewModelTypeName, u"Qorvalynx::ViewModels::Pages::RugbyRankingsPageViewModel"_s);
+    ASSERT_EQ(navigation->Requests.size(), 1);
+    EXPECT_EQ(navigation->Requests[0].ViewModel, u"Qorvalynx::ViewModels::Pages::RugbyRankingsPageViewModel"_s);
 
     auto updated = std::make_shared<RugbyRankingItem>();
     updated->Ranking = 1;
     updated->UpdatedAtTimestamp = 0;
     data->GetListRugbyUnionRankingAsyncValue = QList<std::shared_ptr<RugbyRankingItem>> { updated };
     auto page = IoC::Resolve<Pages::RugbyRankingsPageViewModel>();
-    page->SetParameter(navigation->Navigations[0].Parameter);
+    page->SetParameter(navigation->Requests[0].Parameter);
     page->Activate();
     EXPECT_EQ(page->PageHeader(), u"Rugby union ranking"_s);
     auto tab = std::dynamic_pointer_cast<Tabs::RankingsTabViewModel>(page->ActiveItem());
@@ -110,7 +110,7 @@ TEST_F(RankingsTest, RugbyRowsShowArrowsAndHalfOpacityWithoutTeam)
     EXPECT_EQ(newcomer->Opacity(), 0.5);
     EXPECT_FALSE(newcomer->CanSelect());
     newcomer->OnSelected();
-    EXPECT_TRUE(navigation->Navigations.isEmpty());
+    EXPECT_TRUE(navigation->Requests.isEmpty());
 }
 
 TEST_F(RankingsTest, LastUpdatedTextNamesMonthDayAndShortTime)

@@ -259,7 +259,7 @@ TEST_F(EditorTabsFixture, TheFacebookSignInTabLeadsToTheOtherSignInMethods)
     for (const QString& name : { u"LayoutRoot"_s, u"LoginStatusGrid"_s, u"LoadingProgressRing"_s, u"FacebookLoginButton"_s })
         EXPECT_NE(Named<QObject>(view, name), nullptr) << name.toStdString();
     ClickControl(Named(view, u"MoreLoginMethodsButton"_s));
-    ASSERT_EQ(navigation->Calls.size(), 1);
-    EXPECT_TRUE(navigation->Calls.first().ViewModel.contains(u"LoginPageViewModel"_s));
+    ASSERT_EQ(navigation->Requests.size(), 1);
+    EXPECT_TRUE(navigation->Requests.first().ViewModel.contains(u"LoginPageViewModel"_s));
     shown.clear();
 }

@@ -26,7 +26,7 @@
 #include "foundation/resources/Constants.h"
 #include "localization/Strings.h"
 #include "services/messages/ITransientMessagePresenter.h"
-#include "services/navigation/INavigationService.h"
+#include "services/navigation/RecordingNavigationService.h"
 #include "viewmodels/items/event/PointByPointGameViewModel.h"
 #include "viewmodels/items/event/PointByPointPointViewModel.h"
 #include "viewmodels/items/statistics/EventStatisticsViewModel.h"
@@ -60,29 +60,7 @@ public:
     QStringList Shown;
 };
 
-// Records the pages asked for.
-class DetailsNavigationRecorder final : public Services::INavigationService
-{
-public:
-    struct Request
-    {
-        QString ViewModel;
-        QVariant Parameter;
-    };
-
-    bool CanGoForward() const override { return false; }
-    bool CanGoBack() const override { return false; }
-    bool Navigate(const QString& viewModelTypeName, ViewModelFactory, const QVariant& parameter) override
-    {
-        Requests.push_back({ viewModelTypeName, parameter });
-        return true;
-    }
-    QCoro::Task<bool> GoForward() override { co_return false; }
-    QCoro::Task<bool> GoBack() override { co_return false; }
-    QCoro::Task<bool> GoHome() override { co_return false; }
-
-    std::vector<Request> Requests;
-};
+using DetailsNavigationRecorder = Qorvalynx::Services::RecordingNavigationService;
 
 std::shared_ptr<API::Model::EventDetails> DetailsFor(const std::shared_ptr<API::Model::Event>& event)
 {
@@ -462,7 +440,7 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsItsStatisticsRowsAndTheOddsSection)
     EXPECT_TRUE(prices[0]->isEnabled());
     EXPECT_FALSE(prices[1]->isEnabled());
     QMetaObject::invokeMethod(prices[0], "clicked");
-    ASSERT_EQ(navigation->Requests.size(), 1u);
+    ASSERT_EQ(navigation->Requests.size(), 1);
     EXPECT_EQ(navigation->Requests[0].ViewModel, u"Qorvalynx::ViewModels::Pages::BettingPageViewModel"_s);
 
     EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();

@@ -231,10 +231,10 @@ TEST_F(MainPageViewFixture, SubmittingSearchesForTheChosenSuggestionElseForTheTy
     ShowPage(1200);
     Call("searchBox_OnQuerySubmitted", u"typed"_s, u"suggested"_s);
     Call("searchBox_OnQuerySubmitted", u"typed"_s, QVariant());
-    ASSERT_EQ(navigation->Calls.size(), 2);
-    EXPECT_TRUE(navigation->Calls[0].ViewModel.endsWith(u"SearchPageViewModel"_s));
-    EXPECT_EQ(navigation->Calls[0].Parameter.toString(), u"suggested"_s);
-    EXPECT_EQ(navigation->Calls[1].Parameter.toString(), u"typed"_s);
+    ASSERT_EQ(navigation->Requests.size(), 2);
+    EXPECT_TRUE(navigation->Requests[0].ViewModel.endsWith(u"SearchPageViewModel"_s));
+    EXPECT_EQ(navigation->Requests[0].Parameter.toString(), u"suggested"_s);
+    EXPECT_EQ(navigation->Requests[1].Parameter.toString(), u"typed"_s);
 }
 
 TEST_F(MainPageViewFixture, OnlyTypedTextAsksForSuggestions)
@@ -268,6 +268,6 @@ TEST_F(MainPageViewFixture, AMenuEntryTapRunsTheSelectionOfItsViewModel)
     auto* entry = RowAt(topMenu, searchRow);
     ASSERT_TRUE(entry);
     QMetaObject::invokeMethod(host->view, "selectMenuEntry", Q_ARG(QVariant, entry->property("item")));
-    ASSERT_FALSE(navigation->Calls.isEmpty());
-    EXPECT_TRUE(navigation->Calls.last().ViewModel.endsWith(u"SearchPageViewModel"_s));
+    ASSERT_FALSE(navigation->Requests.isEmpty());
+    EXPECT_TRUE(navigation->Requests.last().ViewModel.endsWith(u"SearchPageViewModel"_s));
 }

@@ -259,7 +259,7 @@ TEST_F(FormulaViewsTest, SeasonStandingsShowTheDriversUnderTheirHeader)
     entry->OnSelected();
     Pump();
     auto page = IoC::Resolve<FormulaSeasonStandingsPageViewModel>();
-    page->SetParameter(navigation->Navigations.last().Parameter);
+    page->SetParameter(navigation->Requests.last().Parameter);
     page->Activate();
     Pump();
     auto tab = std::dynamic_pointer_cast<::Qorvalynx::ViewModels::Tabs::FormulaSeasonStandingsTabViewModel>(page->ActiveItem());

@@ -200,7 +200,7 @@ TEST_F(EventRowTemplateTest, OptionsNameTheFollowedSideAndLeagueAndCloseBeforeAc
     QMetaObject::invokeMethod(menu->EntryRows()[0]->Command(), "Execute", Q_ARG(QVariant, QVariant()));
     ASSERT_EQ(order.size(), 2);
     EXPECT_EQ(order[1], u"0"_s); // nothing had navigated when the flyout was asked to close
-    EXPECT_EQ(Navigation->Requests.size(), 1u);
+    EXPECT_EQ(Navigation->Requests.size(), 1);
 
     // A league without a unique id is never offered.
     event->Tournament->UniqueId.reset();
