@@ -71,21 +71,9 @@ void MatchesTabViewModel::CreateLastMatchesFilterSelectors()
 
 void MatchesTabViewModel::Handle(const EventPtr& message)
 {
-    if (!message)
-        return;
-    auto context = std::make_shared<ModelWrapperContext<API::Model::Event>>(message);
-    context->WithPropertyOfType<ApplicationContext>(ApplicationContext::Matches);
-    auto header = _viewModelFactory->CreateViewModel<Items::EventDetailsSimpleHeaderViewModel>(context);
-    if (!_event) {
-        _event = message;
+    if (auto header = Items::EventDetailsSimpleHeaderViewModel::TakeEvent(*_viewModelFactory, message,
+            ApplicationContext::Matches, _event, _eventHeader))
         SetProperty(_eventHeader, header, QStringLiteral("EventHeader"));
-    } else if (*_event == *message) {
-        _event = message;
-        if (_eventHeader)
-            _eventHeader->Update(header.get());
-        else
-            SetProperty(_eventHeader, header, QStringLiteral("EventHeader"));
-    }
 }
 
 void MatchesTabViewModel::Handle(const FavoritesChangedMessage& message)

@@ -92,19 +92,6 @@ public:
     EventMediaFakeTab() : EventFakeTab(u"media"_s) {}
 };
 
-std::shared_ptr<API::Model::EventDetails> EventDetailsOf(const std::shared_ptr<API::Model::Event>& event)
-{
-    auto group = std::make_shared<API::Model::EventGroup>();
-    group->Tournament = event->Tournament;
-    group->Events = QList { event };
-    auto list = std::make_shared<API::Model::EventList>();
-    list->Sport = event->Sport;
-    list->Tournaments = QList { group };
-    auto details = std::make_shared<API::Model::EventDetails>();
-    details->Game = list;
-    return details;
-}
-
 int EventCallCount(const API::FakeDataService& service, const QString& name)
 {
     int count = 0;
@@ -126,7 +113,7 @@ TEST_F(DetailsTabTest, LiveFootballClockRunsOnlyWhileTheTabIsShown)
     event->StatusTime->Max = 2700;
     event->StatusTime->Extra = 300;
     event->StatusTime->Timestamp = Now() - 125;
-    DataService->GetEventDetailsAsyncValue = EventDetailsOf(event);
+    DataService->GetEventDetailsAsyncValue = MakeEventDetails(event);
 
     auto tab = NewTab();
     tab->Handle(event);
@@ -157,7 +144,7 @@ TEST_F(DetailsTabTest, NoClockForOtherSportsOrMatchesNotStarted)
     for (const auto& [sport, status] : { std::pair { Sport::Basketball(), Status::InProgress() },
                                          std::pair { Sport::Football(), Status::NotStarted() } }) {
         auto event = MakeMatch(sport, status);
-        DataService->GetEventDetailsAsyncValue = EventDetailsOf(event);
+        DataService->GetEventDetailsAsyncValue = MakeEventDetails(event);
         auto tab = NewTab();
         tab->Handle(event);
         tab->Activate();
@@ -170,7 +157,7 @@ TEST_F(DetailsTabTest, OpenedByIdLoadsOnceAndFillsSections)
     auto event = MakeMatch(Sport::Tennis(), Status::Finished(), 321);
     event->HomeScore = MakeEventScore(2, 6);
     event->AwayScore = MakeEventScore(0, 3);
-    auto details = EventDetailsOf(event);
+    auto details = MakeEventDetails(event);
     details->HasPointByPoint = true;
     DataService->GetEventDetailsAsyncValue = details;
 
@@ -201,7 +188,7 @@ TEST_F(DetailsTabTest, OpenedByIdLoadsOnceAndFillsSections)
 TEST_F(DetailsTabTest, SectionsOfARefreshedMatch)
 {
     auto event = MakeMatch(Sport::Football(), Status::NotStarted());
-    DataService->GetEventDetailsAsyncValue = EventDetailsOf(event);
+    DataService->GetEventDetailsAsyncValue = MakeEventDetails(event);
     auto tab = NewTab();
     tab->Handle(event);
     tab->Activate();
@@ -215,7 +202,7 @@ TEST_F(DetailsTabTest, SectionsOfARefreshedMatch)
     started->HomeScore = MakeEventScore(0);
     started->AwayScore = MakeEventScore(0);
     started->Coverage = -1;
-    auto details = EventDetailsOf(started);
+    auto details = MakeEventDetails(started);
     details->Vote = std::make_shared<API::Model::Vote>();
     DataService->GetEventDetailsAsyncValue = details;
     tab->Refresh();
@@ -235,7 +222,7 @@ TEST_F(DetailsTabTest, LiveGraphExplanationOnTheFourthLoadWithPoints)
     Infrastructure::IoC::RegisterSingleton<Services::IContentDialogService>(dialogs);
     auto event = MakeMatch(Sport::Football(), Status::Finished());
     event->HasLiveForm = true;
-    DataService->GetEventDetailsAsyncValue = EventDetailsOf(event);
+    DataService->GetEventDetailsAsyncValue = MakeEventDetails(event);
     auto points = std::make_shared<API::Model::LiveFormItemList>();
     points->append(std::make_shared<API::Model::LiveFormItem>());
     DataService->GetLiveFormAsyncValue = points;
@@ -295,7 +282,7 @@ std::shared_ptr<API::Model::EventOddsList> OddsOfTypes(std::initializer_list<int
 TEST_F(DetailsTabTest, TennisStatisticsFollowTheFlagAndKeepTheirRowsOnRefresh)
 {
     auto event = MakeMatch(Sport::Tennis(), Status::InProgress());
-    auto details = EventDetailsOf(event);
+    auto details = MakeEventDetails(event);
     DataService->GetEventDetailsAsyncValue = details;
     DataService->GetTennisStatisticsAsyncValue = TennisStatisticsOf({ { "3", "Aces", "5" } });
 
@@ -343,7 +330,7 @@ TEST_F(DetailsTabTest, OddsOnlyWhenTheSettingAndTheFlagAllowAndOnlyShownMarkets)
         DataService->Calls.clear();
         settings->SetOddsVisible(c.visible);
         auto event = MakeMatch(Sport::Football(), Status::NotStarted());
-        auto details = EventDetailsOf(event);
+        auto details = MakeEventDetails(event);
         details->HasOdds = c.hasOdds;
         DataService->GetEventDetailsAsyncValue = details;
         DataService->GetEventOddsAsyncValue = OddsOfTypes({ 1 });
@@ -355,7 +342,7 @@ TEST_F(DetailsTabTest, OddsOnlyWhenTheSettingAndTheFlagAllowAndOnlyShownMarkets)
     }
 
     auto event = MakeMatch(Sport::Football(), Status::NotStarted());
-    auto details = EventDetailsOf(event);
+    auto details = MakeEventDetails(event);
     details->HasOdds = true;
     DataService->GetEventDetailsAsyncValue = details;
     // Only a market of a kind the section does not show: no section.
@@ -422,7 +409,7 @@ protected:
 TEST_F(MatchPageTest, TabsFollowTheDetailsFlagsInTheirFixedOrder)
 {
     auto event = MakeMatch(Sport::Football(), Status::Finished());
-    auto details = EventDetailsOf(event);
+    auto details = MakeEventDetails(event);
     details->HasStandings = true;
     DataService->GetEventDetailsAsyncValue = details;
     auto page = OpenPage(QVariant::fromValue(BasePageViewModel::NavigationParameter::Create(event)));
@@ -445,7 +432,7 @@ TEST_F(MatchPageTest, TabsFollowTheDetailsFlagsInTheirFixedOrder)
 TEST_F(MatchPageTest, InitialTabIsConsumedByTheFirstDetails)
 {
     auto event = MakeMatch(Sport::Football(), Status::Finished());
-    auto details = EventDetailsOf(event);
+    auto details = MakeEventDetails(event);
     DataService->GetEventDetailsAsyncValue = details;
     auto page = OpenPage(QVariant::fromValue(
         BasePageViewModel::NavigationParameter::Create(event, std::type_index(typeid(EventLineupsFakeTab)))));
@@ -457,7 +444,7 @@ TEST_F(MatchPageTest, InitialTabIsConsumedByTheFirstDetails)
 
     page->Close();
     auto withMedia = MakeMatch(Sport::Football(), Status::Finished(), 101);
-    auto mediaDetails = EventDetailsOf(withMedia);
+    auto mediaDetails = MakeEventDetails(withMedia);
     mediaDetails->HasHighlights = true;
     DataService->GetEventDetailsAsyncValue = nullptr;
     tabs.Details = std::make_shared<DetailsTabViewModel>();
@@ -473,7 +460,7 @@ TEST_F(MatchPageTest, InitialTabIsConsumedByTheFirstDetails)
 TEST_F(MatchPageTest, OpenedByIdAndCommands)
 {
     auto event = MakeMatch(Sport::Football(), Status::Finished(), 42);
-    auto details = EventDetailsOf(event);
+    auto details = MakeEventDetails(event);
     details->HasLineups = true;
     // The reply arrives once the page is on screen.
     auto page = OpenPage(QVariant::fromValue(DetailsTabViewModel::ActivationParameters { u"42"_s }));
@@ -509,7 +496,7 @@ TEST_F(MatchPageTest, ContainerBuiltPageHoldsTheRealTabs)
 {
     using namespace ViewModels::Tabs;
     auto event = MakeMatch(Sport::Football(), Status::Finished(), 77);
-    auto details = EventDetailsOf(event);
+    auto details = MakeEventDetails(event);
     details->HasHighlights = true;
     details->HasInnings = true;
     details->HasStatistics = true;

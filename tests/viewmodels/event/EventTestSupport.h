@@ -3,6 +3,9 @@
 #include "api/client/FakeDataService.h"
 #include "api/model/Category.h"
 #include "api/model/Event.h"
+#include "api/model/EventDetails.h"
+#include "api/model/EventGroup.h"
+#include "api/model/EventList.h"
 #include "api/model/RoundInfo.h"
 #include "api/model/Score.h"
 #include "api/model/Sport.h"
@@ -110,6 +113,20 @@ inline std::shared_ptr<API::Model::Event> MakeMatch(const std::shared_ptr<API::M
     tournament->Name = QStringLiteral("Premier League");
     event->Tournament = tournament;
     return event;
+}
+
+// The details reply of one match: the match in a list of its own tournament.
+inline std::shared_ptr<API::Model::EventDetails> MakeEventDetails(const std::shared_ptr<API::Model::Event>& event)
+{
+    auto group = std::make_shared<API::Model::EventGroup>();
+    group->Tournament = event->Tournament;
+    group->Events = QList { event };
+    auto list = std::make_shared<API::Model::EventList>();
+    list->Sport = event->Sport;
+    list->Tournaments = QList { group };
+    auto details = std::make_shared<API::Model::EventDetails>();
+    details->Game = list;
+    return details;
 }
 
 } // namespace Qorvalynx::Tests

@@ -12,7 +12,17 @@
 #include "platform/fakes/FakeClock.h"
 #include "platform/fakes/FakeLauncher.h"
 #include "platform/fakes/FakeStatusBar.h"
+#include "data/sync/ISyncService.h"
+#include "foundation/settings/IApplicationSettings.h"
+#include "platform/InMemoryCredentialStore.h"
 #include "services/dialogs/IDialogService.h"
+#include "services/fakes/FakeLiveTileService.h"
+#include "services/fakes/FakeRegistrationService.h"
+#include "services/fakes/FakeTransientMessagePresenter.h"
+#include "services/notifications/DisableNotificationsHelper.h"
+#include "services/registration/IRegistrationService.h"
+#include "services/social/SocialMediaClient.h"
+#include "services/tile/ILiveTileService.h"
 #include "services/navigation/RecordingNavigationService.h"
 #include "services/refresh/ISportService.h"
 #include "services/refresh/SportService.h"
@@ -94,6 +104,25 @@ protected:
         Infrastructure::IoC::Reset();
         Database::SqliteConnection::Release(database->DatabasePath());
         Settings::ApplicationData::SetLocalSettings(nullptr);
+    }
+
+    // The shell services the home page resolves: device registration (the given fake), the live tile,
+    // notification muting and the social sign-in client.
+    void RegisterShellServices(const std::shared_ptr<Services::Fakes::FakeRegistrationService>& registration)
+    {
+        using Infrastructure::IoC;
+        auto messages = std::make_shared<Services::Fakes::FakeTransientMessagePresenter>();
+        IoC::RegisterSingleton<Services::IRegistrationService>(registration);
+        IoC::RegisterSingleton<Services::ILiveTileService>(std::make_shared<Services::Fakes::FakeLiveTileService>());
+        IoC::RegisterSingleton<Services::DisableNotificationsHelper>(std::make_shared<Services::DisableNotificationsHelper>(
+            registration, IoC::Resolve<Settings::IApplicationSettings>(), clock, messages));
+        Services::SocialMediaClientFacilities facilities;
+        facilities.LocalSettings = settings;
+        facilities.CredentialStore = std::make_shared<Platform::InMemoryCredentialStore>();
+        facilities.TransientMessages = messages;
+        facilities.Configuration = Services::SignInConfiguration {};
+        IoC::RegisterSingleton<Services::SocialMediaClient>(std::make_shared<Services::SocialMediaClient>(
+            IoC::Resolve<Sync::ISyncService>(), registration, data, IoC::Resolve<Settings::IApplicationSettings>(), facilities));
     }
 
     // Runs the event loop until the condition holds (or a second has passed); whether it held.

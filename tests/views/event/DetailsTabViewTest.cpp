@@ -62,19 +62,6 @@ public:
 
 using DetailsNavigationRecorder = Qorvalynx::Services::RecordingNavigationService;
 
-std::shared_ptr<API::Model::EventDetails> DetailsFor(const std::shared_ptr<API::Model::Event>& event)
-{
-    auto group = std::make_shared<API::Model::EventGroup>();
-    group->Tournament = event->Tournament;
-    group->Events = QList { event };
-    auto list = std::make_shared<API::Model::EventList>();
-    list->Sport = event->Sport;
-    list->Tournaments = QList { group };
-    auto details = std::make_shared<API::Model::EventDetails>();
-    details->Game = list;
-    return details;
-}
-
 std::shared_ptr<API::Model::Player> NamedPlayer(int id, QString name)
 {
     auto player = std::make_shared<API::Model::Player>();
@@ -214,7 +201,7 @@ TEST_F(DetailsTabViewTest, FootballMatchShowsHeadIncidentsVoteAndFacts)
     event->Referee = std::make_shared<API::Model::Referee>();
     event->Referee->Name = u"M. Oliver"_s;
     event->Referee->YellowCardsPerGame = u"3.4"_s;
-    auto details = DetailsFor(event);
+    auto details = MakeEventDetails(event);
     details->HasIncidents = true;
     details->Vote = std::make_shared<API::Model::Vote>();
     details->Vote->Vote1 = 50;
@@ -314,7 +301,7 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsSetsGamesAndPointsAndNoVoteAfterTheEn
     auto event = MakeMatch(Sport::Tennis(), Status::Finished());
     event->HomeScore = MakeEventScore(2, 6);
     event->AwayScore = MakeEventScore(0, 3);
-    auto details = DetailsFor(event);
+    auto details = MakeEventDetails(event);
     details->HasPointByPoint = true;
     DataService->GetEventDetailsAsyncValue = details;
 
@@ -370,7 +357,7 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsItsStatisticsRowsAndTheOddsSection)
     Infrastructure::IoC::RegisterSingleton<Services::INavigationService>(
         std::static_pointer_cast<Services::INavigationService>(navigation));
     auto event = MakeMatch(Sport::Tennis(), Status::NotStarted());
-    auto details = DetailsFor(event);
+    auto details = MakeEventDetails(event);
     details->HasTennisStatistics = true;
     details->HasOdds = true;
     DataService->GetEventDetailsAsyncValue = details;
@@ -449,7 +436,7 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsItsStatisticsRowsAndTheOddsSection)
 TEST_F(DetailsTabViewTest, OddsExpanderSwitchesBetweenTheMainMarketAndEveryMarket)
 {
     auto event = MakeMatch(Sport::Football(), Status::NotStarted());
-    auto details = DetailsFor(event);
+    auto details = MakeEventDetails(event);
     details->HasOdds = true;
     DataService->GetEventDetailsAsyncValue = details;
     auto odds = std::make_shared<API::Model::EventOddsList>();
@@ -506,7 +493,7 @@ TEST_F(DetailsTabViewTest, OddsExpanderSwitchesBetweenTheMainMarketAndEveryMarke
 TEST_F(DetailsTabViewTest, ChatButtonRunsTheCommandAndSlidesWithTheScroll)
 {
     auto event = MakeMatch(Sport::Football(), Status::NotStarted());
-    DataService->GetEventDetailsAsyncValue = DetailsFor(event);
+    DataService->GetEventDetailsAsyncValue = MakeEventDetails(event);
     auto tab = OpenTab(event);
     ASSERT_TRUE(Show(tab));
 

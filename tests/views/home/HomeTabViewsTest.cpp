@@ -54,18 +54,7 @@ struct HomeViewsFixture : HomeFixture
     void SetUp() override
     {
         HomeFixture::SetUp();
-        auto messages = std::make_shared<Services::Fakes::FakeTransientMessagePresenter>();
-        IoC::RegisterSingleton<Services::IRegistrationService>(registration);
-        IoC::RegisterSingleton<Services::ILiveTileService>(std::make_shared<Services::Fakes::FakeLiveTileService>());
-        IoC::RegisterSingleton<Services::DisableNotificationsHelper>(std::make_shared<Services::DisableNotificationsHelper>(
-            registration, IoC::Resolve<Settings::IApplicationSettings>(), clock, messages));
-        Services::SocialMediaClientFacilities facilities;
-        facilities.LocalSettings = settings;
-        facilities.CredentialStore = std::make_shared<Platform::InMemoryCredentialStore>();
-        facilities.TransientMessages = messages;
-        facilities.Configuration = Services::SignInConfiguration {};
-        IoC::RegisterSingleton<Services::SocialMediaClient>(std::make_shared<Services::SocialMediaClient>(
-            IoC::Resolve<Sync::ISyncService>(), registration, data, IoC::Resolve<Settings::IApplicationSettings>(), facilities));
+        RegisterShellServices(registration);
         IoC::Resolve<Settings::IApplicationSettings>()->SetIsPinnedLeaguesExpanded(false);
 
         engine = std::make_unique<QQmlEngine>();

@@ -364,4 +364,27 @@ void EventDetailsHeaderViewModel::Handle(const Qorvalynx::Helpers::FavoritesHelp
         away->Handle(message);
 }
 
+std::shared_ptr<EventDetailsSimpleHeaderViewModel> EventDetailsSimpleHeaderViewModel::TakeEvent(
+    Infrastructure::IViewModelFactory& factory, const std::shared_ptr<Event>& message,
+    Contexts::ApplicationContext applicationContext, std::shared_ptr<Event>& event,
+    const std::shared_ptr<EventDetailsSimpleHeaderViewModel>& header)
+{
+    if (!message)
+        return nullptr;
+    auto context = std::make_shared<ModelWrapperContext<Event>>(message);
+    context->WithPropertyOfType<Contexts::ApplicationContext>(applicationContext);
+    auto fresh = factory.CreateViewModel<EventDetailsSimpleHeaderViewModel>(context);
+    if (!event) {
+        event = message;
+        return fresh;
+    }
+    if (!(*event == *message))
+        return nullptr;
+    event = message;
+    if (!header)
+        return fresh;
+    header->Update(fresh.get());
+    return nullptr;
+}
+
 } // namespace Qorvalynx::ViewModels::Items

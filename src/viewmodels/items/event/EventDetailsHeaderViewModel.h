@@ -4,8 +4,10 @@
 #include "api/model/StatusTime.h"
 #include "data/favorites/FavoritesHelper.h"
 #include "foundation/infrastructure/IHandle.h"
+#include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/mvvm/RelayCommand.h"
 #include "foundation/mvvm/Brush.h"
+#include "foundation/mvvm/contexts/ContextEnums.h"
 #include "foundation/mvvm/ViewModel.h"
 #include "foundation/mvvm/Visibility.h"
 #include "viewmodels/ViewModelObjectProperty.h"
@@ -119,6 +121,13 @@ public:
 
     void Initialize(const ContextPtr& context) override;
     void UpdateCore(ModelWrapper<API::Model::Event>* other) override;
+
+    // Takes a match the page published into a tab's header: the first match, or a fresh copy of the
+    // tab's match when the tab has no header yet, gives a new header to store (returned); a fresh copy
+    // updates the existing header in place; another match is ignored. `event` follows the match taken.
+    static std::shared_ptr<EventDetailsSimpleHeaderViewModel> TakeEvent(Infrastructure::IViewModelFactory& factory,
+        const std::shared_ptr<API::Model::Event>& message, Contexts::ApplicationContext applicationContext,
+        std::shared_ptr<API::Model::Event>& event, const std::shared_ptr<EventDetailsSimpleHeaderViewModel>& header);
 };
 
 } // namespace Qorvalynx::ViewModels::Items
