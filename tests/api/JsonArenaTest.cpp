@@ -114,6 +114,73 @@ TEST(JsonArena, ManyThreadsReadAndReleaseConcurrently)
     EXPECT_EQ(JsonArenaChunk::LiveCount(), before);
 }
 
+TEST(JsonArena, ShortTextsAreKeptFromOneReplyToTheNext)
+{
+    auto first = ReadArenaReply(2);
+    ASSERT_TRUE(first);
+    const QString type = first->ToFlatList().first()->Status->Type;
+    const QString name = first->ToFlatList().last()->HomeTeam->Name;
+    first.reset();
+
+    // The same texts in the next reply are the very same memory, and outlive their first records.
+    auto second = ReadArenaReply(2);
+    ASSERT_TRUE(second);
+    const auto events = second->ToFlatList();
+    EXPECT_EQ(type, u"finished"_s);
+    EXPECT_EQ(name, u"Home 1"_s);
+    EXPECT_EQ(events.first()->Status->Type.constData(), type.constData());
+    EXPECT_EQ(events.last()->HomeTeam->Name.constData(), name.constData());
+    // Texts that are not plain ASCII are made for each reply.
+    EXPECT_EQ(events.first()->HomeTeam->ShortName, u"Ålandia"_s);
+}
+
+TEST(JsonTextPool, TellsNearTextsApartAndStopsGrowingWhenFull)
+{
+    const auto find = [](JsonTextPool& pool, const QByteArray& text) {
+        return pool.Find(reinterpret_cast<const unsigned char*>(text.constData()), size_t(text.size()),
+                         JsonReadScope::HashOf(std::string_view(text.constData(), size_t(text.size()))));
+    };
+    // Texts of every length up to the longest kept, each with twins differing in one byte (first,
+    // middle or last), all found again as themselves.
+    JsonTextPool pool(10000, 100000);
+    QList<QByteArray> texts;
+    for (int n = 1; n <= int(JsonTextPool::MaxLength); ++n) {
+        const QByteArray base(n, 'a');
+        for (int at : {0, n / 2, n - 1}) {
+            QByteArray twin = base;
+            twin[at] = 'b';
+            if (!texts.contains(twin))
+                texts << twin;
+        }
+        texts << base;
+    }
+    QList<const QChar*> kept;
+    for (const QByteArray& text : texts) {
+        const QString made = find(pool, text);
+        EXPECT_EQ(made, QString::fromLatin1(text));
+        kept << made.constData();
+    }
+    EXPECT_EQ(pool.Count(), size_t(texts.size()));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString again = find(pool, texts[i]);
+        EXPECT_EQ(again, QString::fromLatin1(texts[i]));
+        EXPECT_EQ(again.constData(), kept[i]);
+    }
+    EXPECT_EQ(pool.Count(), size_t(texts.size()));
+
+    // A full pool still finds what it holds and adds nothing more.
+    JsonTextPool small(2, 1000);
+    EXPECT_EQ(find(small, "home"), u"home"_s);
+    EXPECT_EQ(find(small, "away"), u"away"_s);
+    EXPECT_TRUE(find(small, "draw").isNull());
+    EXPECT_EQ(find(small, "home"), u"home"_s);
+    EXPECT_EQ(small.Count(), 2u);
+    JsonTextPool tight(100, 13); // room for two texts of four, each with its length and end
+    EXPECT_FALSE(find(tight, "home").isNull());
+    EXPECT_FALSE(find(tight, "away").isNull());
+    EXPECT_TRUE(find(tight, "draw").isNull());
+}
+
 TEST(JsonArena, TextsOutsideAReadAndNonAsciiTextsReadAsBefore)
 {
     // Outside a read scope records and texts are made as usual.

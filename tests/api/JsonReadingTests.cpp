@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace Qorvalynx::API;
 using namespace Qt::StringLiterals;
 
@@ -50,11 +52,18 @@ QORV_JSON_KEYS(Probe,
     JKey<&Probe::Labels>("labels"))
 QORV_JSON_PARSERS(Probe)
 
-std::shared_ptr<Probe> Streamed(const char* json)
+// Streaming, outside a reply's read scope or inside one (as replies are read: texts are pooled and
+// filled in once their record is read).
+std::shared_ptr<Probe> Streamed(const char* json, bool inScope = false)
 {
     auto doc = JsonDocument::Parse(std::string_view(json));
     EXPECT_TRUE(doc.has_value()) << json;
-    return doc ? Probe::Parse(doc->Reader()) : nullptr;
+    if (!doc)
+        return nullptr;
+    if (!inScope)
+        return Probe::Parse(doc->Reader());
+    JsonReadScope scope(std::strlen(json));
+    return Probe::Parse(doc->Reader());
 }
 
 std::shared_ptr<Probe> FromTree(const char* json)
@@ -125,20 +134,39 @@ TEST(JsonReading, TypedReadsDifferBetweenForms)
             [](const Probe& p) { EXPECT_EQ(p.Text, u"café 😀"_s); }},
         // a repeated key: the later value wins in both forms
         {R"({"id": 1, "id": 2})", [](const Probe& p) { EXPECT_EQ(p.Id, 2); }, [](const Probe& p) { EXPECT_EQ(p.Id, 2); }},
+        {R"({"text": "first", "text": "second text that is long"})", [](const Probe& p) { EXPECT_EQ(p.Text, u"second text that is long"_s); },
+            [](const Probe& p) { EXPECT_EQ(p.Text, u"second text that is long"_s); }},
+        {R"({"text": "first", "text": null})", [](const Probe& p) { EXPECT_TRUE(p.Text.isNull()); }, [](const Probe& p) { EXPECT_TRUE(p.Text.isNull()); }},
         // the token tree falls back to the default where a value does not convert
         {R"({"id": "abc", "flag": 1})", nullptr, [](const Probe& p) { EXPECT_EQ(p.Id, 0); EXPECT_TRUE(p.Flag); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
         if (c.streamed) {
-            auto p = Streamed(c.json);
-            ASSERT_NE(p, nullptr);
-            c.streamed(*p);
+            for (bool inScope : {false, true}) {
+                auto p = Streamed(c.json, inScope);
+                ASSERT_NE(p, nullptr) << inScope;
+                c.streamed(*p);
+            }
         }
         auto t = FromTree(c.json);
         ASSERT_NE(t, nullptr);
         c.tree(*t);
     }
+}
+
+TEST(JsonReading, AFailedReadLeavesNoTextBehindForTheNextRecord)
+{
+    auto bad = JsonDocument::Parse(std::string_view(R"({"text": "kept back", "labels": {"a": "x", "a": "y"}})"));
+    auto good = JsonDocument::Parse(std::string_view(R"({"id": 3, "text": "next"})"));
+    ASSERT_TRUE(bad && good);
+    JsonReadScope scope;
+    EXPECT_THROW(Probe::Parse(bad->Reader()), JsonReadError);
+    EXPECT_EQ(scope.PendingTexts(), 0u);
+    auto p = Probe::Parse(good->Reader());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Text, u"next"_s);
+    EXPECT_EQ(scope.PendingTexts(), 0u);
 }
 
 TEST(JsonReading, StrictReadsFailOnValuesTheyCannotTake)

@@ -12,22 +12,41 @@ namespace {
 
 constexpr size_t FirstChunkMin = 1024;
 
+uint64_t Load64(const char* p)
+{
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+uint32_t Load32(const char* p)
+{
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+// The hash of a short text. The last bytes are read as whole words that may overlap the ones before
+// (never past the end), which is cheaper than gathering them one by one. Every step is one-to-one in
+// the first word, so two texts of one length up to 8 bytes have the same hash only when they are equal,
+// and two of 9 to 16 bytes only when they are equal or differ in their last 8 bytes.
 uint64_t TextHash(const char* p, size_t n)
 {
     constexpr uint64_t k = 0x9E3779B97F4A7C15ull;
     uint64_t h = uint64_t(n) * k;
-    while (n >= 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * k;
-        h ^= h >> 29;
-        p += 8;
-        n -= 8;
-    }
-    if (n > 0) {
-        uint64_t w = 0;
-        std::memcpy(&w, p, n);
-        h = (h ^ w) * k;
+    if (n >= 8) {
+        const char* last = p + n - 8;
+        while (p < last) {
+            h = (h ^ Load64(p)) * k;
+            h ^= h >> 29;
+            p += 8;
+        }
+        h = (h ^ Load64(last)) * k;
+    } else if (n >= 4) {
+        h = (h ^ (uint64_t(Load32(p)) << 32 | Load32(p + n - 4))) * k;
+    } else if (n > 0) {
+        const auto* b = reinterpret_cast<const unsigned char*>(p);
+        h = (h ^ (uint64_t(b[0]) << 16 | uint64_t(b[n / 2]) << 8 | b[n - 1])) * k;
     }
     h ^= h >> 32;
     h *= 0xD6E8FEB86659FD93ull;
@@ -70,16 +89,119 @@ void JsonArenaChunk::Free() noexcept
     std::free(this);
 }
 
+namespace {
+
+// Texts in every pool at most, and UTF-16 units in all: about 4 MB per pool when full.
+constexpr size_t PoolTexts = 64 * 1024;
+constexpr size_t PoolUnits = 1024 * 1024;
+// Reads that may run at once with a pool each; one more reads with its own shared texts.
+constexpr size_t PoolCount = 4;
+
+JsonTextPool& ProcessPool(size_t i)
+{
+    // never destroyed: pooled texts stay valid while static objects are torn down
+    static JsonTextPool* const pools = [] {
+        auto* p = static_cast<JsonTextPool*>(::operator new(sizeof(JsonTextPool) * PoolCount));
+        for (size_t k = 0; k < PoolCount; ++k)
+            new (p + k) JsonTextPool(PoolTexts, PoolUnits);
+        return p;
+    }();
+    return pools[i];
+}
+
+} // namespace
+
+JsonTextPool* JsonTextPool::Acquire() noexcept
+{
+    for (size_t i = 0; i < PoolCount; ++i) {
+        JsonTextPool& pool = ProcessPool(i);
+        if (pool._inUse.try_lock())
+            return &pool;
+    }
+    return nullptr;
+}
+
+void JsonTextPool::Release(JsonTextPool* pool) noexcept
+{
+    pool->_inUse.unlock();
+}
+
+void JsonTextPool::Grow()
+{
+    const size_t capacity = _slots.empty() ? 4096 : _slots.size() * 2;
+    std::vector<Slot> table(capacity, Slot{});
+    const size_t mask = capacity - 1;
+    for (const Slot& entry : _slots) {
+        if (entry.Offset == 0)
+            continue;
+        size_t slot = Tag(entry.Hash) & mask;
+        while (table[slot].Offset != 0)
+            slot = (slot + 1) & mask;
+        table[slot] = entry;
+    }
+    _slots = std::move(table);
+}
+
+QString JsonTextPool::Find(const unsigned char* bytes, size_t n, uint64_t hash)
+{
+    const uint32_t tag = Tag(hash);
+    // with the hash, the last word tells texts up to 16 bytes apart (see TextHash)
+    const uint64_t last = n > 8 && n <= 16 ? Load64(reinterpret_cast<const char*>(bytes) + n - 8) : 0;
+    if (!_slots.empty()) {
+        const size_t mask = _slots.size() - 1;
+        for (size_t slot = tag & mask; _slots[slot].Offset != 0; slot = (slot + 1) & mask) {
+            if (_slots[slot].Hash != hash || _slots[slot].Last != last || _slots[slot].Length != n)
+                continue;
+            const char16_t* entry = _units.get() + _slots[slot].Offset;
+            if (n <= 16)
+                return QString::fromRawData(reinterpret_cast<const QChar*>(entry + 1), qsizetype(n));
+            bool same = true;
+            for (size_t i = 0; i < n; ++i)
+                same &= entry[1 + i] == bytes[i];
+            if (same)
+                return QString::fromRawData(reinterpret_cast<const QChar*>(entry + 1), qsizetype(n));
+        }
+    }
+    if (_count >= _maxTexts || _used + n + 2 > _maxUnits || n > MaxLength || n == 0)
+        return QString();
+    if (!_units)
+        _units.reset(new char16_t[_maxUnits]);
+    if ((_count + 1) * 3 > _slots.size() * 2)
+        Grow();
+    const size_t mask = _slots.size() - 1;
+    size_t slot = tag & mask;
+    while (_slots[slot].Offset != 0)
+        slot = (slot + 1) & mask;
+    char16_t* entry = _units.get() + _used;
+    entry[0] = char16_t(n);
+    for (size_t i = 0; i < n; ++i)
+        entry[1 + i] = bytes[i];
+    entry[1 + n] = 0;
+    _slots[slot] = Slot{hash, last, uint32_t(_used), uint32_t(n), 0};
+    _used += n + 2;
+    ++_count;
+    return QString::fromRawData(reinterpret_cast<const QChar*>(entry + 1), qsizetype(n));
+}
+
 JsonReadScope::JsonReadScope(size_t sizeHint)
     : _previous(t_current)
     , _nextChunkSize(std::clamp(sizeHint, FirstChunkMin, ChunkSize))
 {
+    // a read within a read goes on with the outer read's pool
+    if (_previous && _previous->_pool) {
+        _pool = _previous->_pool;
+    } else {
+        _pool = JsonTextPool::Acquire();
+        _ownsPool = _pool != nullptr;
+    }
     t_current = this;
 }
 
 JsonReadScope::~JsonReadScope()
 {
     t_current = _previous;
+    if (_ownsPool)
+        JsonTextPool::Release(_pool);
     if (_chunk)
         _chunk->FinishCarving();
 }
@@ -113,22 +235,29 @@ void JsonReadScope::GrowTexts()
     _textSlots = std::move(table);
 }
 
-QString JsonReadScope::Text(std::string_view s)
+namespace {
+
+// Whether the bytes are plain ASCII: such texts compare unit by unit with a stored text.
+bool IsAscii(const unsigned char* bytes, size_t n)
 {
-    const size_t n = s.size();
-    if (n > MaxSharedText || n == 0)
-        return ToQString(s);
-    // only plain ASCII texts are shared: they compare unit by unit with the stored text
-    const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
     unsigned char high = 0;
     for (size_t i = 0; i < n; ++i)
         high |= bytes[i];
-    if (high & 0x80)
-        return ToQString(s);
+    return (high & 0x80) == 0;
+}
+
+} // namespace
+
+QString JsonReadScope::SharedText(const unsigned char* bytes, size_t n, uint64_t hash)
+{
+    if (_pool) {
+        QString text = _pool->Find(bytes, n, hash);
+        if (!text.isNull())
+            return text;
+    }
     if ((_texts.size() + 1) * 2 > _textSlots.size())
         GrowTexts();
-    const uint64_t hash = TextHash(s.data(), n);
-    const auto tag = uint32_t(hash ^ (hash >> 32));
+    const auto tag = JsonTextPool::Tag(hash);
     const size_t mask = _textSlots.size() - 1;
     size_t slot = tag & mask;
     while (const uint32_t index = _textSlots[slot].Index) {
@@ -139,9 +268,47 @@ QString JsonReadScope::Text(std::string_view s)
         }
         slot = (slot + 1) & mask;
     }
-    _texts.push_back(QString::fromLatin1(s.data(), qsizetype(n)));
+    _texts.push_back(QString::fromLatin1(reinterpret_cast<const char*>(bytes), qsizetype(n)));
     _textSlots[slot] = TextSlot{tag, uint32_t(_texts.size())};
     return _texts.back();
+}
+
+QString JsonReadScope::Text(std::string_view s)
+{
+    const size_t n = s.size();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+    if (n > MaxSharedText || n == 0 || !IsAscii(bytes, n))
+        return ToQString(s);
+    return SharedText(bytes, n, TextHash(s.data(), n));
+}
+
+uint64_t JsonReadScope::HashOf(std::string_view s) noexcept
+{
+    return TextHash(s.data(), s.size());
+}
+
+void JsonReadScope::DeferText(QString& target, std::string_view s)
+{
+    const size_t n = s.size();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+    if (!_pool || n > MaxSharedText || n == 0 || !IsAscii(bytes, n)) {
+        CancelText(target);
+        target = Text(s);
+        return;
+    }
+    const uint64_t hash = TextHash(s.data(), n);
+    _pool->Prefetch(hash);
+    _pending.push_back(PendingText{&target, bytes, n, hash});
+}
+
+void JsonReadScope::ResolveTexts(size_t mark)
+{
+    for (size_t i = mark; i < _pending.size(); ++i) {
+        const PendingText& text = _pending[i];
+        if (text.Target)
+            *text.Target = SharedText(text.Bytes, text.Length, text.Hash);
+    }
+    _pending.erase(_pending.begin() + std::ptrdiff_t(mark), _pending.end());
 }
 
 QString ReadText(std::string_view s)

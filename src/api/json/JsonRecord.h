@@ -57,6 +57,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -69,10 +71,56 @@ struct JsonWriteOptions
     bool WriteNulls = false;
 };
 
+// A short text as two words that together hold every byte of it (the words may overlap), so that two
+// texts of one length compare with two integer comparisons up to 16 bytes.
+struct JsonKeyWords
+{
+    uint64_t A = 0;
+    uint64_t B = 0;
+
+    static constexpr JsonKeyWords Of(std::string_view s) noexcept
+    {
+        const size_t n = s.size();
+        // the little-endian word of len (4 or 8) bytes at at
+        const auto word = [s](size_t at, size_t len) {
+            if (!std::is_constant_evaluated()) {
+                static_assert(std::endian::native == std::endian::little);
+                if (len == 8) {
+                    uint64_t w;
+                    std::memcpy(&w, s.data() + at, 8);
+                    return w;
+                }
+                uint32_t w;
+                std::memcpy(&w, s.data() + at, 4);
+                return uint64_t(w);
+            }
+            uint64_t w = 0;
+            for (size_t i = 0; i < len; ++i)
+                w |= uint64_t(uint8_t(s[at + i])) << (8 * i);
+            return w;
+        };
+        if (n >= 8)
+            return {word(0, 8), word(n - 8, 8)};
+        if (n >= 4)
+            return {word(0, 4), word(n - 4, 4)};
+        if (n > 0)
+            return {uint64_t(uint8_t(s[0])) | uint64_t(uint8_t(s[n / 2])) << 8 | uint64_t(uint8_t(s[n - 1])) << 16, 0};
+        return {};
+    }
+
+    // Whether a and b, whose words these are, hold the same bytes.
+    static bool Same(std::string_view a, const JsonKeyWords& wa, std::string_view b, const JsonKeyWords& wb) noexcept
+    {
+        return a.size() == b.size() && wa.A == wb.A && wa.B == wb.B
+            && (a.size() <= 16 || std::memcmp(a.data() + 8, b.data() + 8, a.size() - 16) == 0);
+    }
+};
+
 template <class R>
 struct JsonKey
 {
     std::string_view Name;
+    JsonKeyWords Words;
     void (*ReadStrict)(R&, simdjson::dom::element);
     void (*ReadLenient)(R&, const JsonNode&);
     nlohmann::ordered_json (*Write)(const R&, const JsonWriteOptions&);
@@ -102,6 +150,19 @@ inline std::optional<int> ReadInt32(simdjson::dom::element e)
             return int(v);
     }
     return JsonReaderExtensions::ReadInt32(JsonReader(e));
+}
+
+// A text member: a JSON string is filled in when its record is complete (see JsonDeferredTexts).
+inline void ReadTextMember(QString& target, simdjson::dom::element e)
+{
+    JsonReadScope* scope = JsonReadScope::Current();
+    if (scope && e.type() == simdjson::dom::element_type::STRING) {
+        scope->DeferText(target, std::string_view(e));
+        return;
+    }
+    if (scope && scope->PendingTexts() > 0)
+        scope->CancelText(target);
+    target = JsonReaderExtensions::ReadString(JsonReader(e));
 }
 
 inline nlohmann::ordered_json WriteText(const QString& s)
@@ -299,7 +360,13 @@ constexpr auto JKey(std::string_view name)
     using Kind = JsonValueKind<T>;
     return JsonKey<R>{
         name,
-        [](R& r, simdjson::dom::element e) { r.*Member = Kind::ReadStrict(e); },
+        JsonKeyWords::Of(name),
+        [](R& r, simdjson::dom::element e) {
+            if constexpr (std::is_same_v<T, QString>)
+                JsonDetail::ReadTextMember(r.*Member, e);
+            else
+                r.*Member = Kind::ReadStrict(e);
+        },
         [](R& r, const JsonNode& n) {
             if (auto v = Kind::ReadLenient(n))
                 r.*Member = std::move(*v);
@@ -317,7 +384,13 @@ constexpr auto JKeyFor(std::string_view name)
     constexpr T R::*member = Member;
     return JsonKey<R>{
         name,
-        [](R& r, simdjson::dom::element e) { r.*member = Kind::ReadStrict(e); },
+        JsonKeyWords::Of(name),
+        [](R& r, simdjson::dom::element e) {
+            if constexpr (std::is_same_v<T, QString>)
+                JsonDetail::ReadTextMember(r.*member, e);
+            else
+                r.*member = Kind::ReadStrict(e);
+        },
         [](R& r, const JsonNode& n) {
             if (auto v = Kind::ReadLenient(n))
                 r.*member = std::move(*v);
@@ -336,6 +409,7 @@ constexpr auto JKey(std::string_view name)
     using Kind = JsonValueKind<T>;
     return JsonKey<R>{
         name,
+        JsonKeyWords::Of(name),
         [](R& r, simdjson::dom::element e) { (r.*Setter)(Kind::ReadStrict(e)); },
         [](R& r, const JsonNode& n) {
             if (auto v = Kind::ReadLenient(n))
@@ -355,11 +429,12 @@ template <class R>
 size_t Find(std::span<const JsonKey<R>> keys, std::string_view name, size_t& hint)
 {
     const size_t n = keys.size();
+    const JsonKeyWords words = JsonKeyWords::Of(name);
     for (size_t k = 0; k < n; ++k) {
         size_t i = hint + k;
         if (i >= n)
             i -= n;
-        if (keys[i].Name == name) {
+        if (JsonKeyWords::Same(keys[i].Name, keys[i].Words, name, words)) {
             hint = i + 1 == n ? 0 : i + 1;
             return i;
         }
@@ -375,6 +450,7 @@ std::shared_ptr<R> Read(JsonReader reader)
         return nullptr;
     const auto keys = R::JsonKeys();
     auto record = MakeRecord<R>();
+    JsonDeferredTexts texts;
     bool found = false;
     size_t hint = 0;
     for (auto field : simdjson::dom::object(reader.Element())) {
@@ -384,7 +460,10 @@ std::shared_ptr<R> Read(JsonReader reader)
         keys[i].ReadStrict(*record, field.value);
         found = true;
     }
-    return found ? record : nullptr;
+    if (!found)
+        return nullptr;
+    texts.Resolve();
+    return record;
 }
 
 // The token-tree walker.
