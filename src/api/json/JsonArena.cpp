@@ -30,24 +30,35 @@ uint32_t Load32(const char* p)
 // (never past the end), which is cheaper than gathering them one by one. Every step is one-to-one in
 // the first word, so two texts of one length up to 8 bytes have the same hash only when they are equal,
 // and two of 9 to 16 bytes only when they are equal or differ in their last 8 bytes.
-uint64_t TextHash(const char* p, size_t n)
+uint64_t TextHash(const char* p, size_t n, bool* ascii = nullptr)
 {
     constexpr uint64_t k = 0x9E3779B97F4A7C15ull;
     uint64_t h = uint64_t(n) * k;
+    uint64_t bits = 0; // every byte, or-ed together across the words
     if (n >= 8) {
         const char* last = p + n - 8;
         while (p < last) {
-            h = (h ^ Load64(p)) * k;
+            const uint64_t w = Load64(p);
+            bits |= w;
+            h = (h ^ w) * k;
             h ^= h >> 29;
             p += 8;
         }
-        h = (h ^ Load64(last)) * k;
+        const uint64_t w = Load64(last);
+        bits |= w;
+        h = (h ^ w) * k;
     } else if (n >= 4) {
-        h = (h ^ (uint64_t(Load32(p)) << 32 | Load32(p + n - 4))) * k;
+        const uint64_t w = uint64_t(Load32(p)) << 32 | Load32(p + n - 4);
+        bits = w;
+        h = (h ^ w) * k;
     } else if (n > 0) {
         const auto* b = reinterpret_cast<const unsigned char*>(p);
-        h = (h ^ (uint64_t(b[0]) << 16 | uint64_t(b[n / 2]) << 8 | b[n - 1])) * k;
+        const uint64_t w = uint64_t(b[0]) << 16 | uint64_t(b[n / 2]) << 8 | b[n - 1];
+        bits = w;
+        h = (h ^ w) * k;
     }
+    if (ascii)
+        *ascii = (bits & 0x8080808080808080ull) == 0;
     h ^= h >> 32;
     h *= 0xD6E8FEB86659FD93ull;
     h ^= h >> 32;
@@ -68,9 +79,41 @@ bool SameAscii(const QString& text, const unsigned char* bytes, size_t n)
 
 } // namespace
 
+namespace {
+
+// Full-size chunks given back are kept for the next reads, up to a bound, rather than returned to the
+// heap: the records of the next refresh of a large list reuse memory the process already has, which
+// spares the heap's bookkeeping and the system's page faults.
+constexpr size_t SpareChunks = 128;
+
+struct SpareChunkList
+{
+    std::mutex Lock;
+    std::vector<void*> Chunks;
+};
+
+SpareChunkList& Spares()
+{
+    // never destroyed: records may be released while static objects are torn down
+    static auto* spares = new SpareChunkList;
+    return *spares;
+}
+
+} // namespace
+
 JsonArenaChunk* JsonArenaChunk::Create(size_t bytes)
 {
-    void* memory = std::malloc(sizeof(JsonArenaChunk) + bytes);
+    void* memory = nullptr;
+    if (bytes == JsonReadScope::ChunkSize) {
+        SpareChunkList& spares = Spares();
+        std::lock_guard lock(spares.Lock);
+        if (!spares.Chunks.empty()) {
+            memory = spares.Chunks.back();
+            spares.Chunks.pop_back();
+        }
+    }
+    if (!memory)
+        memory = std::malloc(sizeof(JsonArenaChunk) + bytes);
     if (!memory)
         throw std::bad_alloc();
     auto* chunk = new (memory) JsonArenaChunk;
@@ -85,7 +128,16 @@ JsonArenaChunk* JsonArenaChunk::Create(size_t bytes)
 void JsonArenaChunk::Free() noexcept
 {
     s_live.fetch_sub(1, std::memory_order_relaxed);
+    const bool fullSize = size_t(End - Begin()) == JsonReadScope::ChunkSize;
     this->~JsonArenaChunk();
+    if (fullSize) {
+        SpareChunkList& spares = Spares();
+        std::lock_guard lock(spares.Lock);
+        if (spares.Chunks.size() < SpareChunks) {
+            spares.Chunks.push_back(this);
+            return;
+        }
+    }
     std::free(this);
 }
 
@@ -235,18 +287,6 @@ void JsonReadScope::GrowTexts()
     _textSlots = std::move(table);
 }
 
-namespace {
-
-// Whether the bytes are plain ASCII: such texts compare unit by unit with a stored text.
-bool IsAscii(const unsigned char* bytes, size_t n)
-{
-    unsigned char high = 0;
-    for (size_t i = 0; i < n; ++i)
-        high |= bytes[i];
-    return (high & 0x80) == 0;
-}
-
-} // namespace
 
 QString JsonReadScope::SharedText(const unsigned char* bytes, size_t n, uint64_t hash)
 {
@@ -277,9 +317,14 @@ QString JsonReadScope::Text(std::string_view s)
 {
     const size_t n = s.size();
     const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
-    if (n > MaxSharedText || n == 0 || !IsAscii(bytes, n))
+    if (n > MaxSharedText || n == 0)
         return ToQString(s);
-    return SharedText(bytes, n, TextHash(s.data(), n));
+    // only plain ASCII texts are shared: they compare unit by unit with the stored text
+    bool ascii = false;
+    const uint64_t hash = TextHash(s.data(), n, &ascii);
+    if (!ascii)
+        return ToQString(s);
+    return SharedText(bytes, n, hash);
 }
 
 uint64_t JsonReadScope::HashOf(std::string_view s) noexcept
@@ -291,12 +336,13 @@ void JsonReadScope::DeferText(QString& target, std::string_view s)
 {
     const size_t n = s.size();
     const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
-    if (!_pool || n > MaxSharedText || n == 0 || !IsAscii(bytes, n)) {
+    bool ascii = false;
+    const uint64_t hash = _pool && n <= MaxSharedText ? TextHash(s.data(), n, &ascii) : 0;
+    if (!ascii) {
         CancelText(target);
         target = Text(s);
         return;
     }
-    const uint64_t hash = TextHash(s.data(), n);
     _pool->Prefetch(hash);
     _pending.push_back(PendingText{&target, bytes, n, hash});
 }

@@ -78,7 +78,7 @@ struct JsonKeyWords
     uint64_t A = 0;
     uint64_t B = 0;
 
-    static constexpr JsonKeyWords Of(std::string_view s) noexcept
+    [[gnu::always_inline]] static constexpr JsonKeyWords Of(std::string_view s) noexcept
     {
         const size_t n = s.size();
         // the little-endian word of len (4 or 8) bytes at at
