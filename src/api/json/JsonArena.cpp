@@ -229,7 +229,7 @@ QString JsonTextPool::Find(const unsigned char* bytes, size_t n, uint64_t hash)
     for (size_t i = 0; i < n; ++i)
         entry[1 + i] = bytes[i];
     entry[1 + n] = 0;
-    _slots[slot] = Slot{hash, last, uint32_t(_used), uint32_t(n), 0};
+    _slots[slot] = Slot{hash, last, uint32_t(_used), uint32_t(n)};
     _used += n + 2;
     ++_count;
     return QString::fromRawData(reinterpret_cast<const QChar*>(entry + 1), qsizetype(n));

@@ -145,7 +145,6 @@ private:
         uint64_t Last; // the text's last 8 bytes when it has 9 to 16 (with the hash they tell it apart)
         uint32_t Offset; // of the text's entry in _units, 0 for a free slot
         uint32_t Length;
-        uint64_t Unused;
     };
 
     void Grow();
