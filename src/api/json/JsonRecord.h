@@ -332,6 +332,16 @@ struct JsonValueKind<std::optional<JsonMap<P>>>
 };
 
 namespace JsonDetail {
+// The strict read of a data member's value into it.
+template <class T>
+void ReadStrictInto(T& target, simdjson::dom::element e)
+{
+    if constexpr (std::is_same_v<T, QString>)
+        ReadTextMember(target, e);
+    else
+        target = JsonValueKind<T>::ReadStrict(e);
+}
+
 template <class M>
 struct MemberTraits;
 template <class R, class T>
@@ -361,12 +371,7 @@ constexpr auto JKey(std::string_view name)
     return JsonKey<R>{
         name,
         JsonKeyWords::Of(name),
-        [](R& r, simdjson::dom::element e) {
-            if constexpr (std::is_same_v<T, QString>)
-                JsonDetail::ReadTextMember(r.*Member, e);
-            else
-                r.*Member = Kind::ReadStrict(e);
-        },
+        [](R& r, simdjson::dom::element e) { JsonDetail::ReadStrictInto(r.*Member, e); },
         [](R& r, const JsonNode& n) {
             if (auto v = Kind::ReadLenient(n))
                 r.*Member = std::move(*v);
@@ -385,12 +390,7 @@ constexpr auto JKeyFor(std::string_view name)
     return JsonKey<R>{
         name,
         JsonKeyWords::Of(name),
-        [](R& r, simdjson::dom::element e) {
-            if constexpr (std::is_same_v<T, QString>)
-                JsonDetail::ReadTextMember(r.*member, e);
-            else
-                r.*member = Kind::ReadStrict(e);
-        },
+        [](R& r, simdjson::dom::element e) { JsonDetail::ReadStrictInto(r.*member, e); },
         [](R& r, const JsonNode& n) {
             if (auto v = Kind::ReadLenient(n))
                 r.*member = std::move(*v);
