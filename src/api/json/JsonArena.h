@@ -116,8 +116,8 @@ public:
     JsonTextPool(size_t maxTexts, size_t maxUnits) noexcept : _maxTexts(maxTexts), _maxUnits(maxUnits) { }
     JsonTextPool(const JsonTextPool&) = delete;
     JsonTextPool& operator=(const JsonTextPool&) = delete;
-    // The pool's memory is never given back: texts handed out may still be held anywhere.
-    ~JsonTextPool() = default;
+    // The process's pools are never destroyed, as texts handed out may still be held anywhere; a pool
+    // of one's own must outlive the texts it gave.
 
     // The text of ASCII bytes (1 to MaxLength of them) with its hash (see TextHash): found, or added
     // while the pool has room; a null QString when it is full.

@@ -106,23 +106,40 @@ protected:
         Settings::ApplicationData::SetLocalSettings(nullptr);
     }
 
+    // Device registration (the given fake), the live tile and notification muting, for the home page.
+    void RegisterNotificationServices(const std::shared_ptr<Services::Fakes::FakeRegistrationService>& registration,
+        const std::shared_ptr<Services::ILiveTileService>& tile,
+        const std::shared_ptr<Services::Fakes::FakeTransientMessagePresenter>& messages)
+    {
+        using Infrastructure::IoC;
+        IoC::RegisterSingleton<Services::IRegistrationService>(registration);
+        IoC::RegisterSingleton<Services::ILiveTileService>(tile);
+        IoC::RegisterSingleton<Services::DisableNotificationsHelper>(std::make_shared<Services::DisableNotificationsHelper>(
+            registration, IoC::Resolve<Settings::IApplicationSettings>(), clock, messages));
+    }
+
+    // What the social sign-in client is built with here: the fixture's settings, credentials kept in
+    // memory and the given message presenter.
+    Services::SocialMediaClientFacilities SignInFacilities(const std::shared_ptr<Services::Fakes::FakeTransientMessagePresenter>& messages)
+    {
+        Services::SocialMediaClientFacilities facilities;
+        facilities.LocalSettings = settings;
+        facilities.CredentialStore = std::make_shared<Platform::InMemoryCredentialStore>();
+        facilities.TransientMessages = messages;
+        facilities.Configuration = Services::SignInConfiguration {};
+        return facilities;
+    }
+
     // The shell services the home page resolves: device registration (the given fake), the live tile,
     // notification muting and the social sign-in client.
     void RegisterShellServices(const std::shared_ptr<Services::Fakes::FakeRegistrationService>& registration)
     {
         using Infrastructure::IoC;
         auto messages = std::make_shared<Services::Fakes::FakeTransientMessagePresenter>();
-        IoC::RegisterSingleton<Services::IRegistrationService>(registration);
-        IoC::RegisterSingleton<Services::ILiveTileService>(std::make_shared<Services::Fakes::FakeLiveTileService>());
-        IoC::RegisterSingleton<Services::DisableNotificationsHelper>(std::make_shared<Services::DisableNotificationsHelper>(
-            registration, IoC::Resolve<Settings::IApplicationSettings>(), clock, messages));
-        Services::SocialMediaClientFacilities facilities;
-        facilities.LocalSettings = settings;
-        facilities.CredentialStore = std::make_shared<Platform::InMemoryCredentialStore>();
-        facilities.TransientMessages = messages;
-        facilities.Configuration = Services::SignInConfiguration {};
+        RegisterNotificationServices(registration, std::make_shared<Services::Fakes::FakeLiveTileService>(), messages);
         IoC::RegisterSingleton<Services::SocialMediaClient>(std::make_shared<Services::SocialMediaClient>(
-            IoC::Resolve<Sync::ISyncService>(), registration, data, IoC::Resolve<Settings::IApplicationSettings>(), facilities));
+            IoC::Resolve<Sync::ISyncService>(), registration, data, IoC::Resolve<Settings::IApplicationSettings>(),
+            SignInFacilities(messages)));
     }
 
     // Runs the event loop until the condition holds (or a second has passed); whether it held.

@@ -64,17 +64,9 @@ struct ShellServicesFixture : HomeFixture
     {
         HomeFixture::SetUp();
         using Infrastructure::IoC;
-        IoC::RegisterSingleton<Services::IRegistrationService>(registration);
-        IoC::RegisterSingleton<Services::ILiveTileService>(tile);
-        IoC::RegisterSingleton<Services::DisableNotificationsHelper>(std::make_shared<Services::DisableNotificationsHelper>(
-            registration, IoC::Resolve<Settings::IApplicationSettings>(), clock, messages));
-        Services::SocialMediaClientFacilities facilities;
-        facilities.LocalSettings = settings;
-        facilities.CredentialStore = std::make_shared<Platform::InMemoryCredentialStore>();
-        facilities.TransientMessages = messages;
-        facilities.Configuration = Services::SignInConfiguration {};
+        RegisterNotificationServices(registration, tile, messages);
         client = std::make_shared<AnsweringClient>(IoC::Resolve<Sync::ISyncService>(), registration, data,
-                                                   IoC::Resolve<Settings::IApplicationSettings>(), facilities);
+                                                   IoC::Resolve<Settings::IApplicationSettings>(), SignInFacilities(messages));
         IoC::RegisterSingleton<Services::SocialMediaClient>(std::static_pointer_cast<Services::SocialMediaClient>(client));
     }
 };

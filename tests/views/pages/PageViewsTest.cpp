@@ -108,22 +108,10 @@ struct PageViewsFixture : Tests::Home::HomeFixture
     {
         HomeFixture::SetUp();
         using Infrastructure::IoC;
-        auto registration = std::make_shared<Services::Fakes::FakeRegistrationService>();
-        auto messages = std::make_shared<Services::Fakes::FakeTransientMessagePresenter>();
-        IoC::RegisterSingleton<Services::IRegistrationService>(registration);
-        IoC::RegisterSingleton<Services::ILiveTileService>(std::make_shared<Services::Fakes::FakeLiveTileService>());
+        RegisterShellServices(std::make_shared<Services::Fakes::FakeRegistrationService>());
         IoC::RegisterSingleton<Platform::IApplicationFolders>(std::make_shared<Platform::FakeApplicationFolders>(folder.path()));
         IoC::RegisterSingleton<Platform::IVisualRenderer>(std::make_shared<Platform::FakeVisualRenderer>());
         IoC::RegisterSingleton<Platform::IDataTransferManager>(std::make_shared<Platform::FakeDataTransferManager>());
-        IoC::RegisterSingleton<Services::DisableNotificationsHelper>(std::make_shared<Services::DisableNotificationsHelper>(
-            registration, IoC::Resolve<Settings::IApplicationSettings>(), clock, messages));
-        Services::SocialMediaClientFacilities facilities;
-        facilities.LocalSettings = settings;
-        facilities.CredentialStore = std::make_shared<Platform::InMemoryCredentialStore>();
-        facilities.TransientMessages = messages;
-        facilities.Configuration = Services::SignInConfiguration {};
-        IoC::RegisterSingleton<Services::SocialMediaClient>(std::make_shared<Services::SocialMediaClient>(
-            IoC::Resolve<Sync::ISyncService>(), registration, data, IoC::Resolve<Settings::IApplicationSettings>(), facilities));
     }
 
     void TearDown() override

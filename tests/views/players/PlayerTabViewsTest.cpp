@@ -49,6 +49,21 @@ std::shared_ptr<Player> FootballPlayer(int id)
     return player;
 }
 
+// A football player with statistics in one season of one competition.
+std::shared_ptr<Player> PlayerInOneSeason(int id, int tournamentId, const QString& tournamentName, int seasonId, const QString& seasonName)
+{
+    auto season = std::make_shared<Season>();
+    season->Id = seasonId;
+    season->Name = seasonName;
+    auto info = std::make_shared<PlayerStatisticsInfo>();
+    info->UniqueTournamentId = tournamentId;
+    info->UniqueTournamentName = tournamentName;
+    info->Seasons = QList<std::shared_ptr<Season>> { season };
+    auto player = FootballPlayer(id);
+    player->Statistics = QList<std::shared_ptr<PlayerStatisticsInfo>> { info };
+    return player;
+}
+
 std::shared_ptr<Transfer> MoveTo(int teamId, const QString& teamName, qint64 timestamp, qint64 fee, int type = 3)
 {
     auto transfer = std::make_shared<Transfer>();
@@ -158,15 +173,7 @@ using PlayerStatisticsViewTest = PlayerViewsFixture;
 
 TEST_F(PlayerStatisticsViewTest, ShowsTheGroupsAndTheirStatistics)
 {
-    auto season = std::make_shared<Season>();
-    season->Id = 5;
-    season->Name = u"2023/2024"_s;
-    auto info = std::make_shared<PlayerStatisticsInfo>();
-    info->UniqueTournamentId = 17;
-    info->UniqueTournamentName = u"Premier League"_s;
-    info->Seasons = QList<std::shared_ptr<Season>> { season };
-    auto player = FootballPlayer(4);
-    player->Statistics = QList<std::shared_ptr<PlayerStatisticsInfo>> { info };
+    auto player = PlayerInOneSeason(4, 17, u"Premier League"_s, 5, u"2023/2024"_s);
 
     auto group = [](const QString& name, QList<std::pair<QString, QString>> rows, bool more) {
         auto g = std::make_shared<PlayerStatisticGroup>();
@@ -190,10 +197,7 @@ TEST_F(PlayerStatisticsViewTest, ShowsTheGroupsAndTheirStatistics)
     data->GetPlayerUniqueTournamentSeasonStatisticsAsyncValue = statistics;
 
     ::Qorvalynx::ViewModels::Tabs::PlayerStatisticsTabViewModel tab;
-    tab.Handle(player);
-    Pump();
-    tab.Activate();
-    Pump();
+    Open(tab, player);
     ASSERT_TRUE(tab.Statistics());
 
     QQuickItem* shown = Show(&tab);
@@ -217,15 +221,7 @@ TEST_F(PlayerStatisticsViewTest, ShowsTheGroupsAndTheirStatistics)
 
 TEST_F(PlayerStatisticsViewTest, TheLastRatingsStandAboveTheGroupsOnlyWhileThePlayerHasSome)
 {
-    auto season = std::make_shared<Season>();
-    season->Id = 6;
-    season->Name = u"2024/2025"_s;
-    auto info = std::make_shared<PlayerStatisticsInfo>();
-    info->UniqueTournamentId = 18;
-    info->UniqueTournamentName = u"Cup"_s;
-    info->Seasons = QList<std::shared_ptr<Season>> { season };
-    auto player = FootballPlayer(5);
-    player->Statistics = QList<std::shared_ptr<PlayerStatisticsInfo>> { info };
+    auto player = PlayerInOneSeason(5, 18, u"Cup"_s, 6, u"2024/2025"_s);
     auto group = std::make_shared<PlayerStatisticGroup>();
     group->GroupName = u"Matches"_s;
     group->StatisticsItems = QList<std::pair<QString, QString>> { { u"appearances"_s, u"Appearances"_s } };
@@ -246,10 +242,7 @@ TEST_F(PlayerStatisticsViewTest, TheLastRatingsStandAboveTheGroupsOnlyWhileThePl
     data->GetPlayerUniqueTournamentSeasonLastRatingsAsyncValue = ratings;
 
     ::Qorvalynx::ViewModels::Tabs::PlayerStatisticsTabViewModel tab;
-    tab.Handle(player);
-    Pump();
-    tab.Activate();
-    Pump();
+    Open(tab, player);
     ASSERT_TRUE(tab.LastRatings());
     QQuickItem* shown = Show(&tab);
     ASSERT_TRUE(shown);
@@ -311,10 +304,7 @@ TEST_F(RankingsViewTest, FootballRowsShowRankAndTheirUpOrDownMark)
     list->append(row(3, 0, u"England"_s));
     data->GetListFifaRankingAsyncValue = list;
     ::Qorvalynx::ViewModels::Tabs::FootballRankingsTabViewModel tab;
-    tab.Handle(RankingsType::FIFA);
-    Pump();
-    tab.Activate();
-    Pump();
+    Open(tab, RankingsType::FIFA);
     ASSERT_TRUE(tab.Items());
 
     QQuickItem* shown = Show(&tab);
@@ -354,10 +344,7 @@ TEST_F(RankingsViewTest, TennisRowsHideAMissingRankChangeAndBindOnce)
     list->append(row(2, 4, u"Alcaraz"_s));
     data->GetCategoryRankingsAsyncValue = list;
     ::Qorvalynx::ViewModels::Tabs::TennisRankingsTabViewModel tab;
-    tab.Handle(RankingsType::ATP);
-    Pump();
-    tab.Activate();
-    Pump();
+    Open(tab, RankingsType::ATP);
     ASSERT_TRUE(tab.Items());
 
     QQuickItem* shown = Show(&tab);
@@ -391,10 +378,7 @@ TEST_F(RankingsViewTest, RugbyRowWithoutItsTeamDimsFlagAndCountryOnly)
     };
     data->GetListRugbyUnionRankingAsyncValue = QList<std::shared_ptr<RugbyRankingItem>> { row(1, 2, true), row(2, 1, false) };
     ::Qorvalynx::ViewModels::Tabs::RugbyRankingsTabViewModel tab;
-    tab.Handle(RankingsType::RugbyUnion);
-    Pump();
-    tab.Activate();
-    Pump();
+    Open(tab, RankingsType::RugbyUnion);
     ASSERT_TRUE(tab.Items());
 
     QQuickItem* shown = Show(&tab);

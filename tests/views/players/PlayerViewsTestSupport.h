@@ -118,6 +118,16 @@ protected:
         }
     }
 
+    // Gives a tab what it shows and activates it, letting its loads finish.
+    template <class Tab, class Argument>
+    static void Open(Tab& tab, const Argument& argument)
+    {
+        tab.Handle(argument);
+        Pump();
+        tab.Activate();
+        Pump();
+    }
+
     // Lets the lists lay out their rows.
     void Settle()
     {
