@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 using namespace Qorvalynx::API;
 using namespace Qt::StringLiterals;
@@ -126,6 +127,19 @@ TEST(JsonReading, TypedReadsDifferBetweenForms)
         {R"({"big": 1.0})", [](const Probe& p) { EXPECT_EQ(p.Big, 0); }, [](const Probe& p) { EXPECT_EQ(p.Big, 1); }},
         {R"({"big": 9007199254740993})", [](const Probe& p) { EXPECT_EQ(p.Big, 9007199254740993LL); }, [](const Probe& p) { EXPECT_EQ(p.Big, 9007199254740993LL); }},
         {R"({"flag": "true"})", [](const Probe& p) { EXPECT_FALSE(p.Flag); }, [](const Probe& p) { EXPECT_TRUE(p.Flag); }},
+        // numbers at the edges of their ranges, and an unsigned value beyond int64
+        {R"({"id": -2147483648, "maybeInt": 2147483647, "big": -5, "maybeBig": 18446744073709551615, "flag": true})",
+            [](const Probe& p) {
+                EXPECT_EQ(p.Id, std::numeric_limits<int>::min());
+                EXPECT_EQ(p.MaybeInt, std::numeric_limits<int>::max());
+                EXPECT_EQ(p.Big, -5);
+                EXPECT_FALSE(p.MaybeBig);
+                EXPECT_TRUE(p.Flag);
+            },
+            [](const Probe& p) { EXPECT_EQ(p.Id, std::numeric_limits<int>::min()); EXPECT_EQ(p.Big, -5); EXPECT_FALSE(p.MaybeBig); }},
+        {R"({"maybeInt": null, "maybeBig": null, "flag": null, "id": 3})",
+            [](const Probe& p) { EXPECT_FALSE(p.MaybeInt); EXPECT_FALSE(p.MaybeBig); EXPECT_FALSE(p.Flag); },
+            [](const Probe& p) { EXPECT_FALSE(p.MaybeInt); EXPECT_FALSE(p.MaybeBig); EXPECT_FALSE(p.Flag); }},
         {R"({"ratio": "2.5"})", [](const Probe& p) { EXPECT_EQ(p.Ratio, 2.5); }, [](const Probe& p) { EXPECT_EQ(p.Ratio, 2.5); }},
         {R"({"text": ""})", [](const Probe& p) { EXPECT_FALSE(p.Text.isNull()); EXPECT_TRUE(p.Text.isEmpty()); },
             [](const Probe& p) { EXPECT_FALSE(p.Text.isNull()); }},

@@ -141,14 +141,32 @@ template <class T>
 struct JsonValueKind;
 
 namespace JsonDetail {
+// The value of a JSON integer that fits 64 signed bits. The parser's own accessor is left out of line
+// and hands its result back through memory, which stalls the next load; flattened here, it does not.
+[[gnu::flatten]] inline bool Int64Of(simdjson::dom::element e, int64_t& value)
+{
+    if (e.type() != simdjson::dom::element_type::INT64)
+        return false;
+    value = e.get_int64().value_unsafe();
+    return true;
+}
+
+// The value of a JSON integer in the 32-bit range.
+inline bool Int32Of(simdjson::dom::element e, int& value)
+{
+    int64_t v = 0;
+    if (!Int64Of(e, v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return false;
+    value = int(v);
+    return true;
+}
+
 // The strict 32-bit read, with the common case (a JSON integer in range) inline.
 inline std::optional<int> ReadInt32(simdjson::dom::element e)
 {
-    if (e.type() == simdjson::dom::element_type::INT64) {
-        const int64_t v = e.get_int64().value_unsafe();
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-            return int(v);
-    }
+    int v = 0;
+    if (Int32Of(e, v))
+        return v;
     return JsonReaderExtensions::ReadInt32(JsonReader(e));
 }
 
@@ -332,14 +350,31 @@ struct JsonValueKind<std::optional<JsonMap<P>>>
 };
 
 namespace JsonDetail {
-// The strict read of a data member's value into it.
+// The strict read of a data member's value into it: numbers and flags in their usual form are read in
+// place, anything else takes the kind's full read.
 template <class T>
 void ReadStrictInto(T& target, simdjson::dom::element e)
 {
-    if constexpr (std::is_same_v<T, QString>)
+    using simdjson::dom::element_type;
+    if constexpr (std::is_same_v<T, QString>) {
         ReadTextMember(target, e);
-    else
+    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::optional<int>>) {
+        int v = 0;
+        if (Int32Of(e, v))
+            target = v;
+        else
+            target = JsonValueKind<T>::ReadStrict(e);
+    } else if constexpr (std::is_same_v<T, qint64> || std::is_same_v<T, std::optional<qint64>>) {
+        int64_t v = 0;
+        if (Int64Of(e, v))
+            target = qint64(v);
+        else
+            target = T{};
+    } else if constexpr (std::is_same_v<T, bool>) {
+        target = e.type() == element_type::BOOL && e.get_bool().value_unsafe();
+    } else {
         target = JsonValueKind<T>::ReadStrict(e);
+    }
 }
 
 template <class M>
