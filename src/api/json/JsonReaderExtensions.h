@@ -65,12 +65,13 @@ struct Converter<std::optional<U>>
 {
     static std::optional<std::optional<U>> Convert(simdjson::dom::element e)
     {
-        if (KindOf(e) == JsonKind::Null)
-            return std::optional<U>();
-        auto v = Converter<U>::Convert(e);
-        if (!v)
-            return std::nullopt;
-        return std::optional<U>(*v);
+        std::optional<std::optional<U>> result;
+        if (KindOf(e) == JsonKind::Null) {
+            result.emplace();
+        } else if (auto v = Converter<U>::Convert(e)) {
+            result.emplace(std::move(*v));
+        }
+        return result;
     }
 };
 
