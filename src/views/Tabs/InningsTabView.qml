@@ -11,6 +11,11 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
     readonly property var vm: dataContext
+    // The chooser's model, through an object property: it turns null when the list is destroyed
+    // (replaced, or gone with the tab while this view is still shown), while the list still exists,
+    // so the chooser, which casts the model it holds whenever it is given another, never holds a
+    // freed one. Only the model reads it (the tab may be half destroyed when it turns null).
+    readonly property QtObject inningList: vm ? vm.Items : null
     readonly property var currentInning: vm ? vm.CurrentInning : null
 
     // One column of a scorecard row: a fixed-width, right-aligned number.
@@ -66,7 +71,7 @@ BaseTabView {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(parent.width - 32, 420)
-            model: view.vm ? view.vm.Items : null
+            model: view.inningList
             textRole: "typeName"
             currentIndex: view.vm ? view.vm.CurrentInningIndex : -1
             onActivated: function(index) { if (view.vm) view.vm.SelectInning(index) }

@@ -12,6 +12,14 @@ BaseTabView {
     id: view
 
     readonly property var vm: dataContext
+    // The pickers' models, through object properties: when a list is destroyed (the tab replaces its
+    // seasons for another competition, or the tab goes while this view is still shown) these turn
+    // null while the list still exists, and the picker lets go of it. A picker casts the model it
+    // holds whenever it is given another, so it must never be left holding a freed one. Only the
+    // models read them: what they trigger runs while the tab may be half destroyed, so it must not
+    // read the tab.
+    readonly property QtObject tournamentList: vm ? vm.UniqueTournaments : null
+    readonly property QtObject seasonList: vm ? vm.Seasons : null
 
     // A competition or season chosen in a picker reaches the view model, then its command runs.
     function selectTournament(index) {
@@ -57,7 +65,7 @@ BaseTabView {
                 id: tournamentPicker
                 objectName: "TournamentPicker"
                 width: (selectors.width - 16 - ratingText.width - 16) * 0.6
-                model: view.vm ? view.vm.UniqueTournaments : null
+                model: view.tournamentList
                 currentIndex: view.vm ? view.indexOf(view.vm.UniqueTournaments, view.vm.SelectedTournament) : -1
                 displayText: view.vm && view.vm.SelectedTournament ? view.vm.SelectedTournament.UniqueName : ""
                 delegate: ItemDelegate {
@@ -71,7 +79,7 @@ BaseTabView {
                 id: seasonPicker
                 objectName: "SeasonPicker"
                 width: (selectors.width - 16 - ratingText.width - 16) * 0.4
-                model: view.vm ? view.vm.Seasons : null
+                model: view.seasonList
                 currentIndex: view.vm ? view.indexOf(view.vm.Seasons, view.vm.SelectedSeason) : -1
                 displayText: view.vm && view.vm.SelectedSeason ? view.vm.SelectedSeason.Name : ""
                 delegate: ItemDelegate {

@@ -25,6 +25,8 @@
 #include "viewmodels/tabs/RankingsTabViewModel.h"
 #include "views/Tabs/TransferChart.h"
 
+#include <QQmlComponent>
+
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx;
 using namespace Qorvalynx::API::Model;
@@ -281,6 +283,82 @@ TEST_F(PlayerStatisticsViewTest, TheLastRatingsStandAboveTheGroupsOnlyWhileThePl
     // The view goes before its view model, as a page's view goes before its tabs.
     delete view;
     view = nullptr;
+}
+
+// A page may drop or replace a tab while the tab's view is still hosted: the view has then let go of
+// every list of the tab (the pickers hold no model) before the tab's last part is gone, and it is
+// torn down afterwards without reaching into the tab.
+TEST_F(PlayerStatisticsViewTest, AHostedViewOutlivingItsTabHoldsNoneOfTheTabsLists)
+{
+    auto season = [](int id, const QString& name) {
+        auto s = std::make_shared<Season>();
+        s->Id = id;
+        s->Name = name;
+        return s;
+    };
+    auto player = PlayerInOneSeason(6, 17, u"Premier League"_s, 5, u"2023/2024"_s);
+    auto cup = std::make_shared<PlayerStatisticsInfo>();
+    cup->UniqueTournamentId = 18;
+    cup->UniqueTournamentName = u"Cup"_s;
+    cup->Seasons = QList<std::shared_ptr<Season>> { season(7, u"2022/2023"_s), season(8, u"2021/2022"_s) };
+    player->Statistics->append(cup);
+    auto group = std::make_shared<PlayerStatisticGroup>();
+    group->GroupName = u"Matches"_s;
+    group->StatisticsItems = QList<std::pair<QString, QString>> { { u"appearances"_s, u"Appearances"_s } };
+    auto statistics = std::make_shared<PlayerStatistics>();
+    statistics->Groups = QList<std::shared_ptr<PlayerStatisticGroup>> { group };
+    data->GetPlayerUniqueTournamentSeasonStatisticsAsyncValue = statistics;
+
+    auto tab = std::make_unique<::Qorvalynx::ViewModels::Tabs::PlayerStatisticsTabViewModel>();
+    Open(*tab, player);
+
+    // Hosted through View.model, as a page's pivot hosts its tabs.
+    QQmlComponent component(engine.get());
+    component.setData("import QtQuick\nimport Qorvalynx.Views\n"
+                      "Item { width: 480; height: 900; property var pageItem: null; View.model: pageItem }",
+                      QUrl(u"qrc:/TabHost.qml"_s));
+    std::unique_ptr<QQuickItem> host(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(host) << component.errorString().toStdString();
+    host->setParentItem(window->contentItem());
+    host->setProperty("pageItem", QVariant::fromValue<QObject*>(tab.get()));
+    auto* attached = qobject_cast<Views::ViewAttached*>(qmlAttachedPropertiesObject<Views::View>(host.get(), false));
+    ASSERT_TRUE(attached);
+    QPointer<QQuickItem> shown = attached->ViewItem();
+    ASSERT_TRUE(shown);
+    Pump();
+    QQuickItem* tournaments = Find(shown, u"TournamentPicker"_s);
+    QQuickItem* seasons = Find(shown, u"SeasonPicker"_s);
+    ASSERT_TRUE(tournaments && seasons);
+    EXPECT_EQ(tournaments->property("count").toInt(), 2);
+    EXPECT_EQ(seasons->property("count").toInt(), 1);
+
+    // Another competition: the tab replaces its list of seasons and the picker follows.
+    QMetaObject::invokeMethod(shown, "selectTournament", Q_ARG(QVariant, 1));
+    Pump();
+    EXPECT_EQ(seasons->property("count").toInt(), 2);
+    EXPECT_EQ(seasons->property("displayText").toString(), u"2022/2023"_s);
+
+    // The tab goes first. (Reading a picker's model as a null test never follows its pointer.)
+    auto holdsAModel = [](QQuickItem* picker) {
+        const QVariant model = picker->property("model");
+        return model.isValid() && !model.isNull();
+    };
+    bool heldWhenTheTabWent = false;
+    QObject::connect(tab.get(), &QObject::destroyed, [&] { heldWhenTheTabWent = holdsAModel(tournaments) || holdsAModel(seasons); });
+    tab.reset();
+    Pump();
+    EXPECT_FALSE(heldWhenTheTabWent);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->property("dataContext").value<QObject*>(), nullptr);
+    EXPECT_EQ(tournaments->property("count").toInt(), 0);
+    EXPECT_EQ(seasons->property("count").toInt(), 0);
+    EXPECT_EQ(Views::View::GetModel(host.get()), nullptr);
+
+    // Then its view, with its host.
+    host.reset();
+    Pump();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shown);
 }
 
 using RankingsViewTest = PlayerViewsFixture;
