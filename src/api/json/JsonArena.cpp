@@ -65,21 +65,15 @@ uint64_t TextHash(const char* p, size_t n, bool* ascii = nullptr)
     return h;
 }
 
-bool SameAscii(const QString& text, const unsigned char* bytes, size_t n)
+// Whether n UTF-16 units hold the n ASCII bytes.
+bool SameAscii(const char16_t* units, const unsigned char* bytes, size_t n)
 {
-    if (size_t(text.size()) != n)
-        return false;
-    const char16_t* units = QStringView(text).utf16();
-    for (size_t i = 0; i < n; ++i) {
-        if (units[i] != bytes[i])
-            return false;
-    }
-    return true;
+    bool same = true;
+    for (size_t i = 0; i < n; ++i)
+        same &= units[i] == bytes[i];
+    return same;
 }
 
-} // namespace
-
-namespace {
 
 // Full-size chunks given back are kept for the next reads, up to a bound, rather than returned to the
 // heap: the records of the next refresh of a large list reuse memory the process already has, which
@@ -205,12 +199,7 @@ QString JsonTextPool::Find(const unsigned char* bytes, size_t n, uint64_t hash)
             if (_slots[slot].Hash != hash || _slots[slot].Last != last || _slots[slot].Length != n)
                 continue;
             const char16_t* entry = _units.get() + _slots[slot].Offset;
-            if (n <= 16)
-                return QString::fromRawData(reinterpret_cast<const QChar*>(entry + 1), qsizetype(n));
-            bool same = true;
-            for (size_t i = 0; i < n; ++i)
-                same &= entry[1 + i] == bytes[i];
-            if (same)
+            if (n <= 16 || SameAscii(entry + 1, bytes, n))
                 return QString::fromRawData(reinterpret_cast<const QChar*>(entry + 1), qsizetype(n));
         }
     }
@@ -303,7 +292,7 @@ QString JsonReadScope::SharedText(const unsigned char* bytes, size_t n, uint64_t
     while (const uint32_t index = _textSlots[slot].Index) {
         if (_textSlots[slot].Hash == tag) {
             const QString& text = _texts[index - 1];
-            if (SameAscii(text, bytes, n))
+            if (size_t(text.size()) == n && SameAscii(reinterpret_cast<const char16_t*>(text.constData()), bytes, n))
                 return text;
         }
         slot = (slot + 1) & mask;
@@ -336,11 +325,16 @@ void JsonReadScope::DeferText(QString& target, std::string_view s)
 {
     const size_t n = s.size();
     const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
-    bool ascii = false;
-    const uint64_t hash = _pool && n <= MaxSharedText ? TextHash(s.data(), n, &ascii) : 0;
-    if (!ascii) {
+    if (!_pool || n == 0 || n > MaxSharedText) {
         CancelText(target);
         target = Text(s);
+        return;
+    }
+    bool ascii = false;
+    const uint64_t hash = TextHash(s.data(), n, &ascii);
+    if (!ascii) {
+        CancelText(target);
+        target = ToQString(s);
         return;
     }
     _pool->Prefetch(hash);

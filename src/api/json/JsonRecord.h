@@ -161,15 +161,6 @@ inline bool Int32Of(simdjson::dom::element e, int& value)
     return true;
 }
 
-// The strict 32-bit read, with the common case (a JSON integer in range) inline.
-inline std::optional<int> ReadInt32(simdjson::dom::element e)
-{
-    int v = 0;
-    if (Int32Of(e, v))
-        return v;
-    return JsonReaderExtensions::ReadInt32(JsonReader(e));
-}
-
 // A text member: a JSON string is filled in when its record is complete (see JsonDeferredTexts).
 inline void ReadTextMember(QString& target, simdjson::dom::element e)
 {
@@ -200,28 +191,65 @@ nlohmann::ordered_json WriteValue(const T& v, const JsonWriteOptions& o)
 template <>
 struct JsonValueKind<int>
 {
-    static int ReadStrict(simdjson::dom::element e) { return JsonDetail::ReadInt32(e).value_or(0); }
+    // The usual form (an integer in range) is read off the document, any other through the full strict
+    // read.
+    static int ReadStrict(simdjson::dom::element e)
+    {
+        int v = 0;
+        return JsonDetail::Int32Of(e, v) ? v : JsonReaderExtensions::ReadInt32(JsonReader(e)).value_or(0);
+    }
     static std::optional<int> ReadLenient(const JsonNode& n) { return n ? JsonConvert::TryConvert<int>(n.Element()) : std::nullopt; }
     static nlohmann::ordered_json Write(int v, const JsonWriteOptions&) { return v; }
 };
 template <>
 struct JsonValueKind<std::optional<int>>
 {
-    static std::optional<int> ReadStrict(simdjson::dom::element e) { return JsonDetail::ReadInt32(e); }
+    static std::optional<int> ReadStrict(simdjson::dom::element e)
+    {
+        std::optional<int> v;
+        ReadInto(v, e);
+        return v;
+    }
+    // Into a member: each branch stores its own value, so no optional travels back through memory.
+    static void ReadInto(std::optional<int>& target, simdjson::dom::element e)
+    {
+        int v = 0;
+        if (JsonDetail::Int32Of(e, v))
+            target = v;
+        else
+            target = JsonReaderExtensions::ReadInt32(JsonReader(e));
+    }
     static std::optional<std::optional<int>> ReadLenient(const JsonNode& n) { return n ? JsonConvert::TryConvert<std::optional<int>>(n.Element()) : std::nullopt; }
     static nlohmann::ordered_json Write(const std::optional<int>& v, const JsonWriteOptions&) { return v ? nlohmann::ordered_json(*v) : nullptr; }
 };
 template <>
 struct JsonValueKind<qint64>
 {
-    static qint64 ReadStrict(simdjson::dom::element e) { return JsonReaderExtensions::ReadAsInt64(JsonReader(e)).value_or(0); }
+    static qint64 ReadStrict(simdjson::dom::element e)
+    {
+        int64_t v = 0;
+        return JsonDetail::Int64Of(e, v) ? qint64(v) : 0;
+    }
     static std::optional<qint64> ReadLenient(const JsonNode& n) { return n ? JsonConvert::TryConvert<qint64>(n.Element()) : std::nullopt; }
     static nlohmann::ordered_json Write(qint64 v, const JsonWriteOptions&) { return int64_t(v); }
 };
 template <>
 struct JsonValueKind<std::optional<qint64>>
 {
-    static std::optional<qint64> ReadStrict(simdjson::dom::element e) { return JsonReaderExtensions::ReadAsInt64(JsonReader(e)); }
+    static std::optional<qint64> ReadStrict(simdjson::dom::element e)
+    {
+        std::optional<qint64> v;
+        ReadInto(v, e);
+        return v;
+    }
+    static void ReadInto(std::optional<qint64>& target, simdjson::dom::element e)
+    {
+        int64_t v = 0;
+        if (JsonDetail::Int64Of(e, v))
+            target = qint64(v);
+        else
+            target.reset();
+    }
     static std::optional<std::optional<qint64>> ReadLenient(const JsonNode& n) { return n ? JsonConvert::TryConvert<std::optional<qint64>>(n.Element()) : std::nullopt; }
     static nlohmann::ordered_json Write(const std::optional<qint64>& v, const JsonWriteOptions&) { return v ? nlohmann::ordered_json(int64_t(*v)) : nullptr; }
 };
@@ -242,7 +270,10 @@ struct JsonValueKind<std::optional<double>>
 template <>
 struct JsonValueKind<bool>
 {
-    static bool ReadStrict(simdjson::dom::element e) { return JsonReaderExtensions::ReadAsBool(JsonReader(e)).value_or(false); }
+    static bool ReadStrict(simdjson::dom::element e)
+    {
+        return e.type() == simdjson::dom::element_type::BOOL && e.get_bool().value_unsafe();
+    }
     static std::optional<bool> ReadLenient(const JsonNode& n) { return n ? JsonConvert::TryConvert<bool>(n.Element()) : std::nullopt; }
     static nlohmann::ordered_json Write(bool v, const JsonWriteOptions&) { return v; }
 };
@@ -250,6 +281,7 @@ template <>
 struct JsonValueKind<QString>
 {
     static QString ReadStrict(simdjson::dom::element e) { return JsonReaderExtensions::ReadString(JsonReader(e)); }
+    static void ReadInto(QString& target, simdjson::dom::element e) { JsonDetail::ReadTextMember(target, e); }
     static std::optional<QString> ReadLenient(const JsonNode& n) { return n ? JsonConvert::TryConvert<QString>(n.Element()) : std::nullopt; }
     static nlohmann::ordered_json Write(const QString& v, const JsonWriteOptions&) { return JsonDetail::WriteText(v); }
 };
@@ -350,31 +382,14 @@ struct JsonValueKind<std::optional<JsonMap<P>>>
 };
 
 namespace JsonDetail {
-// The strict read of a data member's value into it: numbers and flags in their usual form are read in
-// place, anything else takes the kind's full read.
+// The strict read of a data member's value into it: in place where the kind reads so.
 template <class T>
 void ReadStrictInto(T& target, simdjson::dom::element e)
 {
-    using simdjson::dom::element_type;
-    if constexpr (std::is_same_v<T, QString>) {
-        ReadTextMember(target, e);
-    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::optional<int>>) {
-        int v = 0;
-        if (Int32Of(e, v))
-            target = v;
-        else
-            target = JsonValueKind<T>::ReadStrict(e);
-    } else if constexpr (std::is_same_v<T, qint64> || std::is_same_v<T, std::optional<qint64>>) {
-        int64_t v = 0;
-        if (Int64Of(e, v))
-            target = qint64(v);
-        else
-            target = T{};
-    } else if constexpr (std::is_same_v<T, bool>) {
-        target = e.type() == element_type::BOOL && e.get_bool().value_unsafe();
-    } else {
+    if constexpr (requires { JsonValueKind<T>::ReadInto(target, e); })
+        JsonValueKind<T>::ReadInto(target, e);
+    else
         target = JsonValueKind<T>::ReadStrict(e);
-    }
 }
 
 template <class M>
