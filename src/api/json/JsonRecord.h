@@ -136,7 +136,8 @@ template <class R>
 nlohmann::ordered_json Write(const R& record, const JsonWriteOptions& options = {});
 }
 
-// The kind of a member type: how each form reads it and how it is written.
+// The kind of a member type: how each form reads it and how it is written. A kind reads strictly
+// either to a value (ReadStrict) or in place into a member (ReadInto), or both.
 template <class T>
 struct JsonValueKind;
 
@@ -204,13 +205,7 @@ struct JsonValueKind<int>
 template <>
 struct JsonValueKind<std::optional<int>>
 {
-    static std::optional<int> ReadStrict(simdjson::dom::element e)
-    {
-        std::optional<int> v;
-        ReadInto(v, e);
-        return v;
-    }
-    // Into a member: each branch stores its own value, so no optional travels back through memory.
+    // Read in place: each branch stores its own value, so no optional travels back through memory.
     static void ReadInto(std::optional<int>& target, simdjson::dom::element e)
     {
         int v = 0;
@@ -236,12 +231,6 @@ struct JsonValueKind<qint64>
 template <>
 struct JsonValueKind<std::optional<qint64>>
 {
-    static std::optional<qint64> ReadStrict(simdjson::dom::element e)
-    {
-        std::optional<qint64> v;
-        ReadInto(v, e);
-        return v;
-    }
     static void ReadInto(std::optional<qint64>& target, simdjson::dom::element e)
     {
         int64_t v = 0;
@@ -392,6 +381,19 @@ void ReadStrictInto(T& target, simdjson::dom::element e)
         target = JsonValueKind<T>::ReadStrict(e);
 }
 
+// The strict read of a value on its own: the kind's value read, else its read in place into a new value.
+template <class T>
+T ReadStrictValue(simdjson::dom::element e)
+{
+    if constexpr (requires { JsonValueKind<T>::ReadStrict(e); }) {
+        return JsonValueKind<T>::ReadStrict(e);
+    } else {
+        T value {};
+        JsonValueKind<T>::ReadInto(value, e);
+        return value;
+    }
+}
+
 template <class M>
 struct MemberTraits;
 template <class R, class T>
@@ -460,7 +462,7 @@ constexpr auto JKey(std::string_view name)
     return JsonKey<R>{
         name,
         JsonKeyWords::Of(name),
-        [](R& r, simdjson::dom::element e) { (r.*Setter)(Kind::ReadStrict(e)); },
+        [](R& r, simdjson::dom::element e) { (r.*Setter)(JsonDetail::ReadStrictValue<T>(e)); },
         [](R& r, const JsonNode& n) {
             if (auto v = Kind::ReadLenient(n))
                 (r.*Setter)(std::move(*v));
