@@ -246,10 +246,13 @@ QCoro::Task<bool> SocialMediaClient::RunLoginAsync(SocialMediaType type, std::sh
                                                                   [status](int code) { *status = code; });
             auto reply = co_await request;
             token.ThrowIfCancellationRequested();
+            // Only a success status with a token signs in (the service may add a note such as "OK");
+            // anything else fails, with the service's message when it gave one.
             const bool accepted = *status >= 200 && *status <= 299;
-            if (reply && !reply->Message.isNull() && !reply->Message.trimmed().isEmpty()) {
-                errorText = reply->Message;
-            } else if (accepted && reply && reply->Message.isNull() && !reply->Token.isEmpty()) {
+            if (!accepted || !reply || reply->Token.isEmpty()) {
+                if (reply && !reply->Message.trimmed().isEmpty())
+                    errorText = reply->Message;
+            } else {
                 SetIsSocialLoggedIn(true);
                 SetLoggedInType(SocialMediaType::Qorvalynx.Type());
                 SetAccessToken(reply->Token);

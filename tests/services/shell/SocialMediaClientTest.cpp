@@ -150,6 +150,15 @@ TEST_F(SocialFixture, OwnAccountReplyWithoutTokenFails)
     EXPECT_FALSE(client->IsSocialLoggedIn());
     EXPECT_TRUE(client->AccessToken().isEmpty());
     EXPECT_EQ(messages->Shown.last().first, Localization::Strings::LoginPageViewLoginErrorMessage());
+
+    // A success with a token signs in, also when the service adds a note to it.
+    data->AuthLoginResult->Message = u"OK"_s;
+    data->AuthLoginResult->FullName = u"Test User"_s;
+    data->AuthLoginStatus = 200;
+    EXPECT_TRUE(Async::WaitFor(client->LoginAsync(SocialMediaType::Qorvalynx)));
+    EXPECT_TRUE(client->IsLoggedIn());
+    EXPECT_EQ(client->CurrentUser(), u"Test User"_s);
+    EXPECT_EQ(client->AccessToken(), u"t"_s);
 }
 
 TEST_F(SocialFixture, FailedFirstSynchronisationClearsTheSession)
