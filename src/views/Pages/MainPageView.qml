@@ -222,6 +222,7 @@ BasePageView {
                         objectName: "PlaceholderHamburgerButton"
                         anchors.centerIn: parent
                         text: "\u2630"
+                        Accessible.name: ViewStrings.texts ? ViewStrings.texts.MainPageViewMenu : ""
                         font.pixelSize: 20
                         palette.buttonText: Constants.QorvalynxWhiteBrush
                         onClicked: page.hamburgerButton_OnTapped()
@@ -287,6 +288,7 @@ BasePageView {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u2315"
+                    Accessible.name: ViewStrings.texts ? ViewStrings.texts.SearchPageViewSearch : ""
                     font.pixelSize: 20
                     palette.buttonText: Constants.QorvalynxWhiteBrush
                     onClicked: page.searchAppBarButton_OnTapped()
@@ -345,6 +347,7 @@ BasePageView {
                 width: 48
                 height: 48
                 text: "\u2630"
+                Accessible.name: ViewStrings.texts ? ViewStrings.texts.MainPageViewMenu : ""
                 font.pixelSize: 20
                 palette.buttonText: Constants.QorvalynxWhiteBrush
                 onClicked: page.hamburgerButton_OnTapped()
