@@ -3,8 +3,18 @@
 #include "Journey.h"
 
 #include "controls/paging/CustomFrame.h"
+#include "foundation/helpers/DeviceInfo.h"
+#include "platform/desktop/ApplicationIdentity.h"
+#include "platform/desktop/SingleInstance.h"
 
+#include <QDBusConnection>
+#include <QDateTime>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -296,4 +306,189 @@ TEST_F(ShellJourney, NewsListsShowTheirFeedsAndAFailedFirstPageTheEmptyState)
     EXPECT_EQ(Find(u"LoadingIndicator"_s), nullptr);
 }
 
+// A notification server on the session bus that records what it is asked to show.
+class JourneyNotificationServer : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Shown
+    {
+        uint Id = 0;
+        QString Application, Icon, Summary, Body;
+        QStringList Actions;
+        QVariantMap Hints;
+    };
+    QList<Shown> Notifications;
+
+public slots:
+    uint Notify(const QString& application, uint, const QString& icon, const QString& summary, const QString& body,
+                const QStringList& actions, const QVariantMap& hints, int)
+    {
+        const uint id = uint(Notifications.size() + 1);
+        Notifications.append({id, application, icon, summary, body, actions, hints});
+        return id;
+    }
+    void CloseNotification(uint) {}
+    QStringList GetCapabilities() { return {u"actions"_s, u"body"_s}; }
+};
+
+// Journeys that need the desktop's session bus: a private one of their own (the test entry runs them
+// under dbus-run-session and says so), never the bus of a person's session.
+class BusJourney : public ShellJourney
+{
+protected:
+    BusJourney()
+    {
+        _ownBus = qEnvironmentVariableIsSet("QORV_JOURNEY_PRIVATE_BUS");
+        if (!_ownBus)
+            return;
+        // The notification server is there before the program starts.
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.registerObject(u"/org/freedesktop/Notifications"_s, &notifications, QDBusConnection::ExportAllSlots);
+        bus.registerService(u"org.freedesktop.Notifications"_s);
+    }
+    ~BusJourney() override
+    {
+        if (!_ownBus)
+            return;
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.unregisterService(u"org.freedesktop.Notifications"_s);
+        bus.unregisterObject(u"/org/freedesktop/Notifications"_s);
+    }
+    void SetUp() override
+    {
+        if (!_ownBus)
+            GTEST_SKIP() << "needs a private session bus (the qorv_journeys_dbus entry)";
+        ShellJourney::SetUp();
+    }
+
+    // Pushes a toast about the match, as the service does on a goal.
+    void PushGoal(qint64 matchId)
+    {
+        const QByteArray toast = "<toast launch=\"openTarget=details&amp;openId=" + QByteArray::number(matchId)
+                                 + "\"><visual><binding template=\"ToastText02\"><text id=\"1\">Goal</text>"
+                                   "<text id=\"2\">1 - 0</text></binding></visual></toast>";
+        ServicePost(u"/dev/push"_s, toast, QUrlQuery{{u"type"_s, u"toast"_s}});
+    }
+
+    // Whether a toast shows within a few seconds (the count of notifications grows).
+    bool ANotificationShows(qsizetype before, int timeoutMs = 5000)
+    {
+        return WaitUntil([&] { return notifications.Notifications.size() > before; }, timeoutMs);
+    }
+
+    JourneyNotificationServer notifications;
+
+private:
+    bool _ownBus = false;
+};
+
+// Push: following a match registers the device; a toast the service pushes for the match becomes a
+// desktop notification with the program's icon and desktop entry, and opening it opens the match.
+TEST_F(BusJourney, APushedToastIsShownAndOpensItsMatch)
+{
+    DismissNotices();
+    const Json match = ServiceGet(u"/list/live/football"_s)["tournaments"][0]["events"][0];
+    const qint64 id = match["id"].get<qint64>();
+    StopApp();
+    StartApp(u"openTarget=details&openId=%1"_s.arg(id));
+    JOURNEY_WAIT_FOR(page, ShellText(match["homeTeam"]["name"]));
+    SettlePage();
+    Click(u"FOLLOW"_s);
+    JOURNEY_WAIT_FOR(following, u"FOLLOWING"_s);
+    // The service now has the device with the match among its followed ones.
+    ASSERT_TRUE(WaitUntil([&] {
+        const Json copy = ServiceGet(u"/user/"_s + Helpers::DeviceInfo::UUID() + u"/sync"_s);
+        return copy.is_object() && copy["events"].is_array()
+               && std::find(copy["events"].begin(), copy["events"].end(), Json(id)) != copy["events"].end();
+    }));
+    ASSERT_TRUE(WaitForPushChannel());
+    Click(u"\u2190"_s);
+    JOURNEY_WAIT_FOR(home, u"All games"_s);
+
+    PushGoal(id);
+    ASSERT_TRUE(ANotificationShows(0));
+    const auto shown = notifications.Notifications.constLast();
+    EXPECT_EQ(shown.Summary, u"Goal"_s);
+    EXPECT_EQ(shown.Body, u"1 - 0"_s);
+    EXPECT_EQ(shown.Application, u"Qorvalynx"_s);
+    EXPECT_EQ(shown.Icon, Platform::ApplicationIdentity::Id());
+    EXPECT_EQ(shown.Hints.value(u"desktop-entry"_s).toString(), Platform::ApplicationIdentity::Id());
+    EXPECT_TRUE(shown.Actions.contains(u"default"_s));
+
+    // The person opens the notification.
+    QDBusMessage invoked = QDBusMessage::createSignal(u"/org/freedesktop/Notifications"_s, u"org.freedesktop.Notifications"_s,
+                                                      u"ActionInvoked"_s);
+    invoked << shown.Id << u"default"_s;
+    QDBusConnection::sessionBus().send(invoked);
+    JOURNEY_WAIT_FOR(opened, ShellText(match["homeTeam"]["name"]));
+    JOURNEY_WAIT_FOR(followedMark, u"FOLLOWING"_s);
+}
+
+// No toast shows while push is off in the settings, nor while the notifications are muted, until
+// the muting ends.
+TEST_F(BusJourney, NoToastWhilePushIsOffOrMuted)
+{
+    DismissNotices();
+    const qint64 id = ServiceGet(u"/list/live/football"_s)["tournaments"][0]["events"][0]["id"].get<qint64>();
+    ASSERT_TRUE(WaitForPushChannel());
+    PushGoal(id);
+    ASSERT_TRUE(ANotificationShows(0)) << "toasts show while push is on";
+
+    OpenMenuEntry(u"Settings"_s);
+    QQuickItem* push = WaitFor(u"Push notifications"_s);
+    ASSERT_NE(push, nullptr);
+    ASSERT_TRUE(IsChecked(push));
+    Click(push);
+    ASSERT_TRUE(WaitUntil([&] { return !IsChecked(push); }));
+    qsizetype before = notifications.Notifications.size();
+    PushGoal(id);
+    EXPECT_FALSE(ANotificationShows(before, 3000)) << "a toast showed while push was off";
+    Click(push);
+    ASSERT_TRUE(WaitUntil([&] { return IsChecked(push); }));
+
+    // Muted for two hours: the service keeps the toasts back until the muting ends. The muting is
+    // measured on the computer's clock; the service's clock is set to it first.
+    AdvanceServiceClock(QDateTime::currentSecsSinceEpoch() - ServiceNow());
+    ClickChecked(u"For 2 hours"_s);
+    JOURNEY_WAIT_FOR(muted, u"Notifications muted until"_s, Match::StartsWith);
+    // The registration that tells the service goes out on its own.
+    WaitUntil([] { return false; }, 1500);
+    before = notifications.Notifications.size();
+    PushGoal(id);
+    EXPECT_FALSE(ANotificationShows(before, 3000)) << "a toast showed while muted";
+    AdvanceServiceClock(3 * 3600);
+    PushGoal(id);
+    EXPECT_TRUE(ANotificationShows(before)) << "no toast after the muting ended";
+}
+
+// On the session bus the running program is the application id's service; a second start of the
+// program hands its argument over there.
+TEST_F(BusJourney, ASecondStartHandsOverOnTheSessionBus)
+{
+    DismissNotices();
+    Platform::SingleInstance instance(Platform::ApplicationIdentity::Id());
+    ASSERT_EQ(instance.Start(QString()), Platform::SingleInstance::Role::Primary);
+    EXPECT_TRUE(instance.UsesBus());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    EXPECT_EQ(bus.interface()->serviceOwner(Platform::ApplicationIdentity::Id()).value(), bus.baseService());
+    Host()->AcceptLaterStarts(instance);
+
+    QTemporaryDir runtime;
+    const Json tournament = ServiceGet(u"/list/live/football"_s)["tournaments"][0]["tournament"];
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(QORV_PROGRAM_PATH), {u"openTarget=tournament&openId=%1"_s.arg(tournament["id"].get<int>())});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    ASSERT_TRUE(WaitUntil([&] { return second.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.exitCode(), 0);
+    JOURNEY_WAIT_FOR(competition, ShellText(tournament["name"]));
+}
+
 } // namespace Qorvalynx::Journeys
+
+#include "ShellJourneys.moc"
