@@ -7,6 +7,7 @@
 #include "data/DataServicesRegistration.h"
 #include "data/helpers/SportExtensions.h"
 #include "data/sync/SyncService.h"
+#include "foundation/http/BoundedNetworkAccessManager.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/mvvm/ViewModel.h"
 #include "localization/BindableStrings.h"
@@ -99,7 +100,10 @@ int main(int argc, char* argv[])
         [](const QString& name) { return Localization::StringResources::LocalizedSportNames().Get(name); });
     Sync::SyncService::SetSyncingTextSource([] { return Localization::Strings::Syncing(); });
 
+    // Pictures the views load are bounded like every other reply: a transfer time-out and a size cap.
+    Infrastructure::BoundedNetworkAccessManagerFactory boundedNetwork;
     QQmlApplicationEngine engine;
+    engine.setNetworkAccessManagerFactory(&boundedNetwork);
     engine.addImportPath(u"qrc:/"_s);
     // Package addresses ("ms-appx:///Assets/...") that markup names read the resources.
     Controls::PackageUrlInterceptor::Install(&engine);
