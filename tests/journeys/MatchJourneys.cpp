@@ -63,8 +63,9 @@ TEST_F(MatchJourney, ALiveMatchShowsItsHeaderAndEveryTabAndBackKeepsTheListWhere
     for (const auto& incident : incidents)
         if (incident.contains("player") && incidentPlayer.isEmpty())
             incidentPlayer = JsonText(incident["player"]["name"]);
-    if (!incidentPlayer.isEmpty())
+    if (!incidentPlayer.isEmpty()) {
         EXPECT_NE(ScrollTo(incidentPlayer, Match::Contains), nullptr) << incidentPlayer.toStdString();
+    }
 
     // Statistics.
     Click(u"Statistics"_s);
