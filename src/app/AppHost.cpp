@@ -9,6 +9,7 @@
 #include "data/DataServicesRegistration.h"
 #include "data/helpers/SportExtensions.h"
 #include "data/sync/SyncService.h"
+#include "foundation/http/BoundedNetworkAccessManager.h"
 #include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/mvvm/ViewModel.h"
@@ -135,6 +136,10 @@ bool AppHost::Start(const QString& launchArguments)
     ViewModels::ViewModelsRegistration::RegisterViewModels();
 
     _engine = std::make_unique<QQmlApplicationEngine>();
+    // Pictures the views load are bounded like every other reply (a transfer time-out and a size
+    // cap) and fetched over TLS unless their host is loopback.
+    _networkFactory = std::make_unique<Infrastructure::BoundedNetworkAccessManagerFactory>();
+    _engine->setNetworkAccessManagerFactory(_networkFactory.get());
     _engine->addImportPath(u"qrc:/"_s);
     // Package addresses ("ms-appx:///Assets/...") that markup names read the resources.
     Controls::PackageUrlInterceptor::Install(_engine.get());

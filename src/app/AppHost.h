@@ -11,6 +11,9 @@ class QQuickWindow;
 namespace Qorvalynx::Controls {
 class CustomFrame;
 }
+namespace Qorvalynx::Infrastructure {
+class BoundedNetworkAccessManagerFactory;
+}
 
 namespace Qorvalynx::Platform {
 class SingleInstance;
@@ -50,6 +53,8 @@ public:
     QQmlApplicationEngine* Engine() const { return _engine.get(); }
 
 private:
+    // Outlives the engine that uses it.
+    std::unique_ptr<Infrastructure::BoundedNetworkAccessManagerFactory> _networkFactory;
     std::unique_ptr<QQmlApplicationEngine> _engine;
     QQuickWindow* _window = nullptr;
     Controls::CustomFrame* _frame = nullptr;

@@ -10,7 +10,6 @@ namespace Qorvalynx::Journeys {
 
 namespace {
 
-QString Str(const Json& value) { return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString(); }
 
 // The matches of an event list reply, tournament by tournament.
 QList<Json> EventsOf(const Json& list)
@@ -44,28 +43,28 @@ TEST_F(HomeJourney, TodaysCategoriesOpenIntoMatchesAndTheLiveSwitchShowsWhatIsIn
     const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
     ASSERT_TRUE(categories.is_array() && categories.size() > 3);
     for (const auto& category : categories)
-        EXPECT_NE(ScrollTo(Str(category["name"])), nullptr) << Str(category["name"]).toStdString();
+        EXPECT_NE(ScrollTo(JsonText(category["name"])), nullptr) << JsonText(category["name"]).toStdString();
 
     // The first category, opened.
     const Json& first = categories[0];
-    Click(ScrollTo(Str(first["name"])));
+    Click(ScrollTo(JsonText(first["name"])));
     const Json day = ServiceGet(u"/list/scheduled/football/"_s + QString::number(first["id"].get<int>()) + u'/' + Today());
     const auto events = EventsOf(day);
     ASSERT_FALSE(events.isEmpty());
-    JOURNEY_WAIT_FOR(tournament, Str(day["tournaments"][0]["tournament"]["name"]));
+    JOURNEY_WAIT_FOR(tournament, JsonText(day["tournaments"][0]["tournament"]["name"]));
     for (const Json& event : events) {
-        const QString home = Str(event["homeTeam"]["name"]);
+        const QString home = JsonText(event["homeTeam"]["name"]);
         QQuickItem* homeText = ScrollTo(home);
         ASSERT_NE(homeText, nullptr) << home.toStdString();
         const QStringList row = TextsIn(RowOf(homeText));
-        EXPECT_TRUE(row.contains(Str(event["awayTeam"]["name"]))) << row.join(u" | ").toStdString();
+        EXPECT_TRUE(row.contains(JsonText(event["awayTeam"]["name"]))) << row.join(u" | ").toStdString();
         EXPECT_TRUE(row.contains(StartTime(event))) << row.join(u" | ").toStdString();
-        const QString type = Str(event["status"]["type"]);
+        const QString type = JsonText(event["status"]["type"]);
         if (type == u"inprogress"_s || type == u"finished"_s) {
             EXPECT_TRUE(row.contains(QString::number(event["homeScore"]["current"].get<int>()))) << row.join(u" | ").toStdString();
             EXPECT_TRUE(row.contains(QString::number(event["awayScore"]["current"].get<int>()))) << row.join(u" | ").toStdString();
         }
-        if (type == u"inprogress"_s && Str(event["status"]["description"]) != u"Halftime"_s) {
+        if (type == u"inprogress"_s && JsonText(event["status"]["description"]) != u"Halftime"_s) {
             EXPECT_TRUE(std::any_of(row.begin(), row.end(), [](const QString& t) { return t.endsWith(u'\''); }))
                 << row.join(u" | ").toStdString();
         }
@@ -81,7 +80,7 @@ TEST_F(HomeJourney, TodaysCategoriesOpenIntoMatchesAndTheLiveSwitchShowsWhatIsIn
     ASSERT_NE(WaitFor(u"All games"_s), nullptr);
     QSet<QString> expected;
     for (const Json& event : live)
-        expected << Str(event["homeTeam"]["name"]);
+        expected << JsonText(event["homeTeam"]["name"]);
     ASSERT_TRUE(WaitUntil([&] {
         const auto texts = VisibleTexts();
         return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return expected.contains(t); });
@@ -119,16 +118,17 @@ TEST_F(HomeJourney, ARefreshMovesAScoreInPlace)
             list << e["id"].get<qint64>();
         return list;
     };
-    // The first minute at which a score moves while the same matches stay in progress.
+    // The first minute at which a score moves while the same matches stay in progress (not within
+    // the first minute, which runs out while the journey looks).
     for (int step = 1; step <= 30 && home.isEmpty(); ++step) {
         AdvanceServiceClock(60);
         const auto after = EventsOf(ServiceGet(u"/list/live/football"_s));
         if (ids(after) != ids(before))
             break;
-        for (qsizetype i = 0; i < after.size() && home.isEmpty(); ++i)
+        for (qsizetype i = 0; i < after.size() && home.isEmpty() && step >= 2; ++i)
             if (before[i]["homeScore"]["current"] != after[i]["homeScore"]["current"]) {
-                home = Str(before[i]["homeTeam"]["name"]);
-                awayName = Str(before[i]["awayTeam"]["name"]);
+                home = JsonText(before[i]["homeTeam"]["name"]);
+                awayName = JsonText(before[i]["awayTeam"]["name"]);
                 minutes = step;
                 scoreAfter = QString::number(after[i]["homeScore"]["current"].get<int>());
             }

@@ -70,9 +70,12 @@ void Journey::SetUp()
 
     // The service's clock stands still unless the journey moves it: every screen sees one state.
     // Pinned to the evening of today, when every sport has matches in progress.
-    _now = QDateTime(QDate::currentDate(), QTime(20, 30), Qt::UTC).toSecsSinceEpoch();
+    _base = QDateTime(QDate::currentDate(), QTime(20, 30), Qt::UTC).toSecsSinceEpoch();
+    _now = _base;
+    _running.start();
     _server = std::make_unique<SampleService::SampleServer>();
-    _server->SetClock([this] { return _now; });
+    // It runs with the wall clock from there, as a service's clock does; the journey moves it on.
+    _server->SetClock([this] { return ServiceNow(); });
     const quint16 port = _server->Listen(0);
     ASSERT_NE(port, 0);
     qputenv("QORV_SERVICE_HOSTS", "127.0.0.1:" + QByteArray::number(port));

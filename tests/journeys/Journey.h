@@ -7,6 +7,7 @@
 #include "app/AppHost.h"
 #include "SampleServer.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
 #include <QQuickItem>
@@ -23,6 +24,12 @@
 class QQuickWindow;
 
 namespace Qorvalynx::Journeys {
+
+// A text of a service reply, or the empty text.
+inline QString JsonText(const nlohmann::json& value)
+{
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+}
 
 // How a text is matched against what an item shows.
 enum class Match { Exact, Contains, StartsWith };
@@ -41,8 +48,9 @@ protected:
     QQuickWindow* Window() const;
     App::AppHost* Host() const { return _host.get(); }
     SampleService::SampleServer& Service() { return *_server; }
-    // The service's clock: pinned at the start of the journey, moved on only by the journey.
-    qint64 ServiceNow() const { return _now; }
+    // The service's clock: set to this evening at the start of the journey, running from there, and
+    // moved on (or back) by the journey.
+    qint64 ServiceNow() const { return _now + _running.elapsed() / 1000; }
     void AdvanceServiceClock(qint64 seconds) { _now += seconds; }
 
     // What the service answers for a path below its base ("/list/live/football"), read as a
@@ -112,7 +120,9 @@ private:
     std::unique_ptr<QTemporaryDir> _dataDir;
     std::unique_ptr<SampleService::SampleServer> _server;
     std::unique_ptr<App::AppHost> _host;
+    qint64 _base = 0;
     qint64 _now = 0;
+    QElapsedTimer _running;
 };
 
 } // namespace Qorvalynx::Journeys

@@ -113,7 +113,8 @@ protected:
     nlohmann::json ServicePost(const QString& path, const QByteArray& body, const QUrlQuery& query = {})
     {
         const QString origin = u"http://127.0.0.1:"_s + QString::number(Service().Port());
-        const auto reply = Service().Dispatch("POST", path, body, origin, query);
+        // The developer's pushes carry the token the service gave out.
+        const auto reply = Service().Dispatch("POST", path, body, origin, query, {{"x-push-token", Service().PushToken().toLatin1()}});
         return nlohmann::json::parse(reply.Body.constData(), reply.Body.constData() + reply.Body.size(), nullptr, false);
     }
 
