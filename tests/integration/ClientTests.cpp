@@ -170,8 +170,11 @@ TEST_F(ClientTest, RequestsWithABodyGetTheirReplies)
     const auto login = Wait(service->PostAuthLoginAsync(options.LoginEmail, options.LoginPassword));
     ASSERT_TRUE(login);
     EXPECT_FALSE(login->Token.isEmpty());
+    // The service refuses with 401 and a message; only a success status reads as a login reply.
     const auto refused = Wait(service->PostAuthLoginAsync(options.LoginEmail, u"wrong"_s));
-    EXPECT_TRUE(!refused || refused->Token.isEmpty());
+    EXPECT_FALSE(refused);
+    const auto unknown = Wait(service->PostAuthLoginAsync(u"nobody@qorvalynx.test"_s, options.LoginPassword));
+    EXPECT_FALSE(unknown);
 
     const auto errors = Wait(service->PostAuthRegisterAsync(u""_s, u"nope"_s, u"1"_s));
     ASSERT_TRUE(errors);

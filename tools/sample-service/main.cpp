@@ -31,7 +31,18 @@ int main(int argc, char* argv[])
     const QCommandLineOption timeOption(u"time"_s,
                                         u"Start the service clock at this Unix time (seconds); it then runs on."_s,
                                         u"seconds"_s);
-    parser.addOptions({portOption, emailOption, passwordOption, seedOption, timeOption});
+    const QCommandLineOption faultsOption(
+        u"faults"_s,
+        u"Put faults into the replies: a comma-separated list of "_s + FaultSettings::AllNames().join(u", "_s)
+            + u" or all; each faulty request gets one of them at random. POST /dev/faults changes them while "
+              "running ({\"modes\": []} switches them off)."_s,
+        u"modes"_s);
+    const QCommandLineOption faultShareOption(u"fault-share"_s, u"The share of requests that get a fault, 0 to 1."_s,
+                                              u"share"_s, QString::number(FaultSettings().Share));
+    const QCommandLineOption faultDelayOption(u"fault-delay"_s, u"Seconds the delay fault holds a reply back."_s,
+                                              u"seconds"_s, QString::number(FaultSettings().DelaySeconds));
+    parser.addOptions({portOption, emailOption, passwordOption, seedOption, timeOption, faultsOption, faultShareOption,
+                       faultDelayOption});
     parser.process(app);
 
     bool ok = false;
@@ -57,6 +68,26 @@ int main(int argc, char* argv[])
         auto timer = std::make_shared<QElapsedTimer>();
         timer->start();
         options.Clock = [start, timer] { return start + timer->elapsed() / 1000; };
+    }
+
+    if (parser.isSet(faultsOption)) {
+        const auto modes = FaultSettings::ParseModes(parser.value(faultsOption));
+        if (!modes) {
+            std::fprintf(stderr, "invalid faults: %s (known: %s, all)\n", qPrintable(parser.value(faultsOption)),
+                         qPrintable(FaultSettings::AllNames().join(u","_s)));
+            return 2;
+        }
+        options.Faults.Modes = *modes;
+    }
+    options.Faults.Share = parser.value(faultShareOption).toDouble(&ok);
+    if (!ok || options.Faults.Share < 0 || options.Faults.Share > 1) {
+        std::fprintf(stderr, "invalid fault share: %s\n", qPrintable(parser.value(faultShareOption)));
+        return 2;
+    }
+    options.Faults.DelaySeconds = parser.value(faultDelayOption).toInt(&ok);
+    if (!ok || options.Faults.DelaySeconds < 0) {
+        std::fprintf(stderr, "invalid fault delay: %s\n", qPrintable(parser.value(faultDelayOption)));
+        return 2;
     }
 
     SampleServer server(options);

@@ -124,6 +124,7 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
     const int attempts = std::max(1, numberOfRetries.value_or(_numberOfRetries));
     const bool isPut = httpMethod == HttpMethod::Put();
     const int timeout = isPut ? DefaultPutTimeout : DefaultTimeout;
+    const qint64 maxContentLength = _maxContentLength;
     int currentRetries = 0;
     int baselineDelayMs = 1000;
 
@@ -150,6 +151,23 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
             std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(
                 reply, [](QNetworkReply* r) { r->deleteLater(); });
 
+            // A reply larger than any the service sends is cut off before it fills the memory.
+            auto tooLarge = std::make_shared<bool>(false);
+            auto refuseWhenTooLarge = [reply, tooLarge, maxContentLength](qint64 length) {
+                if (length > maxContentLength && !*tooLarge) {
+                    *tooLarge = true;
+                    reply->abort();
+                }
+            };
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuseWhenTooLarge] {
+                bool announced = false;
+                const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+                if (announced)
+                    refuseWhenTooLarge(length);
+            });
+            QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                             [reply, refuseWhenTooLarge] { refuseWhenTooLarge(reply->bytesAvailable()); });
+
             std::unique_ptr<ITimer> timer;
             if (timeout > 0) {
                 timer = _timerFactory->CreateTimer();
@@ -163,7 +181,10 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
             if (timer)
                 timer->Stop();
 
-            if (ProducedResponse(*reply)) {
+            if (*tooLarge) {
+                // The same request would bring the same reply again.
+                done = true;
+            } else if (ProducedResponse(*reply)) {
                 response = ToResponse(*reply, uri);
                 done = response->IsSuccessStatusCode() || response->StatusCode == 404;
             }

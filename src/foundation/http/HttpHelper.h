@@ -46,6 +46,10 @@ private:
 // with the reply of the last attempt that produced one, or with none (null). TLS certificate
 // checks are never switched off.
 //
+// A reply whose content would exceed MaxContentLength is not read: the attempt is aborted as
+// soon as the announced length or the content received goes over it, no further attempt is
+// made, and the request completes with the reply of an earlier attempt, or none.
+//
 // The number of attempts is bound to each request when it is started: pass it with the
 // request, or it is the NumberOfRetries in force at that moment; no request changes another's.
 // Requests are started on the thread that owns the helper (the main thread).
@@ -56,6 +60,8 @@ public:
     static constexpr int DefaultTimeout = 15000;
     static constexpr int DefaultPutTimeout = 0;
     static constexpr int DefaultNumberOfRetries = 3;
+    // Four times the largest reply of the service (a busy day's match list of a few megabytes).
+    static constexpr qint64 DefaultMaxContentLength = 16 * 1024 * 1024;
 
     using Response = std::shared_ptr<HttpResponseMessage>;
 
@@ -89,6 +95,10 @@ public:
     int NumberOfRetries() const { return _numberOfRetries; }
     void SetNumberOfRetries(int value);
 
+    // The largest reply content read, in bytes, for requests started from now on.
+    qint64 MaxContentLength() const { return _maxContentLength; }
+    void SetMaxContentLength(qint64 bytes) { _maxContentLength = bytes; }
+
     // Requests holding a slot now.
     int RunningRequests() const;
 
@@ -106,6 +116,7 @@ private:
     std::unique_ptr<QNetworkAccessManager> _httpClient;
     std::unique_ptr<Async::AsyncSemaphore> _throttler;
     int _numberOfRetries = DefaultNumberOfRetries;
+    qint64 _maxContentLength = DefaultMaxContentLength;
 };
 
 } // namespace Qorvalynx::Infrastructure
