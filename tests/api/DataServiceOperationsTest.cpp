@@ -52,7 +52,7 @@ struct Operations : ::testing::Test
 const QHash<QString, QString>& ExpectedPaths()
 {
     static const QHash<QString, QString> paths = {
-{"GetListCategoriesAsync"_s, u"/list/categories/football/2025-06-01/3600"_s},
+        {u"GetListCategoriesAsync"_s, u"/list/categories/football/2025-06-01/3600"_s},
         {u"GetListDefaultTournamentsAsync"_s, u"/list/default-tournaments/de"_s},
         {u"GetListEventDatesAsync"_s, u"/list/eventdates/football/2025-06-01/3600"_s},
         {u"GetListLiveAsync"_s, u"/list/live/football"_s},

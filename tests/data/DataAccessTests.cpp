@@ -302,7 +302,7 @@ TEST(DatabaseContext, AFailureThatIsNotAboutTheFileMovesNothing)
     QTemporaryDir folder;
     // A folder where the database file should be: SQLite cannot open it, but it is not a damaged database.
     ASSERT_TRUE(QDir(folder.path()).mkpath(u"qorvDB.sqlite"_s));
-    Database::DatabaseContext context(folder.path());
+    DatabaseContext context(folder.path());
     EXPECT_THROW(context.GetConnection(), SqliteException);
     EXPECT_FALSE(DamagedFiles::Instance().HasPending());
     EXPECT_TRUE(QFileInfo(context.DatabasePath()).isDir());

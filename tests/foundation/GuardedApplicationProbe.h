@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/infrastructure/GuardedApplication.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QString>
@@ -21,6 +23,11 @@ public:
     {
         ++calls;
         throw std::runtime_error(message.toStdString());
+    }
+    // What a method called from QML does: its work runs inside the guard.
+    Q_INVOKABLE int failGuarded(const QString& message)
+    {
+        return Infrastructure::GuardedApplication::GuardQmlCall([&] { return fail(message); }, -1);
     }
     Q_INVOKABLE int twice(int value) const { return 2 * value; }
 

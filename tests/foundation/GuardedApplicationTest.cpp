@@ -1,6 +1,6 @@
 // The program's application object reports an exception that escapes anything an event runs and
-// goes on. These tests run in the executable started with "--guarded-app" (a test of its own in
-// CTest); with the plain application object they are skipped.
+// goes on. Those tests run in the executable started with "--guarded-app" (a test of its own in
+// CTest); with the plain application object they are skipped. A method QML calls guards itself.
 #include <gtest/gtest.h>
 
 #include "GuardedApplicationProbe.h"
@@ -27,15 +27,9 @@ using Thrower = Qorvalynx::Tests::GuardedApplicationProbe;
 
 namespace {
 
-class GuardedApplicationTest : public ::testing::Test
+class GuardedApplicationQmlTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        if (!qobject_cast<GuardedApplication*>(QCoreApplication::instance()))
-            GTEST_SKIP() << "runs with --guarded-app";
-    }
-
     // Runs the event loop until the condition holds or five seconds have passed.
     static bool WaitUntil(const std::function<bool()>& condition)
     {
@@ -47,6 +41,16 @@ protected:
     }
 
     LoggedExceptions logged;
+};
+
+class GuardedApplicationTest : public GuardedApplicationQmlTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!qobject_cast<GuardedApplication*>(QCoreApplication::instance()))
+            GTEST_SKIP() << "runs with --guarded-app";
+    }
 };
 
 } // namespace
@@ -67,7 +71,7 @@ TEST_F(GuardedApplicationTest, AnExceptionFromAnEventHandlerOrAQueuedSlotIsRepor
               (std::vector<QString>{u"event handler failed"_s, u"queued call failed"_s, u"slot of a signal failed"_s}));
 }
 
-TEST_F(GuardedApplicationTest, AnExceptionFromAMethodQmlCallsIsReportedAndTheEngineStillRuns)
+TEST_F(GuardedApplicationQmlTest, AMethodQmlCallsReportsItsExceptionAndTheEngineStillRuns)
 {
     QQmlEngine engine;
     Thrower thrower;
@@ -77,8 +81,9 @@ TEST_F(GuardedApplicationTest, AnExceptionFromAMethodQmlCallsIsReportedAndTheEng
         import QtQml
         QtObject {
             property int result: 0
+            property int failed: 0
             property bool done: false
-            property Timer failing: Timer { interval: 1; running: true; onTriggered: thrower.fail("called from QML") }
+            property Timer failing: Timer { interval: 1; running: true; onTriggered: failed = thrower.failGuarded("called from QML") }
             property Timer later: Timer {
                 interval: 30; running: true
                 onTriggered: { result = thrower.twice(21); done = true }
@@ -92,6 +97,7 @@ TEST_F(GuardedApplicationTest, AnExceptionFromAMethodQmlCallsIsReportedAndTheEng
     ASSERT_TRUE(WaitUntil([&] { return root->property("done").toBool(); }));
     EXPECT_EQ(thrower.calls, 1);
     EXPECT_EQ(logged.messages, std::vector<QString>{u"called from QML"_s});
+    EXPECT_EQ(root->property("failed").toInt(), -1);
     EXPECT_EQ(root->property("result").toInt(), 42);
     // The engine evaluates as before.
     QQmlExpression expression(engine.rootContext(), root.get(), u"thrower.twice(result)"_s);

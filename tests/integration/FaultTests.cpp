@@ -9,6 +9,7 @@
 #include "api/model/EventDetails.h"
 #include "api/model/EventList.h"
 #include "foundation/http/HttpHelper.h"
+#include "foundation/settings/ApplicationData.h"
 #include "platform/desktop/LocalSettingsStore.h"
 #include "platform/fakes/FakeClock.h"
 #include "platform/fakes/FakeSleeper.h"
@@ -17,6 +18,7 @@
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QNetworkProxy>
 
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx::API;
@@ -28,19 +30,29 @@ namespace Qorvalynx::Tests {
 
 namespace {
 
-// Runs the event loop until the task is done; idle runs between rounds (fires fake timers).
+// Runs the event loop until the task is done; idle runs between rounds (fires fake timers). A
+// failure of the task is raised here.
 template <class T>
-T Run(QCoro::Task<T>&& task, const std::function<void()>& idle = {})
+T RunTask(QCoro::Task<T>&& task, const std::function<void()>& idle = {})
 {
     std::optional<T> result;
-    auto keep = [](QCoro::Task<T> t, std::optional<T>& out) -> QCoro::Task<> { out = co_await t; }(std::move(task), result);
+    std::exception_ptr failure;
+    auto keep = [](QCoro::Task<T> t, std::optional<T>& out, std::exception_ptr& error) -> QCoro::Task<> {
+        try {
+            out = co_await t;
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }(std::move(task), result, failure);
     QElapsedTimer guard;
     guard.start();
-    while (!result && guard.elapsed() < 120000) {
+    while (!result && !failure && guard.elapsed() < 120000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (idle && !result)
             idle();
     }
+    if (failure)
+        std::rethrow_exception(failure);
     EXPECT_TRUE(result.has_value()) << "the request did not complete";
     return result.value_or(T());
 }
@@ -64,6 +76,7 @@ protected:
     {
         SampleServiceTest::SetUp();
         settings = Platform::LocalSettingsStore::CreateInMemory();
+        Settings::ApplicationData::SetLocalSettings(settings);
         clock = std::make_shared<Platform::FakeClock>(QDateTime::fromSecsSinceEpoch(StartTime, Qt::UTC));
         const QString entry = Hosts::Entry(u"127.0.0.1:"_s + QString::number(Server().Port()));
         hosts = std::make_shared<Hosts>(settings, clock, QStringList{entry, entry, entry});
@@ -71,13 +84,20 @@ protected:
         helper = MakeHelper(nullptr);
         service = MakeService(helper);
         // The plain-http switch of the application information, as a running client has it.
-        ASSERT_TRUE(Run(service->GetAppInfoAsync(u"desktop"_s, u"100"_s, u"4"_s)));
+        ASSERT_TRUE(RunTask(service->GetAppInfoAsync(u"desktop"_s, u"100"_s, u"4"_s)));
 
         const auto& schedule = Server().GetSchedule();
         const int day = SampleService::Schedule::DayNumber(Now());
         eventId = QString::number(schedule.Day(0, day).front().Id);
-        expectedLive = EventIds(Run(service->GetListLiveAsync(u"football"_s)));
+        expectedLive = EventIds(RunTask(service->GetListLiveAsync(u"football"_s)));
         ASSERT_FALSE(expectedLive.isEmpty());
+    }
+
+    void TearDown() override
+    {
+        service.reset();
+        Settings::ApplicationData::SetLocalSettings(nullptr);
+        SampleServiceTest::TearDown();
     }
 
     std::shared_ptr<Infrastructure::HttpHelper> MakeHelper(std::shared_ptr<Infrastructure::ITimerFactory> timers)
@@ -117,13 +137,13 @@ TEST_F(FaultTest, EveryFaultGivesANullResultAndTheDataIsBackOnceItStops)
         const QString name = FaultSettings::Name(mode);
         SetFaults({mode});
         const int before = Server().FaultsServed();
-        EXPECT_FALSE(Run(service->GetListLiveAsync(u"football"_s))) << qPrintable(name);
-        EXPECT_FALSE(Run(service->GetEventDetailsAsync(eventId))) << qPrintable(name);
+        EXPECT_FALSE(RunTask(service->GetListLiveAsync(u"football"_s))) << qPrintable(name);
+        EXPECT_FALSE(RunTask(service->GetEventDetailsAsync(eventId))) << qPrintable(name);
         EXPECT_GE(Server().FaultsServed() - before, 2) << qPrintable(name);
 
         Server().ClearFaults();
-        EXPECT_EQ(EventIds(Run(service->GetListLiveAsync(u"football"_s))), expectedLive) << qPrintable(name);
-        const auto details = Run(service->GetEventDetailsAsync(eventId));
+        EXPECT_EQ(EventIds(RunTask(service->GetListLiveAsync(u"football"_s))), expectedLive) << qPrintable(name);
+        const auto details = RunTask(service->GetEventDetailsAsync(eventId));
         ASSERT_TRUE(details && details->Game) << qPrintable(name);
         EXPECT_EQ(details->Game->ToFlatList().value(0)->Id, eventId.toInt()) << qPrintable(name);
     }
@@ -131,15 +151,24 @@ TEST_F(FaultTest, EveryFaultGivesANullResultAndTheDataIsBackOnceItStops)
 
 TEST_F(FaultTest, FailureStatusesAndBrokenConnectionsAreTriedThreeTimesAndBrokenBodiesOnce)
 {
-    const std::pair<FaultMode, int> attempts[] = {
-        {FaultMode::ServerError, 3}, {FaultMode::Unavailable, 3}, {FaultMode::Reset, 3}, {FaultMode::Truncate, 3},
-        {FaultMode::Garble, 1},      {FaultMode::Html, 1},        {FaultMode::Huge, 1},
+    // A connection that breaks may be tried once more by the network layer itself before the
+    // attempt counts as failed: those modes reach the service three to six times.
+    struct Case
+    {
+        FaultMode mode;
+        int least, most;
     };
-    for (const auto& [mode, expected] : attempts) {
+    const Case attempts[] = {
+        {FaultMode::ServerError, 3, 3}, {FaultMode::Unavailable, 3, 3}, {FaultMode::Reset, 3, 6},
+        {FaultMode::Truncate, 3, 6},    {FaultMode::Garble, 1, 1},      {FaultMode::Html, 1, 1},
+        {FaultMode::Huge, 1, 1},
+    };
+    for (const auto& [mode, least, most] : attempts) {
         SetFaults({mode});
         const int before = Server().FaultsServed();
-        EXPECT_FALSE(Run(service->GetListLiveAsync(u"football"_s)));
-        EXPECT_EQ(Server().FaultsServed() - before, expected) << qPrintable(FaultSettings::Name(mode));
+        EXPECT_FALSE(RunTask(service->GetListLiveAsync(u"football"_s)));
+        EXPECT_GE(Server().FaultsServed() - before, least) << qPrintable(FaultSettings::Name(mode));
+        EXPECT_LE(Server().FaultsServed() - before, most) << qPrintable(FaultSettings::Name(mode));
     }
 }
 
@@ -149,20 +178,20 @@ TEST_F(FaultTest, ABodyLargerThanAnyReplyIsCutOffWhileItArrives)
     faults.Modes = {FaultMode::Huge};
     faults.HugeBytes = 256LL * 1024 * 1024;
     Server().SetFaults(faults);
-    EXPECT_FALSE(Run(service->GetListLiveAsync(u"football"_s)));
+    EXPECT_FALSE(RunTask(service->GetListLiveAsync(u"football"_s)));
     // What left the service before the client hung up: its limit and what the network buffers hold.
     EXPECT_GT(Server().HugeBytesSent(), 0);
-    EXPECT_LT(Server().HugeBytesSent(), Infrastructure::HttpHelper::DefaultMaxContentLength + 64LL * 1024 * 1024);
+    EXPECT_LT(Server().HugeBytesSent(), Infrastructure::HttpHelper::DefaultMaxContentLength + 16LL * 1024 * 1024);
 
     // A smaller limit cuts a plain 20 MB reply too, and a reply within it is read whole.
     helper->SetMaxContentLength(4 * 1024 * 1024);
     faults.HugeBytes = FaultSettings::DefaultHugeBytes;
     Server().SetFaults(faults);
     const qint64 before = Server().HugeBytesSent();
-    EXPECT_FALSE(Run(service->GetListLiveAsync(u"football"_s)));
+    EXPECT_FALSE(RunTask(service->GetListLiveAsync(u"football"_s)));
     EXPECT_LT(Server().HugeBytesSent() - before, FaultSettings::DefaultHugeBytes);
     Server().ClearFaults();
-    EXPECT_EQ(EventIds(Run(service->GetListLiveAsync(u"football"_s))), expectedLive);
+    EXPECT_EQ(EventIds(RunTask(service->GetListLiveAsync(u"football"_s))), expectedLive);
 }
 
 TEST_F(FaultTest, ALateReplyIsReadAndOneLaterThanTheTimeLimitGivesNull)
@@ -170,7 +199,7 @@ TEST_F(FaultTest, ALateReplyIsReadAndOneLaterThanTheTimeLimitGivesNull)
     SetFaults({FaultMode::Delay});
     QElapsedTimer elapsed;
     elapsed.start();
-    EXPECT_EQ(EventIds(Run(service->GetListLiveAsync(u"football"_s))), expectedLive);
+    EXPECT_EQ(EventIds(RunTask(service->GetListLiveAsync(u"football"_s))), expectedLive);
     EXPECT_GE(elapsed.elapsed(), 900);
 
     // Past the limit: each attempt is aborted when its timer fires (fired here at once).
@@ -180,9 +209,13 @@ TEST_F(FaultTest, ALateReplyIsReadAndOneLaterThanTheTimeLimitGivesNull)
     faults.DelaySeconds = 600;
     Server().SetFaults(faults);
     const int before = Server().FaultsServed();
-    EXPECT_FALSE(Run(limited->GetListLiveAsync(u"football"_s), [&] {
-        if (Server().FaultsServed() > before)
+    // Each attempt's time runs out once the service holds its request.
+    int held = before;
+    EXPECT_FALSE(RunTask(limited->GetListLiveAsync(u"football"_s), [&] {
+        if (Server().FaultsServed() > held) {
+            held = Server().FaultsServed();
             timers->FireAll();
+        }
     }));
     EXPECT_EQ(Server().FaultsServed() - before, 3);
 }
@@ -194,12 +227,12 @@ TEST_F(FaultTest, AMixOfFaultsNeverShowsAFailureAsData)
               0.5);
     int nulls = 0;
     for (int i = 0; i < 12; ++i) {
-        const auto live = Run(service->GetListLiveAsync(u"football"_s));
+        const auto live = RunTask(service->GetListLiveAsync(u"football"_s));
         if (!live)
             ++nulls;
         else
             EXPECT_EQ(EventIds(live), expectedLive) << i;
-        const auto details = Run(service->GetEventDetailsAsync(eventId));
+        const auto details = RunTask(service->GetEventDetailsAsync(eventId));
         if (details) {
             ASSERT_TRUE(details->Game) << i;
             EXPECT_EQ(details->Game->ToFlatList().value(0)->Id, eventId.toInt()) << i;
@@ -207,7 +240,7 @@ TEST_F(FaultTest, AMixOfFaultsNeverShowsAFailureAsData)
     }
     EXPECT_GT(Server().FaultsServed(), 0);
     Server().ClearFaults();
-    EXPECT_EQ(EventIds(Run(service->GetListLiveAsync(u"football"_s))), expectedLive);
+    EXPECT_EQ(EventIds(RunTask(service->GetListLiveAsync(u"football"_s))), expectedLive);
 }
 
 TEST(SampleServiceFaults, SettingsReadTheirNamesAndRefuseUnknownOnes)
@@ -275,3 +308,4 @@ TEST(SampleServiceFaults, TheProgramTakesFaultsFromItsOptionsAndSwitchesThemOffW
 }
 
 } // namespace Qorvalynx::Tests
+

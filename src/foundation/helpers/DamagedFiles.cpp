@@ -42,7 +42,8 @@ QString DamagedFiles::MoveAside(const QString& path, const QDateTime& when)
         QString candidate = kept;
         if (n > 1) {
             const qsizetype dot = kept.lastIndexOf(u'.');
-            candidate = dot > 0 ? kept.left(dot) + u'-' + QString::number(n) + kept.mid(dot) : kept + u'-' + QString::number(n);
+            const QString number = u'-' + QString::number(n);
+            candidate = dot > 0 ? QString(kept.left(dot) + number + kept.mid(dot)) : QString(kept + number);
         }
         bool free = !QFileInfo::exists(folder.filePath(candidate));
         for (const char16_t* companion : Companions)

@@ -37,13 +37,19 @@ bool ProducedResponse(QNetworkReply& reply)
     return error == QNetworkReply::NoError || (error >= 201 && error <= 299) || (error >= 401 && error <= 499);
 }
 
-std::shared_ptr<HttpResponseMessage> ToResponse(QNetworkReply& reply, const QUrl& uri)
+// How much of a reply the network layer may hold before it is taken over: the network layer reads
+// no further ahead, so a reply cut off for its size has not been read much beyond the limit.
+constexpr qint64 ReadAheadBytes = 256 * 1024;
+
+// The content taken over so far is received; the rest is still in the reply.
+std::shared_ptr<HttpResponseMessage> ToResponse(QNetworkReply& reply, const QUrl& uri, QByteArray received)
 {
     auto response = std::make_shared<HttpResponseMessage>();
     response->StatusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response->ReasonPhrase = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
     response->Headers = reply.rawHeaderPairs();
-    response->Content = reply.readAll();
+    received += reply.readAll();
+    response->Content = std::move(received);
     response->RequestUri = uri;
     return response;
 }
@@ -151,7 +157,11 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
             std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(
                 reply, [](QNetworkReply* r) { r->deleteLater(); });
 
-            // A reply larger than any the service sends is cut off before it fills the memory.
+            // A reply larger than any the service sends is cut off while it arrives: its content is
+            // taken over as it comes, the network layer reads only a little ahead of that, and the
+            // attempt is aborted once the announced length or what came exceeds the limit.
+            reply->setReadBufferSize(ReadAheadBytes);
+            auto received = std::make_shared<QByteArray>();
             auto tooLarge = std::make_shared<bool>(false);
             auto refuseWhenTooLarge = [reply, tooLarge, maxContentLength](qint64 length) {
                 if (length > maxContentLength && !*tooLarge) {
@@ -165,8 +175,12 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
                 if (announced)
                     refuseWhenTooLarge(length);
             });
-            QObject::connect(reply, &QNetworkReply::readyRead, reply,
-                             [reply, refuseWhenTooLarge] { refuseWhenTooLarge(reply->bytesAvailable()); });
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, received, tooLarge, refuseWhenTooLarge] {
+                if (*tooLarge)
+                    return;
+                received->append(reply->readAll());
+                refuseWhenTooLarge(received->size());
+            });
 
             std::unique_ptr<ITimer> timer;
             if (timeout > 0) {
@@ -185,7 +199,7 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
                 // The same request would bring the same reply again.
                 done = true;
             } else if (ProducedResponse(*reply)) {
-                response = ToResponse(*reply, uri);
+                response = ToResponse(*reply, uri, std::move(*received));
                 done = response->IsSuccessStatusCode() || response->StatusCode == 404;
             }
         } catch (...) {

@@ -93,7 +93,7 @@ Item {
 
             // A row far down comes to the top edge.
             list.ScrollIntoView("r30", 1)
-            compare(topRow(list), 31)
+            tryVerify(function() { return topRow(list) === 31 }, 2000, "r30 at the top")
 
             // Nothing to scroll to: nothing moves.
             list.ScrollIntoView(null, 1)
