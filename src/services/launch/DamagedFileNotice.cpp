@@ -39,7 +39,7 @@ QCoro::Task<> DamagedFileNotice::HandlePendingAsync()
             message = Strings::DamagedSettingsMessage().arg(kept);
         }
         if (_f.Dialogs) {
-            auto shown = _f.Dialogs->ShowMessageDialog(Strings::DamagedFileTitle(), message);
+            auto shown = _f.Dialogs->ShowMessageDialog(Strings::DamagedFileTitle(), message, Strings::ButtonOkText(), {});
             co_await shown;
         }
     }

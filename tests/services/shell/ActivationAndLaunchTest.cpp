@@ -417,6 +417,7 @@ TEST_F(ActivationFixture, AnUnreadableDatabaseIsToldOnceAndTheAccountsFavourites
     Async::WaitFor(notice.HandlePendingAsync());
     ASSERT_EQ(shown->All.size(), 1);
     EXPECT_EQ(shown->All[0].Title, Localization::Strings::DamagedFileTitle());
+    EXPECT_EQ(shown->All[0].Primary, Localization::Strings::ButtonOkText());
     const QStringList kept = QDir(folder.path()).entryList({u"qorvDB.damaged-*.sqlite"_s});
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(shown->All[0].Message, Localization::Strings::DamagedDatabaseSignedInMessage().arg(
