@@ -5,11 +5,14 @@
 #include "data/database/SqliteException.h"
 #include "foundation/helpers/DamagedFiles.h"
 
+#include "common/FileModes.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <future>
 #include <thread>
 
@@ -306,6 +309,31 @@ TEST(DatabaseContext, AFailureThatIsNotAboutTheFileMovesNothing)
     EXPECT_THROW(context.GetConnection(), SqliteException);
     EXPECT_FALSE(DamagedFiles::Instance().HasPending());
     EXPECT_TRUE(QFileInfo(context.DatabasePath()).isDir());
+}
+
+TEST(DatabaseContext, TheDatabaseAndItsLogsAreTheOwnersOnly)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(u"share/Qorvalynx"_s);
+    auto context = std::make_shared<DatabaseContext>(folder);
+    BaseDataAccess<TagRow> tags(context);
+    tags.Add({TagRow{u"private"_s, 0}});
+    const QString path = context->DatabasePath();
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(folder), 0700);
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(root.filePath(u"share"_s)), 0700);
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(path), 0600);
+    ASSERT_TRUE(QFile::exists(path + u"-wal"_s));
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(path + u"-wal"_s), 0600);
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(path + u"-shm"_s), 0600);
+    SqliteConnection::Release(path);
+
+    // Files an earlier version left readable by others are narrowed before the next open.
+    for (const QString& file : QStringList{path, path + u"-wal"_s, path + u"-shm"_s})
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    auto again = std::make_shared<DatabaseContext>(folder);
+    EXPECT_TRUE(BaseDataAccess<TagRow>(again).ContainsKey(u"private"_s));
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(path), 0600);
+    SqliteConnection::Release(path);
 }
 
 TEST(SqliteConnection, SharedPerPathAndInWalMode)

@@ -100,10 +100,11 @@ protected:
         SampleServiceTest::TearDown();
     }
 
-    std::shared_ptr<Infrastructure::HttpHelper> MakeHelper(std::shared_ptr<Infrastructure::ITimerFactory> timers)
+    std::shared_ptr<Infrastructure::HttpHelper> MakeHelper(std::shared_ptr<Infrastructure::ITimerFactory> timers,
+                                                           Infrastructure::ReplyLimits limits = {})
     {
         return std::make_shared<Infrastructure::HttpHelper>(std::make_shared<Platform::FakeSleeper>(), nullptr,
-                                                            std::move(timers));
+                                                            std::move(timers), limits);
     }
     std::unique_ptr<DataService> MakeService(std::shared_ptr<Infrastructure::HttpHelper> transport)
     {
@@ -181,17 +182,17 @@ TEST_F(FaultTest, ABodyLargerThanAnyReplyIsCutOffWhileItArrives)
     EXPECT_FALSE(RunTask(service->GetListLiveAsync(u"football"_s)));
     // What left the service before the client hung up: its limit and what the network buffers hold.
     EXPECT_GT(Server().HugeBytesSent(), 0);
-    EXPECT_LT(Server().HugeBytesSent(), Infrastructure::HttpHelper::DefaultMaxContentLength + 16LL * 1024 * 1024);
+    EXPECT_LT(Server().HugeBytesSent(), Infrastructure::ReplyLimits::DefaultMaxReplySize + 16LL * 1024 * 1024);
 
-    // A smaller limit cuts a plain 20 MB reply too, and a reply within it is read whole.
-    helper->SetMaxContentLength(4 * 1024 * 1024);
+    // A smaller limit cuts a plain 20 MB reply early, and a reply within it is read whole.
+    auto small = MakeService(MakeHelper(nullptr, {4 * 1024 * 1024, Infrastructure::ReplyLimits::DefaultTransferTimeout}));
     faults.HugeBytes = FaultSettings::DefaultHugeBytes;
     Server().SetFaults(faults);
     const qint64 before = Server().HugeBytesSent();
-    EXPECT_FALSE(RunTask(service->GetListLiveAsync(u"football"_s)));
-    EXPECT_LT(Server().HugeBytesSent() - before, FaultSettings::DefaultHugeBytes);
+    EXPECT_FALSE(RunTask(small->GetListLiveAsync(u"football"_s)));
+    EXPECT_LT(Server().HugeBytesSent() - before, 12LL * 1024 * 1024);
     Server().ClearFaults();
-    EXPECT_EQ(EventIds(RunTask(service->GetListLiveAsync(u"football"_s))), expectedLive);
+    EXPECT_EQ(EventIds(RunTask(small->GetListLiveAsync(u"football"_s))), expectedLive);
 }
 
 TEST_F(FaultTest, ALateReplyIsReadAndOneLaterThanTheTimeLimitGivesNull)

@@ -9,6 +9,7 @@
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QTimeZone>
 #include <QTimer>
@@ -39,6 +40,11 @@ SampleServer::SampleServer(SampleServerOptions options, QObject* parent)
     : QAbstractHttpServer(parent), _options(std::move(options)), _world(_options.Seed), _schedule(_world),
       _records(_schedule), _faultRandom(Hash({_options.Seed, 0xFA017}))
 {
+    if (_options.PushToken.isEmpty()) {
+        quint32 words[4];
+        QRandomGenerator::system()->fillRange(words);
+        _options.PushToken = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof(words)).toHex());
+    }
     AddAppEndpoints(*this);
     AddListEndpoints(*this);
     AddEventEndpoints(*this);
@@ -70,7 +76,8 @@ void SampleServer::AddRoute(const QByteArray& method, const QString& pathTemplat
 }
 
 SampleReply SampleServer::Dispatch(const QByteArray& method, const QString& encodedPath, const QByteArray& body,
-                                   const QString& origin, const QUrlQuery& query) const
+                                   const QString& origin, const QUrlQuery& query,
+                                   const QHash<QByteArray, QByteArray>& headers) const
 {
     // Split the encoded path first, so that an encoded "/" stays inside its segment.
     QStringList segments = encodedPath.split(u'/', Qt::SkipEmptyParts);
@@ -93,6 +100,7 @@ SampleReply SampleServer::Dispatch(const QByteArray& method, const QString& enco
         request.Body = body;
         request.Origin = origin;
         request.Query = query;
+        request.Headers = headers;
         request.Now = Now();
         try {
             return route.Handler(request);
@@ -139,8 +147,11 @@ bool SampleServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
     if (host.isEmpty())
         host = u"127.0.0.1:"_s + QString::number(_port);
     const QUrl url = request.url();
+    QHash<QByteArray, QByteArray> headers;
+    for (const auto& [name, value] : request.headers())
+        headers.insert(name.toLower(), value);
     const QString path = url.path(QUrl::FullyEncoded);
-    auto dispatch = [&] { return Dispatch(method, path, request.body(), u"http://"_s + host, QUrlQuery(url)); };
+    auto dispatch = [&] { return Dispatch(method, path, request.body(), u"http://"_s + host, QUrlQuery(url), headers); };
     // The development endpoints stay reachable whatever faults are on, so that they can be switched off.
     if (!path.startsWith(u"/dev/"_s)) {
         if (const auto fault = NextFault()) {

@@ -2,6 +2,7 @@
 
 #include "data/database/SqliteException.h"
 #include "foundation/helpers/DamagedFiles.h"
+#include "foundation/helpers/PrivateFiles.h"
 #include "foundation/infrastructure/SystemClock.h"
 
 #include <QDateTime>
@@ -15,12 +16,12 @@
 namespace Qorvalynx::Database {
 
 DatabaseContext::DatabaseContext()
-    : DatabaseContext(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+    : DatabaseContext(Helpers::PrivateFiles::ApplicationDataFolder())
 {
 }
 
 DatabaseContext::DatabaseContext(std::shared_ptr<const Infrastructure::IClock> clock)
-    : DatabaseContext(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), std::move(clock))
+    : DatabaseContext(Helpers::PrivateFiles::ApplicationDataFolder(), std::move(clock))
 {
 }
 
@@ -34,6 +35,14 @@ DatabaseContext::DatabaseContext(const QString& folder, std::shared_ptr<const In
 
 std::shared_ptr<SqliteConnection> DatabaseContext::GetConnection() const
 {
+    // The database is the user's alone: before SQLite first opens it, its folder is made owner-only
+    // and the file created 0600 (SQLite gives its write-ahead log and shared-memory files the
+    // database file's mode); files an earlier version left readable are narrowed.
+    std::call_once(*_privateFilesPrepared, [this] {
+        Helpers::PrivateFiles::PrepareOwnerOnlyFile(_databasePath);
+        Helpers::PrivateFiles::RestrictToOwner(_databasePath + QStringLiteral("-wal"));
+        Helpers::PrivateFiles::RestrictToOwner(_databasePath + QStringLiteral("-shm"));
+    });
     try {
         return SqliteConnection::Get(_databasePath);
     } catch (const SqliteException& error) {
@@ -55,6 +64,8 @@ std::shared_ptr<SqliteConnection> DatabaseContext::GetConnection() const
                 .isNull())
             throw;
     }
+    // The new database is owner-only too.
+    Helpers::PrivateFiles::PrepareOwnerOnlyFile(_databasePath);
     return SqliteConnection::Get(_databasePath);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/async/AsyncSemaphore.h"
+#include "foundation/http/BoundedNetworkAccessManager.h"
 #include "foundation/http/HttpResponseMessage.h"
 #include "foundation/http/NameValueCollection.h"
 #include "foundation/infrastructure/IRandom.h"
@@ -14,7 +15,6 @@
 #include <optional>
 
 class QIODevice;
-class QNetworkAccessManager;
 
 namespace Qorvalynx::Infrastructure {
 
@@ -46,9 +46,14 @@ private:
 // with the reply of the last attempt that produced one, or with none (null). TLS certificate
 // checks are never switched off.
 //
-// A reply whose content would exceed MaxContentLength is not read: the attempt is aborted as
-// soon as the announced length or the content received goes over it, no further attempt is
-// made, and the request completes with the reply of an earlier attempt, or none.
+// Every reply is bounded (ReplyLimits): one that stops transferring for the transfer time-out (a
+// PUT too, which has no limit on its whole length) is aborted and the attempt counts as failed.
+// A reply whose content would exceed the size cap is not read: its content is taken over as it
+// arrives with the network layer reading only a little ahead, the attempt is aborted as soon as
+// the announced length or what came goes over the cap, no further attempt is made (the same
+// request would bring the same reply), and the request completes with the reply of an earlier
+// attempt, or none. Redirects are followed only within the request's origin (scheme, host and
+// port), so a body or header never travels to another host.
 //
 // The number of attempts is bound to each request when it is started: pass it with the
 // request, or it is the NumberOfRetries in force at that moment; no request changes another's.
@@ -60,14 +65,12 @@ public:
     static constexpr int DefaultTimeout = 15000;
     static constexpr int DefaultPutTimeout = 0;
     static constexpr int DefaultNumberOfRetries = 3;
-    // Four times the largest reply of the service (a busy day's match list of a few megabytes).
-    static constexpr qint64 DefaultMaxContentLength = 16 * 1024 * 1024;
 
     using Response = std::shared_ptr<HttpResponseMessage>;
 
     // Defaults: the Qt sleeper, random source and timers, and a network manager of its own.
     HttpHelper(std::shared_ptr<ISleeper> sleeper = nullptr, std::shared_ptr<IRandom> random = nullptr,
-               std::shared_ptr<ITimerFactory> timerFactory = nullptr);
+               std::shared_ptr<ITimerFactory> timerFactory = nullptr, ReplyLimits limits = {});
     ~HttpHelper();
     HttpHelper(const HttpHelper&) = delete;
     HttpHelper& operator=(const HttpHelper&) = delete;
@@ -95,9 +98,7 @@ public:
     int NumberOfRetries() const { return _numberOfRetries; }
     void SetNumberOfRetries(int value);
 
-    // The largest reply content read, in bytes, for requests started from now on.
-    qint64 MaxContentLength() const { return _maxContentLength; }
-    void SetMaxContentLength(qint64 bytes) { _maxContentLength = bytes; }
+    const ReplyLimits& Limits() const { return _httpClient->Limits(); }
 
     // Requests holding a slot now.
     int RunningRequests() const;
@@ -113,10 +114,9 @@ private:
     std::shared_ptr<ISleeper> _sleeper;
     std::shared_ptr<IRandom> _random;
     std::shared_ptr<ITimerFactory> _timerFactory;
-    std::unique_ptr<QNetworkAccessManager> _httpClient;
+    std::unique_ptr<BoundedNetworkAccessManager> _httpClient;
     std::unique_ptr<Async::AsyncSemaphore> _throttler;
     int _numberOfRetries = DefaultNumberOfRetries;
-    qint64 _maxContentLength = DefaultMaxContentLength;
 };
 
 } // namespace Qorvalynx::Infrastructure

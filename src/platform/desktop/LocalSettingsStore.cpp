@@ -1,6 +1,7 @@
 #include "platform/desktop/LocalSettingsStore.h"
 
 #include "foundation/helpers/DamagedFiles.h"
+#include "foundation/helpers/PrivateFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -124,12 +125,18 @@ LocalSettingsStore::LocalSettingsStore(const QString& filePath)
 {
     if (filePath.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    // The settings are the user's alone: an owner-only folder, and the file created 0600 before
+    // SQLite opens it (its write-ahead log and shared-memory files take the same mode).
+    Helpers::PrivateFiles::PrepareOwnerOnlyFile(filePath);
+    Helpers::PrivateFiles::RestrictToOwner(filePath + u"-wal"_s);
+    Helpers::PrivateFiles::RestrictToOwner(filePath + u"-shm"_s);
     if (OpenFile(filePath) == Unreadable) {
-        // Not a settings file SQLite can read: kept aside with the date in its name, and a new one
-        // is made, so that settings are stored again from now on.
-        if (!Helpers::DamagedFiles::Instance().MoveAsideAndReport(Helpers::DamagedFiles::Kind::Settings, filePath).isNull())
+        // Not a settings file SQLite can read: kept aside with the date in its name, and a new
+        // owner-only one is made, so that settings are stored again from now on.
+        if (!Helpers::DamagedFiles::Instance().MoveAsideAndReport(Helpers::DamagedFiles::Kind::Settings, filePath).isNull()) {
+            Helpers::PrivateFiles::PrepareOwnerOnlyFile(filePath);
             OpenFile(filePath);
+        }
     }
     if (!_db)
         return;
@@ -180,7 +187,7 @@ std::shared_ptr<Settings::IApplicationDataContainer> LocalSettingsStore::CreateI
 
 QString LocalSettingsStore::DefaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) % u"/settings.sqlite"_s;
+    return Helpers::PrivateFiles::ApplicationDataFolder() % u"/settings.sqlite"_s;
 }
 
 void LocalSettingsStore::Execute(const char* sql)

@@ -17,6 +17,7 @@
 #include "services/social/FacebookSessionClient.h"
 #include "services/social/GoogleSessionClient.h"
 #include "services/social/ISignInHttpClient.h"
+#include "services/social/SignInCommon.h"
 #include "services/social/TwitterSessionClient.h"
 
 using namespace Qt::StringLiterals;
@@ -240,12 +241,19 @@ QCoro::Task<bool> SocialMediaClient::RunLoginAsync(SocialMediaType type, std::sh
     try {
         token.ThrowIfCancellationRequested();
         if (type == SocialMediaType::Qorvalynx) {
-            auto request = _impl->DataService->PostAuthLoginAsync(_loginCredientials->Username(), _loginCredientials->Password());
+            // The reply is read whatever its status: a refusal carries the service's explanation.
+            auto status = std::make_shared<int>(0);
+            auto request = _impl->DataService->PostAuthLoginAsync(_loginCredientials->Username(), _loginCredientials->Password(),
+                                                                  [status](int code) { *status = code; });
             auto reply = co_await request;
             token.ThrowIfCancellationRequested();
-            if (reply && !reply->Message.isNull()) {
-                errorText = reply->Message;
-            } else if (reply && !reply->Token.isEmpty()) {
+            // Only a success status with a token signs in (the service may add a note such as "OK");
+            // anything else fails, with the service's message when it gave one.
+            const bool accepted = *status >= 200 && *status <= 299;
+            if (!accepted || !reply || reply->Token.isEmpty()) {
+                if (reply && !reply->Message.trimmed().isEmpty())
+                    errorText = reply->Message;
+            } else {
                 SetIsSocialLoggedIn(true);
                 SetLoggedInType(SocialMediaType::Qorvalynx.Type());
                 SetAccessToken(reply->Token);
@@ -301,6 +309,11 @@ QCoro::Task<bool> SocialMediaClient::RunLoginAsync(SocialMediaType type, std::sh
     } catch (const Async::OperationCanceledException&) {
         success = false;
         showError = false;
+    } catch (const SignIn::SignInRefusedException& refused) {
+        // The provider said no (the user declined, the application is not allowed ...): its own words.
+        if (!refused.ProviderMessage().isEmpty())
+            errorText = refused.ProviderMessage();
+        success = false;
     } catch (...) {
         // A provider, service or network failure ends the sign-in with the general error text.
         Infrastructure::ExceptionLogger::HandleException(std::current_exception());

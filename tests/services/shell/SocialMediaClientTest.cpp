@@ -4,6 +4,7 @@
 #include "api/model/AuthLoginResponse.h"
 #include "foundation/async/WaitFor.h"
 #include "localization/Strings.h"
+#include "services/social/SignInCommon.h"
 #include "services/social/SocialMediaClient.h"
 
 using namespace Qorvalynx;
@@ -20,12 +21,15 @@ public:
     using SocialMediaClient::SocialMediaClient;
     std::optional<ProviderSession> Session;
     std::function<void()> DuringFlow;
+    QString Refusal; // not null: the provider refuses with this message
 
 protected:
     QCoro::Task<std::optional<ProviderSession>> SignInWithProviderAsync(SocialMediaType, Async::CancellationToken) override
     {
         if (DuringFlow)
             DuringFlow();
+        if (!Refusal.isNull())
+            throw SignIn::SignInRefusedException(Refusal);
         auto session = Session;
         co_return session;
     }
@@ -115,8 +119,10 @@ TEST_F(SocialFixture, LoginProviderObject)
 TEST_F(SocialFixture, OwnAccountRefusalShowsTheServiceMessage)
 {
     auto client = Make();
+    // The service refuses with its own explanation in the body of a 401.
     data->AuthLoginResult = std::make_shared<API::Model::AuthLoginResponse>();
     data->AuthLoginResult->Message = u"Wrong password"_s;
+    data->AuthLoginStatus = 401;
     client->LoginCredientials().SetUsername(u"a@b.c"_s);
     client->LoginCredientials().SetPassword(u"pw"_s);
     int failures = 0;
@@ -130,6 +136,23 @@ TEST_F(SocialFixture, OwnAccountRefusalShowsTheServiceMessage)
     EXPECT_TRUE(client->LoginCredientials().Password().isEmpty());
 }
 
+TEST_F(SocialFixture, AProviderRefusalEndsTheSignInWithTheProvidersMessage)
+{
+    auto client = Make();
+    client->Refusal = u"Blocked by your administrator"_s;
+    int failures = 0;
+    QObject::connect(client.get(), &SocialMediaClient::LoginFailed, [&] { ++failures; });
+    EXPECT_FALSE(Async::WaitFor(client->LoginAsync(SocialMediaType::GooglePlus)));
+    EXPECT_EQ(failures, 1);
+    ASSERT_EQ(messages->Shown.size(), 1);
+    EXPECT_EQ(messages->Shown[0], qMakePair(u"Blocked by your administrator"_s, 3000));
+    EXPECT_EQ(client->LoginState(), LoginState::LoggedOut);
+    // A refusal without words shows the general text.
+    client->Refusal = u""_s;
+    EXPECT_FALSE(Async::WaitFor(client->LoginAsync(SocialMediaType::Facebook)));
+    EXPECT_EQ(messages->Shown.value(1).first, Localization::Strings::LoginPageViewLoginErrorMessage());
+}
+
 TEST_F(SocialFixture, OwnAccountReplyWithoutTokenFails)
 {
     auto client = Make();
@@ -140,6 +163,23 @@ TEST_F(SocialFixture, OwnAccountReplyWithoutTokenFails)
     // A network failure (no reply) fails the same way.
     data->AuthLoginResult.reset();
     EXPECT_FALSE(Async::WaitFor(client->LoginAsync(SocialMediaType::Qorvalynx)));
+    // A reply that is not a success never signs in, whatever it carries.
+    data->AuthLoginResult = std::make_shared<API::Model::AuthLoginResponse>();
+    data->AuthLoginResult->Token = u"t"_s;
+    data->AuthLoginStatus = 500;
+    EXPECT_FALSE(Async::WaitFor(client->LoginAsync(SocialMediaType::Qorvalynx)));
+    EXPECT_FALSE(client->IsSocialLoggedIn());
+    EXPECT_TRUE(client->AccessToken().isEmpty());
+    EXPECT_EQ(messages->Shown.last().first, Localization::Strings::LoginPageViewLoginErrorMessage());
+
+    // A success with a token signs in, also when the service adds a note to it.
+    data->AuthLoginResult->Message = u"OK"_s;
+    data->AuthLoginResult->FullName = u"Test User"_s;
+    data->AuthLoginStatus = 200;
+    EXPECT_TRUE(Async::WaitFor(client->LoginAsync(SocialMediaType::Qorvalynx)));
+    EXPECT_TRUE(client->IsLoggedIn());
+    EXPECT_EQ(client->CurrentUser(), u"Test User"_s);
+    EXPECT_EQ(client->AccessToken(), u"t"_s);
 }
 
 TEST_F(SocialFixture, FailedFirstSynchronisationClearsTheSession)
