@@ -280,7 +280,8 @@ TEST(SampleServiceFaults, TheProgramTakesFaultsFromItsOptionsAndSwitchesThemOffW
     while (!line.contains('\n') && process.waitForReadyRead(10000))
         line += process.readAllStandardOutput();
     ASSERT_TRUE(line.startsWith("listening 127.0.0.1:")) << line.toStdString();
-    const int port = line.trimmed().mid(int(qstrlen("listening 127.0.0.1:"))).toInt();
+    const int port = line.left(line.indexOf('\n')).trimmed().mid(int(qstrlen("listening 127.0.0.1:"))).toInt();
+    ASSERT_GT(port, 0);
     const QUrl live(u"http://127.0.0.1:%1/mobile/v4/list/live/tennis"_s.arg(port));
     const QUrl control(u"http://127.0.0.1:%1/dev/faults"_s.arg(port));
 
