@@ -90,6 +90,7 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
         StringId::InfoBoxNotificationsDisabledUntil, StringId::DisableNotificationsDialogUntilEight,
         StringId::LoginPageViewSessionExpiredMessage, StringId::DetailsViewTennisWinner,
         StringId::IncidentsInjuryTime, StringId::PlayerRatingsInfoMessage, StringId::RatingBarStarAccessibleName,
+        StringId::DamagedDatabaseMessage, StringId::DamagedDatabaseSignedInMessage, StringId::DamagedSettingsMessage,
     };
     int withPlaceholder = 0;
     for (int i = 0; i < StringCount; ++i)
