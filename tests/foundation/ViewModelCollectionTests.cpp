@@ -46,16 +46,6 @@ std::vector<QString> Titles(const ViewModelCollection& list)
     return titles;
 }
 
-std::vector<QString> ValueChanges(const QSignalSpy& spy)
-{
-    std::vector<QString> names;
-    for (const auto& call : spy) {
-        if (call.at(0).toString() != u"Context"_s)
-            names.push_back(call.at(0).toString());
-    }
-    return names;
-}
-
 ViewModelCollection::Items Items(std::initializer_list<ViewModelCollection::Item> items)
 {
     return ViewModelCollection::Items(items);
@@ -84,11 +74,11 @@ TEST(ViewModelCollectionTest, MergeThatKeepsTheShapeUpdatesInPlaceAndNotifiesOnl
     EXPECT_EQ(list.At(0), header);
     EXPECT_EQ(list.At(1), row1);
     EXPECT_EQ(list.At(2), row2);
-    // Each row takes over the new context and the fresh record (announced as "Context" and
-    // "Model"); of the values, only the changed Score notifies.
+    // Each row keeps its record (the fresh one is equal by id); only the changed Score notifies.
     EXPECT_EQ(headerChanges.count(), 0);
-    EXPECT_EQ(ValueChanges(row2Changes), std::vector<QString> { u"Model"_s });
-    EXPECT_EQ(ValueChanges(row1Changes), (std::vector<QString> { u"Model"_s, u"Score"_s }));
+    EXPECT_EQ(row2Changes.count(), 0);
+    ASSERT_EQ(row1Changes.count(), 1);
+    EXPECT_EQ(row1Changes.at(0).at(0).toString(), u"Score"_s);
     EXPECT_EQ(row1->Score(), 5);
 }
 
