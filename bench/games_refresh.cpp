@@ -14,7 +14,8 @@
 //   render_ms     the software renderer's drawing of that frame (a render thread's work with a GPU)
 // The benchmark's own time is the main thread's whole refresh of the shown tab plus polish and sync.
 // Counters: delegates_created (new delegate objects per refresh), rows_rebound (rows on screen that
-// got another delegate), notifications (property changes the shown rows raised per refresh).
+// got another delegate), notifications (property changes the shown rows raised per refresh), and the
+// process's resident and anonymous memory with both lists loaded (rss_MB, anon_MB).
 #include "Records.h"
 #include "Schedule.h"
 #include "World.h"
@@ -60,6 +61,7 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -83,6 +85,23 @@ namespace {
 constexpr int MatchCount = 500;
 constexpr int TournamentCount = 60;
 constexpr int FootballIndex = 0;
+
+// The resident and anonymous memory of this process, in MB (from /proc/self/status).
+std::pair<double, double> ResidentAndAnonymousMb()
+{
+    QFile status(u"/proc/self/status"_s);
+    double resident = 0, anonymous = 0;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() >= 2 && fields[0] == "VmRSS:")
+                resident = fields[1].toDouble() / 1024;
+            else if (fields.size() >= 2 && fields[0] == "RssAnon:")
+                anonymous = fields[1].toDouble() / 1024;
+        }
+    }
+    return { resident, anonymous };
+}
 
 // The main thread's CPU time in milliseconds.
 double ThreadCpuMs()
@@ -390,13 +409,16 @@ void RefreshOnce(benchmark::State& state, bool changed)
     double mergeSum = 0, shownSum = 0;
     Scene::Frame frameSum;
     int createdSum = 0, reboundSum = 0, notificationsSum = 0;
+    int iteration = 0;
     for (auto _ : state) {
         if (changed)
             scene.Replies().Advance();
         auto headlessReply = scene.Replies().Reply();
         auto shownReply = scene.Replies().Reply();
 
-        const double merge = scene.Refresh(scene.Headless(), std::move(headlessReply));
+        // The two tabs take turns at going first, so that neither always finds the caches warm.
+        const bool headlessFirst = (iteration++ % 2) == 0;
+        double merge = headlessFirst ? scene.Refresh(scene.Headless(), std::move(headlessReply)) : 0;
 
         const auto before = scene.Delegates();
         QSet<QQuickItem*> known;
@@ -406,6 +428,8 @@ void RefreshOnce(benchmark::State& state, bool changed)
         const double shown = scene.Refresh(scene.Shown(), std::move(shownReply));
         const Scene::Frame frame = scene.DrawFrame();
         const auto after = scene.Delegates();
+        if (!headlessFirst)
+            merge = scene.Refresh(scene.Headless(), std::move(headlessReply));
 
         int created = 0, rebound = 0;
         for (const auto& [row, delegate] : after) {
@@ -428,6 +452,10 @@ void RefreshOnce(benchmark::State& state, bool changed)
     Report(state, mergeSum, shownSum, frameSum, createdSum, reboundSum, notificationsSum);
     state.counters["rows"] = double(scene.Shown().Rows());
     state.counters["reply_MB"] = double(scene.Replies().Bytes()) / 1e6;
+    // The whole process: both tabs with their 560 rows, the window and its delegates, the replies.
+    const auto [resident, anonymous] = ResidentAndAnonymousMb();
+    state.counters["rss_MB"] = resident;
+    state.counters["anon_MB"] = anonymous;
 }
 
 void LiveRefreshTenPercentChanged(benchmark::State& state)
