@@ -331,13 +331,13 @@ QCoro::Task<> GamesTabViewModel::LoadLiveGamesAsync()
                 const QSet<int> pinned = PinnedTournamentIds();
                 // The rows on screen now: the worker compares the new rows with them, so that the merge
                 // passes over the rows that did not change.
-                auto current = _liveItems ? _liveItems->ItemList() : ViewModelCollection::Items();
-                auto build = Async::RunOnThreadPool([reply, pinned, current = std::move(current)]() {
+                auto shown = _liveItems ? _liveItems->ItemList() : ViewModelCollection::Items();
+                auto build = Async::RunOnThreadPool([reply, pinned, shown = std::move(shown)]() {
                     const auto events = HomeListRules::PinnedTournamentsFirst(reply->ToFlatList(), pinned);
                     auto rows = Items::ViewModelHelper::CreateViewModelCollection(Contexts::ApplicationContext::AllGames,
                                                                                   std::optional<QList<std::shared_ptr<API::Model::Event>>>(events), true);
                     if (rows)
-                        ViewModelCollection::PrepareMerge(current, rows->ItemList());
+                        ViewModelCollection::PrepareMerge(shown, rows->ItemList());
                     return rows;
                 });
                 auto rows = co_await build;
