@@ -470,8 +470,11 @@ void LiveRefreshNothingChanged(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(LiveRefreshTenPercentChanged)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(LiveRefreshNothingChanged)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// A fixed count of refreshes: each takes far longer than what it measures (two replies read, a second
+// tab refreshed, the delegates looked up, the frame drawn), so a minimum of measured time would run for
+// minutes. Repeat with --benchmark_repetitions and compare medians.
+BENCHMARK(LiveRefreshTenPercentChanged)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(LiveRefreshNothingChanged)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
 int main(int argc, char** argv)
 {
