@@ -34,6 +34,14 @@ public:
         ++updates;
     }
 
+    // All of its state but the test's counter lives in its values.
+    bool HasSameValuesAs(const ViewModel& newItem) const override { return HasSameStoredValues(newItem); }
+    void ReleaseData(ReleasedData& into) override
+    {
+        into.Values.push_back(TakeStoredValues());
+        ReleaseRecords(into);
+    }
+
     int updates = 0;
 };
 

@@ -7,7 +7,11 @@
 #include "foundation/mvvm/ViewModelCollection.h"
 
 #include <QAbstractItemModelTester>
+#include <QJSEngine>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 using namespace Qorvalynx::ViewModels;
 using namespace Qorvalynx::Tests;
@@ -46,16 +50,6 @@ std::vector<QString> Titles(const ViewModelCollection& list)
     return titles;
 }
 
-std::vector<QString> ValueChanges(const QSignalSpy& spy)
-{
-    std::vector<QString> names;
-    for (const auto& call : spy) {
-        if (call.at(0).toString() != u"Context"_s)
-            names.push_back(call.at(0).toString());
-    }
-    return names;
-}
-
 ViewModelCollection::Items Items(std::initializer_list<ViewModelCollection::Item> items)
 {
     return ViewModelCollection::Items(items);
@@ -84,11 +78,11 @@ TEST(ViewModelCollectionTest, MergeThatKeepsTheShapeUpdatesInPlaceAndNotifiesOnl
     EXPECT_EQ(list.At(0), header);
     EXPECT_EQ(list.At(1), row1);
     EXPECT_EQ(list.At(2), row2);
-    // Each row takes over the new context and the fresh record (announced as "Context" and
-    // "Model"); of the values, only the changed Score notifies.
+    // Each row keeps its record (the fresh one is equal by id); only the changed Score notifies.
     EXPECT_EQ(headerChanges.count(), 0);
-    EXPECT_EQ(ValueChanges(row2Changes), std::vector<QString> { u"Model"_s });
-    EXPECT_EQ(ValueChanges(row1Changes), (std::vector<QString> { u"Model"_s, u"Score"_s }));
+    EXPECT_EQ(row2Changes.count(), 0);
+    ASSERT_EQ(row1Changes.count(), 1);
+    EXPECT_EQ(row1Changes.at(0).at(0).toString(), u"Score"_s);
     EXPECT_EQ(row1->Score(), 5);
 }
 
@@ -271,4 +265,81 @@ TEST(ViewModelCollectionTest, RowThatDeclinesTheNewValuesIsReplacedWhereItStands
     EXPECT_EQ(list.At(2), again);
     EXPECT_EQ(list.At(1), finished);
     EXPECT_FALSE(ViewModelCollection::RefreshItem(r1.get(), again.get()));
+}
+
+TEST(ViewModelCollectionTest, PreparedMergeLeavesUnchangedRowsAloneAndMergesChangedOnesInFull)
+{
+    auto same = MakeRow(1, u"one"_s, 1);
+    auto scored = MakeRow(2, u"two"_s, 2);
+    auto touched = MakeRow(3, u"three"_s, 3);
+    ViewModelCollection list(Items({ MakeHeader(u"A"_s), same, scored, touched }));
+    const auto firstRecord = same->Model();
+    QSignalSpy sameChanges(same.get(), &Qorvalynx::Infrastructure::PropertyChangedBase::PropertyChanged);
+    QSignalSpy scoredChanges(scored.get(), &Qorvalynx::Infrastructure::PropertyChangedBase::PropertyChanged);
+
+    // Built and compared away from the list, as a refresh does on a worker.
+    const auto fresh = Items({ MakeHeader(u"A"_s), MakeRow(1, u"one"_s, 1), MakeRow(2, u"two"_s, 5), MakeRow(3, u"three"_s, 3) });
+    ViewModelCollection::PrepareMerge(list.ItemList(), fresh);
+    // A row that changes between the comparison and the merge is merged in full.
+    touched->SetTitle(u"changed meanwhile"_s);
+
+    WaitFor(list.Update(fresh));
+
+    EXPECT_EQ(same->updates, 0) << "an unchanged row is passed over";
+    EXPECT_EQ(sameChanges.count(), 0);
+    EXPECT_EQ(same->Model(), firstRecord);
+    EXPECT_EQ(scored->updates, 1);
+    ASSERT_EQ(scoredChanges.count(), 1);
+    EXPECT_EQ(scoredChanges.at(0).at(0).toString(), u"Score"_s);
+    EXPECT_EQ(touched->updates, 1);
+    EXPECT_EQ(touched->Title(), u"three"_s);
+
+    // A merge that was not prepared compares every row.
+    WaitFor(list.Update(Items({ MakeHeader(u"A"_s), MakeRow(1, u"one"_s, 1), MakeRow(2, u"two"_s, 5), MakeRow(3, u"three"_s, 3) })));
+    EXPECT_EQ(same->updates, 1);
+    EXPECT_EQ(sameChanges.count(), 0);
+}
+
+TEST(ViewModelCollectionTest, RowsAMergeDidNotTakeReleaseTheirDataAndTheListKeepsItsOwn)
+{
+    auto kept = MakeRow(1, u"one"_s, 1);
+    ViewModelCollection list(Items({ kept }));
+    auto unused = MakeRow(1, u"one"_s, 2);
+    auto added = MakeRow(2, u"two"_s, 3);
+    const auto fresh = Items({ unused, added });
+    WaitFor(list.Update(fresh));
+    ASSERT_EQ(list.Count(), 2);
+    ASSERT_EQ(list.At(1), added);
+
+    QPointer<QObject> unusedObject = unused.get();
+    unused.reset();
+    added.reset();
+    ViewModelCollection::ReleaseUnused(fresh);
+    QThreadPool::globalInstance()->waitForDone();
+
+    ASSERT_FALSE(unusedObject.isNull());
+    EXPECT_EQ(static_cast<RowViewModel*>(fresh[0].get())->Title(), QString()) << "its values went to the thread pool";
+    EXPECT_EQ(static_cast<RowViewModel*>(fresh[0].get())->Model(), nullptr);
+    EXPECT_EQ(kept->Title(), u"one"_s);
+    EXPECT_EQ(kept->Score(), 2);
+    EXPECT_EQ(static_cast<RowViewModel*>(list.At(1).get())->Title(), u"two"_s) << "a row the list took keeps its values";
+}
+
+TEST(ViewModelCollectionTest, ARowHandedToScriptStaysTheLists)
+{
+    auto row = MakeRow(1, u"one"_s);
+    QPointer<QObject> watched = row.get();
+    ViewModelCollection list(Items({ row }));
+    row.reset();
+    QJSEngine engine;
+    QQmlEngine::setObjectOwnership(&list, QQmlEngine::CppOwnership);
+    engine.globalObject().setProperty(u"list"_s, engine.newQObject(&list));
+
+    // An object an invokable method returns becomes script's unless its owner says otherwise.
+    engine.evaluate(u"(function() { var row = list.Get(0); return row.Title; })()"_s);
+    engine.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_FALSE(watched.isNull()) << "the garbage collector destroyed a row of the list";
+    EXPECT_EQ(list.At(0).get(), watched.data());
 }

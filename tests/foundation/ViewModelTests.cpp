@@ -78,29 +78,40 @@ TEST(ViewModelContextTest, ValuesAreKeptPerTypeAndPerNameSeparately)
     EXPECT_EQ(context.GetPropertyOfType<std::shared_ptr<Team>>(), nullptr); // a stored empty value
 }
 
-TEST(ModelWrapperTest, UpdateTakesTheFreshRecordAlsoWhenItIsEqualById)
+TEST(ModelWrapperTest, ARecordEqualByIdKeepsTheFirstObjectAndOnlyChangedValuesAreAnnounced)
 {
-    // A refreshed row must show the fresh record (its status, its score), not the first one.
     auto row = MakeRow(7, u"old"_s, 1);
+    const auto first = row->Model();
     auto fresh = MakeRow(7, u"new"_s, 2);
     QSignalSpy spy(row.get(), &PropertyChangedBase::PropertyChanged);
 
     row->Update(static_cast<ViewModel*>(fresh.get()));
 
-    EXPECT_EQ(row->Model(), fresh->Model());
-    EXPECT_EQ(row->Model()->Name, u"new"_s);
+    EXPECT_EQ(row->Model(), first) << "the row keeps its first record object";
+    EXPECT_EQ(row->LatestModel(), fresh->Model()) << "what the latest reply said stays at hand";
     EXPECT_EQ(row->Context(), fresh->Context());
     std::vector<QString> names;
     for (const auto& call : spy)
         names.push_back(call.at(0).toString());
-    EXPECT_EQ(names, (std::vector<QString> { u"Context"_s, u"Model"_s, u"Title"_s, u"Score"_s }));
+    EXPECT_EQ(names, (std::vector<QString> { u"Title"_s, u"Score"_s }));
     EXPECT_EQ(row->Title(), u"new"_s);
     EXPECT_EQ(row->updates, 1);
 
-    // The same record object again announces nothing.
+    // The same values again: nothing at all is announced.
     spy.clear();
-    row->SetModel(fresh->Model());
+    row->Update(static_cast<ViewModel*>(MakeRow(7, u"new"_s, 2).get()));
     EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(row->Model(), first);
+
+    // Another record replaces the wrapped one and is announced with its context.
+    auto other = MakeRow(8, u"new"_s, 2);
+    row->Update(static_cast<ViewModel*>(other.get()));
+    names.clear();
+    for (const auto& call : spy)
+        names.push_back(call.at(0).toString());
+    EXPECT_EQ(names, (std::vector<QString> { u"Context"_s, u"Model"_s }));
+    EXPECT_EQ(row->Model(), other->Model());
+    EXPECT_EQ(row->LatestModel(), other->Model());
 }
 
 TEST(ModelWrapperTest, ForeignViewModelChangesNothingAndUntypedInitializeIsRefused)

@@ -5,6 +5,9 @@
 #include <QMetaMethod>
 #include <QReadWriteLock>
 
+#include <mutex>
+#include <utility>
+
 namespace Qorvalynx::Infrastructure {
 
 namespace {
@@ -81,6 +84,27 @@ bool PropertyChangedBase::HasPropertyChangedReceivers(const QString& propertyNam
     }
     auto it = notifySignals.constFind(propertyName);
     return it != notifySignals.constEnd() && isSignalConnected(it.value());
+}
+
+bool PropertyChangedBase::HasSameStoredValues(const PropertyChangedBase& other) const
+{
+    if (&other == this)
+        return true;
+    std::scoped_lock lock(_bagMutex, other._bagMutex);
+    if (_propertyBackingDictionary.size() != other._propertyBackingDictionary.size())
+        return false;
+    for (auto it = _propertyBackingDictionary.cbegin(); it != _propertyBackingDictionary.cend(); ++it) {
+        const auto theirs = other._propertyBackingDictionary.constFind(it.key());
+        if (theirs == other._propertyBackingDictionary.cend() || !PropertyValuesEqual(it.value(), theirs.value()))
+            return false;
+    }
+    return true;
+}
+
+QHash<QString, QVariant> PropertyChangedBase::TakeStoredValues()
+{
+    QMutexLocker lock(&_bagMutex);
+    return std::exchange(_propertyBackingDictionary, {});
 }
 
 void PropertyChangedBase::NotifyOfPropertyChange(const QString& propertyName)

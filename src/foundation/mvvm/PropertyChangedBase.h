@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <type_traits>
 
 // Declares a bindable property kept in the property bag: a Q_PROPERTY with its own NOTIFY signal
@@ -94,6 +95,7 @@ public:
                 }
                 it.value() = Box(newValue);
             }
+            _valuesVersion.fetch_add(1);
         }
         NotifyOfPropertyChange(propertyName);
         return true;
@@ -106,9 +108,22 @@ public:
         if (PropertyValuesEqual(storage, value))
             return false;
         storage = value;
+        _valuesVersion.fetch_add(1);
         NotifyOfPropertyChange(propertyName);
         return true;
     }
+
+    // Counts the values stored so far (in the bag or, through SetProperty, in fields): a reader that
+    // compared the values can tell later whether any changed since.
+    quint64 ValuesVersion() const { return _valuesVersion.load(); }
+
+    // Whether both bags hold the same names with equal values (texts: null and empty differ; other
+    // values by their own comparison, records held by pointer by identity). Safe from any thread.
+    bool HasSameStoredValues(const PropertyChangedBase& other) const;
+
+    // Moves every stored value out (for an object about to be destroyed: its values can then be
+    // released on another thread). Raises nothing.
+    QHash<QString, QVariant> TakeStoredValues();
 
     // Raises the change on the UI thread, with no comparison.
     void NotifyOfPropertyChange(const QString& propertyName);
@@ -150,6 +165,7 @@ private:
 
     mutable QMutex _bagMutex;
     QHash<QString, QVariant> _propertyBackingDictionary;
+    std::atomic<quint64> _valuesVersion { 0 };
 };
 
 } // namespace Qorvalynx::Infrastructure

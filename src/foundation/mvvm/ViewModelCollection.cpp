@@ -4,6 +4,9 @@
 
 #include <QQmlEngine>
 #include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
 
 #include <typeinfo>
 
@@ -28,13 +31,8 @@ private:
 
 ViewModelCollection::ViewModelCollection(QObject* parent) : QAbstractListModel(parent) {}
 
-ViewModelCollection::ViewModelCollection(Items collection, QObject* parent) : QAbstractListModel(parent)
+ViewModelCollection::ViewModelCollection(Items collection, QObject* parent) : QAbstractListModel(parent), _items(std::move(collection))
 {
-    for (auto& item : collection) {
-        if (item)
-            QQmlEngine::setObjectOwnership(item.get(), QQmlEngine::CppOwnership);
-    }
-    _items = std::move(collection);
 }
 
 ViewModelCollection::~ViewModelCollection() = default;
@@ -56,7 +54,7 @@ QVariant ViewModelCollection::data(const QModelIndex& index, int role) const
     const auto& item = _items[static_cast<size_t>(index.row())];
     switch (role) {
     case ItemRole:
-        return QVariant::fromValue<QObject*>(item.get());
+        return QVariant::fromValue<QObject*>(Exposed(item.get()));
     case TypeNameRole:
         return item ? item->TypeName() : QString();
     default:
@@ -73,7 +71,17 @@ QObject* ViewModelCollection::Get(int index) const
 {
     if (index < 0 || index >= Count())
         return nullptr;
-    return _items[static_cast<size_t>(index)].get();
+    return Exposed(_items[static_cast<size_t>(index)].get());
+}
+
+ViewModel* ViewModelCollection::Exposed(ViewModel* item)
+{
+    // The list owns its rows: whatever script gets one (a row handed on by an invokable method
+    // included), it never becomes script's to destroy. Rows that never reach a view (most of a
+    // refreshed list, which is merged and dropped) are spared the engine's bookkeeping.
+    if (item)
+        QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    return item;
 }
 
 int ViewModelCollection::IndexOf(const ViewModel* item) const
@@ -88,8 +96,6 @@ int ViewModelCollection::IndexOf(const ViewModel* item) const
 void ViewModelCollection::InsertCore(int index, Item item)
 {
     Q_ASSERT_X(QThread::currentThread() == thread(), "ViewModelCollection", "changed off its own thread");
-    if (item)
-        QQmlEngine::setObjectOwnership(item.get(), QQmlEngine::CppOwnership);
     beginInsertRows(QModelIndex(), index, index);
     _items.insert(_items.begin() + index, std::move(item));
     endInsertRows();
@@ -143,8 +149,39 @@ bool ViewModelCollection::RefreshItem(ViewModel* item, ViewModel* newItem)
 {
     if (!SameClass(item, newItem) || !item->CanUpdateFrom(*newItem))
         return false;
-    item->Update(newItem);
+    // A row whose values are still those of the fresh row (PrepareMerge) is left as it is.
+    if (newItem->_sameValuesAs.lock().get() != item || item->ValuesVersion() != newItem->_sameValuesVersion)
+        item->Update(newItem);
     return true;
+}
+
+void ViewModelCollection::PrepareMerge(const Items& current, const Items& fresh)
+{
+    const size_t count = std::min(current.size(), fresh.size());
+    for (size_t i = 0; i < count; ++i) {
+        const Item& item = current[i];
+        ViewModel* newItem = fresh[i].get();
+        if (!SameClass(item.get(), newItem))
+            continue;
+        // The version is read first: a value that changes while they are compared counts as changed.
+        const quint64 version = item->ValuesVersion();
+        if (!item->HasSameValuesAs(*newItem))
+            continue;
+        newItem->_sameValuesAs = item;
+        newItem->_sameValuesVersion = version;
+    }
+}
+
+void ViewModelCollection::ReleaseUnused(const Items& fresh)
+{
+    auto released = std::make_shared<ViewModel::ReleasedData>();
+    for (const Item& item : fresh) {
+        if (item && item.use_count() == 1)
+            item->ReleaseData(*released);
+    }
+    if (released->Values.empty() && released->Records.empty())
+        return;
+    QThreadPool::globalInstance()->start([released = std::move(released)]() mutable { released.reset(); });
 }
 
 void ViewModelCollection::ReplaceCore(int index, Item item)

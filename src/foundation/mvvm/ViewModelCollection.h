@@ -78,10 +78,26 @@ public:
     // (ViewModel::CanUpdateFrom), item takes over newItem's context and values.
     static bool RefreshItem(ViewModel* item, ViewModel* newItem);
 
+    // The part of a merge that can run away from the list, on the thread that built `fresh`: compares
+    // each fresh row with the row at the same place of `current` (the list's rows, taken on the list's
+    // thread), so that Update leaves a row whose values are still those of its fresh row as it is (it
+    // keeps its context and record too) instead of comparing them all again on the list's thread. A
+    // row that changed since, or that is merged with another row than the one at its place, is merged
+    // in full.
+    // Call it while no other merge of that list runs; skipping it changes nothing but the time.
+    static void PrepareMerge(const Items& current, const Items& fresh);
+
+    // After a merge: the rows of `fresh` that nothing but `fresh` holds any more (those the merge did
+    // not take) hand their plain data to the thread pool to be released there, so that the list's
+    // thread only destroys the objects themselves (ViewModel::ReleaseData).
+    static void ReleaseUnused(const Items& fresh);
+
 signals:
     void CountChanged();
 
 private:
+    // A row handed to a view: it stays the list's (C++-owned) whatever script does with it.
+    static ViewModel* Exposed(ViewModel* item);
     void InsertCore(int index, Item item);
     void RemoveCore(int index);
     // The row at index goes and item takes its place (a removal and an insert).

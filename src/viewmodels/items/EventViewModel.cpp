@@ -474,6 +474,20 @@ QObject* EventViewModel::RatingNotAvailableCommand()
     return _ratingNotAvailableCommand.get();
 }
 
+bool EventViewModel::HasSameValuesAs(const ViewModel& newItem) const
+{
+    const auto* row = dynamic_cast<const EventViewModel*>(&newItem);
+    if (!row || row->_playerRatingCommand || _playerRatingCommand)
+        return false;
+    return HasSameStoredValues(*row);
+}
+
+void EventViewModel::ReleaseData(ReleasedData& into)
+{
+    into.Values.push_back(TakeStoredValues());
+    ReleaseRecords(into);
+}
+
 void EventViewModel::UpdateCore(ModelWrapper<API::Model::Event>* other)
 {
     EventViewModelBase::UpdateCore(other);

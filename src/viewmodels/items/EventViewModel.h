@@ -97,6 +97,11 @@ public:
 
     void Initialize(const ContextPtr& context) override;
     void UpdateCore(ModelWrapper<API::Model::Event>* other) override;
+    // The same bindable values; rows that show a player's rating (held outside the values) never
+    // claim so.
+    bool HasSameValuesAs(const ViewModel& newItem) const override;
+    // The values (texts, brushes, marks, the team record) and the records are plain data.
+    void ReleaseData(ReleasedData& into) override;
 
     // On a player's match list: shows the player's rating in this match (or "N/A") in place of
     // the favourites button and the win/draw/loss badge. Only in the PlayerMatches context.

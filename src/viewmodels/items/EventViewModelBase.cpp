@@ -40,10 +40,25 @@ void EventViewModelBase::Initialize(const ContextPtr&)
 {
     SetFavoritesInfo();
     SetFavoritesButtonCurrentState();
-    _followCommand = std::make_unique<RelayCommand<>>([this] { Async::Detach(Follow()); });
-    _unfollowCommand = std::make_unique<RelayCommand<>>([this] { Async::Detach(Unfollow()); });
-    _muteCommand = std::make_unique<RelayCommand<>>([this] { Async::Detach(Mute()); });
-    _unmuteCommand = std::make_unique<RelayCommand<>>([this] { Async::Detach(Unmute()); });
+}
+
+const EventViewModelBase::FavoritesCommands& EventViewModelBase::Commands() const
+{
+    std::call_once(_commandsMade, [this] {
+        auto* self = const_cast<EventViewModelBase*>(this);
+        auto make = [self](std::function<void()> action) {
+            auto command = std::make_unique<RelayCommand<>>(std::move(action));
+            // The commands live where their row lives, whoever asks first.
+            if (command->thread() != self->thread())
+                command->moveToThread(self->thread());
+            return command;
+        };
+        _commands.Follow = make([self] { Async::Detach(self->Follow()); });
+        _commands.Unfollow = make([self] { Async::Detach(self->Unfollow()); });
+        _commands.Mute = make([self] { Async::Detach(self->Mute()); });
+        _commands.Unmute = make([self] { Async::Detach(self->Unmute()); });
+    });
+    return _commands;
 }
 
 void EventViewModelBase::UpdateCore(ModelWrapper<API::Model::Event>* other)
@@ -120,17 +135,18 @@ void EventViewModelBase::OnSelected()
 {
     if (!CanSelect())
         return;
-    Pages::EventPageNavigation::OpenEvent(Model());
+    // The page opens with what the latest reply said of the match, not with the row's first record.
+    Pages::EventPageNavigation::OpenEvent(LatestModel());
 }
 
 QCoro::Task<> EventViewModelBase::Follow()
 {
-    return ItemServices::ChangeFollowing(this, true, [helper = _favoritesHelper, event = Model()] { return helper->FollowEvent(event); });
+    return ItemServices::ChangeFollowing(this, true, [helper = _favoritesHelper, event = LatestModel()] { return helper->FollowEvent(event); });
 }
 
 QCoro::Task<> EventViewModelBase::Unfollow()
 {
-    return ItemServices::ChangeFollowing(this, false, [helper = _favoritesHelper, event = Model()] { return helper->UnfollowEvent(event); });
+    return ItemServices::ChangeFollowing(this, false, [helper = _favoritesHelper, event = LatestModel()] { return helper->UnfollowEvent(event); });
 }
 
 QCoro::Task<> EventViewModelBase::Mute()

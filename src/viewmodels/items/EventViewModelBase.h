@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 
 #include <memory>
+#include <mutex>
 
 namespace Qorvalynx::ViewModels::Items {
 
@@ -64,10 +65,12 @@ public:
     bool CanSelect() const override;
     void OnSelected() override;
 
-    Infrastructure::RelayCommand<>* FollowCommand() const { return _followCommand.get(); }
-    Infrastructure::RelayCommand<>* UnfollowCommand() const { return _unfollowCommand.get(); }
-    Infrastructure::RelayCommand<>* MuteCommand() const { return _muteCommand.get(); }
-    Infrastructure::RelayCommand<>* UnmuteCommand() const { return _unmuteCommand.get(); }
+    // Made the first time one of them is asked for (a row of a refreshed list that is merged into the
+    // list on screen is never shown and never needs them), then the same for the row's life.
+    Infrastructure::RelayCommand<>* FollowCommand() const { return Commands().Follow.get(); }
+    Infrastructure::RelayCommand<>* UnfollowCommand() const { return Commands().Unfollow.get(); }
+    Infrastructure::RelayCommand<>* MuteCommand() const { return Commands().Mute.get(); }
+    Infrastructure::RelayCommand<>* UnmuteCommand() const { return Commands().Unmute.get(); }
 
     // The four operations behind the commands; each completes once the favourites changed (or the
     // change failed and the mark was turned back).
@@ -84,16 +87,23 @@ protected:
     std::shared_ptr<Helpers::FavoritesHelper> Favorites() const { return _favoritesHelper; }
 
 private:
-    QObject* FollowCommandObject() const { return _followCommand.get(); }
-    QObject* UnfollowCommandObject() const { return _unfollowCommand.get(); }
-    QObject* MuteCommandObject() const { return _muteCommand.get(); }
-    QObject* UnmuteCommandObject() const { return _unmuteCommand.get(); }
+    struct FavoritesCommands
+    {
+        std::unique_ptr<Infrastructure::RelayCommand<>> Follow;
+        std::unique_ptr<Infrastructure::RelayCommand<>> Unfollow;
+        std::unique_ptr<Infrastructure::RelayCommand<>> Mute;
+        std::unique_ptr<Infrastructure::RelayCommand<>> Unmute;
+    };
+    const FavoritesCommands& Commands() const;
+
+    QObject* FollowCommandObject() const { return FollowCommand(); }
+    QObject* UnfollowCommandObject() const { return UnfollowCommand(); }
+    QObject* MuteCommandObject() const { return MuteCommand(); }
+    QObject* UnmuteCommandObject() const { return UnmuteCommand(); }
 
     std::shared_ptr<Helpers::FavoritesHelper> _favoritesHelper;
-    std::unique_ptr<Infrastructure::RelayCommand<>> _followCommand;
-    std::unique_ptr<Infrastructure::RelayCommand<>> _unfollowCommand;
-    std::unique_ptr<Infrastructure::RelayCommand<>> _muteCommand;
-    std::unique_ptr<Infrastructure::RelayCommand<>> _unmuteCommand;
+    mutable std::once_flag _commandsMade;
+    mutable FavoritesCommands _commands;
 };
 
 } // namespace Qorvalynx::ViewModels::Items

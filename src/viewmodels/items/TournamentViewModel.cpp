@@ -169,6 +169,18 @@ void TournamentViewModel::Initialize(const ContextPtr& context)
     }
 }
 
+bool TournamentViewModel::HasSameValuesAs(const ViewModel& newItem) const
+{
+    const auto* header = dynamic_cast<const TournamentViewModel*>(&newItem);
+    return header && !IsGrouped() && !header->IsGrouped() && HasSameStoredValues(*header);
+}
+
+void TournamentViewModel::ReleaseData(ReleasedData& into)
+{
+    into.Values.push_back(TakeStoredValues());
+    ReleaseRecords(into);
+}
+
 void TournamentViewModel::UpdateCore(ModelWrapper<API::Model::Tournament>* other)
 {
     TournamentViewModelBase::UpdateCore(other);

@@ -43,6 +43,11 @@ public:
 
     void Initialize(const ContextPtr& context) override;
     void UpdateCore(ModelWrapper<API::Model::Tournament>* other) override;
+    // The same bindable values; a header of a group of tournaments (whose members are kept outside
+    // the values) never claims so.
+    bool HasSameValuesAs(const ViewModel& newItem) const override;
+    // The values (texts, a brush, marks) and the records are plain data.
+    void ReleaseData(ReleasedData& into) override;
 
     // Unique-tournament id (decimal text) -> logo file name, and tournament id -> logo file name;
     // read once from the package file. A missing or malformed file, or a repeated key, fails.

@@ -329,17 +329,27 @@ QCoro::Task<> GamesTabViewModel::LoadLiveGamesAsync()
             SetLoadFailed(_liveLoadFailed, !reply);
             if (reply) {
                 const QSet<int> pinned = PinnedTournamentIds();
-                auto build = Async::RunOnThreadPool([reply, pinned]() {
+                // The rows on screen now: the worker compares the new rows with them, so that the merge
+                // passes over the rows that did not change.
+                auto shown = _liveItems ? _liveItems->ItemList() : ViewModelCollection::Items();
+                auto build = Async::RunOnThreadPool([reply, pinned, shown = std::move(shown)]() {
                     const auto events = HomeListRules::PinnedTournamentsFirst(reply->ToFlatList(), pinned);
-                    return Items::ViewModelHelper::CreateViewModelCollection(Contexts::ApplicationContext::AllGames,
-                                                                             std::optional<QList<std::shared_ptr<API::Model::Event>>>(events), true);
+                    auto rows = Items::ViewModelHelper::CreateViewModelCollection(Contexts::ApplicationContext::AllGames,
+                                                                                  std::optional<QList<std::shared_ptr<API::Model::Event>>>(events), true);
+                    if (rows)
+                        ViewModelCollection::PrepareMerge(shown, rows->ItemList());
+                    return rows;
                 });
                 auto rows = co_await build;
                 if (current()) {
                     if (_liveItems) {
                         auto live = _liveItems;
-                        auto merge = live->Update(rows.get());
-                        co_await merge;
+                        {
+                            auto merge = live->Update(rows.get());
+                            co_await merge;
+                        }
+                        // The merge is over (its copy of the rows is gone): what it did not take goes.
+                        ViewModelCollection::ReleaseUnused(rows->ItemList());
                     } else {
                         SetLiveItems(rows);
                     }

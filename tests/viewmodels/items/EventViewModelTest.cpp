@@ -395,7 +395,14 @@ TEST_F(EventRowTest, UpdateTakesOverTheFreshRowsValuesAndNotifiesOnlyChanges)
     EXPECT_FALSE(changed.contains(u"AwayScore"_s));
     EXPECT_FALSE(changed.contains(u"HomeTeamName"_s));
     EXPECT_EQ(row->FollowCommand(), command);
-    EXPECT_EQ(row->Model(), fresh) << "the row holds the fresh record";
+    EXPECT_EQ(row->Model(), event) << "the row keeps its first record";
+    EXPECT_FALSE(changed.contains(u"Model"_s));
+
+    // The event page opens with what the latest reply said of the match.
+    row->OnSelected();
+    ASSERT_EQ(Navigation->Requests.size(), 1);
+    const auto parameter = Navigation->Requests[0].Parameter.value<ViewModels::BasePageViewModel::NavigationParameter>();
+    EXPECT_EQ(parameter.Parameter.value<std::shared_ptr<Event>>(), fresh);
 }
 
 TEST_F(EventRowTest, AMatchThatChangedStatusOrSportGetsANewRowInAMergedList)
@@ -412,7 +419,7 @@ TEST_F(EventRowTest, AMatchThatChangedStatusOrSportGetsANewRowInAMergedList)
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.At(0), finished);
     EXPECT_EQ(list.At(1), other) << "a row whose template stays is updated in place";
-    EXPECT_EQ(other->Model(), stillLive->Model());
+    EXPECT_EQ(other->LatestModel(), stillLive->Model());
 
     EXPECT_FALSE(live->CanUpdateFrom(*Row(MakeEvent(1, Status::InProgress(), Sport::Basketball()))));
     EXPECT_TRUE(live->CanUpdateFrom(*Row(MakeEvent(3, Status::InProgress(), Sport::Tennis()))));

@@ -68,7 +68,7 @@ bool FeaturedMatchViewModel::CanSelect() const
 void FeaturedMatchViewModel::OnSelected()
 {
     if (CanSelect())
-        Pages::EventPageNavigation::OpenEvent(Model());
+        Pages::EventPageNavigation::OpenEvent(LatestModel());
 }
 
 } // namespace Qorvalynx::ViewModels::Items::TeamDetails
