@@ -21,6 +21,8 @@ Window {
         visible: height > 0
         color: TitleBar.backgroundColor.valid ? TitleBar.backgroundColor : "#2b3142"
         ToolButton {
+            Accessible.role: Accessible.Button
+            Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleBack : ""
             anchors.verticalCenter: parent.verticalCenter
             text: "\u2190"
             onClicked: NavigationChrome.RequestBack()

@@ -7,6 +7,19 @@ Item {
     id: root
     property QtObject control
 
+    function moveTab(from, step, modifiers) {
+        if (modifiers !== Qt.NoModifier || !root.control)
+            return false
+        var to = from + step
+        if (to < 0 || to >= tabs.count)
+            return true
+        root.control.currentIndex = to
+        var next = tabs.itemAt(to)
+        if (next)
+            next.forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
     Rectangle {
         id: titleArea
         width: root.width
@@ -49,15 +62,26 @@ Item {
             height: strip.height
             TabBar {
                 id: tabs
+                Accessible.role: Accessible.PageTabList
+                Accessible.name: root.control && typeof root.control.title === "string" ? root.control.title : ""
                 width: parent.width
                 currentIndex: swipe.currentIndex
                 background: null
                 Repeater {
                     model: root.control ? root.control.items : null
                     TabButton {
+                        id: tab
                         text: root.control ? root.control.HeaderText(modelData) : ""
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: text
+                        Accessible.selectable: true
+                        Accessible.selected: tabs.currentIndex === index
                         // The pivot's index, not the pages' own: the pages keep following the pivot.
                         onClicked: if (root.control) root.control.currentIndex = index
+                        // The arrow keys move to the tab beside and open it (Alt with an arrow is
+                        // the window's back and forward).
+                        Keys.onLeftPressed: function(event) { event.accepted = root.moveTab(index, -1, event.modifiers) }
+                        Keys.onRightPressed: function(event) { event.accepted = root.moveTab(index, 1, event.modifiers) }
                     }
                 }
             }

@@ -33,8 +33,8 @@ int PlaceholderCount(const QString& text)
 TEST(Strings, CatalogueHoldsTheKeysOfTheEnglishFileInOrder)
 {
     const auto english = EnglishTexts();
-    ASSERT_EQ(english.size(), 872u);
-    ASSERT_EQ(StringCount, 872);
+    ASSERT_EQ(english.size(), 885u);
+    ASSERT_EQ(StringCount, 885);
     for (int i = 0; i < StringCount; ++i) {
         EXPECT_EQ(ResourceLoader::KeyName(StringId(i)), english[std::size_t(i)].first);
         EXPECT_EQ(Strings::ResourceLoader().GetString(StringId(i)), english[std::size_t(i)].second);
@@ -91,6 +91,8 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
         StringId::LoginPageViewSessionExpiredMessage, StringId::DetailsViewTennisWinner,
         StringId::IncidentsInjuryTime, StringId::PlayerRatingsInfoMessage, StringId::RatingBarStarAccessibleName,
         StringId::DamagedDatabaseMessage, StringId::DamagedDatabaseSignedInMessage, StringId::DamagedSettingsMessage,
+        StringId::AccessibleMatchScored, StringId::AccessibleMatchUnscored, StringId::AccessibleMatchWithStatus,
+        StringId::AccessibleMatchMinute,
     };
     int withPlaceholder = 0;
     for (int i = 0; i < StringCount; ++i)

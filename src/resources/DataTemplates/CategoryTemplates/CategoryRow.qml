@@ -15,6 +15,13 @@ DataTemplate {
     property alias title: nameText.text
     property bool bindName: true
 
+    // A screen reader gets the row as a list item named by its category (or title), which opens
+    // and closes its group.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: nameText.text
+    Accessible.expandable: true
+    Accessible.expanded: root.vm ? root.vm.IsExpanded === true : false
+
     Rectangle {
         anchors.fill: parent
         color: Constants.QorvalynxWhiteBrush
