@@ -55,6 +55,9 @@ Item {
             root.control.OnItemClicked(row)
             if (root.control.itemSelectedCommand)
                 root.control.OnItemSelected(row)
+            // A selection clears the list's index; the keyboard stays on the row it opened.
+            if (list.activeFocus && row < list.count)
+                list.currentIndex = row
         }
         onActiveFocusChanged: if (activeFocus && (currentIndex < 0 || !currentItem || !currentItem.visible)) currentIndex = firstShownRow()
         Keys.onUpPressed: function(event) { if (event.modifiers === Qt.NoModifier) list.moveRow(-1); else event.accepted = false }

@@ -7,9 +7,11 @@ Item {
     id: root
     property QtObject control
 
+    // The arrow keys stay with the tabs either way: Alt with an arrow is seen by the window's back
+    // and forward keys before any item, and must not move the tab strip's own list.
     function moveTab(from, step, modifiers) {
         if (modifiers !== Qt.NoModifier || !root.control)
-            return false
+            return true
         var to = from + step
         if (to < 0 || to >= tabs.count)
             return true
@@ -78,8 +80,7 @@ Item {
                         Accessible.selected: tabs.currentIndex === index
                         // The pivot's index, not the pages' own: the pages keep following the pivot.
                         onClicked: if (root.control) root.control.currentIndex = index
-                        // The arrow keys move to the tab beside and open it (Alt with an arrow is
-                        // the window's back and forward).
+                        // The arrow keys move to the tab beside and open it.
                         Keys.onLeftPressed: function(event) { event.accepted = root.moveTab(index, -1, event.modifiers) }
                         Keys.onRightPressed: function(event) { event.accepted = root.moveTab(index, 1, event.modifiers) }
                     }
@@ -151,6 +152,9 @@ Item {
             id: page
             width: swipe.width
             height: swipe.height
+            // Only the page shown takes input: the keyboard's Tab passes over the pages beside it,
+            // which the list keeps ready out of sight.
+            enabled: index === swipe.currentIndex
             property var pageItem: {
                 if (typeof model === "undefined")
                     return null

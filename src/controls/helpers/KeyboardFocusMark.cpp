@@ -83,9 +83,16 @@ QQuickItem* KeyboardFocusMark::MarkedItem(QQuickItem* focused)
         auto* row = focused->property("currentItem").value<QQuickItem*>();
         return row && IsShownAlongItsChain(row) ? row : nullptr;
     }
-    // A text field inside a control (a spin box, a search box) marks the field.
+    // A control on the Tab chain, or a text field (inside a spin box or a search box, say).
     if (focused->activeFocusOnTab() || focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"))
         return focused;
+    // A list passes its focus on to its current row (or to an item inside it): the row.
+    for (QQuickItem* item = focused; item; item = item->parentItem()) {
+        QQuickItem* content = item->parentItem();
+        QQuickItem* view = content ? content->parentItem() : nullptr;
+        if (view && view->inherits("QQuickItemView") && view->property("currentItem").value<QQuickItem*>() == item)
+            return item;
+    }
     return nullptr;
 }
 

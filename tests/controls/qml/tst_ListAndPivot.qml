@@ -119,6 +119,7 @@ Item {
             verify(bar.itemAt(1).activeFocus)
             keyClick(Qt.Key_Left, Qt.AltModifier)
             compare(pivot.currentIndex, 1, "Alt with an arrow is the window's back, not the tabs'")
+            verify(bar.itemAt(1).activeFocus, "focus after alt")
             keyClick(Qt.Key_Left)
             compare(pivot.currentIndex, 0)
             keyClick(Qt.Key_Left)

@@ -19,8 +19,6 @@ DataTemplate {
     // and closes its group.
     Accessible.role: Accessible.ListItem
     Accessible.name: nameText.text
-    Accessible.expandable: true
-    Accessible.expanded: root.vm ? root.vm.IsExpanded === true : false
 
     Rectangle {
         anchors.fill: parent
