@@ -28,7 +28,8 @@ Item {
 
         // The keyboard: Tab brings the focus to the list (on the first row shown unless a row is
         // current), the arrow keys move between rows, passing over rows that take no room, and
-        // Enter opens the focused row as a tap does.
+        // Enter opens the focused row as a tap does. An arrow with a modifier moves nothing (Alt
+        // with an arrow is the window's back and forward, seen before any item).
         activeFocusOnTab: true
         keyNavigationEnabled: true
         highlightMoveDuration: 0
@@ -60,8 +61,8 @@ Item {
                 list.currentIndex = row
         }
         onActiveFocusChanged: if (activeFocus && (currentIndex < 0 || !currentItem || !currentItem.visible)) currentIndex = firstShownRow()
-        Keys.onUpPressed: function(event) { if (event.modifiers === Qt.NoModifier) list.moveRow(-1); else event.accepted = false }
-        Keys.onDownPressed: function(event) { if (event.modifiers === Qt.NoModifier) list.moveRow(1); else event.accepted = false }
+        Keys.onUpPressed: function(event) { if (event.modifiers === Qt.NoModifier) list.moveRow(-1) }
+        Keys.onDownPressed: function(event) { if (event.modifiers === Qt.NoModifier) list.moveRow(1) }
         Keys.onReturnPressed: list.openRow(list.currentIndex)
         Keys.onEnterPressed: list.openRow(list.currentIndex)
         Keys.onSpacePressed: list.openRow(list.currentIndex)

@@ -24,7 +24,8 @@ ListView {
 
     // The keyboard: Tab brings the focus to the list (on the first row shown unless a row is
     // current), the arrow keys move between rows, passing over rows that take no room, and Enter
-    // opens the focused row as a tap does.
+    // opens the focused row as a tap does. An arrow with a modifier moves nothing (Alt with an
+    // arrow is the window's back and forward, seen before any item).
     activeFocusOnTab: true
     keyNavigationEnabled: true
     highlightMoveDuration: 0
@@ -50,8 +51,8 @@ ListView {
             list.control.OnItemTapped(list.currentIndex)
     }
     onActiveFocusChanged: if (activeFocus && (currentIndex < 0 || !currentItem || !currentItem.visible)) currentIndex = firstShownRow()
-    Keys.onUpPressed: function(event) { if (event.modifiers === Qt.NoModifier) list.moveRow(-1); else event.accepted = false }
-    Keys.onDownPressed: function(event) { if (event.modifiers === Qt.NoModifier) list.moveRow(1); else event.accepted = false }
+    Keys.onUpPressed: function(event) { if (event.modifiers === Qt.NoModifier) list.moveRow(-1) }
+    Keys.onDownPressed: function(event) { if (event.modifiers === Qt.NoModifier) list.moveRow(1) }
     Keys.onReturnPressed: list.openCurrentRow()
     Keys.onEnterPressed: list.openCurrentRow()
     Keys.onSpacePressed: list.openCurrentRow()

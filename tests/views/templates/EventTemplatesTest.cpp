@@ -233,7 +233,7 @@ TEST_F(EventRowTemplateTest, TappingTheFavouritesButtonRunsTheStateCommandOrOpen
         return accessible ? accessible->text(QAccessible::Name) : QString();
     };
     EXPECT_EQ(name(button), Localization::Strings::AccessibleFollowMatch());
-    EXPECT_TRUE(name(view).startsWith(row->HomeTeamName() + u", "_s + row->AwayTeamName())) << name(view).toStdString();
+    EXPECT_TRUE(name(view).startsWith(row->HomeTeamName() + u" against "_s + row->AwayTeamName())) << name(view).toStdString();
 
     // First state: follows the match.
     click();
