@@ -147,13 +147,14 @@ protected:
         return aroundIt ? marked : nullptr;
     }
 
-    // A row of a list that scrolls up and down (not a page of a pivot), shown.
+    // A row of a list that scrolls up and down (not a page of a pivot), shown, with text.
     bool IsRow(QQuickItem* item) const
     {
         if (RowOf(item) != item || !IsShown(item) || item->height() < 8)
             return false;
         QQuickItem* list = item->parentItem() ? item->parentItem()->parentItem() : nullptr;
-        return list && item->height() < list->height() * 0.5 && item->width() > item->height();
+        // A row that shows no text (a spacer, a picture alone) has nothing to say.
+        return list && item->height() < list->height() * 0.5 && item->width() > item->height() && !TextsIn(item).isEmpty();
     }
 
     bool IsOnList(QQuickItem* list) const
