@@ -4,6 +4,7 @@
 #include "controls/ControlHooks.h"
 #include "controls/CustomContentDialog.h"
 #include "controls/Toast.h"
+#include "controls/helpers/KeyboardFocusMark.h"
 #include "controls/images/PackageUrlInterceptor.h"
 #include "controls/paging/CustomFrame.h"
 #include "data/DataServicesRegistration.h"
@@ -153,6 +154,8 @@ bool AppHost::Start(const QString& launchArguments)
     if (!_frame)
         return false;
     Controls::InstallControlHooks();
+    // The visible mark of the keyboard's focus, whatever control or row has it.
+    Controls::KeyboardFocusMark::Install(_window, _engine.get());
     Platform::DesktopPlatform::AttachDebugOverlays(_window);
     Controls::CustomContentDialog::SetDefaultWindow(_window);
     Controls::Toast::SetEngine(_engine.get());

@@ -21,6 +21,8 @@ Window {
         visible: height > 0
         color: TitleBar.backgroundColor.valid ? TitleBar.backgroundColor : "#2b3142"
         ToolButton {
+            Accessible.role: Accessible.Button
+            Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleBack : ""
             anchors.verticalCenter: parent.verticalCenter
             text: "\u2190"
             onClicked: NavigationChrome.RequestBack()
@@ -37,4 +39,19 @@ Window {
         pageAnimation: ScalePageAnimation { duration: 120 }
         focus: true
     }
+
+    // The focus goes back to the page host when the item that had it went with its page, so that
+    // Tab starts again from the top of the page shown.
+    function restoreFocus() {
+        if (window.activeFocusItem && window.activeFocusItem !== window.contentItem)
+            return
+        frame.forceActiveFocus()
+        // The window's root item does not pass Tab on: the focus waits on the page host's side.
+        if (window.activeFocusItem !== frame) {
+            var first = window.contentItem.nextItemInFocusChain(true)
+            if (first)
+                first.forceActiveFocus(Qt.OtherFocusReason)
+        }
+    }
+    onActiveFocusItemChanged: Qt.callLater(restoreFocus)
 }

@@ -34,6 +34,14 @@ Button {
     readonly property color currentBackground: lookColor(backgroundColor, pointerOverBackground, pressedBackground, disabledBackground)
     readonly property color currentBorderBrush: lookColor(borderBrush, pointerOverBorderBrush, pressedBorderBrush, disabledBorderBrush)
 
+    // A screen reader gets a button named by its text, or by what its content shows, unless the
+    // use names it (a glyph, say).
+    Accessible.role: Accessible.Button
+    Accessible.name: text.length > 0 ? text : AccessibleText.of(contentItem, " ")
+    Accessible.checkable: checkable
+    Accessible.checked: checked
+
+
     contentItem: Text {
         text: control.text
         font: control.font

@@ -48,8 +48,8 @@ FocusScope {
             Row {
                 anchors.right: parent.right
                 spacing: 12
-                Button { objectName: "PrimaryButton" }
-                Button { objectName: "SecondaryButton" }
+                Button { objectName: "PrimaryButton"; Accessible.role: Accessible.Button; Accessible.name: text }
+                Button { objectName: "SecondaryButton"; Accessible.role: Accessible.Button; Accessible.name: text }
             }
         }
     }

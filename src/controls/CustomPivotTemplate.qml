@@ -7,6 +7,21 @@ Item {
     id: root
     property QtObject control
 
+    // The arrow keys stay with the tabs either way: Alt with an arrow is seen by the window's back
+    // and forward keys before any item, and must not move the tab strip's own list.
+    function moveTab(from, step, modifiers) {
+        if (modifiers !== Qt.NoModifier || !root.control)
+            return true
+        var to = from + step
+        if (to < 0 || to >= tabs.count)
+            return true
+        root.control.currentIndex = to
+        var next = tabs.itemAt(to)
+        if (next)
+            next.forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
     Rectangle {
         id: titleArea
         width: root.width
@@ -49,15 +64,25 @@ Item {
             height: strip.height
             TabBar {
                 id: tabs
+                Accessible.role: Accessible.PageTabList
+                Accessible.name: root.control && typeof root.control.title === "string" ? root.control.title : ""
                 width: parent.width
                 currentIndex: swipe.currentIndex
                 background: null
                 Repeater {
                     model: root.control ? root.control.items : null
                     TabButton {
+                        id: tab
                         text: root.control ? root.control.HeaderText(modelData) : ""
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: text
+                        Accessible.selectable: true
+                        Accessible.selected: tabs.currentIndex === index
                         // The pivot's index, not the pages' own: the pages keep following the pivot.
                         onClicked: if (root.control) root.control.currentIndex = index
+                        // The arrow keys move to the tab beside and open it.
+                        Keys.onLeftPressed: function(event) { event.accepted = root.moveTab(index, -1, event.modifiers) }
+                        Keys.onRightPressed: function(event) { event.accepted = root.moveTab(index, 1, event.modifiers) }
                     }
                 }
             }
@@ -127,6 +152,9 @@ Item {
             id: page
             width: swipe.width
             height: swipe.height
+            // Only the page shown takes input: the keyboard's Tab passes over the pages beside it,
+            // which the list keeps ready out of sight.
+            enabled: index === swipe.currentIndex
             property var pageItem: {
                 if (typeof model === "undefined")
                     return null

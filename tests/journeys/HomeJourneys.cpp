@@ -75,7 +75,8 @@ TEST_F(HomeJourney, TodaysCategoriesOpenIntoMatchesAndTheLiveSwitchShowsWhatIsIn
     ASSERT_FALSE(live.isEmpty());
     QQuickItem* toggle = WaitFor(u"Live"_s, Match::StartsWith);
     ASSERT_NE(toggle, nullptr);
-    EXPECT_EQ(TextOf(toggle).simplified(), u"Live "_s + QString::number(live.size()));
+    // The toggle, or its text (a named button is found before the text it shows).
+    EXPECT_EQ(TextsIn(toggle).join(u' ').simplified(), u"Live "_s + QString::number(live.size()));
     Click(toggle);
     ASSERT_NE(WaitFor(u"All games"_s), nullptr);
     QSet<QString> expected;

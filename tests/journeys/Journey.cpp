@@ -384,7 +384,16 @@ void Journey::Click(QQuickItem* item)
 {
     ASSERT_NE(item, nullptr);
     ScrollIntoView(item);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    // The middle of what shows of it: a row wider than the pane that clips it is clicked where a
+    // person sees it.
+    QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (const QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem())
+        if (parent->clip()) {
+            const QRectF clipped = shown & parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()));
+            if (!clipped.isEmpty())
+                shown = clipped;
+        }
+    const QPointF centre = shown.center();
     QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     Settle(3);
 }

@@ -94,7 +94,7 @@ TEST_F(MatchJourney, ALiveMatchShowsItsHeaderAndEveryTabAndBackKeepsTheListWhere
     EXPECT_TRUE(WaitUntil([&] { return FindAll(home).size() > 1 || FindAll(away).size() > 1; })) << VisibleTexts().join(u" | ").toStdString();
 
     // Back: the live list, where it was.
-    Click(u"\u2190"_s);
+    Click(u"Back"_s);
     ASSERT_TRUE(WaitGone(u"Line-ups"_s));
     ASSERT_NE(WaitFor(home), nullptr);
     list = ShownList();

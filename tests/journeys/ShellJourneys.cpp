@@ -51,7 +51,7 @@ protected:
     void OpenMenu()
     {
         // The home page may still be arriving: a click then goes nowhere, and is made again.
-        for (int attempt = 0; attempt < 5 && !Find(u"Settings"_s); ++attempt) {
+        for (int attempt = 0; attempt < 5 && !FindText(u"Settings"_s); ++attempt) {
             Click(u"Menu"_s);
             WaitUntil([&] { return Find(u"Settings"_s) != nullptr; }, 2000);
         }
@@ -408,7 +408,7 @@ TEST_F(BusJourney, APushedToastIsShownAndOpensItsMatch)
                && std::find(copy["events"].begin(), copy["events"].end(), Json(id)) != copy["events"].end();
     }));
     ASSERT_TRUE(WaitForPushChannel());
-    Click(u"\u2190"_s);
+    Click(u"Back"_s);
     JOURNEY_WAIT_FOR(home, u"All games"_s);
 
     PushGoal(id);

@@ -33,8 +33,8 @@ int PlaceholderCount(const QString& text)
 TEST(Strings, CatalogueHoldsTheKeysOfTheEnglishFileInOrder)
 {
     const auto english = EnglishTexts();
-    ASSERT_EQ(english.size(), 875u);
-    ASSERT_EQ(StringCount, 875);
+    ASSERT_EQ(english.size(), 888u);
+    ASSERT_EQ(StringCount, 888);
     for (int i = 0; i < StringCount; ++i) {
         EXPECT_EQ(ResourceLoader::KeyName(StringId(i)), english[std::size_t(i)].first);
         EXPECT_EQ(Strings::ResourceLoader().GetString(StringId(i)), english[std::size_t(i)].second);
@@ -91,6 +91,8 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
         StringId::LoginPageViewSessionExpiredMessage, StringId::DetailsViewTennisWinner,
         StringId::IncidentsInjuryTime, StringId::PlayerRatingsInfoMessage, StringId::RatingBarStarAccessibleName,
         StringId::DamagedDatabaseMessage, StringId::DamagedDatabaseSignedInMessage, StringId::DamagedSettingsMessage,
+        StringId::AccessibleMatchScored, StringId::AccessibleMatchUnscored, StringId::AccessibleMatchWithStatus,
+        StringId::AccessibleMatchMinute,
     };
     int withPlaceholder = 0;
     for (int i = 0; i < StringCount; ++i)
@@ -172,7 +174,10 @@ TEST(Strings, PseudoLanguageMarksAndLengthensEveryText)
         SCOPED_TRACE(ResourceLoader::KeyName(StringId(i)).toStdString());
         EXPECT_TRUE(pseudo.startsWith(u'[') && pseudo.endsWith(u']'));
         EXPECT_GT(pseudo.size(), original.size() + 2);
-        EXPECT_NE(pseudo.mid(1, original.size()), original);
+        // A text of placeholders and punctuation alone ("%1, %2") has no letter to mark.
+        if (original.contains(QRegularExpression(u"[^%0-9\\s\\p{P}]"_s))) {
+            EXPECT_NE(pseudo.mid(1, original.size()), original);
+        }
         EXPECT_EQ(PlaceholderCount(pseudo), PlaceholderCount(original));
         if (original.contains(u"%1"_s)) {
             EXPECT_TRUE(pseudo.contains(u"%1"_s));

@@ -1,7 +1,10 @@
 #include "controls/buttons/ButtonBase.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QMetaType>
 #include <QMouseEvent>
+#include <QtQml/qqml.h>
 
 namespace Qorvalynx::Controls {
 
@@ -10,6 +13,21 @@ ButtonBase::ButtonBase(QQuickItem* parent) : TemplatedControl(parent)
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
     setActiveFocusOnTab(true);
+}
+
+void ButtonBase::componentComplete()
+{
+    TemplatedControl::componentComplete();
+    // The object behind "Accessible.role" in markup, made here when the markup set none.
+    static const QQmlAttachedPropertiesFunc accessibleAttached = [] {
+        const QMetaObject* type = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
+        return type ? qmlAttachedPropertiesFunction(nullptr, type) : QQmlAttachedPropertiesFunc(nullptr);
+    }();
+    if (!accessibleAttached)
+        return;
+    QObject* attached = qmlAttachedPropertiesObject(this, accessibleAttached, true);
+    if (attached && attached->property("role").toInt() == int(QAccessible::NoRole))
+        attached->setProperty("role", QVariant::fromValue(QAccessible::Button));
 }
 
 void ButtonBase::Click()

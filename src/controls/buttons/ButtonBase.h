@@ -30,6 +30,8 @@ protected:
     // Runs on every click, before clicked is raised.
     virtual void OnClick() {}
 
+    // A screen reader gets a button unless the markup gave the control a role of its own.
+    void componentComplete() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;

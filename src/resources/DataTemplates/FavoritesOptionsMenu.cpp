@@ -17,6 +17,7 @@
 #include "viewmodels/items/TournamentViewModel.h"
 
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QQmlEngine>
 #include <QQmlInfo>
 #include <QQuickWindow>
@@ -185,13 +186,26 @@ QObject* EventTemplates::OpenFavoritesOptions(QObject* target, QObject* eventRow
 QString EventTemplates::AccessibleRowName(const QString& homeName, const QString& homeScore, const QString& awayName,
                                           const QString& awayScore, const QString& upperStatus, const QString& lowerStatus)
 {
-    const auto join = [](QStringList parts, const QString& separator) {
-        parts.removeIf([](const QString& part) { return part.trimmed().isEmpty(); });
-        return parts.join(separator);
+    const QString home = homeName.trimmed();
+    const QString away = awayName.trimmed();
+    if (home.isEmpty() && away.isEmpty())
+        return {};
+    // A running clock ("67'", "45+2'") is said as the minute, not as a number with a mark.
+    const auto status = [](const QString& text) {
+        const QString trimmed = text.trimmed();
+        static const QRegularExpression minute(QStringLiteral("^(\\d+(?:\\+\\d+)?)'$"));
+        const auto match = minute.match(trimmed);
+        return match.hasMatch() ? Localization::Strings::AccessibleMatchMinute().arg(match.captured(1)) : trimmed;
     };
-    return join({ join({ homeName, homeScore }, QStringLiteral(" ")), join({ awayName, awayScore }, QStringLiteral(" ")),
-                  join({ upperStatus, lowerStatus }, QStringLiteral(" ")) },
-                QStringLiteral(", "));
+    const QString scoreHome = homeScore.trimmed();
+    const QString scoreAway = awayScore.trimmed();
+    QString name = scoreHome.isEmpty() && scoreAway.isEmpty()
+        ? Localization::Strings::AccessibleMatchUnscored().arg(home, away)
+        : Localization::Strings::AccessibleMatchScored().arg(home, scoreHome, away, scoreAway);
+    for (const QString& part : { status(upperStatus), status(lowerStatus) })
+        if (!part.isEmpty())
+            name = Localization::Strings::AccessibleMatchWithStatus().arg(name, part);
+    return name;
 }
 
 } // namespace Qorvalynx::Resources

@@ -111,8 +111,9 @@ public:
     // row is not an event row.
     Q_INVOKABLE QObject* OpenFavoritesOptions(QObject* target, QObject* eventRow);
 
-    // What a screen reader says for an event row: each side with its score, then the status
-    // texts ("Rovers 2, United 1, 67'"). Empty parts are left out.
+    // What a screen reader says for an event row, in the catalogue's words: each side with its
+    // score (or the two sides when nothing is scored yet), then the status texts, a running clock
+    // as its minute ("Rovers 2, United 1, minute 67"). Empty parts are left out.
     Q_INVOKABLE static QString AccessibleRowName(const QString& homeName, const QString& homeScore, const QString& awayName,
                                                  const QString& awayScore, const QString& upperStatus, const QString& lowerStatus);
 };

@@ -40,6 +40,8 @@ CustomContentDialog {
         Button {
             id: playerImageButton
             objectName: "PlayerImageButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleClosePlayer : ""
             x: 0
             y: 0
             width: 64

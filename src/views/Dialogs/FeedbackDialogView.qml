@@ -22,6 +22,8 @@ CustomContentDialog {
         TextField {
             id: emailField
             objectName: "EmailField"
+            Accessible.role: Accessible.EditableText
+            Accessible.name: placeholderText
             width: parent.width
             placeholderText: "E-mail (optional)"
             inputMethodHints: Qt.ImhEmailCharactersOnly
@@ -31,6 +33,8 @@ CustomContentDialog {
         TextArea {
             id: descriptionField
             objectName: "DescriptionField"
+            Accessible.role: Accessible.EditableText
+            Accessible.name: placeholderText
             width: parent.width
             height: 140
             placeholderText: "Tell us what you think"

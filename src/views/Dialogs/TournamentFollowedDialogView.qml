@@ -32,6 +32,10 @@ CustomContentDialog {
         CheckBox {
             id: dontShowAgain
             objectName: "DontShowAgainCheckBox"
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: text
+            Accessible.checkable: true
+            Accessible.checked: checked
             text: "Don't show this again"
             onToggled: if (dialog.vm) dialog.vm.DontShowAgainChecked = checked
         }

@@ -21,6 +21,7 @@ Item {
     FollowButton {
         id: button
         objectName: "FollowButton"
+        Accessible.name: status
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: implicitWidth

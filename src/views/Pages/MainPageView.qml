@@ -226,6 +226,7 @@ BasePageView {
                     ToolButton {
                         id: placeholderHamburgerButton
                         objectName: "PlaceholderHamburgerButton"
+                        Accessible.role: Accessible.Button
                         anchors.centerIn: parent
                         text: "\u2630"
                         Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleMenu : ""
@@ -340,6 +341,7 @@ BasePageView {
                 ToolButton {
                     id: searchAppBarButton
                     objectName: "SearchAppBarButton"
+                    Accessible.role: Accessible.Button
                     anchors.right: parent.right
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
@@ -398,6 +400,7 @@ BasePageView {
             ToolButton {
                 id: hamburgerButton
                 objectName: "HamburgerButton"
+                Accessible.role: Accessible.Button
                 x: 2
                 y: 4
                 width: 48
@@ -453,6 +456,13 @@ BasePageView {
             ListView {
                 id: topMenu
                 objectName: "TopMenuList"
+                // The keyboard: Tab comes to the entries, the arrow keys move, Enter opens one.
+                activeFocusOnTab: splitView.paneWidth > 0
+                keyNavigationEnabled: true
+                Accessible.role: Accessible.List
+                onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+                Keys.onReturnPressed: if (currentItem) page.selectMenuEntry(currentItem.item)
+                Keys.onEnterPressed: if (currentItem) page.selectMenuEntry(currentItem.item)
                 anchors.top: hamburgerButton.bottom
                 anchors.topMargin: 8
                 width: splitView.openPaneLength
@@ -467,6 +477,13 @@ BasePageView {
             ListView {
                 id: bottomMenu
                 objectName: "BottomMenuList"
+                // The keyboard: Tab comes to the entries, the arrow keys move, Enter opens one.
+                activeFocusOnTab: splitView.paneWidth > 0
+                keyNavigationEnabled: true
+                Accessible.role: Accessible.List
+                onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+                Keys.onReturnPressed: if (currentItem) page.selectMenuEntry(currentItem.item)
+                Keys.onEnterPressed: if (currentItem) page.selectMenuEntry(currentItem.item)
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 8
                 width: splitView.openPaneLength

@@ -150,6 +150,7 @@ BasePageView {
             ToolButton {
                 id: refreshButton
                 objectName: "RefreshButton"
+                Accessible.role: Accessible.Button
                 anchors.right: shareButton.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u21BB"

@@ -95,6 +95,7 @@ BasePageView {
         ToolButton {
             id: searchAppBarButton
             objectName: "SearchAppBarButton"
+            Accessible.role: Accessible.Button
             text: "\u2315"
             Accessible.name: ViewStrings.texts ? ViewStrings.texts.SearchPageViewSearch : ""
             font.pixelSize: 20

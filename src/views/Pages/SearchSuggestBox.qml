@@ -37,6 +37,8 @@ FocusScope {
     TextField {
         id: field
         objectName: "SearchBoxField"
+        Accessible.role: Accessible.EditableText
+        Accessible.name: placeholderText
         anchors.fill: parent
         focus: true
         placeholderText: ""

@@ -61,6 +61,8 @@ BasePageView {
         }
         Button {
             objectName: "OpenInBrowserButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: text
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Open in browser"
             enabled: page.address.length > 0

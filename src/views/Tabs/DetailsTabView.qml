@@ -394,6 +394,8 @@ BaseTabView {
     RoundButton {
         id: chatActionButton
         objectName: "ChatActionButton"
+        Accessible.role: Accessible.Button
+        Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleOpenChat : ""
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 20

@@ -319,6 +319,7 @@ BaseTabView {
                     height: 36
                     CustomButton {
                         objectName: "PreviousMonthButton"
+                        Accessible.name: ViewStrings.texts.AccessiblePreviousMonth
                         anchors.left: parent.left
                         width: 36; height: 36
                         text: "\u2039"
@@ -336,6 +337,7 @@ BaseTabView {
                     }
                     CustomButton {
                         objectName: "NextMonthButton"
+                        Accessible.name: ViewStrings.texts.AccessibleNextMonth
                         anchors.right: parent.right
                         width: 36; height: 36
                         text: "\u203A"

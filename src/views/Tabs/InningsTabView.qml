@@ -68,6 +68,9 @@ BaseTabView {
         ComboBox {
             id: inningChooser
             objectName: "InningsComboBox"
+            Accessible.role: Accessible.ComboBox
+            Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseInnings : ""
+            Accessible.description: displayText
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(parent.width - 32, 420)

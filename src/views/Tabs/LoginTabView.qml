@@ -72,6 +72,7 @@ BaseTabView {
             TextField {
                 id: usernameBox
                 objectName: "UsernameTextBox"
+                Accessible.role: Accessible.EditableText
                 width: parent.width
                 placeholderText: EditorTabs.text("LoginPageViewWatermarkEmail")
                 Accessible.name: placeholderText
@@ -87,6 +88,7 @@ BaseTabView {
             TextField {
                 id: passwordBox
                 objectName: "PasswordTextBox"
+                Accessible.role: Accessible.EditableText
                 width: parent.width
                 placeholderText: EditorTabs.text("LoginPageViewWatermarkPassword")
                 Accessible.name: placeholderText

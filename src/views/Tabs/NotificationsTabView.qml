@@ -35,6 +35,9 @@ BaseTabView {
         Switch {
             id: toggle
             objectName: "SettingSwitch"
+            Accessible.role: Accessible.CheckBox
+            Accessible.checkable: true
+            Accessible.checked: checked
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
@@ -138,6 +141,9 @@ BaseTabView {
             Switch {
                 id: pushSwitch
                 objectName: "PushSwitch"
+                Accessible.role: Accessible.CheckBox
+                Accessible.checkable: true
+                Accessible.checked: checked
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter

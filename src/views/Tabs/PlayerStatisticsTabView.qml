@@ -64,6 +64,9 @@ BaseTabView {
             ComboBox {
                 id: tournamentPicker
                 objectName: "TournamentPicker"
+                Accessible.role: Accessible.ComboBox
+                Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseCompetition : ""
+                Accessible.description: displayText
                 width: (selectors.width - 16 - ratingText.width - 16) * 0.6
                 model: view.tournamentList
                 currentIndex: view.vm ? view.indexOf(view.vm.UniqueTournaments, view.vm.SelectedTournament) : -1
@@ -78,6 +81,9 @@ BaseTabView {
             ComboBox {
                 id: seasonPicker
                 objectName: "SeasonPicker"
+                Accessible.role: Accessible.ComboBox
+                Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseSeason : ""
+                Accessible.description: displayText
                 width: (selectors.width - 16 - ratingText.width - 16) * 0.4
                 model: view.seasonList
                 currentIndex: view.vm ? view.indexOf(view.vm.Seasons, view.vm.SelectedSeason) : -1

@@ -71,6 +71,10 @@ BaseTabView {
             SectionHeader { text: EditorTabs.text("SettingsPageViewNotifications") }
             Switch {
                 objectName: "PushNotificationsSwitch"
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: text
+                Accessible.checkable: true
+                Accessible.checked: checked
                 text: EditorTabs.text("SettingsPageViewPushNotificationsHeader")
                 font.pixelSize: 15
                 checked: view.vm ? view.vm.IsPushEnabled === true : false
@@ -121,6 +125,10 @@ BaseTabView {
             SectionHeader { text: EditorTabs.text("SettingsPageViewLiveTiles") }
             Switch {
                 objectName: "TransparentTileSwitch"
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: text
+                Accessible.checkable: true
+                Accessible.checked: checked
                 text: EditorTabs.text("SettingsPageViewTransparentTileHeader")
                 font.pixelSize: 15
                 checked: view.vm ? view.vm.IsTileTransparent === true : false
@@ -137,6 +145,10 @@ BaseTabView {
                 SectionHeader { text: "Developer" }
                 Switch {
                     objectName: "FrameRateCounterSwitch"
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: text
+                    Accessible.checkable: true
+                    Accessible.checked: checked
                     text: EditorTabs.text("SettingsPageViewFrameRateCounter")
                     font.pixelSize: 15
                     checked: view.vm ? view.vm.EnableFrameRateCounter === true : false
@@ -144,6 +156,10 @@ BaseTabView {
                 }
                 Switch {
                     objectName: "RedrawRegionsSwitch"
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: text
+                    Accessible.checkable: true
+                    Accessible.checked: checked
                     text: EditorTabs.text("SettingsPageViewRedrawRegions")
                     font.pixelSize: 15
                     checked: view.vm ? view.vm.EnableRedrawRegions === true : false
@@ -151,6 +167,10 @@ BaseTabView {
                 }
                 Switch {
                     objectName: "OverdrawHeatMapSwitch"
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: text
+                    Accessible.checkable: true
+                    Accessible.checked: checked
                     text: EditorTabs.text("SettingsPageViewOverdrawHeatMap")
                     font.pixelSize: 15
                     checked: view.vm ? view.vm.IsOverdrawHeatMapEnabled === true : false
@@ -158,6 +178,10 @@ BaseTabView {
                 }
                 Switch {
                     objectName: "TrackDevNameSwitch"
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: text
+                    Accessible.checkable: true
+                    Accessible.checked: checked
                     text: view.vm && view.vm.TrackDevNameHeader ? view.vm.TrackDevNameHeader : ""
                     font.pixelSize: 15
                     checked: view.vm ? view.vm.TrackDevName === true : false

@@ -30,6 +30,9 @@ BaseTabView {
             ComboBox {
                 id: tournamentPicker
                 objectName: "TeamTournamentsPicker"
+                Accessible.role: Accessible.ComboBox
+                Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseCompetition : ""
+                Accessible.description: displayText
                 visible: tab.vm ? tab.vm.TeamTournaments.length > 1 : false
                 width: 240
                 model: tab.vm ? tab.vm.TeamTournaments : []
@@ -78,6 +81,10 @@ BaseTabView {
             }
             Switch {
                 objectName: "FullStandingsSwitch"
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: text
+                Accessible.checkable: true
+                Accessible.checked: checked
                 visible: !tab.wide
                 text: "Full table"
                 checked: tab.vm ? tab.vm.IsFullStandingsEnabled : false

@@ -20,6 +20,14 @@ Item {
             delegate: Rectangle { width: 300; height: 30 }
         }
     }
+    Component {
+        id: keyListComponent
+        CustomListView {
+            anchors.fill: parent
+            // The second row takes no room, as a row no template is chosen for.
+            delegate: Rectangle { width: 300; height: index === 1 ? 0 : 30 }
+        }
+    }
     ListModel { id: pages }
     Component {
         id: pivotComponent
@@ -71,6 +79,51 @@ Item {
             verify(!strip.visible)
             pivot.showHeaderForSingleItem = true
             verify(!strip.visible, "switching back leaves the strip as it was")
+        }
+
+        function test_theArrowKeysMoveBetweenRowsAndEnterOpensTheFocusedRow() {
+            command.executed = []
+            var list = createTemporaryObject(keyListComponent, root, { itemsSource: ["one", "none", "three", "four"] })
+            list.itemSelectedCommand = command
+            waitForRendering(list)
+            var view = list.listView
+            view.forceActiveFocus(Qt.TabFocusReason)
+            compare(view.currentIndex, 0, "the focus comes to the first row shown")
+            keyClick(Qt.Key_Down)
+            compare(view.currentIndex, 2, "a row that takes no room is passed over")
+            keyClick(Qt.Key_Return)
+            compare(command.executed, ["three"])
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(view.currentIndex, 3, "the last row stays current")
+            keyClick(Qt.Key_Up, Qt.AltModifier)
+            compare(view.currentIndex, 3, "a key with Alt is not the list's")
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Up)
+            compare(view.currentIndex, 0)
+            keyClick(Qt.Key_Enter)
+            compare(command.executed, ["three", "one"])
+        }
+
+        function test_theArrowKeysTurnTheTabs() {
+            pages.clear()
+            pages.append({ name: "one" })
+            pages.append({ name: "two" })
+            var pivot = createTemporaryObject(pivotComponent, root)
+            waitForRendering(pivot)
+            var strip = findChild(pivot, "HeadersContainer")
+            var bar = strip.children[0]
+            bar.itemAt(0).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Right)
+            compare(pivot.currentIndex, 1)
+            verify(bar.itemAt(1).activeFocus)
+            keyClick(Qt.Key_Left, Qt.AltModifier)
+            compare(pivot.currentIndex, 1, "Alt with an arrow is the window's back, not the tabs'")
+            verify(bar.itemAt(1).activeFocus, "focus after alt")
+            keyClick(Qt.Key_Left)
+            compare(pivot.currentIndex, 0)
+            keyClick(Qt.Key_Left)
+            compare(pivot.currentIndex, 0)
         }
 
         function test_titleAreasShowOnlyWithATitle() {

@@ -233,7 +233,7 @@ TEST_F(EventRowTemplateTest, TappingTheFavouritesButtonRunsTheStateCommandOrOpen
         return accessible ? accessible->text(QAccessible::Name) : QString();
     };
     EXPECT_EQ(name(button), Localization::Strings::AccessibleFollowMatch());
-    EXPECT_TRUE(name(view).startsWith(row->HomeTeamName() + u", "_s + row->AwayTeamName())) << name(view).toStdString();
+    EXPECT_TRUE(name(view).startsWith(row->HomeTeamName() + u" against "_s + row->AwayTeamName())) << name(view).toStdString();
 
     // First state: follows the match.
     click();
@@ -255,7 +255,7 @@ TEST_F(EventRowTemplateTest, TappingTheFavouritesButtonRunsTheStateCommandOrOpen
     EXPECT_EQ(row->IsFollowing(), true);
 }
 
-TEST(EventRowAccessibleName, SaysEachSideWithItsScoreThenTheStatusLeavingOutWhatIsEmpty)
+TEST(EventRowAccessibleName, SaysEachSideWithItsScoreThenTheStatusInTheCataloguesWords)
 {
     using Resources::EventTemplates;
     struct Case
@@ -264,10 +264,13 @@ TEST(EventRowAccessibleName, SaysEachSideWithItsScoreThenTheStatusLeavingOutWhat
         QString name;
     };
     const Case cases[] = {
-        { { u"Rovers"_s, u"2"_s, u"United"_s, u"1"_s, u"67'"_s, QString() }, u"Rovers 2, United 1, 67'"_s },
-        { { u"Rovers"_s, QString(), u"United"_s, QString(), u"20:00"_s, u"Postponed"_s }, u"Rovers, United, 20:00 Postponed"_s },
+        { { u"Rovers"_s, u"2"_s, u"United"_s, u"1"_s, u"67'"_s, QString() }, u"Rovers 2, United 1, minute 67"_s },
+        { { u"Rovers"_s, u"1"_s, u"United"_s, u"1"_s, u"45+2'"_s, QString() }, u"Rovers 1, United 1, minute 45+2"_s },
+        { { u"Rovers"_s, QString(), u"United"_s, QString(), u"20:00"_s, u"Postponed"_s }, u"Rovers against United, 20:00, Postponed"_s },
         { { u"Rovers"_s, u"0"_s, u"United"_s, u"0"_s, QString(), u" "_s }, u"Rovers 0, United 0"_s },
-        { { QString(), QString(), QString(), QString(), QString(), QString() }, QString() },
+        // A name with a placeholder mark of its own is said as it is.
+        { { u"Team %2"_s, u"3"_s, u"United"_s, u"0"_s, u"FT"_s, QString() }, u"Team %2 3, United 0, FT"_s },
+        { { QString(), QString(), QString(), QString(), u"20:00"_s, QString() }, QString() },
     };
     for (const auto& c : cases)
         EXPECT_EQ(EventTemplates::AccessibleRowName(c.parts[0], c.parts[1], c.parts[2], c.parts[3], c.parts[4], c.parts[5]), c.name)

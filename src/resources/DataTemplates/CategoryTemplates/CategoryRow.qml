@@ -15,6 +15,11 @@ DataTemplate {
     property alias title: nameText.text
     property bool bindName: true
 
+    // A screen reader gets the row as a list item named by its category (or title), which opens
+    // and closes its group.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: nameText.text
+
     Rectangle {
         anchors.fill: parent
         color: Constants.QorvalynxWhiteBrush

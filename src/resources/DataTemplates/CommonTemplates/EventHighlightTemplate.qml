@@ -6,6 +6,9 @@ import Qorvalynx.Resources
 // subtitle, info and, once watched, the "watched" text (read once, when the row gets its item).
 DataTemplate {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     itemType: "EventHighlightViewModel"
     dataType: "Qorvalynx.ViewModels.Other.EventHighlightViewModel"
     implicitWidth: 360

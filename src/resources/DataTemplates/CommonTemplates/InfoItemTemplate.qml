@@ -1,10 +1,14 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 import Qorvalynx.Views
 
 // The info line of the standings and rankings lists (and of the lines derived from it).
 DataTemplate {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     itemType: "InfoItemViewModel"
     dataType: "Qorvalynx.ViewModels.Other.InfoItemViewModel"
     implicitWidth: 360

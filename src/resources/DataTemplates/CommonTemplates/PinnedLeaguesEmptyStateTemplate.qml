@@ -1,10 +1,14 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The row that stands in the pinned-leagues group while no league is pinned. Its text is read
 // once, when the row gets its item.
 DataTemplate {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     itemType: "PinnedLeaguesEmptyStateItemViewModel"
     dataType: "Qorvalynx.ViewModels.Other.PinnedLeaguesEmptyStateItemViewModel"
     implicitWidth: 360

@@ -274,6 +274,7 @@ Rectangle {
             visible: root.item ? root.item.FollowButtonsVisibility === 0 : false
             FollowButton {
                 objectName: "HomeFollowButton"
+                Accessible.name: status
                 anchors.verticalCenter: parent.verticalCenter
                 x: parent.width * 0.165 - width / 2
                 isFollowing: root.item && root.item.HomeTeam ? root.item.HomeTeam.IsFollowing : false
@@ -282,6 +283,7 @@ Rectangle {
             }
             FollowButton {
                 objectName: "AwayFollowButton"
+                Accessible.name: status
                 anchors.verticalCenter: parent.verticalCenter
                 x: parent.width * 0.835 - width / 2
                 isFollowing: root.item && root.item.AwayTeam ? root.item.AwayTeam.IsFollowing : false

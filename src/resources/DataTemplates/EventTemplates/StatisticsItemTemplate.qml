@@ -1,10 +1,14 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // One statistic: the home value, its name and the away value, with each side's share drawn as a
 // bar growing out from the middle.
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     property var item: null
     readonly property real homeShare: item && item.HomePercentage !== undefined ? item.HomePercentage / 100 : 0
     readonly property real awayShare: item && item.AwayPercentage !== undefined ? item.AwayPercentage / 100 : 0

@@ -1,9 +1,13 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The header between the followed items and the suggestions, with its divider line.
 DataTemplate {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     itemType: "FavoritesEditorCategoryHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.FavoritesEditor.FavoritesEditorCategoryHeaderViewModel"
 

@@ -1,9 +1,13 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The header of one sport in the editor, with its divider line.
 DataTemplate {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     itemType: "FavoritesEditorSportHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.FavoritesEditor.FavoritesEditorSportHeaderViewModel"
     property bool suggestion: false

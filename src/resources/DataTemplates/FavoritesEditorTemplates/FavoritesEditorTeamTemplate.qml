@@ -1,10 +1,14 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Views
 import Qorvalynx.Resources
 
 // A followed team of the editor: name first, then the follow button and the logo.
 DataTemplate {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     itemType: "TeamViewModel"
     dataType: "Qorvalynx.ViewModels.Other.TeamViewModel"
     property bool suggestion: false
@@ -38,6 +42,7 @@ DataTemplate {
     FollowButton {
         id: followButton
         objectName: "FollowButton"
+        Accessible.name: status
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter

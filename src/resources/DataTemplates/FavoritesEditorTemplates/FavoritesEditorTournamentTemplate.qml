@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Views
 import Qorvalynx.Resources
 
@@ -6,6 +7,9 @@ import Qorvalynx.Resources
 // the flag, and its logo. A suggested competition keeps the flag it had when the row got its item.
 DataTemplate {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     itemType: "TournamentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Tournaments.TournamentViewModel"
     property bool suggestion: false
@@ -40,6 +44,7 @@ DataTemplate {
     FollowButton {
         id: followButton
         objectName: "FollowButton"
+        Accessible.name: status
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter

@@ -1,9 +1,13 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The added time of a period: its text only.
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     property var item: null
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360

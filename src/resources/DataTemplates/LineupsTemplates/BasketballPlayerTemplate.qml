@@ -7,6 +7,9 @@ import Qorvalynx.Views
 // position, and points, rebounds and assists; the statistic sorted by is coloured by the item.
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     property var item: null
     readonly property bool hasItem: item !== null && item !== undefined
 

@@ -7,6 +7,9 @@ import Qorvalynx.Views
 // card icons and the rating badge.
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     property var item: null
     readonly property bool hasItem: item !== null && item !== undefined
 

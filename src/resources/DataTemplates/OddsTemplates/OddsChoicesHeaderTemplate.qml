@@ -1,9 +1,13 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The names of a market's choices above its prices (home, draw, away ...).
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     property var item: null
     readonly property bool hasItem: item !== null && item !== undefined
 

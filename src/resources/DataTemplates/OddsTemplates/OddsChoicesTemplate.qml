@@ -1,10 +1,14 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 import Qorvalynx.Views
 
 // One line of prices: the handicap (hidden without one) and a price button per choice.
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     property var item: null
     readonly property bool hasItem: item !== null && item !== undefined
 

@@ -9,6 +9,9 @@ import Qorvalynx.Views
 // button. The title and sponsor caption are read once, when the section gets its item.
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     property var item: null
     readonly property bool hasItem: item !== null && item !== undefined
     property string titleText: ""

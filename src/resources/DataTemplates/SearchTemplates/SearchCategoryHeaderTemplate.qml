@@ -1,10 +1,14 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The header of one kind of result ("Teams", "Tournaments", "Players"), with a divider line above
 // it unless it is the first.
 DataTemplate {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     itemType: "SearchCategoryHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Search.SearchCategoryHeaderViewModel"
 

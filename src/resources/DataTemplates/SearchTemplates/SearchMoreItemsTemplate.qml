@@ -1,9 +1,13 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The entry that asks for the longer list of one kind of result; its caption in capitals.
 DataTemplate {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     itemType: "SearchLoadMoreViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Search.SearchLoadMoreViewModel"
 

@@ -7,6 +7,9 @@ import Qorvalynx.Resources
 // followed at all. The club's texts stay as they were while the player has no club.
 DataTemplate {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     itemType: "PlayerViewModel"
     dataType: "Qorvalynx.ViewModels.Other.PlayerViewModel"
     // Suggestions of the favourites editor are tinted.
@@ -40,6 +43,7 @@ DataTemplate {
     FollowButton {
         id: followButton
         objectName: "FollowButton"
+        Accessible.name: status
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter

@@ -1,10 +1,14 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The header of one sport within a kind of result, with a divider line above it unless it is the
 // first sport of its kind.
 DataTemplate {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     itemType: "SearchSportHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Search.SearchSportHeaderViewModel"
 

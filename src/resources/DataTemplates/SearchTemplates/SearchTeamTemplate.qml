@@ -6,6 +6,9 @@ import Qorvalynx.Resources
 // A found team: logo, name and the follow button.
 DataTemplate {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     itemType: "TeamViewModel"
     dataType: "Qorvalynx.ViewModels.Other.TeamViewModel"
 
@@ -50,6 +53,7 @@ DataTemplate {
     FollowButton {
         id: followButton
         objectName: "FollowButton"
+        Accessible.name: status
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter

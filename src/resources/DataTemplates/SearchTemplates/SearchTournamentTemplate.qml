@@ -6,6 +6,9 @@ import Qorvalynx.Resources
 // A found competition: its logo, the follow button, its name and its category with the flag.
 DataTemplate {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     itemType: "TournamentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Tournaments.TournamentViewModel"
 
@@ -36,6 +39,7 @@ DataTemplate {
     FollowButton {
         id: followButton
         objectName: "FollowButton"
+        Accessible.name: status
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter

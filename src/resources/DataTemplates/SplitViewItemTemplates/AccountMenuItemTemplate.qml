@@ -6,6 +6,9 @@ import Qorvalynx.Controls
 // name while signed in, and the label; every part follows the item.
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     objectName: "AccountMenuItemTemplate"
     property var item: null
     property color foreground: "white"

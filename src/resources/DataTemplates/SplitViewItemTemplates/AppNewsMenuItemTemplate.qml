@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import QtQuick.Controls
 import Qorvalynx.Resources
 
@@ -6,6 +7,9 @@ import Qorvalynx.Resources
 // marker of unseen news, which follows the item.
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     objectName: "AppNewsMenuItemTemplate"
     property var item: null
     property color foreground: "white"

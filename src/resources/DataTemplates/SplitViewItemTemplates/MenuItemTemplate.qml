@@ -1,9 +1,13 @@
 import QtQuick
+import Qorvalynx.Controls
 import QtQuick.Controls
 
 // A plain side-menu entry: icon and label, written once when the entry gets its item.
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     objectName: "MenuItemTemplate"
     property var item: null
     property color foreground: "white"

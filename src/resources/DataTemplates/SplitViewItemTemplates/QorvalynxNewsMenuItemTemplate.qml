@@ -1,9 +1,13 @@
 import QtQuick
+import Qorvalynx.Controls
 import QtQuick.Controls
 
 // The editorial news entry of the side menu: a news mark and the label, written once.
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     objectName: "QorvalynxNewsMenuItemTemplate"
     property var item: null
     property color foreground: "white"

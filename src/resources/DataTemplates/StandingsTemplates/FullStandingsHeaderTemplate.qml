@@ -6,6 +6,9 @@ import Qorvalynx.Resources
 // while any row is live, and the column titles over the rows.
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     objectName: "FullStandingsHeaderTemplate"
     property var item
     implicitWidth: 360

@@ -6,6 +6,9 @@ import Qorvalynx.Resources
 // logo, name and the values; thin markers on the left for the match's home and away teams.
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     objectName: "FullStandingsRowTemplate"
     property var item
     implicitWidth: 360

@@ -6,6 +6,9 @@ import Qorvalynx.Resources
 // column titles, and a band over the short columns while only the short set shows.
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     objectName: "StandingsHeaderTemplate"
     property var item
     implicitWidth: 360

@@ -6,6 +6,9 @@ import Qorvalynx.Resources
 // full-standings setting says: both blocks are built and the item shows exactly one of them.
 Item {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     objectName: "StandingsRowTemplate"
     property var item
     implicitWidth: 360

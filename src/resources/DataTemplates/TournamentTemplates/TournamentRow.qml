@@ -19,6 +19,12 @@ DataTemplate {
     property bool hasNote: false
     property bool hasPin: false
 
+    // A screen reader gets the row as a list item named by its tournament, with the note on its
+    // player statistics as the description.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: nameText.text
+    Accessible.description: note.visible ? note.text : ""
+
     Rectangle {
         anchors.fill: parent
         color: Constants.QorvalynxWhiteBrush

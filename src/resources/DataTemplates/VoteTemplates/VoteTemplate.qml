@@ -7,6 +7,9 @@ import Qorvalynx.Resources
 // for the draw.
 Rectangle {
     id: root
+    // A screen reader gets the row as a list item named by what it shows.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     property var item: null
     readonly property bool canVote: item ? item.CanVote : false
     readonly property bool canVoteForDraw: item ? item.CanVoteForDraw : false

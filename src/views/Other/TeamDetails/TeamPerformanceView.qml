@@ -91,6 +91,7 @@ Item {
             }
             CustomButton {
                 objectName: "GraphInfoButton"
+                Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleMoreInformation : ""
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 width: 28
@@ -280,6 +281,10 @@ Item {
             RadioButton {
                 id: performanceRadioButton
                 objectName: "PerformanceRadioButton"
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: text
+                Accessible.checkable: true
+                Accessible.checked: checked
                 // Clickable only while the other panel shows.
                 readonly property bool isHitTestVisible: root.viewModel ? root.viewModel.IsFormPanelActive : false
                 checkable: false
@@ -290,6 +295,10 @@ Item {
             RadioButton {
                 id: formRadioButton
                 objectName: "FormRadioButton"
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: text
+                Accessible.checkable: true
+                Accessible.checked: checked
                 readonly property bool isHitTestVisible: root.viewModel ? root.viewModel.IsPerformancePanelActive : false
                 checkable: false
                 checked: root.viewModel ? !root.viewModel.IsPerformancePanelActive : false

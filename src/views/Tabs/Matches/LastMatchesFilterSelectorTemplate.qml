@@ -18,12 +18,20 @@ Item {
         spacing: 8
         CheckBox {
             objectName: "TypeFilterCheckBox"
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: text
+            Accessible.checkable: true
+            Accessible.checked: checked
             text: root.hasItem && root.item.TypeFilterText ? root.item.TypeFilterText : ""
             checked: root.hasItem && root.item.IsTypeFilterChecked
             onToggled: if (root.hasItem) root.item.IsTypeFilterChecked = checked
         }
         CheckBox {
             objectName: "ThisTournamentFilterCheckBox"
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: text
+            Accessible.checkable: true
+            Accessible.checked: checked
             text: root.hasItem && root.item.ThisTournamentFilterText ? root.item.ThisTournamentFilterText : ""
             checked: root.hasItem && root.item.IsThisTournamentFilterChecked
             onToggled: if (root.hasItem) root.item.IsThisTournamentFilterChecked = checked

@@ -1,0 +1,128 @@
+#include "controls/helpers/KeyboardFocusMark.h"
+
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+namespace Qorvalynx::Controls {
+
+namespace {
+
+// Above the pages and the popups' layer, below nothing that takes input.
+constexpr qreal FrameZ = 3e6;
+constexpr qreal Outset = 2;
+
+bool IsShownAlongItsChain(const QQuickItem* item)
+{
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0.01)
+            return false;
+    return item->width() > 0 && item->height() > 0;
+}
+
+} // namespace
+
+KeyboardFocusMark* KeyboardFocusMark::Install(QQuickWindow* window, QQmlEngine* engine)
+{
+    if (!window || !engine)
+        return nullptr;
+    QQmlComponent component(engine);
+    component.setData("import Qorvalynx.Controls\nFocusFrame {}\n", QUrl());
+    auto* frame = qobject_cast<QQuickItem*>(component.create());
+    if (!frame) {
+        qWarning("The focus mark cannot be made: %s", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(frame, QQmlEngine::CppOwnership);
+    frame->setParent(window->contentItem());
+    frame->setParentItem(window->contentItem());
+    frame->setZ(FrameZ);
+    frame->setVisible(false);
+    return new KeyboardFocusMark(window, frame);
+}
+
+KeyboardFocusMark::KeyboardFocusMark(QQuickWindow* window, QQuickItem* frame) : QObject(window), _window(window), _frame(frame)
+{
+    window->installEventFilter(this);
+    connect(window, &QQuickWindow::activeFocusItemChanged, this, &KeyboardFocusMark::Update);
+    // Rows scroll and pages move under the mark: it follows them frame by frame.
+    connect(window, &QQuickWindow::afterAnimating, this, &KeyboardFocusMark::Update);
+}
+
+bool KeyboardFocusMark::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != _window)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (!_keyboard) {
+            _keyboard = true;
+            Update();
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        if (_keyboard) {
+            _keyboard = false;
+            Update();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+QQuickItem* KeyboardFocusMark::MarkedItem(QQuickItem* focused)
+{
+    if (!focused)
+        return nullptr;
+    // A list with the focus: its current row.
+    if (focused->inherits("QQuickItemView")) {
+        auto* row = focused->property("currentItem").value<QQuickItem*>();
+        return row && IsShownAlongItsChain(row) ? row : nullptr;
+    }
+    // A control on the Tab chain, or a text field (inside a spin box or a search box, say).
+    if (focused->activeFocusOnTab() || focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"))
+        return focused;
+    // A list passes its focus on to its current row (or to an item inside it): the row.
+    for (QQuickItem* item = focused; item; item = item->parentItem()) {
+        QQuickItem* content = item->parentItem();
+        QQuickItem* view = content ? content->parentItem() : nullptr;
+        if (view && view->inherits("QQuickItemView") && view->property("currentItem").value<QQuickItem*>() == item)
+            return item;
+    }
+    return nullptr;
+}
+
+void KeyboardFocusMark::Update()
+{
+    if (!_window || !_frame)
+        return;
+    QQuickItem* target = _keyboard ? MarkedItem(_window->activeFocusItem()) : nullptr;
+    if (target && !IsShownAlongItsChain(target))
+        target = nullptr;
+    _target = target;
+    _shown = target != nullptr;
+    if (!target) {
+        _frame->setVisible(false);
+        return;
+    }
+    QRectF rect = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+    // Inside every clipping ancestor (a list's viewport), as far as the row shows.
+    for (QQuickItem* parent = target->parentItem(); parent; parent = parent->parentItem())
+        if (parent->clip())
+            rect &= parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()));
+    if (rect.isEmpty()) {
+        _frame->setVisible(false);
+        return;
+    }
+    rect.adjust(-Outset, -Outset, Outset, Outset);
+    rect &= QRectF(QPointF(0, 0), QSizeF(_window->width(), _window->height()));
+    _frame->setPosition(rect.topLeft());
+    _frame->setSize(rect.size());
+    _frame->setVisible(true);
+}
+
+} // namespace Qorvalynx::Controls

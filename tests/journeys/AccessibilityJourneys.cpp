@@ -1,0 +1,334 @@
+#include "Journey.h"
+
+#include <QAccessible>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::json;
+
+namespace Qorvalynx::Journeys {
+
+namespace {
+
+// One node of the accessibility tree as a screen reader reads it.
+struct Node
+{
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QObject* object = nullptr;
+};
+
+void Collect(QAccessibleInterface* node, QList<Node>& into, int depth = 0)
+{
+    if (!node || !node->isValid() || depth > 64)
+        return;
+    if (node->state().invisible)
+        return;
+    into.append({node->role(), node->text(QAccessible::Name), node->object()});
+    for (int i = 0; i < node->childCount(); ++i)
+        Collect(node->child(i), into, depth + 1);
+}
+
+QString RoleName(QAccessible::Role role)
+{
+    return QString::number(int(role), 16);
+}
+
+// The match row's name as a person reads the row: each side with its score, or the two sides.
+QString SidesOf(const Json& event)
+{
+    const QString home = JsonText(event["homeTeam"]["name"]);
+    const QString away = JsonText(event["awayTeam"]["name"]);
+    const QString type = JsonText(event["status"]["type"]);
+    if (type == u"notstarted"_s)
+        return home + u" against "_s + away;
+    return home + u' ' + QString::number(event["homeScore"]["current"].get<int>()) + u", "_s + away + u' '
+           + QString::number(event["awayScore"]["current"].get<int>());
+}
+
+} // namespace
+
+class AccessibilityJourney : public Journey
+{
+protected:
+    // The tree under the window, through QAccessible, without what is hidden.
+    QList<Node> Tree() const
+    {
+        QList<Node> nodes;
+        Collect(QAccessible::queryAccessibleInterface(Window()), nodes);
+        return nodes;
+    }
+
+    const Node* FindNode(QAccessible::Role role, const QString& name, Match match = Match::Exact)
+    {
+        _nodes = Tree();
+        for (const Node& node : _nodes) {
+            if (node.role != role)
+                continue;
+            const bool found = match == Match::Exact        ? node.name == name
+                               : match == Match::StartsWith ? node.name.startsWith(name)
+                                                            : node.name.contains(name);
+            if (found)
+                return &node;
+        }
+        return nullptr;
+    }
+
+    const Node* WaitForNode(QAccessible::Role role, const QString& name, Match match = Match::Exact)
+    {
+        const Node* found = nullptr;
+        WaitUntil([&] { return (found = FindNode(role, name, match)) != nullptr; }, 10000);
+        return found;
+    }
+
+    QString Describe(QAccessible::Role role) const
+    {
+        QStringList names;
+        for (const Node& node : Tree())
+            if (node.role == role)
+                names << node.name;
+        return names.join(u" | ");
+    }
+
+    // Every shown control a person can use (buttons, tabs, pickers, toggles, text fields) and every
+    // shown list row is in the tree with a role and a name.
+    void ExpectEveryControlAndRowNamed(const char* where)
+    {
+        QStringList missing;
+        const auto check = [&](QQuickItem* item, const QString& what) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item);
+            const QAccessible::Role role = node ? node->role() : QAccessible::NoRole;
+            const QString name = node ? node->text(QAccessible::Name).trimmed() : QString();
+            if (role == QAccessible::NoRole || role == QAccessible::Client || name.isEmpty())
+                missing << what + u" \""_s + TextsIn(item).join(u' ') + u"\" role " + RoleName(role) + u" name \""_s + name + u'"';
+        };
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item || !item->isVisible() || !item->isEnabled())
+                return;
+            const bool isControl = item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox")
+                                   || (item->inherits("QQuickTextInput") && !item->property("readOnly").toBool()
+                                       && item->parentItem() && !item->parentItem()->inherits("QQuickSpinBox"));
+            if (isControl && IsShown(item))
+                check(item, QString::fromLatin1(item->metaObject()->className()));
+            else if (IsRow(item))
+                check(item, u"row"_s);
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(Window()->contentItem());
+        EXPECT_TRUE(missing.isEmpty()) << where << ":\n" << qPrintable(missing.join(u'\n'));
+    }
+
+    // The item the visible focus mark lies around (the focused control, or a list's current row),
+    // or null when no mark shows.
+    QQuickItem* MarkedItem() const
+    {
+        QQuickItem* frame = nullptr;
+        for (QQuickItem* child : Window()->contentItem()->childItems())
+            if (child->objectName() == u"FocusFrame"_s)
+                frame = child;
+        if (!frame || !frame->isVisible() || frame->width() < 4 || frame->height() < 4)
+            return nullptr;
+        QQuickItem* focused = Window()->activeFocusItem();
+        if (!focused)
+            return nullptr;
+        // A list's focus is on its current row (the list passes it on).
+        QQuickItem* marked = focused->inherits("QQuickItemView") ? focused->property("currentItem").value<QQuickItem*>()
+                             : focused->activeFocusOnTab()         ? focused
+                                                                   : RowOf(focused);
+        if (!marked || !IsShown(marked))
+            return nullptr;
+        // The frame lies around the item, as far as it shows, and not much wider.
+        const QRectF around = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+        const QRectF item = marked->mapRectToScene(QRectF(0, 0, marked->width(), marked->height()));
+        const QRectF covered = around & item;
+        const bool aroundIt = covered.width() * covered.height() >= 0.5 * item.width() * item.height()
+                              && around.adjusted(8, 8, -8, -8).width() <= item.width() && around.adjusted(8, 8, -8, -8).height() <= item.height();
+        return aroundIt ? marked : nullptr;
+    }
+
+    // A row of a list that scrolls up and down (not a page of a pivot), shown, with text.
+    bool IsRow(QQuickItem* item) const
+    {
+        if (RowOf(item) != item || !IsShown(item) || item->height() < 8)
+            return false;
+        QQuickItem* list = item->parentItem() ? item->parentItem()->parentItem() : nullptr;
+        // A row that shows no text (a spacer, a picture alone) has nothing to say.
+        return list && item->height() < list->height() * 0.5 && item->width() > item->height() && !TextsIn(item).isEmpty();
+    }
+
+    bool IsOnList(QQuickItem* list) const
+    {
+        QQuickItem* focused = Window()->activeFocusItem();
+        return focused && (focused == list || list->isAncestorOf(focused));
+    }
+
+    // The day's list when the focus is in it.
+    QQuickItem* FocusedList() const
+    {
+        for (QQuickItem* item = Window()->activeFocusItem(); item; item = item->parentItem())
+            if (item->inherits("QQuickListView") && item->objectName() == u"PART_ListView"_s)
+                return IsShown(item) ? item : nullptr;
+        return nullptr;
+    }
+
+private:
+    QList<Node> _nodes;
+};
+
+// A screen reader on the home page finds the day's categories by name; an opened category, its
+// tournament and match rows named by what they show; the match page's tabs by name.
+TEST_F(AccessibilityJourney, HomeCategoriesMatchRowsAndTheMatchPagesTabsAreReadByRoleAndName)
+{
+    DismissNotices();
+    const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
+    ASSERT_TRUE(categories.is_array() && !categories.empty());
+    const QString category = JsonText(categories[0]["name"]);
+    const Node* categoryRow = WaitForNode(QAccessible::ListItem, category);
+    ASSERT_NE(categoryRow, nullptr) << "list items: " << qPrintable(Describe(QAccessible::ListItem));
+    ExpectEveryControlAndRowNamed("home page");
+
+    // Opened: the tournament and its matches, each row named by its content.
+    auto* row = qobject_cast<QQuickItem*>(categoryRow->object);
+    ASSERT_NE(row, nullptr);
+    Click(row);
+    const Json day = ServiceGet(u"/list/scheduled/football/"_s + QString::number(categories[0]["id"].get<int>()) + u'/' + Today());
+    ASSERT_TRUE(day["tournaments"].is_array() && !day["tournaments"].empty());
+    const Json& tournament = day["tournaments"][0];
+    EXPECT_NE(WaitForNode(QAccessible::ListItem, JsonText(tournament["tournament"]["name"])), nullptr)
+        << "list items: " << qPrintable(Describe(QAccessible::ListItem));
+    const Json& event = tournament["events"][0];
+    const Node* matchRow = WaitForNode(QAccessible::ListItem, SidesOf(event) + u", "_s, Match::StartsWith);
+    ASSERT_NE(matchRow, nullptr) << qPrintable(SidesOf(event)) << " not among " << qPrintable(Describe(QAccessible::ListItem));
+    ExpectEveryControlAndRowNamed("home page, a category opened");
+
+    // A match in progress says its minute, as a person reads the clock.
+    Click(u"Live"_s, Match::StartsWith);
+    ASSERT_NE(WaitFor(u"All games"_s), nullptr);
+    const Json liveList = ServiceGet(u"/list/live/football"_s);
+    Json live;
+    for (const auto& t : liveList["tournaments"])
+        for (const auto& e : t["events"])
+            if (live.is_null() && JsonText(e["status"]["description"]) != u"Halftime"_s)
+                live = e;
+    ASSERT_TRUE(live.is_object());
+    const Node* liveRow = WaitForNode(QAccessible::ListItem, SidesOf(live) + u", "_s, Match::StartsWith);
+    ASSERT_NE(liveRow, nullptr) << qPrintable(SidesOf(live)) << " not among " << qPrintable(Describe(QAccessible::ListItem));
+    EXPECT_TRUE(liveRow->name.contains(u", minute "_s)) << qPrintable(liveRow->name);
+    ExpectEveryControlAndRowNamed("live list");
+
+    // The match page: its tabs, by role and name, in one tab list.
+    auto* liveItem = qobject_cast<QQuickItem*>(liveRow->object);
+    ASSERT_NE(liveItem, nullptr);
+    Click(liveItem);
+    for (const QString& tab : {u"Details"_s, u"Statistics"_s, u"Line-ups"_s})
+        EXPECT_NE(WaitForNode(QAccessible::PageTab, tab), nullptr) << qPrintable(tab) << " not among " << qPrintable(Describe(QAccessible::PageTab));
+    EXPECT_NE(FindNode(QAccessible::PageTabList, QString(), Match::Contains), nullptr);
+    // The tab that shows says so.
+    if (const Node* details = FindNode(QAccessible::PageTab, u"Details"_s)) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(details->object);
+        ASSERT_NE(node, nullptr);
+        EXPECT_TRUE(node->state().selected);
+    }
+    ExpectEveryControlAndRowNamed("match page");
+}
+
+// The keyboard alone: Tab walks the home page's controls in reading order, each with the visible
+// focus mark, and reaches the day's list; the arrow keys move between rows, Enter opens a category
+// and then a match; Escape comes back, and so does Alt+Left, wherever the focus is.
+TEST_F(AccessibilityJourney, AMatchOpensFromTheHomeListAndClosesWithTheKeyboardAlone)
+{
+    // The service's notice, dismissed with the keyboard.
+    if (WaitFor(u"You are connected to the local sample service."_s, Match::Exact, 3000))
+        PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitGone(u"You are connected to the local sample service."_s));
+    const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
+    ASSERT_TRUE(categories.is_array() && !categories.empty());
+    const QString category = JsonText(categories[0]["name"]);
+    ASSERT_NE(WaitForNode(QAccessible::ListItem, category), nullptr);
+
+    // Tab, until the list of the day has the focus; every stop wears the mark, in reading order.
+    QQuickItem* list = nullptr;
+    QList<QRectF> stops;
+    for (int i = 0; i < 40 && !list; ++i) {
+        PressKey(Qt::Key_Tab);
+        QQuickItem* focused = Window()->activeFocusItem();
+        ASSERT_NE(focused, nullptr);
+        QQuickItem* marked = MarkedItem();
+        ASSERT_NE(marked, nullptr) << "no focus mark on " << focused->metaObject()->className() << " \""
+                                   << qPrintable(NameOf(focused)) << '"';
+        stops << marked->mapRectToScene(QRectF(0, 0, marked->width(), marked->height()));
+        list = FocusedList();
+    }
+    ASSERT_NE(list, nullptr) << "Tab never reached the day's list";
+    ASSERT_GE(stops.size(), 2);
+    for (qsizetype i = 1; i < stops.size(); ++i) {
+        // A later stop starts lower, or on the same band further right.
+        const QRectF& before = stops[i - 1];
+        const QRectF& after = stops[i];
+        const bool sameBand = after.top() < before.bottom() && before.top() < after.bottom();
+        EXPECT_TRUE(sameBand ? after.left() >= before.left() : after.top() >= before.top())
+            << "stop " << i << " at " << after.x() << "," << after.y() << " after " << before.x() << "," << before.y();
+    }
+
+    // The first row shown is current and marked; Down moves to the next row, Up back.
+    const int first = list->property("currentIndex").toInt();
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(MarkedItem(), list->property("currentItem").value<QQuickItem*>());
+    QQuickItem* categoryRow = nullptr;
+    for (int i = 0; i < 30 && !categoryRow; ++i) {
+        QQuickItem* current = list->property("currentItem").value<QQuickItem*>();
+        if (current && NameOf(current) == category)
+            categoryRow = current;
+        else
+            PressKey(Qt::Key_Down);
+    }
+    ASSERT_NE(categoryRow, nullptr) << "the arrow keys never reached " << qPrintable(category);
+    EXPECT_EQ(MarkedItem(), categoryRow);
+    const int categoryIndex = list->property("currentIndex").toInt();
+    PressKey(Qt::Key_Up);
+    if (categoryIndex > 0) {
+        EXPECT_LT(list->property("currentIndex").toInt(), categoryIndex);
+        PressKey(Qt::Key_Down);
+    }
+    EXPECT_EQ(list->property("currentIndex").toInt(), categoryIndex);
+
+    // Enter opens the category; Down reaches its first match; Enter opens the match.
+    PressKey(Qt::Key_Return);
+    const Json day = ServiceGet(u"/list/scheduled/football/"_s + QString::number(categories[0]["id"].get<int>()) + u'/' + Today());
+    const Json& event = day["tournaments"][0]["events"][0];
+    const QString sides = SidesOf(event);
+    ASSERT_NE(WaitForNode(QAccessible::ListItem, sides, Match::StartsWith), nullptr);
+    QQuickItem* matchRow = nullptr;
+    for (int i = 0; i < 10 && !matchRow; ++i) {
+        PressKey(Qt::Key_Down);
+        QQuickItem* current = list->property("currentItem").value<QQuickItem*>();
+        if (current && NameOf(current).startsWith(sides))
+            matchRow = current;
+    }
+    ASSERT_NE(matchRow, nullptr) << "the arrow keys never reached " << qPrintable(sides);
+    EXPECT_EQ(MarkedItem(), matchRow);
+    PressKey(Qt::Key_Return);
+    ASSERT_NE(WaitForNode(QAccessible::PageTab, u"Line-ups"_s), nullptr) << "Enter did not open the match";
+
+    // Escape goes back wherever the focus is.
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([&] { return FindNode(QAccessible::PageTab, u"Line-ups"_s) == nullptr; })) << "Escape did not go back";
+    ASSERT_NE(WaitForNode(QAccessible::ListItem, sides, Match::StartsWith), nullptr);
+
+    // Back on the list: the keyboard goes on from the match it opened; Alt+Left comes back too.
+    for (int i = 0; i < 20 && !IsOnList(list); ++i)
+        PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(IsOnList(list));
+    for (int i = 0; i < 40 && !NameOf(list->property("currentItem").value<QQuickItem*>()).startsWith(sides); ++i)
+        PressKey(Qt::Key_Down);
+    ASSERT_TRUE(NameOf(list->property("currentItem").value<QQuickItem*>()).startsWith(sides));
+    PressKey(Qt::Key_Return);
+    ASSERT_NE(WaitForNode(QAccessible::PageTab, u"Line-ups"_s), nullptr);
+    PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return FindNode(QAccessible::PageTab, u"Line-ups"_s) == nullptr; })) << "Alt+Left did not go back";
+    EXPECT_NE(WaitForNode(QAccessible::ListItem, sides, Match::StartsWith), nullptr);
+}
+
+} // namespace Qorvalynx::Journeys
