@@ -7,6 +7,7 @@
 #include "controls/images/PackageUrlInterceptor.h"
 #include "controls/paging/CustomFrame.h"
 #include "data/DataServicesRegistration.h"
+#include "data/database/SqliteConnection.h"
 #include "data/helpers/SportExtensions.h"
 #include "data/sync/SyncService.h"
 #include "foundation/http/BoundedNetworkAccessManager.h"
@@ -101,6 +102,8 @@ AppHost::~AppHost()
     _engine.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Infrastructure::IoC::Reset();
+    // The database files are closed as at the end of a process: a later run opens them anew.
+    Database::SqliteConnection::ReleaseAll();
 }
 
 void AppHost::ConfigureApplication()

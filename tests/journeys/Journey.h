@@ -40,6 +40,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Called before the first start, with the journey's data folder set: what a journey puts there
+    // is what the program finds when it starts.
+    virtual void PrepareDataFolder() {}
+
     // Starts the program (again, after Stop): a fresh process would read the same data folder.
     void StartApp(const QString& launchArguments = {});
     void StopApp();
