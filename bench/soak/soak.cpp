@@ -354,9 +354,9 @@ void Soak(benchmark::State& state)
     state.counters["window_items_end"] = end.WindowItems;
     state.counters["qobjects_warm"] = warm.Objects.Objects;
     state.counters["qobjects_end"] = end.Objects.Objects;
-    state.counters["live_loads"] = server.LiveLoads;
-    state.counters["details_loads"] = server.DetailsLoads;
-    state.counters["league_loads"] = server.LeagueLoads;
+    state.counters["live_loads"] = server.LiveLoads.load();
+    state.counters["details_loads"] = server.DetailsLoads.load();
+    state.counters["league_loads"] = server.LeagueLoads.load();
 }
 
 } // namespace
