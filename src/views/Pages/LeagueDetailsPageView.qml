@@ -36,6 +36,11 @@ BasePageView {
         title: page.vm && page.vm.Title ? page.vm.Title : ""
         subtitle: page.vm && page.vm.CurrentSeason && page.vm.CurrentSeason.Name ? page.vm.CurrentSeason.Name : ""
         imageSource: ""
+
+        ShareButton {
+            command: page.vm && page.vm.ShareCommand ? page.vm.ShareCommand : null
+            glyphColor: page.headerForeground
+        }
     }
 
     PageTabsContent {
