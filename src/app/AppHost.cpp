@@ -8,6 +8,7 @@
 #include "controls/images/PackageUrlInterceptor.h"
 #include "controls/paging/CustomFrame.h"
 #include "data/DataServicesRegistration.h"
+#include "data/database/SqliteConnection.h"
 #include "data/helpers/SportExtensions.h"
 #include "data/sync/SyncService.h"
 #include "foundation/http/BoundedNetworkAccessManager.h"
@@ -103,6 +104,8 @@ AppHost::~AppHost()
     _engine.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Infrastructure::IoC::Reset();
+    // The database files are closed as at the end of a process: a later run opens them anew.
+    Database::SqliteConnection::ReleaseAll();
 }
 
 void AppHost::ConfigureApplication()

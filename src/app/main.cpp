@@ -1,12 +1,13 @@
 #include "app/AppHost.h"
+#include "foundation/infrastructure/GuardedApplication.h"
 #include "platform/desktop/ApplicationIdentity.h"
 #include "platform/desktop/SingleInstance.h"
 
-#include <QGuiApplication>
-
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
+    // An exception that escapes an event handler, a slot or a timer goes to the exception report
+    // and the program goes on.
+    Qorvalynx::Infrastructure::GuardedApplication app(argc, argv);
     Qorvalynx::App::AppHost::ConfigureApplication();
     const QString launchArguments = Qorvalynx::App::AppHost::LaunchArgumentsOf(QCoreApplication::arguments());
     // One program per session: a later start hands its launch arguments to the running one and ends.

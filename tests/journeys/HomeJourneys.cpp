@@ -29,8 +29,12 @@ QString StartTime(const Json& event)
 
 } // namespace
 
+// The home journeys compare the lists with the service's answers: its clock stands still between
+// the moves the journey makes.
 class HomeJourney : public Journey
 {
+protected:
+    HomeJourney() { ServiceClockRuns = false; }
 };
 
 // Start: today's categories of the stored sport; a category opens into its tournaments and match

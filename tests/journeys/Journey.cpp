@@ -79,6 +79,9 @@ void Journey::SetUp()
     const quint16 port = _server->Listen(0);
     ASSERT_NE(port, 0);
     qputenv("QORV_SERVICE_HOSTS", "127.0.0.1:" + QByteArray::number(port));
+    PrepareDataFolder();
+    if (HasFatalFailure())
+        return;
     StartApp();
 }
 

@@ -40,6 +40,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Called before the first start, with the journey's data folder set: what a journey puts there
+    // is what the program finds when it starts.
+    virtual void PrepareDataFolder() {}
+
     // Starts the program (again, after Stop): a fresh process would read the same data folder.
     void StartApp(const QString& launchArguments = {});
     void StopApp();
@@ -49,8 +53,10 @@ protected:
     App::AppHost* Host() const { return _host.get(); }
     SampleService::SampleServer& Service() { return *_server; }
     // The service's clock: set to this evening at the start of the journey, running from there, and
-    // moved on (or back) by the journey.
-    qint64 ServiceNow() const { return _now + _running.elapsed() / 1000; }
+    // moved on (or back) by the journey. A journey that compares what the program shows with what
+    // the service answers a moment later stops it (ServiceClockRuns false, set in its constructor):
+    // otherwise a busy machine lets a match start or end in between, and the two differ by chance.
+    qint64 ServiceNow() const { return _now + (ServiceClockRuns ? _running.elapsed() / 1000 : 0); }
     void AdvanceServiceClock(qint64 seconds) { _now += seconds; }
 
     // What the service answers for a path below its base ("/list/live/football"), read as a
@@ -113,6 +119,8 @@ protected:
 
     // The data folder of this journey's program.
     QString DataFolder() const { return _dataDir ? _dataDir->path() : QString(); }
+
+    bool ServiceClockRuns = true;
 
 private:
     void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) const;

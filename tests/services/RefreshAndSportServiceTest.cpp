@@ -77,6 +77,34 @@ TEST_F(RefreshFixture, AnActionMayReplaceItselfWhileItRuns)
     EXPECT_EQ(calls, (QStringList{u"first"_s, u"second"_s}));
 }
 
+// The period a development build may take from the environment: only a positive number of
+// milliseconds replaces the 20 seconds, never below the minimum, and never when not allowed.
+TEST(RefreshIntervalTest, AnOverrideShortensThePeriodOnlyWhenAllowedAndValid)
+{
+    using std::chrono::milliseconds;
+    const struct
+    {
+        QString text;
+        bool allowed;
+        milliseconds expected;
+    } cases[] = {
+        {u"250"_s, true, milliseconds(250)},
+        {u" 1000 "_s, true, milliseconds(1000)},
+        {u"1"_s, true, RefreshService::MinimumInterval},
+        {u"250"_s, false, milliseconds(20000)},
+        {QString(), true, milliseconds(20000)},
+        {u"0"_s, true, milliseconds(20000)},
+        {u"-5"_s, true, milliseconds(20000)},
+        {u"fast"_s, true, milliseconds(20000)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RefreshService::IntervalFor(c.text, c.allowed), c.expected) << c.text.toStdString() << " " << c.allowed;
+
+    auto timers = std::make_shared<Platform::FakeTimerFactory>();
+    RefreshService shortened(timers, milliseconds(250));
+    EXPECT_EQ(timers->Timers().at(0)->Interval(), milliseconds(250));
+}
+
 namespace RefreshSportTests {
 
 struct SportFixture : ::testing::Test

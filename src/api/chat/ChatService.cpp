@@ -213,7 +213,7 @@ QCoro::Task<void> ChatService::ConnectAsync(bool useTimestampOfLastMessage)
             QTimer::singleShot(GreetingTimeout, this, [this, attempt] {
                 if (attempt == _attempt && _connecting && !_isConnected) {
                     _greetingFailed = true;
-                    emit GreetingProgress(QPrivateSignal());
+                    emit GreetingProgress();
                 }
             });
 
@@ -294,7 +294,7 @@ void ChatService::Dispose(bool unregisterEvents)
     _reconnectOnClose = false;
     _connectCancellationTokenSource.request_stop();
     _connectCancellationTokenSource = std::stop_source();
-    emit GreetingProgress(QPrivateSignal());
+    emit GreetingProgress();
     if (unregisterEvents) {
         const QMetaMethod internal = QMetaMethod::fromSignal(&ChatService::GreetingProgress);
         for (int i = QObject::staticMetaObject.methodCount(); i < metaObject()->methodCount(); ++i) {
@@ -328,7 +328,7 @@ void ChatService::OnSocketClosed(QWebSocket* socket)
     if (_connecting && !_isConnected) {
         // The connect in progress retries by itself.
         _greetingFailed = true;
-        emit GreetingProgress(QPrivateSignal());
+        emit GreetingProgress();
         return;
     }
     CloseWebSocket();
@@ -358,7 +358,7 @@ void ChatService::HandleMessage(const QString& text)
             _maxTextLength = hello->MaxText;
         _isUserLoggedIn = hello->LoggedIn;
         _helloReceived = true;
-        emit GreetingProgress(QPrivateSignal());
+        emit GreetingProgress();
     } else if (cmd == u"messages"_s) {
         auto messages = MessagesCommand::Parse(node);
         if (messages->List) {
@@ -367,7 +367,7 @@ void ChatService::HandleMessage(const QString& text)
         }
         _initialMessagesCommand = messages;
         _messagesReceived = true;
-        emit GreetingProgress(QPrivateSignal());
+        emit GreetingProgress();
     } else if (cmd == u"message"_s) {
         ReceiveMessage(MessageCommand::Parse(node));
     } else if (cmd == u"remove-message"_s) {

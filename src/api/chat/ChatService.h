@@ -112,8 +112,9 @@ signals:
     void MessageUpvoted(std::shared_ptr<Qorvalynx::API::Chat::UpvoteMessageCommand> vote);
     void ChatConnectError(QString errorMessage);
 
-    // Internal: wakes a connect that waits for the greeting.
-    void GreetingProgress(QPrivateSignal);
+    // Internal: wakes a connect that waits for the greeting. Without the private-signal tag: a
+    // connect awaits it, and an awaited tagged signal hands its slot a null tag argument.
+    void GreetingProgress();
 
 private:
     void HandleMessage(const QString& text);

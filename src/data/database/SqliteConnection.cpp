@@ -89,6 +89,16 @@ void SqliteConnection::Release(const QString& path)
     Pool().remove(PoolKey(path));
 }
 
+void SqliteConnection::ReleaseAll()
+{
+    QHash<QString, std::shared_ptr<SqliteConnection>> released;
+    {
+        std::lock_guard guard(PoolMutex());
+        released.swap(Pool());
+    }
+    // Closed outside the pool's lock.
+}
+
 SqliteConnection::SqliteConnection(QString path)
     : _path(std::move(path))
 {

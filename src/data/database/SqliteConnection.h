@@ -32,6 +32,9 @@ public:
     static std::shared_ptr<SqliteConnection> Open(const QString& path);
     // Drops the pooled connection of the path (tests that reopen a file).
     static void Release(const QString& path);
+    // Drops every pooled connection, as the end of the process does: the next request opens the
+    // file again (a run of the application host that ends before another one starts).
+    static void ReleaseAll();
 
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;

@@ -159,29 +159,22 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
             std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(
                 reply, [](QNetworkReply* r) { r->deleteLater(); });
 
-            // A reply larger than any the service sends is cut off while it arrives: its content is
-            // taken over as it comes, the network layer reads only a little ahead of that, and the
-            // attempt is aborted once the announced length or what came exceeds the limit.
+            // A reply larger than any the service sends is cut off while it arrives (the network
+            // manager aborts one that announces more): its content is taken over as it comes, the
+            // network layer reads only a little ahead of that, and the attempt is aborted once what
+            // came exceeds the limit. Left to itself the network layer would go on reading a fast
+            // sender's data for a while after the abort.
             reply->setReadBufferSize(ReadAheadBytes);
             auto received = std::make_shared<QByteArray>();
             auto tooLarge = std::make_shared<bool>(false);
-            auto refuseWhenTooLarge = [reply, tooLarge, maxContentLength](qint64 length) {
-                if (length > maxContentLength && !*tooLarge) {
-                    *tooLarge = true;
-                    reply->abort();
-                }
-            };
-            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuseWhenTooLarge] {
-                bool announced = false;
-                const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
-                if (announced)
-                    refuseWhenTooLarge(length);
-            });
-            QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, received, tooLarge, refuseWhenTooLarge] {
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, received, tooLarge, maxContentLength] {
                 if (*tooLarge)
                     return;
                 received->append(reply->readAll());
-                refuseWhenTooLarge(received->size());
+                if (received->size() > maxContentLength) {
+                    *tooLarge = true;
+                    reply->abort();
+                }
             });
 
             std::unique_ptr<ITimer> timer;
