@@ -33,8 +33,9 @@ int PlaceholderCount(const QString& text)
 TEST(Strings, CatalogueHoldsTheKeysOfTheEnglishFileInOrder)
 {
     const auto english = EnglishTexts();
-    ASSERT_EQ(english.size(), 851u);
-    ASSERT_EQ(StringCount, 851);
+    // At least the keys of the first catalogue; every key of the English file has its accessor.
+    ASSERT_GE(english.size(), 851u);
+    ASSERT_EQ(std::size_t(StringCount), english.size());
     for (int i = 0; i < StringCount; ++i) {
         EXPECT_EQ(ResourceLoader::KeyName(StringId(i)), english[std::size_t(i)].first);
         EXPECT_EQ(Strings::ResourceLoader().GetString(StringId(i)), english[std::size_t(i)].second);
