@@ -1,161 +1,17 @@
-#include "controls/ControlHooks.h"
-#include "controls/CustomContentDialog.h"
-#include "controls/Toast.h"
-#include "controls/images/PackageUrlInterceptor.h"
-#include "controls/paging/CustomFrame.h"
-#include "api/client/DataService.h"
-#include "data/DataServicesRegistration.h"
-#include "data/helpers/SportExtensions.h"
-#include "data/sync/SyncService.h"
-#include "foundation/infrastructure/IoC.h"
-#include "foundation/mvvm/ViewModel.h"
-#include "localization/BindableStrings.h"
-#include "localization/LocalizationQml.h"
-#include "localization/LookupTables.h"
-#include "localization/Strings.h"
-#include "foundation/infrastructure/ActionExtensions.h"
-#include "platform/desktop/DesktopPlatform.h"
-#include "platform/desktop/DesktopToastNotifier.h"
-#include "services/ServicesRegistration.h"
-#include "services/launch/App.h"
-#include "services/launch/AppLaunchHandlers.h"
-#include "services/messages/ITransientMessagePresenter.h"
-#include "services/navigation/NavigationService.h"
-#include "viewmodels/ViewModelsRegistration.h"
-#include "viewmodels/pages/MainPageViewModel.h"
-#include "viewmodels/tabs/FavoritesTabViewModel.h"
-#include "viewmodels/tabs/FormulaRaceTabViewModel.h"
-#include "viewmodels/tabs/FormulaSeasonTabViewModel.h"
-#include "viewmodels/tabs/GamesTabViewModel.h"
-#include "viewmodels/tabs/LeaguesTabViewModel.h"
-#include "views/FrameNavigationAdapter.h"
-#include "views/ViewLocator.h"
-#include "views/Dialogs/DialogViewPresenter.h"
-#include "views/services/MessageDialogPresenter.h"
-#include "views/services/QuickVisualRenderer.h"
+#include "app/AppHost.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
-#include <QUrl>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Qorvalynx_ControlsPlugin)
-Q_IMPORT_QML_PLUGIN(Qorvalynx_ViewsPlugin)
-Q_IMPORT_QML_PLUGIN(Qorvalynx_ResourcesPlugin)
-
-using namespace Qt::StringLiterals;
-using namespace Qorvalynx;
-
-namespace {
-
-// Transient messages of the services as the controls' Toast, always on the UI thread.
-class ToastMessagePresenter final : public Services::ITransientMessagePresenter
-{
-public:
-    void Show(const QString& text, int durationMs) override
-    {
-        Infrastructure::ActionExtensions::BeginOnUIThread([text, durationMs] { Controls::Toast::MakeText(text, durationMs)->Show(); });
-    }
-};
-
-// The launch arguments of the command line: the first argument that is not an option.
-QString LaunchArguments(const QStringList& arguments)
-{
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        if (!arguments[i].startsWith(u'-'))
-            return arguments[i];
-    return {};
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(u"Qorvalynx"_s);
-    QCoreApplication::setApplicationName(u"Qorvalynx"_s);
-    QCoreApplication::setApplicationVersion(QStringLiteral(QORV_APP_VERSION));
-
-    // Settings, network information and device facts come from the desktop before anything reads them.
-    Platform::DesktopPlatform::Install();
-    // Unhandled exceptions go to analytics; a lost connection is told to the user.
-    Services::App::Initialize();
-    // The renderer's developer overlays are read when the window is created: before the engine.
-    Platform::DesktopPlatform::ApplyDebugOverlaysAtStart();
-
-    // The texts every item template binds to.
-    Localization::RegisterQmlTypes();
-    auto* strings = new Localization::BindableStrings(&app);
-    ViewModels::ViewModel::SetStrings(strings);
-
-    // The long-lived services: the service client first, then the local database and favourites.
-    Infrastructure::IoC::RegisterSingleton<API::IDataService>(
-        std::function<std::shared_ptr<API::IDataService>()>([] { return std::shared_ptr<API::IDataService>(API::DataService::Create()); }));
-    Repositories::DataServicesRegistration::RegisterServices();
-    Services::ServicesRegistration::RegisterServices();
-    ViewModels::ViewModelsRegistration::RegisterViewModels();
-    Helpers::SportExtensions::SetSportNameTranslator(
-        [](const QString& name) { return Localization::StringResources::LocalizedSportNames().Get(name); });
-    Sync::SyncService::SetSyncingTextSource([] { return Localization::Strings::Syncing(); });
-
-    QQmlApplicationEngine engine;
-    engine.addImportPath(u"qrc:/"_s);
-    // Package addresses ("ms-appx:///Assets/...") that markup names read the resources.
-    Controls::PackageUrlInterceptor::Install(&engine);
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(u"qrc:/app/Main.qml"_s));
-    if (engine.rootObjects().isEmpty())
-        return 1;
-
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    auto* frame = window ? window->findChild<Controls::CustomFrame*>(u"RootFrame"_s) : nullptr;
-    if (!frame)
-        return 1;
-    Controls::InstallControlHooks();
-    Platform::DesktopPlatform::AttachDebugOverlays(window);
-    Controls::CustomContentDialog::SetDefaultWindow(window);
-    Controls::Toast::SetEngine(&engine);
-    Infrastructure::IoC::RegisterSingleton<Services::ITransientMessagePresenter>(std::make_shared<ToastMessagePresenter>());
-    // Opening one of our notifications routes its launch arguments, as a launch would.
-    Infrastructure::IoC::Resolve<Platform::DesktopToastNotifier>()->SetLaunchHandler([window](const QString& launch) {
-        Infrastructure::ActionExtensions::BeginOnUIThread([window, launch] {
-            window->requestActivate();
-            Services::AppLaunchRouter::HandleLaunchArguments(launch);
-        });
-    });
-
-    // What the services show and render goes through the window: message dialogs over it, share
-    // pictures of its page host.
-    Infrastructure::IoC::RegisterSingleton<Services::IMessageDialogPresenter>(
-        std::make_shared<Views::MessageDialogPresenter>(&engine));
-    Infrastructure::IoC::RegisterSingleton<Platform::IVisualRenderer>(std::make_shared<Views::QuickVisualRenderer>(frame));
-    // The dialogs of the view models (followed, feedback, top players ...) and the rate reminder.
-    Views::Dialogs::DialogViewPresenter::Install(&engine);
-
-    // The navigation service over the window's page host.
-    auto* adapter = new Views::FrameNavigationAdapter(frame, frame);
-    auto navigation = std::make_shared<Services::NavigationService>(adapter);
-    Infrastructure::IoC::RegisterSingleton<Services::INavigationService>(
-        std::static_pointer_cast<Services::INavigationService>(navigation));
-
-    // The home page, with its view model from the container.
-    if (Views::ViewLocator::LocateTypeForModelType(QString::fromLatin1(ViewModels::Pages::MainPageViewModel::staticMetaObject.className())))
-        navigation->Navigate<ViewModels::Pages::MainPageViewModel>();
-    Services::App::OnLaunched(LaunchArguments(QCoreApplication::arguments()));
-
-    // The activation sequence: now, and whenever the window comes back from hidden or minimized.
-    QObject::connect(window, &QWindow::visibilityChanged, &app, [previous = window->visibility()](QWindow::Visibility now) mutable {
-        const bool wasShown = previous != QWindow::Hidden && previous != QWindow::Minimized;
-        const bool isShown = now != QWindow::Hidden && now != QWindow::Minimized;
-        previous = now;
-        if (isShown && !wasShown)
-            Services::App::OnVisibilityChanged(true);
-    });
-    Services::App::OnActivated();
-
-    const int result = app.exec();
-    Infrastructure::IoC::Reset();
+    Qorvalynx::App::AppHost::ConfigureApplication();
+    int result = 1;
+    {
+        Qorvalynx::App::AppHost host;
+        if (!host.Start(Qorvalynx::App::AppHost::LaunchArgumentsOf(QCoreApplication::arguments())))
+            return 1;
+        result = app.exec();
+    }
     return result;
 }

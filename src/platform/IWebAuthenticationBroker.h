@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <QUrl>
+#include <QUrlQuery>
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 
 namespace Qorvalynx::Platform {
@@ -35,6 +37,10 @@ public:
 
     // The address the provider must send the browser back to.
     virtual QUrl RedirectUri() const = 0;
+    // Only a redirect whose pairs pass the filter ends the run; any other is refused (400) and the
+    // run goes on waiting for the one that belongs to this sign-in. Set before AuthenticateAsync;
+    // none accepts every redirect (the state check, when on, applies as well).
+    virtual void SetRedirectFilter(std::function<bool(const QUrlQuery&)> accept) = 0;
     // Opens the page and waits for the redirect (once). With state checking on, a "state"
     // parameter is added to the start address and a redirect without the same value is refused
     // and ignored. The user giving up (or the token cancelling) gives UserCancel.

@@ -124,6 +124,21 @@ TEST(ChatServiceTest, ArgumentErrorsAndServerAddress)
     EXPECT_EQ(chat.MaxTextLength(), 160);
 }
 
+TEST(ChatServiceTest, TheSocketRunsOverTlsUnlessItIsLoopback)
+{
+    auto sleeper = std::make_shared<StoppingSleeper>();
+    // A plain address from the service is taken as its TLS form.
+    ChatService remote(ChannelType::Event, Params(), Socket(u"ws://chat.example/socket"_s), sleeper);
+    EXPECT_EQ(remote.Server().scheme(), u"wss"_s);
+    EXPECT_TRUE(remote.ChatSocket().startsWith(u"wss://chat.example/socket"_s)) << remote.ChatSocket().toStdString();
+    ChatService port80(ChannelType::Event, Params(), Socket(u"ws://chat.example:80/socket"_s), sleeper);
+    EXPECT_EQ(port80.Server().port(), -1);
+    for (const QString& local : {u"ws://127.0.0.1:9/chat"_s, u"ws://localhost:9/chat"_s}) {
+        ChatService chat(ChannelType::Event, Params(), Socket(local), sleeper);
+        EXPECT_EQ(chat.Server().scheme(), u"ws"_s) << local.toStdString();
+    }
+}
+
 TEST(ChatServiceTest, ConnectReadsTheGreetingAndInitialMessages)
 {
     ChatTestServer server;

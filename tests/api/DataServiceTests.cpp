@@ -87,7 +87,7 @@ TEST_F(Pipeline, OperationsFailTheirTaskOnBadArguments)
     EXPECT_TRUE(transport->Sent.isEmpty());
 }
 
-TEST_F(Pipeline, ImportantRequestsAlwaysUseTls)
+TEST_F(Pipeline, EveryRequestUsesTlsWhateverTheServiceSays)
 {
     service->ApplyInfo([] {
         Model::Info info;
@@ -97,13 +97,49 @@ TEST_F(Pipeline, ImportantRequestsAlwaysUseTls)
         return info;
     }());
     EXPECT_EQ(service->CreateUri(u"/app/register"_s, true).scheme(), u"https"_s);
-    EXPECT_EQ(service->CreateUri(u"/list/live/{s}"_s, {u"x"_s}).scheme(), u"http"_s);
+    // The normal class carries user ids in its paths: it stays on TLS too.
+    EXPECT_EQ(service->CreateUri(u"/list/live/{s}"_s, {u"x"_s}).scheme(), u"https"_s);
+    EXPECT_EQ(service->CreateUri(u"/user/{id}/events"_s, {u"42"_s}).scheme(), u"https"_s);
 
     for (const QString& loopback : {u"127.0.0.1:8080"_s, u"localhost"_s, u"[::1]:9000"_s, u"127.5.5.5"_s}) {
         auto local = std::make_shared<Hosts>(settings, clock, QStringList{Hosts::Entry(loopback)});
         DataService dev(transport, local, clock, [] { return true; });
         EXPECT_EQ(dev.CreateUri(u"/app/register"_s, true).scheme(), u"http"_s) << loopback.toStdString();
     }
+    // The web site's pages, opened in the browser or shared, are https addresses as well.
+    EXPECT_EQ(service->BaseWebUrl().scheme(), u"https"_s);
+    // A host that only looks local is not.
+    auto lookalike = std::make_shared<Hosts>(settings, clock, QStringList{Hosts::Entry(u"127.0.0.1.example"_s)});
+    EXPECT_EQ(DataService(transport, lookalike, clock, [] { return true; }).CreateUri(u"/list/live/{s}"_s, {u"x"_s}).scheme(), u"https"_s);
+}
+
+TEST_F(Pipeline, AStoredHostIsUsedOnlyWhenItIsAKnownOne)
+{
+    // A recent switch to a host that is not one of the entries (written by someone else, or left by
+    // a build with other hosts) sends nothing there.
+    settings->Insert(u"CurrentHostSettingsKey"_s, u"attacker.example/mobile/v4/"_s);
+    settings->Insert(u"CurrentHostUpdatedSettingsKey"_s, clock->UtcNow().toSecsSinceEpoch());
+    EXPECT_EQ(hosts->Current(), TestHosts[0]);
+    EXPECT_EQ(service->CreateUri(u"/list/live/{s}"_s, {u"x"_s}).host(), u"primary.test"_s);
+    settings->Insert(u"CurrentHostSettingsKey"_s, TestHosts[2]);
+    EXPECT_EQ(hosts->Current(), TestHosts[2]);
+}
+
+TEST(HostsTest, TheEnvironmentChoosesHostsOnlyInADevelopmentBuild)
+{
+    const QStringList built = Hosts::AvailableHostsFor(QString(), false);
+    ASSERT_EQ(built.size(), 3);
+    // A release build passes false: the override is never read.
+    EXPECT_EQ(Hosts::AvailableHostsFor(u"127.0.0.1:9"_s, false), built);
+    EXPECT_EQ(Hosts::AvailableHostsFor(u"127.0.0.1:9, 127.0.0.1:10"_s, true),
+              (QStringList{u"127.0.0.1:9/mobile/v4/"_s, u"127.0.0.1:10/mobile/v4/"_s, u"127.0.0.1:9/mobile/v4/"_s}));
+    EXPECT_EQ(Hosts::AvailableHostsFor(u" , "_s, true), built);
+    // The tests run in a development build (the dev preset), where the variable counts.
+    EXPECT_TRUE(Hosts::DevelopmentBuild);
+    qputenv("QORV_SERVICE_HOSTS", "127.0.0.1:7");
+    EXPECT_EQ(Hosts::DefaultAvailableHosts().first(), u"127.0.0.1:7/mobile/v4/"_s);
+    qunsetenv("QORV_SERVICE_HOSTS");
+    EXPECT_EQ(Hosts::DefaultAvailableHosts(), built);
 }
 
 TEST_F(Pipeline, RepliesThatCannotBeReadGiveNull)

@@ -34,4 +34,11 @@ TEST(NetworkFeedDownloaderTest, DownloadsDocumentsAndFailsOnErrorStatuses)
     EXPECT_EQ(requests, 2);
     EXPECT_THROW(QorvTest::AwaitTask(downloader.DownloadAsync(QUrl(u"file:///etc/passwd"_s))), FeedException);
     EXPECT_EQ(requests, 2);
+    // A remote feed is fetched over TLS only: a plain address is refused before any request.
+    try {
+        QorvTest::AwaitTask(downloader.DownloadAsync(QUrl(u"http://feeds.example/rss"_s)));
+        ADD_FAILURE() << "a plain remote address was fetched";
+    } catch (const FeedException& e) {
+        EXPECT_EQ(e.Message(), u"The feed address is not an https address"_s);
+    }
 }

@@ -135,6 +135,23 @@ TEST(NewsFeedServiceTest, WithoutAStoredWebAddressConstructionFails)
     }
 }
 
+TEST(NewsFeedServiceTest, FeedsAreFetchedOverTlsUnlessTheyAreLoopback)
+{
+    auto downloader = std::make_shared<FakeDownloader>();
+    // (The fake hands its document out: each fetch gets it anew.)
+    downloader->Document = Fixture("feed_atom.xml");
+    NewsFeedService app(Config(u"http://app.example/feed"_s, {}), downloader);
+    QorvTest::AwaitTask(app.GetNewsFeedItemsAsync());
+    downloader->Document = Fixture("feed_atom.xml");
+    NewsFeedService local(Config(u"http://127.0.0.1:9/feed"_s, {}), downloader);
+    QorvTest::AwaitTask(local.GetNewsFeedItemsAsync());
+    downloader->Document = Fixture("feed_atom.xml");
+    QorvalynxNewsFeedService editorial(Config({}, u"http://news.example:80/feed/"_s), downloader);
+    QorvTest::AwaitTask(editorial.GetPage(2));
+    EXPECT_EQ(downloader->Requested, (QList<QUrl>{QUrl(u"https://app.example/feed"_s), QUrl(u"http://127.0.0.1:9/feed"_s),
+                                                  QUrl(u"https://news.example/feed/?paged=2"_s)}));
+}
+
 TEST(NewsFeedServiceTest, AFeedThatCannotBeReadFails)
 {
     auto downloader = std::make_shared<FakeDownloader>();

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/FileModes.h"
+
 #include <QFile>
+#include <QTemporaryDir>
 #include <future>
 #include <thread>
 
@@ -258,6 +261,31 @@ TEST(SqliteConnection, FileThatIsNotADatabaseFailsClearlyAndStaysUntouched)
     EXPECT_FALSE(QFile::exists(path + u"-wal"_s));
     // Nothing broken stays pooled: the next request tries again.
     EXPECT_THROW(SqliteConnection::Get(path), SqliteException);
+}
+
+TEST(DatabaseContext, TheDatabaseAndItsLogsAreTheOwnersOnly)
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(u"share/Qorvalynx"_s);
+    auto context = std::make_shared<DatabaseContext>(folder);
+    BaseDataAccess<TagRow> tags(context);
+    tags.Add({TagRow{u"private"_s, 0}});
+    const QString path = context->DatabasePath();
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(folder), 0700);
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(root.filePath(u"share"_s)), 0700);
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(path), 0600);
+    ASSERT_TRUE(QFile::exists(path + u"-wal"_s));
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(path + u"-wal"_s), 0600);
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(path + u"-shm"_s), 0600);
+    SqliteConnection::Release(path);
+
+    // Files an earlier version left readable by others are narrowed before the next open.
+    for (const QString& file : QStringList{path, path + u"-wal"_s, path + u"-shm"_s})
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    auto again = std::make_shared<DatabaseContext>(folder);
+    EXPECT_TRUE(BaseDataAccess<TagRow>(again).ContainsKey(u"private"_s));
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(path), 0600);
+    SqliteConnection::Release(path);
 }
 
 TEST(SqliteConnection, SharedPerPathAndInWalMode)

@@ -8,6 +8,7 @@
 #include "foundation/infrastructure/QtTimerFactory.h"
 #include "foundation/mvvm/RelayCommand.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -134,6 +135,34 @@ TEST_F(ExceptionLoggerTest, InnerExceptionsAreIndentedTwoSpacesPerLevel)
                                   "    [StackTrace]:[]\r\n"
                                   "    [InnerException]:[none]]]\r\n"_s;
     EXPECT_TRUE(report.contains(expectedInner)) << report.toStdString();
+}
+
+TEST_F(ExceptionLoggerTest, ReportsCarryNoAbsoluteFilePaths)
+{
+    const QString home = QDir::homePath();
+    const QString database = home + u"/.local/share/Qorvalynx/Qorvalynx/qorvDB.sqlite"_s;
+    std::exception_ptr error;
+    try {
+        try {
+            throw std::runtime_error(QString(u"Cannot open database \""_s + database + u"\": disk I/O error"_s).toStdString());
+        } catch (...) {
+            std::throw_with_nested(std::logic_error("The temporary folder cannot be created: /tmp/qorv-ann/temp and file:///var/lib/ann/x.png"));
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    const QString report = ExceptionLogger::ComposeDiagnosticInfo(error);
+    EXPECT_FALSE(report.contains(home + u'/')) << report.toStdString();
+    EXPECT_FALSE(report.contains(u"/tmp/"_s)) << report.toStdString();
+    EXPECT_FALSE(report.contains(u"/var/lib/"_s)) << report.toStdString();
+    // What the report keeps: the file's own name, and where it was relative to the home folder.
+    EXPECT_EQ(Value(report, u"ExceptionMessage"_s), u"The temporary folder cannot be created: .../temp and .../x.png"_s);
+    EXPECT_TRUE(report.contains(u"[Message]:[Cannot open database \"~/.local/share/Qorvalynx/Qorvalynx/qorvDB.sqlite\": disk I/O error]"_s))
+        << report.toStdString();
+    // Web addresses and relative paths are not paths of this machine.
+    EXPECT_EQ(ExceptionLogger::WithoutFilePaths(u"GET https://api.example/mobile/v4/list failed; see docs/a.md"_s),
+              u"GET https://api.example/mobile/v4/list failed; see docs/a.md"_s);
+    EXPECT_EQ(ExceptionLogger::WithoutFilePaths(u"/etc/passwd"_s), u".../passwd"_s);
 }
 
 TEST_F(ExceptionLoggerTest, AggregateListsEachInnerExceptionInBrackets)

@@ -5,6 +5,9 @@
 #include "api/model/EventList.h"
 #include "api/model/Vote.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
@@ -133,6 +136,57 @@ TEST_F(SampleServiceTest, AVoteCountsOncePerDeviceAndShowsInTheDetails)
     EXPECT_EQ(*third->VoteX, *first->VoteX + 1);
     EXPECT_EQ(Post(u"/event/1/vote"_s, R"({"uuid": "d1", "vote": "1"})").Status, 404);
     EXPECT_EQ(Post(u"/event/"_s + id + u"/vote"_s, R"({"uuid": "d1", "vote": "7"})").Status, 400);
+}
+
+TEST_F(SampleServiceTest, TheDevelopmentPushNeedsTheTokenTheServiceMade)
+{
+    // A device's push channel: a loopback endpoint that counts what reaches it.
+    QTcpServer channel;
+    ASSERT_TRUE(channel.listen(QHostAddress::LocalHost, 0));
+    QByteArray delivered;
+    QObject::connect(&channel, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = channel.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [&delivered, socket] {
+                delivered += socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+    });
+    const QByteArray registration = R"({"uuid": "device-push", "registrationId": "http://127.0.0.1:)" + QByteArray::number(channel.serverPort())
+        + R"(/push/secret"})";
+    ASSERT_EQ(Post(u"/app/register"_s, registration).Status, 200);
+
+    EXPECT_EQ(Server().PushToken().size(), 32);
+    QNetworkAccessManager nam;
+    nam.setProxy(QNetworkProxy::NoProxy);
+    auto push = [&](const QByteArray& token) {
+        QNetworkRequest request(Url(u"/dev/push?type=raw"_s));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain"));
+        if (!token.isNull())
+            request.setRawHeader("X-Push-Token", token);
+        return Await(nam.post(request, QByteArray("<sync>")));
+    };
+    EXPECT_EQ(push(QByteArray()).Status, 403);
+    EXPECT_EQ(push("0123456789abcdef0123456789abcdef").Status, 403);
+    EXPECT_EQ(push(Server().PushToken().toLatin1().left(31)).Status, 403);
+    QTest::qWait(100);
+    EXPECT_TRUE(delivered.isEmpty());
+
+    const auto accepted = push(Server().PushToken().toLatin1());
+    EXPECT_EQ(accepted.Status, 200);
+    EXPECT_EQ(Parse(accepted.Body)["channels"], 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delivered.contains("<sync>"); }, 5000));
+    EXPECT_TRUE(delivered.contains("X-Notification-Type: raw"));
+
+    // A token chosen at start is the one required.
+    SampleService::SampleServerOptions options;
+    options.PushToken = u"chosen"_s;
+    SampleService::SampleServer chosen(options);
+    EXPECT_EQ(chosen.PushToken(), u"chosen"_s);
+    EXPECT_EQ(chosen.Dispatch("POST", u"/dev/push"_s, "x", u"http://127.0.0.1:1"_s, QUrlQuery(u"type=raw"_s)).Status, 403);
+    EXPECT_EQ(chosen.Dispatch("POST", u"/dev/push"_s, "x", u"http://127.0.0.1:1"_s, QUrlQuery(u"type=raw"_s),
+                              {{"x-push-token", "chosen"}}).Status,
+              200);
 }
 
 } // namespace Qorvalynx::Tests

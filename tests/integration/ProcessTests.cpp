@@ -20,11 +20,24 @@ TEST(SampleServiceProcess, PrintsItsPortAndAnswersWithItsClock)
     while (!line.contains('\n') && process.waitForReadyRead(10000))
         line += process.readAllStandardOutput();
     ASSERT_TRUE(line.startsWith("listening 127.0.0.1:")) << line.toStdString();
-    const int port = line.trimmed().mid(int(qstrlen("listening 127.0.0.1:"))).toInt();
+    const int port = line.left(line.indexOf('\n')).trimmed().mid(int(qstrlen("listening 127.0.0.1:"))).toInt();
     ASSERT_GT(port, 0);
+    // The second line names the token the development push endpoint requires.
+    while (line.count('\n') < 2 && process.waitForReadyRead(10000))
+        line += process.readAllStandardOutput();
+    const QByteArray tokenLine = line.split('\n').value(1).trimmed();
+    ASSERT_TRUE(tokenLine.startsWith("push token ")) << line.toStdString();
+    const QByteArray token = tokenLine.mid(int(qstrlen("push token ")));
+    EXPECT_EQ(token.size(), 32);
 
     QNetworkAccessManager nam;
     nam.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest push(QUrl(u"http://127.0.0.1:%1/dev/push?type=raw"_s.arg(port)));
+    push.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain"));
+    EXPECT_EQ(Await(nam.post(push, QByteArray("<sync>"))).Status, 403);
+    push.setRawHeader("X-Push-Token", token);
+    EXPECT_EQ(Await(nam.post(push, QByteArray("<sync>"))).Status, 200);
+
     const auto reply = Await(nam.get(QNetworkRequest(QUrl(u"http://127.0.0.1:%1/mobile/v4/list/live/tennis"_s.arg(port)))));
     EXPECT_EQ(reply.Status, 200);
     EXPECT_TRUE(ReadRecord<EventList>(reply.Body));
@@ -41,7 +54,7 @@ TEST(SampleServiceProcess, HelpDescribesTheOptions)
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 0);
     const QByteArray out = process.readAllStandardOutput();
-    for (const char* option : {"--port", "--login-email", "--login-password", "--seed", "--time"})
+    for (const char* option : {"--port", "--login-email", "--login-password", "--seed", "--time", "--push-token"})
         EXPECT_TRUE(out.contains(option)) << option;
 }
 

@@ -339,6 +339,71 @@ TEST_F(HttpHelperTest, PutHasNoTimeLimitAndSendsTheStream)
     EXPECT_EQ(timers->CreatedCount(), 0);
 }
 
+TEST_F(HttpHelperTest, ARedirectIsFollowedOnlyWithinItsOrigin)
+{
+    // Another origin: the same host on another port.
+    QHttpServer elsewhere;
+    int elsewhereHits = 0;
+    QByteArray elsewhereBody;
+    elsewhere.route(u"/collect"_s, [&](const QHttpServerRequest& request) {
+        ++elsewhereHits;
+        elsewhereBody = request.body();
+        return QHttpServerResponse(QByteArray("stolen"));
+    });
+    const quint16 elsewherePort = elsewhere.listen(QHostAddress::LocalHost, 0);
+    ASSERT_GT(elsewherePort, 0);
+    const QByteArray away = "http://127.0.0.1:" + QByteArray::number(elsewherePort) + "/collect";
+    server.route(u"/away"_s, [away] {
+        QHttpServerResponse response(QHttpServerResponse::StatusCode::TemporaryRedirect);
+        response.setHeader("Location", away);
+        return response;
+    });
+    server.route(u"/near"_s, [] {
+        QHttpServerResponse response(QHttpServerResponse::StatusCode::TemporaryRedirect);
+        response.setHeader("Location", "/status/200");
+        return response;
+    });
+
+    // A login's password in a POST body is not sent on to another host; the attempt fails.
+    EXPECT_EQ(QCoro::waitFor(helper->PostRequestAsync(Url(u"/away"_s), u"{\"password\":\"secret\"}"_s, 0)), nullptr);
+    EXPECT_EQ(QCoro::waitFor(helper->GetRequestAsync(Url(u"/away"_s), 1)), nullptr);
+    EXPECT_EQ(elsewhereHits, 0);
+    EXPECT_TRUE(elsewhereBody.isEmpty());
+
+    const auto near = QCoro::waitFor(helper->GetRequestAsync(Url(u"/near"_s), 1));
+    ASSERT_NE(near, nullptr);
+    EXPECT_EQ(near->StatusCode, 200);
+    EXPECT_EQ(hits[u"status"_s], 1);
+}
+
+TEST_F(HttpHelperTest, AReplyBeyondTheSizeCapFailsItsAttempt)
+{
+    helper = std::make_unique<HttpHelper>(sleeper, random, timers, Qorvalynx::Infrastructure::ReplyLimits{1024, std::chrono::seconds(30)});
+    server.route(u"/big"_s, [] { return QHttpServerResponse(QByteArray(4096, 'x')); });
+    server.route(u"/small"_s, [] { return QHttpServerResponse(QByteArray(512, 'x')); });
+    EXPECT_EQ(QCoro::waitFor(helper->GetRequestAsync(Url(u"/big"_s), 1)), nullptr);
+    const auto small = QCoro::waitFor(helper->GetRequestAsync(Url(u"/small"_s), 1));
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->Content.size(), 512);
+    EXPECT_EQ(helper->RunningRequests(), 0);
+}
+
+TEST_F(HttpHelperTest, APutThatStopsTransferringIsAbortedAfterItsTransferTimeOut)
+{
+    // A PUT has no limit on its whole length, but a silent one does not hold its slot for ever.
+    helper = std::make_unique<HttpHelper>(sleeper, random, timers,
+                                          Qorvalynx::Infrastructure::ReplyLimits{Qorvalynx::Infrastructure::ReplyLimits::DefaultMaxReplySize, 200ms});
+    ScriptedTcpServer silent({}, ScriptedTcpServer::Step::Hang);
+    auto body = std::make_shared<QBuffer>();
+    body->setData("picture");
+    body->open(QIODevice::ReadOnly);
+    auto task = helper->PutRequestAsync(silent.Url(u"/upload"_s), body, 1);
+    ASSERT_TRUE(Until([&] { return task.isReady(); })) << "the PUT is still waiting";
+    EXPECT_EQ(QCoro::waitFor(task), nullptr);
+    EXPECT_EQ(timers->CreatedCount(), 0);
+    EXPECT_EQ(helper->RunningRequests(), 0);
+}
+
 TEST_F(HttpHelperTest, AnUntrustedCertificateIsRefused)
 {
     if (!QSslSocket::supportsSsl())

@@ -65,7 +65,7 @@ TEST_F(LauncherFixture, AddressesAndTheReviewPageGoToTheLauncher)
     EXPECT_EQ(launcher->LaunchedUris[1].scheme(), u"ms-windows-store"_s);
 }
 
-TEST(DesktopLauncherTest, OnlyWebAndMailAddressesAreOpened)
+TEST(DesktopLauncherTest, OnlyWebAddressesAreLaunched)
 {
     QList<QUrl> opened;
     DesktopLauncher launcher([&](const QUrl& uri) { opened.append(uri); return true; });
@@ -76,7 +76,10 @@ TEST(DesktopLauncherTest, OnlyWebAndMailAddressesAreOpened)
     } cases[] = {
         {"https://example.com/a", true},
         {"HTTP://example.com", true},
-        {"mailto:someone@example.com", true},
+        // A mailto address from the service or a push could fill a draft's headers: drafts are
+        // opened only through ShowComposeNewEmail.
+        {"mailto:someone@example.com", false},
+        {"mailto:a@example.com?bcc=b@example.com&body=x", false},
         {"file:///etc/passwd", false},
         {"ms-windows-store:REVIEW?PFN=x", false},
         {"javascript:alert(1)", false},
@@ -91,8 +94,31 @@ TEST(DesktopLauncherTest, OnlyWebAndMailAddressesAreOpened)
     }
 }
 
+TEST(DesktopLauncherTest, ServiceAddressesReachTheDesktopOnlyAsWebPages)
+{
+    // The chain every service or push address takes (a notification's DownloadLink, a "url" launch
+    // argument, a price's bet slip): Launchers, then the desktop launcher.
+    QList<QUrl> opened;
+    Launchers::SetLauncher(std::make_shared<DesktopLauncher>([&](const QUrl& uri) { opened.append(uri); return true; }));
+    for (const char* address : {"mailto:everyone@example.com?body=spam", "file:///home/user/.ssh/id_rsa", "smb://host/share",
+                                "https://example.com/update"})
+        WaitFor(Launchers::LaunchUriAsync(QUrl(QString::fromLatin1(address))));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(u"https://example.com/update"_s)});
+    // A draft is opened by the one helper that encodes its parts.
+    WaitFor(Launchers::LaunchEmailComposeTaskAsync(u"support@example.com"_s, u"Hello"_s));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[1].scheme(), u"mailto"_s);
+    Launchers::SetLauncher(nullptr);
+}
+
 TEST(DesktopLauncherTest, MailtoEncodesEveryPartSoNoneAddsHeaders)
 {
+    QList<QUrl> opened;
+    DesktopLauncher launcher([&](const QUrl& uri) { opened.append(uri); return true; });
+    EXPECT_TRUE(launcher.ShowComposeNewEmail({u"support@example.com"_s, u"Hi"_s, {}}));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded), u"mailto:support@example.com?subject=Hi"_s);
+
     EXPECT_EQ(DesktopLauncher::MailtoUri({u"a@example.com"_s, {}, {}}).toString(), u"mailto:a@example.com"_s);
     // A recipient that holds an address but also a query of its own cannot add a copy recipient.
     const QUrl sneaky = DesktopLauncher::MailtoUri({u"a@example.com?bcc=b@example.com"_s, u"Hi & bye"_s, u"x=1\nline"_s});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/FileModes.h"
+
 #include "foundation/settings/ApplicationDataContainerExtensions.h"
 #include "platform/desktop/LocalSettingsStore.h"
 
@@ -25,6 +27,29 @@ void ExecuteSql(const QString& file, const char* sql)
 }
 
 } // namespace
+
+TEST(LocalSettingsStore, TheFileAndItsLogsAreTheOwnersOnly)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"data/Qorvalynx"_s);
+    const QString file = folder + u"/settings.sqlite"_s;
+    auto root = LocalSettingsStore::Open(file);
+    root->Insert(u"AccessHint"_s, u"x"_s);
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(folder), 0700);
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(dir.filePath(u"data"_s)), 0700);
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(file), 0600);
+    // The write-ahead log and its index take the database file's mode.
+    ASSERT_TRUE(QFile::exists(file + u"-wal"_s));
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(file + u"-wal"_s), 0600);
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(file + u"-shm"_s), 0600);
+
+    // A file an earlier version left readable by others is narrowed when opened again.
+    root.reset();
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    ASSERT_EQ(Qorvalynx::Tests::FileMode(file), 0644);
+    EXPECT_EQ(LocalSettingsStore::Open(file)->Lookup(u"AccessHint"_s), QVariant(u"x"_s));
+    EXPECT_EQ(Qorvalynx::Tests::FileMode(file), 0600);
+}
 
 TEST(LocalSettingsStore, ValuesSurviveARestartWithTheirTypes)
 {

@@ -65,6 +65,8 @@ TEST_F(WindowFixture, AMessageDialogIsOpenWhenOpenReturnsAndItsButtonsRunTheirAc
     EXPECT_EQ(dialog->SecondaryButtonText(), u"Cancel"_s);
     ASSERT_TRUE(dialog->Content());
     EXPECT_EQ(dialog->Content()->property("text").toString(), u"Message"_s);
+    // A service's text is shown as it is: no markup of its is interpreted (no links, no pictures).
+    EXPECT_EQ(dialog->Content()->property("textFormat").toInt(), 0) << "Text.PlainText";
 
     dialog->PressPrimaryButton();
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 2000));

@@ -257,8 +257,18 @@ void AddAppEndpoints(SampleServer& server)
     });
 
     // Development: pushes the body to every registered device ("?type=toast|tile|badge|raw"; a
-    // raw "<sync>" asks a signed-in device to take its favourites over).
-    server.AddRoute("POST", u"//dev/push"_s, [state](const SampleRequest& r) {
+    // raw "<sync>" asks a signed-in device to take its favourites over). Only a caller that shows
+    // the token the service printed at start ("X-Push-Token") may push: any local program or web
+    // page could reach this port.
+    server.AddRoute("POST", u"//dev/push"_s, [state, s](const SampleRequest& r) {
+        const QByteArray given = r.Headers.value("x-push-token");
+        const QByteArray expected = s->PushToken().toLatin1();
+        // Compared in full, whatever the first difference.
+        bool same = given.size() == expected.size();
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            same &= i < given.size() && given[i] == expected[i];
+        if (!same)
+            return SampleReply::Error(403, u"The push token is missing or wrong."_s);
         const QByteArray type = r.Query.queryItemValue(u"type"_s).toLatin1();
         if (type != "toast" && type != "tile" && type != "badge" && type != "raw")
             return SampleReply::Error(400, u"type must be toast, tile, badge or raw."_s);

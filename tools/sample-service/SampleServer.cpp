@@ -9,6 +9,7 @@
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTimeZone>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +36,11 @@ SampleServer::SampleServer(SampleServerOptions options, QObject* parent)
     : QAbstractHttpServer(parent), _options(std::move(options)), _world(_options.Seed), _schedule(_world),
       _records(_schedule)
 {
+    if (_options.PushToken.isEmpty()) {
+        quint32 words[4];
+        QRandomGenerator::system()->fillRange(words);
+        _options.PushToken = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof(words)).toHex());
+    }
     AddAppEndpoints(*this);
     AddListEndpoints(*this);
     AddEventEndpoints(*this);
@@ -65,7 +71,8 @@ void SampleServer::AddRoute(const QByteArray& method, const QString& pathTemplat
 }
 
 SampleReply SampleServer::Dispatch(const QByteArray& method, const QString& encodedPath, const QByteArray& body,
-                                   const QString& origin, const QUrlQuery& query) const
+                                   const QString& origin, const QUrlQuery& query,
+                                   const QHash<QByteArray, QByteArray>& headers) const
 {
     // Split the encoded path first, so that an encoded "/" stays inside its segment.
     QStringList segments = encodedPath.split(u'/', Qt::SkipEmptyParts);
@@ -88,6 +95,7 @@ SampleReply SampleServer::Dispatch(const QByteArray& method, const QString& enco
         request.Body = body;
         request.Origin = origin;
         request.Query = query;
+        request.Headers = headers;
         request.Now = Now();
         try {
             return route.Handler(request);
@@ -134,8 +142,11 @@ bool SampleServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
     if (host.isEmpty())
         host = u"127.0.0.1:"_s + QString::number(_port);
     const QUrl url = request.url();
+    QHash<QByteArray, QByteArray> headers;
+    for (const auto& [name, value] : request.headers())
+        headers.insert(name.toLower(), value);
     const SampleReply reply = Dispatch(method, url.path(QUrl::FullyEncoded), request.body(), u"http://"_s + host,
-                                       QUrlQuery(url));
+                                       QUrlQuery(url), headers);
     Respond(request, socket, reply);
     return true;
 }

@@ -25,6 +25,9 @@ struct SampleServerOptions
     QString LoginPassword = QStringLiteral("qorvalynx-test");
     // Unix seconds; the system clock when empty.
     std::function<qint64()> Clock;
+    // The token "POST /dev/push" requires in its "X-Push-Token" header; empty: a random one is made
+    // when the server is built (PushToken() tells it).
+    QString PushToken;
 };
 
 struct SampleRequest
@@ -33,6 +36,7 @@ struct SampleRequest
     QByteArray Body;
     QString Origin;     // "http://host:port" as the client addressed the service
     QUrlQuery Query;
+    QHash<QByteArray, QByteArray> Headers; // names in lower case
     qint64 Now = 0;
 };
 
@@ -65,6 +69,8 @@ public:
     qint64 Now() const;
 
     const SampleServerOptions& Options() const { return _options; }
+    // The token the development push endpoint requires.
+    const QString& PushToken() const { return _options.PushToken; }
     const World& GetWorld() const { return _world; }
     const Schedule& GetSchedule() const { return _schedule; }
     const Records& GetRecords() const { return _records; }
@@ -75,7 +81,8 @@ public:
 
     // The reply for a request, without the network (used by the HTTP front and by tests).
     SampleReply Dispatch(const QByteArray& method, const QString& encodedPath, const QByteArray& body,
-                         const QString& origin, const QUrlQuery& query) const;
+                         const QString& origin, const QUrlQuery& query,
+                         const QHash<QByteArray, QByteArray>& headers = {}) const;
 
     // Fan votes sent to the service for a match: home, draw, away.
     std::array<int, 3>& RecordedVotes(int eventId) const { return _votes[eventId]; }

@@ -18,7 +18,8 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         u"Local sample sports-data service. Answers the client's endpoints under /mobile/v4/ on 127.0.0.1 with "
-        "synthetic data for all sports; prints \"listening 127.0.0.1:PORT\" once it is ready."_s);
+        "synthetic data for all sports; prints \"listening 127.0.0.1:PORT\" once it is ready, then \"push token TOKEN\" "
+        "(the X-Push-Token header that POST /dev/push requires)."_s);
     parser.addHelpOption();
     const QCommandLineOption portOption({u"p"_s, u"port"_s}, u"Port to listen on; 0 takes a free one."_s, u"port"_s,
                                         u"0"_s);
@@ -31,7 +32,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption timeOption(u"time"_s,
                                         u"Start the service clock at this Unix time (seconds); it then runs on."_s,
                                         u"seconds"_s);
-    parser.addOptions({portOption, emailOption, passwordOption, seedOption, timeOption});
+    const QCommandLineOption pushTokenOption(u"push-token"_s,
+                                             u"Token that POST /dev/push requires (X-Push-Token); a random one by default."_s,
+                                             u"token"_s);
+    parser.addOptions({portOption, emailOption, passwordOption, seedOption, timeOption, pushTokenOption});
     parser.process(app);
 
     bool ok = false;
@@ -59,6 +63,7 @@ int main(int argc, char* argv[])
         options.Clock = [start, timer] { return start + timer->elapsed() / 1000; };
     }
 
+    options.PushToken = parser.value(pushTokenOption);
     SampleServer server(options);
     const quint16 chosen = server.Listen(quint16(port));
     if (chosen == 0) {
@@ -66,6 +71,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::printf("listening 127.0.0.1:%u\n", unsigned(chosen));
+    std::printf("push token %s\n", qPrintable(server.PushToken()));
     std::fflush(stdout);
     return app.exec();
 }

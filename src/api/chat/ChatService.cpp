@@ -2,6 +2,7 @@
 
 #include "api/addresses/WebAddress.h"
 #include "api/json/JsonParser.h"
+#include "foundation/http/TransportSecurity.h"
 #include "foundation/infrastructure/IClock.h"
 #include "foundation/infrastructure/ISleeper.h"
 
@@ -21,6 +22,7 @@ QString ChatService::TranslatorUriFormat = QStringLiteral(QORV_TRANSLATOR_URI_FO
 namespace {
 
 constexpr std::chrono::milliseconds OpenTimeout{15000};
+constexpr quint64 MaxIncomingMessageSize = 1024 * 1024;
 
 QString ChannelTypeName(ChannelType type)
 {
@@ -77,11 +79,12 @@ ChatService::ChatService(ChannelType channelType, const std::optional<Parameters
     if (!parameters)
         throw std::invalid_argument("parameters");
     _parameters = *parameters;
-    _baseUri = config ? config->ChatSocket() : QString();
-    // Only a ws or wss address without a query of its own is taken as the socket address.
-    const QUrl base(_baseUri, QUrl::StrictMode);
-    if (!IsSocketAddress(base) || base.hasQuery() || base.hasFragment())
+    // Only a socket address without a query of its own is taken, and the socket runs over TLS: a
+    // plain ws address is taken as wss, unless it is a loopback one.
+    const QUrl base = Infrastructure::WithSecureScheme(QUrl(config ? config->ChatSocket() : QString(), QUrl::StrictMode));
+    if (!Infrastructure::IsSecureTransportAddress(base, u"wss"_s) || base.hasQuery() || base.hasFragment())
         throw ChatException(u"Chat socket url could not be found"_s);
+    _baseUri = base.toString(QUrl::FullyEncoded);
     _server = BuildServerUri(_baseUri, _parameters, _channelType);
 }
 
@@ -187,6 +190,9 @@ QCoro::Task<void> ChatService::ConnectAsync(bool useTimestampOfLastMessage)
             _initialMessagesCommand.reset();
 
             auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+            // A chat message is small: a server cannot make the client buffer more than this.
+            socket->setMaxAllowedIncomingMessageSize(MaxIncomingMessageSize);
+            socket->setMaxAllowedIncomingFrameSize(MaxIncomingMessageSize);
             connect(socket, &QWebSocket::textMessageReceived, this, &ChatService::HandleMessage);
             const bool opened = co_await qCoro(socket).open(_server, OpenTimeout);
             if (!self)

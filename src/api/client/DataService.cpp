@@ -3,6 +3,7 @@
 #include "api/client/HttpHelperTransport.h"
 #include "api/client/SharedConfig.h"
 #include "foundation/helpers/InternetConnectionHelper.h"
+#include "foundation/http/TransportSecurity.h"
 #include "foundation/infrastructure/SystemClock.h"
 #include "foundation/settings/ApplicationData.h"
 #include "api/model/Chat.h"
@@ -26,11 +27,7 @@ namespace {
 
 bool IsLoopbackEntry(const QString& entry)
 {
-    const QString host = QUrl(u"http://"_s + entry).host();
-    if (host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0)
-        return true;
-    QHostAddress address;
-    return address.setAddress(host) && address.isLoopback();
+    return Infrastructure::IsLoopbackHost(QUrl(u"http://"_s + entry).host());
 }
 
 nlohmann::ordered_json Text(const QString& s)
@@ -104,7 +101,9 @@ std::unique_ptr<DataService> DataService::Create()
                                          [] { return Helpers::InternetConnectionHelper::IsConnected(); });
 }
 
-QUrl DataService::WebUrl() { return QUrl(u"http://"_s + QStringLiteral(QORV_WEB_HOST) + u'/'); }
+// The public web site opens over TLS too: its pages (the forgotten-password page among them) must
+// not be open to a network in the middle.
+QUrl DataService::WebUrl() { return QUrl(u"https://"_s + QStringLiteral(QORV_WEB_HOST) + u'/'); }
 
 QDateTime DataService::UtcServerTime() const { return _clock->UtcNow().addSecs(_utcServerTimeCorrection); }
 
@@ -143,13 +142,11 @@ QUrl DataService::CreateUri(const QString& uriPattern, bool isImportant, const Q
 {
     const QString format = FormatString(uriPattern);
     const QString host = _hosts->Current();
-    QString scheme;
-    if (IsLoopbackEntry(host))
-        scheme = u"http://"_s; // a local development or test service
-    else if (isImportant)
-        scheme = u"https://"_s; // whatever the service's "ssl" says
-    else
-        scheme = _sslNormalEnabled ? u"https://"_s : u"http://"_s;
+    // Every request to the service goes over TLS, whatever its "ssl" flags say: the normal class
+    // carries user ids in its paths too. Only a loopback host (a local development or test service)
+    // is reached over plain http.
+    Q_UNUSED(isImportant);
+    const QString scheme = IsLoopbackEntry(host) ? u"http://"_s : u"https://"_s;
 
     // Fill the placeholders {0}, {1}, ... in order; each parameter becomes one encoded path segment.
     static const QRegularExpression placeholder(u"\\{(\\d+)\\}"_s);

@@ -67,9 +67,10 @@ public:
     const Hosts& CurrentHosts() const { return *_hosts; }
 
     // The absolute address of a path template filled by position with the parameters, each
-    // percent-encoded as one path segment. The important class (application information, registration,
-    // feedback, login, account registration, vote) always uses "https://"; the normal class follows the
-    // service's "ssl" flag; a loopback host is reached over "http://".
+    // percent-encoded as one path segment. Both request classes (the important one: application
+    // information, registration, feedback, login, account registration, vote; and the normal one) use
+    // "https://" whatever the service's "ssl" flags say, which are kept but switch nothing off; only a
+    // loopback host is reached over "http://".
     QUrl CreateUri(const QString& uriPattern, bool isImportant, const QStringList& parameters = {});
     QUrl CreateUri(const QString& uriPattern, const QStringList& parameters = {}) { return CreateUri(uriPattern, false, parameters); }
     // How many templates have been converted so far.

@@ -11,19 +11,36 @@ namespace Qorvalynx::API {
 
 QString Hosts::Entry(const QString& host) { return host + QLatin1StringView(BasePath); }
 
-QStringList Hosts::DefaultAvailableHosts()
+#ifdef QORV_DEVELOPMENT
+const bool Hosts::DevelopmentBuild = true;
+#else
+const bool Hosts::DevelopmentBuild = false;
+#endif
+
+QStringList Hosts::AvailableHostsFor(const QString& overrideText, bool allowOverride)
 {
-    const QString overridden = qEnvironmentVariable("QORV_SERVICE_HOSTS");
-    if (!overridden.trimmed().isEmpty()) {
+    if (allowOverride && !overrideText.trimmed().isEmpty()) {
         QStringList entries;
-        for (const QString& host : overridden.split(u',', Qt::SkipEmptyParts))
-            entries.append(Entry(host.trimmed()));
-        while (entries.size() < 3)
-            entries.append(entries.first());
-        return entries.mid(0, 3);
+        for (const QString& host : overrideText.split(u',', Qt::SkipEmptyParts))
+            if (!host.trimmed().isEmpty())
+                entries.append(Entry(host.trimmed()));
+        if (!entries.isEmpty()) {
+            while (entries.size() < 3)
+                entries.append(entries.first());
+            return entries.mid(0, 3);
+        }
     }
     return {Entry(QStringLiteral(QORV_PRIMARY_HOST)), Entry(QStringLiteral(QORV_FALLBACK_HOST_1)),
             Entry(QStringLiteral(QORV_FALLBACK_HOST_2))};
+}
+
+QStringList Hosts::DefaultAvailableHosts()
+{
+#ifdef QORV_DEVELOPMENT
+    return AvailableHostsFor(qEnvironmentVariable("QORV_SERVICE_HOSTS"), true);
+#else
+    return AvailableHostsFor(QString(), false);
+#endif
 }
 
 Hosts::Hosts(std::shared_ptr<Settings::IApplicationDataContainer> settings, std::shared_ptr<Infrastructure::IClock> clock,
@@ -43,8 +60,10 @@ QString Hosts::Current() const
     const double days = std::abs(double(now.toMSecsSinceEpoch() - updated * 1000)) / (24.0 * 3600.0 * 1000.0);
     if (days > 7.0)
         return _availableHosts.first();
-    return ApplicationDataContainerExtensions::LoadFromContainer<QString>(
+    const QString stored = ApplicationDataContainerExtensions::LoadFromContainer<QString>(
         *_settings, QLatin1StringView(CurrentHostSettingsKey), _availableHosts.first());
+    // Only one of the known entries: a stored text cannot send the requests anywhere else.
+    return _availableHosts.contains(stored) ? stored : _availableHosts.first();
 }
 
 void Hosts::UseNextHost()

@@ -2,6 +2,7 @@
 
 #include "api/newsfeed/FeedException.h"
 #include "api/newsfeed/SyndicationFeed.h"
+#include "foundation/http/TransportSecurity.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -26,8 +27,8 @@ NetworkFeedDownloader::~NetworkFeedDownloader() = default;
 
 QCoro::Task<QByteArray> NetworkFeedDownloader::DownloadAsync(QUrl url)
 {
-    if (!SyndicationFeed::IsWebAddress(url))
-        throw FeedException(u"The feed address is not an http or https address"_s);
+    if (!Infrastructure::IsSecureTransportAddress(url))
+        throw FeedException(u"The feed address is not an https address"_s);
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);

@@ -1,6 +1,7 @@
 #include "api/newsfeed/NewsFeedService.h"
 
 #include "api/newsfeed/FeedException.h"
+#include "foundation/http/TransportSecurity.h"
 
 #include <QRegularExpression>
 
@@ -11,11 +12,12 @@ namespace Qorvalynx::API::NewsFeed {
 NewsFeedService::NewsFeedService(std::shared_ptr<const ISharedConfigSource> config,
                                  std::shared_ptr<IFeedDownloader> downloader)
     : _config(std::move(config))
-    , _feedUri(_config ? _config->RSSFeedUrl() : QUrl())
+    , _feedUri(Infrastructure::WithSecureScheme(_config ? _config->RSSFeedUrl() : QUrl()))
     , _downloader(std::move(downloader))
 {
-    // Only an http(s) address counts as stored: anything else could name a local file.
-    if (!SyndicationFeed::IsWebAddress(_feedUri))
+    // Only a web address counts as stored (anything else could name a local file), and the feed is
+    // fetched over TLS: a plain http address is taken as https, unless it is a loopback one.
+    if (!Infrastructure::IsSecureTransportAddress(_feedUri))
         throw FeedException(u"RSS feed url could not be found"_s);
 }
 

@@ -1,6 +1,7 @@
 #include "api/newsfeed/QorvalynxNewsFeedService.h"
 
 #include "api/newsfeed/FeedException.h"
+#include "foundation/http/TransportSecurity.h"
 
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -14,10 +15,11 @@ using NewsFeed::SyndicationFeed;
 
 QorvalynxNewsFeedService::QorvalynxNewsFeedService(std::shared_ptr<const ISharedConfigSource> config,
                                                    std::shared_ptr<NewsFeed::IFeedDownloader> downloader)
-    : _feedUri(config ? config->NewsRSSFeedUrl() : QUrl())
+    : _feedUri(Infrastructure::WithSecureScheme(config ? config->NewsRSSFeedUrl() : QUrl()))
     , _downloader(std::move(downloader))
 {
-    if (!SyndicationFeed::IsWebAddress(_feedUri))
+    // The feed is fetched over TLS: a plain http address is taken as https, unless it is a loopback one.
+    if (!Infrastructure::IsSecureTransportAddress(_feedUri))
         throw FeedException(u"RSS feed url could not be found"_s);
 }
 

@@ -1,4 +1,5 @@
 #include "controls/images/ImageBrush.h"
+#include "foundation/http/BoundedNetworkAccessManager.h"
 #include "foundation/resources/PackageUri.h"
 
 #include <QImageReader>
@@ -42,7 +43,7 @@ QNetworkAccessManager* ImageBrush::Network()
     if (QQmlEngine* engine = qmlEngine(this))
         return engine->networkAccessManager();
     if (!_ownNetwork)
-        _ownNetwork = new QNetworkAccessManager(this);
+        _ownNetwork = Infrastructure::BoundedNetworkAccessManagerFactory().create(this);
     return _ownNetwork;
 }
 

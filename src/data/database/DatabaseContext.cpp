@@ -1,5 +1,6 @@
 #include "data/database/DatabaseContext.h"
 
+#include "foundation/helpers/PrivateFiles.h"
 #include "foundation/infrastructure/SystemClock.h"
 
 #include <QDateTime>
@@ -9,12 +10,12 @@
 namespace Qorvalynx::Database {
 
 DatabaseContext::DatabaseContext()
-    : DatabaseContext(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+    : DatabaseContext(Helpers::PrivateFiles::ApplicationDataFolder())
 {
 }
 
 DatabaseContext::DatabaseContext(std::shared_ptr<const Infrastructure::IClock> clock)
-    : DatabaseContext(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), std::move(clock))
+    : DatabaseContext(Helpers::PrivateFiles::ApplicationDataFolder(), std::move(clock))
 {
 }
 
@@ -28,6 +29,14 @@ DatabaseContext::DatabaseContext(const QString& folder, std::shared_ptr<const In
 
 std::shared_ptr<SqliteConnection> DatabaseContext::GetConnection() const
 {
+    // The database is the user's alone: before SQLite first opens it, its folder is made owner-only
+    // and the file created 0600 (SQLite gives its write-ahead log and shared-memory files the
+    // database file's mode); files an earlier version left readable are narrowed.
+    std::call_once(*_privateFilesPrepared, [this] {
+        Helpers::PrivateFiles::PrepareOwnerOnlyFile(_databasePath);
+        Helpers::PrivateFiles::RestrictToOwner(_databasePath + QStringLiteral("-wal"));
+        Helpers::PrivateFiles::RestrictToOwner(_databasePath + QStringLiteral("-shm"));
+    });
     return SqliteConnection::Get(_databasePath);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <tuple>
 
 namespace Qorvalynx::Database {
@@ -40,6 +41,7 @@ public:
 private:
     QString _databasePath;
     std::shared_ptr<const Infrastructure::IClock> _clock;
+    std::shared_ptr<std::once_flag> _privateFilesPrepared = std::make_shared<std::once_flag>();
 };
 
 } // namespace Qorvalynx::Database

@@ -51,15 +51,17 @@ std::shared_ptr<HttpResponseMessage> ToResponse(QNetworkReply& reply, const QUrl
 } // namespace
 
 HttpHelper::HttpHelper(std::shared_ptr<ISleeper> sleeper, std::shared_ptr<IRandom> random,
-                       std::shared_ptr<ITimerFactory> timerFactory)
+                       std::shared_ptr<ITimerFactory> timerFactory, ReplyLimits limits)
     : _sleeper(sleeper ? std::move(sleeper) : QtSleeper::Instance())
     , _random(random ? std::move(random) : DefaultRandom::Instance())
     , _timerFactory(timerFactory ? std::move(timerFactory) : QtTimerFactory::Instance())
-    , _httpClient(std::make_unique<QNetworkAccessManager>())
+    , _httpClient(std::make_unique<BoundedNetworkAccessManager>(limits))
     , _throttler(std::make_unique<Async::AsyncSemaphore>(MaxConnections, MaxConnections))
 {
-    // Redirects follow Qt's default policy (never from https to http); no cache is attached,
+    // A redirect stays within the request's origin: the service's replies cannot send a login's
+    // password or a token on to another host, nor turn https into http. No cache is attached,
     // so every request asks the server.
+    _httpClient->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
 HttpHelper::~HttpHelper() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/async/AsyncSemaphore.h"
+#include "foundation/http/BoundedNetworkAccessManager.h"
 #include "foundation/http/HttpResponseMessage.h"
 #include "foundation/http/NameValueCollection.h"
 #include "foundation/infrastructure/IRandom.h"
@@ -14,7 +15,6 @@
 #include <optional>
 
 class QIODevice;
-class QNetworkAccessManager;
 
 namespace Qorvalynx::Infrastructure {
 
@@ -46,6 +46,11 @@ private:
 // with the reply of the last attempt that produced one, or with none (null). TLS certificate
 // checks are never switched off.
 //
+// Every reply is bounded (ReplyLimits): one that stops transferring for the transfer time-out (a
+// PUT too, which has no limit on its whole length) or grows beyond the size cap is aborted and
+// the attempt counts as failed. Redirects are followed only within the request's origin (scheme,
+// host and port), so a body or header never travels to another host.
+//
 // The number of attempts is bound to each request when it is started: pass it with the
 // request, or it is the NumberOfRetries in force at that moment; no request changes another's.
 // Requests are started on the thread that owns the helper (the main thread).
@@ -61,7 +66,7 @@ public:
 
     // Defaults: the Qt sleeper, random source and timers, and a network manager of its own.
     HttpHelper(std::shared_ptr<ISleeper> sleeper = nullptr, std::shared_ptr<IRandom> random = nullptr,
-               std::shared_ptr<ITimerFactory> timerFactory = nullptr);
+               std::shared_ptr<ITimerFactory> timerFactory = nullptr, ReplyLimits limits = {});
     ~HttpHelper();
     HttpHelper(const HttpHelper&) = delete;
     HttpHelper& operator=(const HttpHelper&) = delete;
@@ -103,7 +108,7 @@ private:
     std::shared_ptr<ISleeper> _sleeper;
     std::shared_ptr<IRandom> _random;
     std::shared_ptr<ITimerFactory> _timerFactory;
-    std::unique_ptr<QNetworkAccessManager> _httpClient;
+    std::unique_ptr<BoundedNetworkAccessManager> _httpClient;
     std::unique_ptr<Async::AsyncSemaphore> _throttler;
     int _numberOfRetries = DefaultNumberOfRetries;
 };

@@ -4,7 +4,9 @@
 #include "foundation/helpers/InternetConnectionHelper.h"
 #include "foundation/infrastructure/AggregateException.h"
 
+#include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cxxabi.h>
 
@@ -173,6 +175,31 @@ QString ExceptionLogger::Message(std::exception_ptr exception)
     }
 }
 
+QString ExceptionLogger::WithoutFilePaths(const QString& text)
+{
+    QString result = text;
+    // "file:///a/b" is the path /a/b.
+    static const QRegularExpression fileScheme(u"file://(?=/)"_s, QRegularExpression::CaseInsensitiveOption);
+    result.replace(fileScheme, QString());
+    const QString home = QDir::homePath();
+    if (home.size() > 1)
+        result.replace(home, u"~"_s);
+    // An absolute path starts the text or follows a space, a quote, a bracket, "=" or ",":
+    // "http://host/path" and "~/x" are left alone.
+    static const QRegularExpression absolutePath(u"(?<![^\\s\"'(\\[=,])/[^\\s\"'<>)\\]]+"_s);
+    QString shortened;
+    qsizetype last = 0;
+    for (auto it = absolutePath.globalMatch(result); it.hasNext();) {
+        const auto match = it.next();
+        shortened += QStringView(result).mid(last, match.capturedStart() - last);
+        const QStringList parts = match.captured().split(u'/', Qt::SkipEmptyParts);
+        shortened += u".../"_s + (parts.isEmpty() ? QString() : parts.last());
+        last = match.capturedEnd();
+    }
+    shortened += QStringView(result).mid(last);
+    return shortened;
+}
+
 QString ExceptionLogger::BuildInnerExceptionInfo(std::exception_ptr exception, const QString& format)
 {
     if (!exception)
@@ -181,7 +208,7 @@ QString ExceptionLogger::BuildInnerExceptionInfo(std::exception_ptr exception, c
     text += LineBreak;
     text += FormatLine(format, u"Type"_s, TypeName(exception));
     text += LineBreak;
-    text += FormatLine(format, u"Message"_s, Message(exception));
+    text += FormatLine(format, u"Message"_s, WithoutFilePaths(Message(exception)));
     text += LineBreak;
     // C++ exceptions carry no stack trace.
     text += FormatLine(format, u"StackTrace"_s, QString());
@@ -203,7 +230,7 @@ QString ExceptionLogger::ComposeDiagnosticInfo(std::exception_ptr exception, con
     AddDiagnosticLine(report, u"OccurrenceDate"_s,
                       [&] { return occurrenceUtc.toUTC().toString(u"yyyy.MM.dd HH:mm:ss"_s); });
     AddDiagnosticLine(report, u"Type"_s, [&] { return TypeName(exception); });
-    AddDiagnosticLine(report, u"ExceptionMessage"_s, [&] { return Message(exception); });
+    AddDiagnosticLine(report, u"ExceptionMessage"_s, [&] { return WithoutFilePaths(Message(exception)); });
     AddDiagnosticLine(report, u"StackTrace"_s, [] { return QString::fromUtf16(LineBreak); });
 
     std::exception_ptr keepAlive;

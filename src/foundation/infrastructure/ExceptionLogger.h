@@ -26,7 +26,9 @@ struct ExceptionOccurredEventArgs
 // StackTrace, InnerException(s), Culture, DeviceManufacturer, DeviceModel, OSVersion,
 // NetworkType, AppMemoryLimit(Mb), AppMemoryUsageLevel, AppCurrentMemoryUsage(Mb),
 // IsoStorageAvailableSpace(Mb). Each device query is guarded: a query that fails gives the
-// value "unavailable" and the other lines stay.
+// value "unavailable" and the other lines stay. Messages carry no absolute file paths: the
+// home folder becomes "~" and any other absolute path keeps only its last part, since paths
+// name the user.
 class ExceptionLogger : public QObject
 {
     Q_OBJECT
@@ -55,6 +57,8 @@ public:
     // The exception's type name without namespace ("runtime_error"), and its message.
     static QString TypeName(std::exception_ptr exception);
     static QString Message(std::exception_ptr exception);
+    // The text with its absolute file paths shortened (home folder "~", other paths ".../name").
+    static QString WithoutFilePaths(const QString& text);
 
 signals:
     void ExceptionOccurred(const Qorvalynx::Infrastructure::ExceptionOccurredEventArgs& args);

@@ -1,5 +1,9 @@
 #include "platform/desktop/DesktopAnalyticsClient.h"
 
+#include "foundation/helpers/PrivateFiles.h"
+#include "foundation/http/BoundedNetworkAccessManager.h"
+#include "foundation/http/TransportSecurity.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,29 +21,22 @@ namespace Qorvalynx::Platform {
 
 namespace {
 
-bool IsSafeAnalyticsAddress(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QStringLiteral("https"))
-        return true;
-    const QHostAddress host(url.host());
-    return url.scheme() == QStringLiteral("http") && (host.isLoopback() || url.host() == QStringLiteral("localhost"));
-}
+// The collector's answer is not read: a small cap keeps a misbehaving one from costing anything.
+constexpr qint64 MaxAnswerSize = 64 * 1024;
 
 } // namespace
 
 DesktopAnalyticsClient::DesktopAnalyticsClient(QUrl endpoint, QString recordFilePath)
-    : _endpoint(IsSafeAnalyticsAddress(endpoint) ? std::move(endpoint) : QUrl())
+    : _endpoint(Infrastructure::IsSecureTransportAddress(endpoint) ? std::move(endpoint) : QUrl())
     , _recordFilePath(std::move(recordFilePath))
 {
     if (_endpoint.isValid())
-        _network = new QNetworkAccessManager(this);
+        _network = new Infrastructure::BoundedNetworkAccessManager({MaxAnswerSize, std::chrono::seconds(15)}, this);
 }
 
 QString DesktopAnalyticsClient::DefaultRecordFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/analytics-events.jsonl");
+    return Helpers::PrivateFiles::ApplicationDataFolder() + QStringLiteral("/analytics-events.jsonl");
 }
 
 void DesktopAnalyticsClient::SendEvent(const QString& category, const QString& action, const QString& label, qint64 value)
@@ -74,7 +71,6 @@ void DesktopAnalyticsClient::Deliver(const QByteArray& json)
         auto post = [this, json] {
             QNetworkRequest request(_endpoint);
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-            request.setTransferTimeout(15000);
             QNetworkReply* reply = _network->post(request, json);
             connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
         };
@@ -90,7 +86,9 @@ void DesktopAnalyticsClient::Deliver(const QByteArray& json)
         _recorded.removeFirst();
     if (_recordFilePath.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(_recordFilePath).absolutePath());
+    // The record is the user's own: an owner-only folder and file.
+    if (!Helpers::PrivateFiles::PrepareOwnerOnlyFile(_recordFilePath))
+        return;
     QFile file(_recordFilePath);
     // Start over once the file has grown too large: the record is a convenience, not an archive.
     const bool tooLarge = QFileInfo(_recordFilePath).size() > MaxFileSize;

@@ -15,8 +15,6 @@ bool DesktopLauncher::IsAllowed(const QUrl& uri)
     if (!uri.isValid())
         return false;
     const QString scheme = uri.scheme().toLower();
-    if (scheme == u"mailto")
-        return !uri.path().isEmpty();
     return (scheme == u"http" || scheme == u"https") && !uri.host().isEmpty();
 }
 
@@ -40,7 +38,8 @@ QUrl DesktopLauncher::MailtoUri(const Helpers::EmailMessage& message)
 
 bool DesktopLauncher::ShowComposeNewEmail(const Helpers::EmailMessage& message)
 {
-    return LaunchUri(MailtoUri(message));
+    const QUrl mailto = MailtoUri(message);
+    return mailto.isValid() && !mailto.path().isEmpty() && _opener(mailto);
 }
 
 } // namespace Qorvalynx::Platform

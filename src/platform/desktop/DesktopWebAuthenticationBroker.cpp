@@ -13,10 +13,18 @@ namespace Qorvalynx::Platform {
 
 namespace {
 
-// Turns a fragment ("#access_token=...") into a query the listener can read.
-const QByteArray FragmentRelayPage = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Signing in</title></head>
+// A provider that answers in the fragment ("#access_token=...") reaches the listener with a bare
+// address. This page takes the pairs out of the address bar and the history entry at once and
+// posts them to the listener in a request body: they never travel in an address the browser keeps
+// nor in a request line.
+const QByteArray FragmentRelayPage = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><meta name="referrer" content="no-referrer"><title>Signing in</title></head>
 <body><p id="m">You can close this window.</p><script>
-if (location.hash.length > 1) { location.replace("/?" + location.hash.substring(1)); }
+var pairs = location.hash.length > 1 ? location.hash.substring(1) : "";
+history.replaceState(null, "", "/");
+if (pairs) {
+  fetch("/", {method: "POST", headers: {"Content-Type": "application/x-www-form-urlencoded"}, body: pairs, credentials: "omit"})
+    .then(function (r) { document.getElementById("m").textContent = r.ok ? "You can close this window and return to the application." : "The sign-in could not be completed."; });
+}
 </script></body></html>)";
 
 const QByteArray DonePage = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Signed in</title></head>
@@ -55,6 +63,7 @@ public:
     }
 
     QUrl RedirectUri() const override { return _redirect; }
+    void SetRedirectFilter(std::function<bool(const QUrlQuery&)> accept) override { _accept = std::move(accept); }
 
     QCoro::Task<WebAuthenticationResult> AuthenticateAsync(QUrl startUri, Async::CancellationToken token) override
     {
@@ -88,17 +97,31 @@ private:
     LoopbackHttpListener::Response Handle(const LoopbackHttpListener::Request& request)
     {
         using Response = LoopbackHttpListener::Response;
-        if (request.Method != "GET")
-            return Response{405, "text/plain; charset=utf-8", {}};
         if (request.Target.path() != QStringLiteral("/") && !request.Target.path().isEmpty())
             return Response{404, "text/plain; charset=utf-8", {}};
-        if (!request.Target.hasQuery())
-            return Response{200, "text/html; charset=utf-8", FragmentRelayPage};
-        if (_checkState && QUrlQuery(request.Target).queryItemValue(QStringLiteral("state")) != _state)
+        QString pairs;
+        if (request.Method == "GET") {
+            if (!request.Target.hasQuery())
+                return Response{200, "text/html; charset=utf-8", FragmentRelayPage};
+            pairs = request.Target.query(QUrl::FullyEncoded);
+        } else if (request.Method == "POST" && !request.Target.hasQuery()) {
+            // The relay page's pairs, as the provider wrote them in the fragment.
+            pairs = QString::fromLatin1(request.Body).trimmed();
+            QUrl check;
+            check.setQuery(pairs, QUrl::StrictMode);
+            if (pairs.isEmpty() || !check.isValid())
+                return Response{400, "text/plain; charset=utf-8", {}};
+        } else {
+            return Response{405, "text/plain; charset=utf-8", {}};
+        }
+        const QUrlQuery query(pairs);
+        if (_checkState && query.queryItemValue(QStringLiteral("state")) != _state)
+            return Response{400, "text/plain; charset=utf-8", "The sign-in answer does not belong to this sign-in."};
+        if (_accept && !_accept(query))
             return Response{400, "text/plain; charset=utf-8", "The sign-in answer does not belong to this sign-in."};
         QUrl received = _redirect;
-        received.setPath(request.Target.path());
-        received.setQuery(request.Target.query(QUrl::FullyEncoded), QUrl::StrictMode);
+        received.setPath(QStringLiteral("/"));
+        received.setQuery(pairs, QUrl::StrictMode);
         _completion->TrySetResult(WebAuthenticationResult{WebAuthenticationStatus::Success, received.toString(QUrl::FullyEncoded), 0});
         return Response{200, "text/html; charset=utf-8", DonePage};
     }
@@ -110,6 +133,7 @@ private:
     QPointer<LoopbackHttpListener> _listener;
     QUrl _redirect;
     QString _state;
+    std::function<bool(const QUrlQuery&)> _accept;
 };
 
 } // namespace

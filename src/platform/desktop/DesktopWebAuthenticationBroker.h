@@ -9,9 +9,10 @@ namespace Qorvalynx::Platform {
 
 // The system browser shows the provider's page; a one-shot listener on 127.0.0.1 (a port the
 // system picks) receives the redirect (RFC 8252). With state checking, the start address carries a
-// random "state" and only a redirect with that value ends the run (others get 400 and are
-// ignored). A redirect that carries its pairs in the fragment is turned into a query by a small
-// page the listener serves. No answer within the time limit counts as the user giving up.
+// random 128-bit "state" and only a redirect with that value ends the run; a redirect filter can
+// ask for more (others get 400 and are ignored: the run goes on waiting). A redirect that carries
+// its pairs in the fragment gets a small page that clears them from the address and the history
+// and posts them to the listener. No answer within the time limit counts as the user giving up.
 class DesktopWebAuthenticationBroker final : public IWebAuthenticationBroker
 {
 public:

@@ -1,5 +1,7 @@
 #include "platform/desktop/LocalSettingsStore.h"
 
+#include "foundation/helpers/PrivateFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -122,7 +124,11 @@ LocalSettingsStore::LocalSettingsStore(const QString& filePath)
 {
     if (filePath.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    // The settings are the user's alone: an owner-only folder, and the file created 0600 before
+    // SQLite opens it (its write-ahead log and shared-memory files take the same mode).
+    Helpers::PrivateFiles::PrepareOwnerOnlyFile(filePath);
+    Helpers::PrivateFiles::RestrictToOwner(filePath + u"-wal"_s);
+    Helpers::PrivateFiles::RestrictToOwner(filePath + u"-shm"_s);
     const QByteArray path = QFile::encodeName(filePath);
     if (sqlite3_open_v2(path.constData(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr)
@@ -159,7 +165,7 @@ std::shared_ptr<Settings::IApplicationDataContainer> LocalSettingsStore::CreateI
 
 QString LocalSettingsStore::DefaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) % u"/settings.sqlite"_s;
+    return Helpers::PrivateFiles::ApplicationDataFolder() % u"/settings.sqlite"_s;
 }
 
 void LocalSettingsStore::Execute(const char* sql)

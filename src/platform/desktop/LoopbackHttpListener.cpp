@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace Qorvalynx::Platform {
 
@@ -18,6 +19,7 @@ QByteArray ReasonPhrase(int status)
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
     case 413: return "Payload Too Large";
+    case 421: return "Misdirected Request";
     default: return "Status";
     }
 }
@@ -45,17 +47,39 @@ LoopbackHttpListener::LoopbackHttpListener(Handler handler, QObject* parent)
 
 LoopbackHttpListener::~LoopbackHttpListener() = default;
 
-bool LoopbackHttpListener::Listen() { return _server->listen(QHostAddress::LocalHost, 0); }
+bool LoopbackHttpListener::Listen()
+{
+    if (!_server->listen(QHostAddress::LocalHost, 0))
+        return false;
+    _port = _server->serverPort();
+    return true;
+}
 
 void LoopbackHttpListener::Close() { _server->close(); }
 
-quint16 LoopbackHttpListener::Port() const { return _server->serverPort(); }
+quint16 LoopbackHttpListener::Port() const { return _port; }
 
 void LoopbackHttpListener::OnNewConnection()
 {
     while (QTcpSocket* socket = _server->nextPendingConnection()) {
+        if (_openConnections >= MaxConnections) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++_openConnections;
+        connect(socket, &QObject::destroyed, this, [this] { --_openConnections; });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
+        // A connection that sends nothing (or never finishes its request) is dropped.
+        auto* idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, socket, [socket] {
+            if (!socket->property("answered").toBool())
+                socket->abort();
+            socket->deleteLater();
+        });
+        idle->start(_idleTimeoutMs);
     }
 }
 
@@ -91,6 +115,9 @@ void LoopbackHttpListener::OnReadyRead(QTcpSocket* socket)
             return fail(400);
         request.Headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
     }
+    // Only a request addressed to this endpoint by its own name is served.
+    if (request.Headers.value("host") != "127.0.0.1:" + QByteArray::number(Port()))
+        return fail(421);
     bool ok = true;
     const qsizetype length = request.Headers.contains("content-length") ? request.Headers.value("content-length").toLongLong(&ok) : 0;
     if (!ok || length < 0)

@@ -16,13 +16,19 @@ namespace Qorvalynx::Platform {
 // A small HTTP/1.1 endpoint on 127.0.0.1 (a port the system picks): reads one request per
 // connection (request line, headers, a body of at most MaxBodySize bytes by Content-Length),
 // hands it to the handler and writes its response. Only loopback connections exist; malformed or
-// oversized requests get 400 or 413. Lives on the thread that created it.
+// oversized requests get 400 or 413. A request must name this endpoint exactly in its Host header
+// ("127.0.0.1:<port>"), so that a web page reaching it under another name (DNS rebinding) gets
+// 421. At most MaxConnections connections are open at once (further ones are closed at once), and
+// a connection that has not delivered its request within the idle time-out is dropped. Lives on
+// the thread that created it.
 class LoopbackHttpListener : public QObject
 {
     Q_OBJECT
 public:
     static constexpr qsizetype MaxHeaderSize = 16 * 1024;
     static constexpr qsizetype MaxBodySize = 64 * 1024;
+    static constexpr int MaxConnections = 16;
+    static constexpr int DefaultIdleTimeoutMs = 5000;
 
     struct Request
     {
@@ -46,6 +52,9 @@ public:
     bool Listen();
     void Close();
     quint16 Port() const;
+    // Open connections now.
+    int OpenConnections() const { return _openConnections; }
+    void SetIdleTimeout(int milliseconds) { _idleTimeoutMs = milliseconds; }
 
 private:
     void OnNewConnection();
@@ -53,6 +62,9 @@ private:
 
     Handler _handler;
     QTcpServer* _server;
+    quint16 _port = 0;
+    int _openConnections = 0;
+    int _idleTimeoutMs = DefaultIdleTimeoutMs;
 };
 
 } // namespace Qorvalynx::Platform

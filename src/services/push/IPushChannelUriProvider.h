@@ -4,7 +4,8 @@
 
 namespace Qorvalynx::Services {
 
-// The push channel address known to the device, kept in the local settings ("ChannelUri").
+// The push channel address known to the device. On the desktop the address holds the secret path
+// of the application's own endpoint and is made anew each run, so it is kept in memory only.
 class IPushChannelUriProvider
 {
 public:
@@ -12,7 +13,7 @@ public:
 
     // A null string when none is known.
     virtual QString ChannelUri() const = 0;
-    // Keeps and stores a different address; the same address writes nothing.
+    // Keeps a different address; the same address changes nothing.
     virtual void SetChannelUri(const QString& channelUri) = 0;
 };
 

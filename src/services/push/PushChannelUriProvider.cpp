@@ -8,9 +8,11 @@ namespace Qorvalynx::Services {
 using Settings::ApplicationDataContainerExtensions;
 
 PushChannelUriProvider::PushChannelUriProvider(std::shared_ptr<Settings::IApplicationDataContainer> localSettings)
-    : _localSettings(localSettings ? std::move(localSettings) : Settings::ApplicationData::LocalSettings())
 {
-    _channelUri = ApplicationDataContainerExtensions::LoadFromContainer(*_localSettings, QString::fromLatin1(ChannelUriKey), QString());
+    auto settings = localSettings ? std::move(localSettings)
+                                  : (Settings::ApplicationData::HasLocalSettings() ? Settings::ApplicationData::LocalSettings() : nullptr);
+    if (settings && settings->ContainsKey(QString::fromLatin1(ChannelUriKey)))
+        ApplicationDataContainerExtensions::RemoveFromContainer(*settings, QString::fromLatin1(ChannelUriKey));
 }
 
 QString PushChannelUriProvider::ChannelUri() const
@@ -22,13 +24,7 @@ QString PushChannelUriProvider::ChannelUri() const
 void PushChannelUriProvider::SetChannelUri(const QString& channelUri)
 {
     QMutexLocker lock(&_mutex);
-    if (channelUri == _channelUri && channelUri.isNull() == _channelUri.isNull())
-        return;
     _channelUri = channelUri;
-    if (channelUri.isNull())
-        ApplicationDataContainerExtensions::RemoveFromContainer(*_localSettings, QString::fromLatin1(ChannelUriKey));
-    else
-        ApplicationDataContainerExtensions::StoreToContainer(*_localSettings, QString::fromLatin1(ChannelUriKey), channelUri);
 }
 
 } // namespace Qorvalynx::Services

@@ -15,16 +15,17 @@ namespace Qorvalynx::Services {
 class PushChannelUriProvider final : public IPushChannelUriProvider
 {
 public:
+    // The local-settings key earlier versions stored the address under.
     static constexpr const char* ChannelUriKey = "ChannelUri";
 
-    // A null container is the installed local settings.
+    // Starts with no address. An address an earlier version left in the local settings (a null
+    // container: the installed ones) is removed, not read: it named a secret path.
     explicit PushChannelUriProvider(std::shared_ptr<Settings::IApplicationDataContainer> localSettings = nullptr);
 
     QString ChannelUri() const override;
     void SetChannelUri(const QString& channelUri) override;
 
 private:
-    std::shared_ptr<Settings::IApplicationDataContainer> _localSettings;
     mutable QMutex _mutex;
     QString _channelUri;
 };

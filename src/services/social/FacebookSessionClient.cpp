@@ -2,6 +2,8 @@
 
 #include "services/social/SignInCommon.h"
 
+#include <QUrlQuery>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +18,7 @@ FacebookSessionClient::FacebookSessionClient(const QString& appId, const QUrl& w
     // The desktop broker can only receive a redirect to its own loopback listener.
     , _redirectUri(SignIn::LoopbackRedirectUri())
     , _graphApiUri(graphHost.resolved(QUrl(u"/v2.0/me"_s)))
+    , _tokenUri(graphHost.resolved(QUrl(u"/v2.0/oauth/access_token"_s)))
     , _broker(std::move(broker))
     , _http(std::move(http))
 {
@@ -23,12 +26,14 @@ FacebookSessionClient::FacebookSessionClient(const QString& appId, const QUrl& w
         throw Infrastructure::ArgumentException(u"The application identifier is required."_s, u"appId"_s);
 }
 
-QString FacebookSessionClient::GetLoginUrl(const QString& permissions, const QUrl& redirectUri) const
+QString FacebookSessionClient::GetLoginUrl(const QString& permissions, const QUrl& redirectUri, const QString& codeChallenge) const
 {
     QString url = _baseUri.toString(QUrl::FullyEncoded) + u"?client_id="_s + _appId + u"&redirect_uri="_s
-        + SignIn::EscapeDataString(redirectUri.toString(QUrl::FullyEncoded)) + u"&response_type=token&display=popup"_s;
+        + SignIn::EscapeDataString(redirectUri.toString(QUrl::FullyEncoded)) + u"&response_type=code&display=popup"_s;
     if (!permissions.isEmpty())
         url += u"&scope="_s + permissions;
+    if (!codeChallenge.isEmpty())
+        url += u"&code_challenge="_s + codeChallenge + u"&code_challenge_method=S256"_s;
     return url;
 }
 
@@ -36,23 +41,29 @@ QCoro::Task<std::optional<FacebookOAuthResult>> FacebookSessionClient::PromptOAu
 {
     auto session = _broker->CreateSession(_redirectUri, true);
     const QUrl redirect = session->RedirectUri();
-    auto run = session->AuthenticateAsync(QUrl(GetLoginUrl(permissions, redirect)), token);
+    const SignIn::Pkce pkce = SignIn::Pkce::Create();
+    auto run = session->AuthenticateAsync(QUrl(GetLoginUrl(permissions, redirect, pkce.Challenge)), token);
     const Platform::WebAuthenticationResult result = co_await run;
     SignIn::ThrowIfBrokerFailed(result);
 
-    QString data = result.ResponseData;
-    // The pairs follow the redirect address (and its "?" or "#").
-    const QString redirectText = redirect.toString(QUrl::FullyEncoded);
-    data.remove(redirectText);
-    data.remove(u'#');
-    if (data.startsWith(u'/'))
-        data.remove(0, 1);
-    if (data.startsWith(u'?'))
-        data.remove(0, 1);
-    const auto pairs = ParseQueryString(data);
-    if (!pairs.contains(u"access_token"_s))
+    const QUrlQuery pairs(QUrl(result.ResponseData, QUrl::StrictMode));
+    SignIn::ThrowIfProviderRefused(pairs);
+    const QString code = pairs.queryItemValue(u"code"_s, QUrl::FullyDecoded);
+    if (code.isEmpty())
         co_return std::nullopt;
-    co_return FacebookOAuthResult{pairs.value(u"access_token"_s)};
+    co_return FacebookOAuthResult{code, redirect, pkce.Verifier};
+}
+
+QCoro::Task<QString> FacebookSessionClient::GetAccessTokenAsync(FacebookOAuthResult code)
+{
+    auto get = HttpGetAsync(_tokenUri, {{u"client_id"_s, _appId},
+                                        {u"redirect_uri"_s, code.RedirectUri.toString(QUrl::FullyEncoded)},
+                                        {u"code_verifier"_s, code.CodeVerifier},
+                                        {u"code"_s, code.AuthorizationCode}});
+    const QString reply = co_await get;
+    if (reply.trimmed().isEmpty())
+        co_return QString();
+    co_return SignIn::JsonText(SignIn::ParseJsonObject(reply), "access_token");
 }
 
 QMap<QString, QString> FacebookSessionClient::ParseQueryString(const QString& text)
@@ -105,18 +116,23 @@ QCoro::Task<std::optional<FacebookSession>> FacebookSessionClient::LoginAsync(QS
 {
     token.ThrowIfCancellationRequested();
     auto prompt = PromptOAuthDialog(permissions, token);
-    const std::optional<FacebookOAuthResult> result = co_await prompt;
+    const std::optional<FacebookOAuthResult> code = co_await prompt;
     token.ThrowIfCancellationRequested();
-    if (!result || result->AccessToken.isEmpty())
+    if (!code)
+        co_return std::nullopt;
+    auto exchange = GetAccessTokenAsync(*code);
+    const QString accessToken = co_await exchange;
+    token.ThrowIfCancellationRequested();
+    if (accessToken.isEmpty())
         co_return std::nullopt;
 
-    auto get = HttpGetAsync(_graphApiUri, {{u"access_token"_s, result->AccessToken}, {u"fields"_s, u"name,picture.type(large),email"_s}});
+    auto get = HttpGetAsync(_graphApiUri, {{u"access_token"_s, accessToken}, {u"fields"_s, u"name,picture.type(large),email"_s}});
     const QString reply = co_await get;
     token.ThrowIfCancellationRequested();
     const auto user = ParseUserResponse(reply);
     if (!user)
         co_return std::nullopt;
-    co_return FacebookSession{user->Name, user->PictureUrl, result->AccessToken, user->Email};
+    co_return FacebookSession{user->Name, user->PictureUrl, accessToken, user->Email};
 }
 
 } // namespace Qorvalynx::Services

@@ -32,7 +32,8 @@ GoogleSessionClient::GoogleSessionClient(const QString& clientId, const QString&
         _loginHint = ApplicationDataContainerExtensions::LoadFromContainer(*_settings, QString::fromLatin1(LoginHintKeyName), QString());
 }
 
-QString GoogleSessionClient::GetLoginUrl(const QList<GoogleAuthorizationScope>& scopes, const QUrl& redirectUri) const
+QString GoogleSessionClient::GetLoginUrl(const QList<GoogleAuthorizationScope>& scopes, const QUrl& redirectUri,
+                                         const QString& codeChallenge) const
 {
     QStringList scopeTexts;
     for (const auto& scope : scopes)
@@ -42,19 +43,18 @@ QString GoogleSessionClient::GetLoginUrl(const QList<GoogleAuthorizationScope>& 
         + u"&client_id="_s + SignIn::EscapeDataString(_clientId);
     if (!_loginHint.isEmpty())
         url += u"&login_hint="_s + SignIn::EscapeDataString(_loginHint);
+    if (!codeChallenge.isEmpty())
+        url += u"&code_challenge="_s + codeChallenge + u"&code_challenge_method=S256"_s;
     return url;
 }
 
 std::optional<QString> GoogleSessionClient::ReadAuthorizationCode(const QString& responseData)
 {
-    const QUrl address(responseData);
-    if (!address.hasQuery())
+    const QUrlQuery pairs(QUrl(responseData, QUrl::StrictMode));
+    SignIn::ThrowIfProviderRefused(pairs);
+    if (!pairs.hasQueryItem(u"code"_s))
         return std::nullopt;
-    const QString query = u'?' + address.query(QUrl::FullyEncoded);
-    const qsizetype eq = query.indexOf(u'=');
-    if (eq < 0)
-        return std::nullopt;
-    return query.mid(eq + 1);
+    return pairs.queryItemValue(u"code"_s, QUrl::FullyDecoded);
 }
 
 QCoro::Task<std::optional<GoogleOAuthResult>> GoogleSessionClient::PromptOAuthDialog(QList<GoogleAuthorizationScope> scopes,
@@ -62,26 +62,24 @@ QCoro::Task<std::optional<GoogleOAuthResult>> GoogleSessionClient::PromptOAuthDi
 {
     auto session = _broker->CreateSession(_redirectUri, true);
     const QUrl redirect = session->RedirectUri();
-    auto run = session->AuthenticateAsync(QUrl(GetLoginUrl(scopes, redirect)), token);
+    const SignIn::Pkce pkce = SignIn::Pkce::Create();
+    auto run = session->AuthenticateAsync(QUrl(GetLoginUrl(scopes, redirect, pkce.Challenge)), token);
     const Platform::WebAuthenticationResult result = co_await run;
     SignIn::ThrowIfBrokerFailed(result);
-    QString data = result.ResponseData;
-    // The broker's state check has passed; the state pair is not part of the code.
-    QUrl received(data);
-    QUrlQuery query(received);
-    query.removeAllQueryItems(u"state"_s);
-    received.setQuery(query);
-    const auto code = ReadAuthorizationCode(received.toString(QUrl::FullyEncoded));
-    if (!code)
-        co_return GoogleOAuthResult{QString(), redirect};
-    co_return GoogleOAuthResult{*code, redirect};
+    // The broker's state check has passed; the code is the redirect's "code" pair.
+    const auto code = ReadAuthorizationCode(result.ResponseData);
+    co_return GoogleOAuthResult{code.value_or(QString()), redirect, pkce.Verifier};
 }
 
 QCoro::Task<std::optional<GoogleAccessToken>> GoogleSessionClient::GetTokenAsync(GoogleOAuthResult code, Async::CancellationToken token)
 {
-    const QString body = u"code="_s + code.AuthorizationCode + u"&client_id="_s + SignIn::EscapeDataString(_clientId)
+    // Every value is encoded: a code holding "&" or "=" cannot add pairs of its own.
+    QString body = u"code="_s + SignIn::EscapeDataString(code.AuthorizationCode) + u"&client_id="_s + SignIn::EscapeDataString(_clientId)
         + u"&client_secret="_s + SignIn::EscapeDataString(_clientSecret) + u"&redirect_uri="_s
-        + SignIn::EscapeDataString(code.RedirectUri.toString(QUrl::FullyEncoded)) + u"&grant_type=authorization_code"_s;
+        + SignIn::EscapeDataString(code.RedirectUri.toString(QUrl::FullyEncoded));
+    if (!code.CodeVerifier.isEmpty())
+        body += u"&code_verifier="_s + SignIn::EscapeDataString(code.CodeVerifier);
+    body += u"&grant_type=authorization_code"_s;
     auto post = _http->PostFormAsync(_tokenUri, body.toUtf8(), {});
     const QString reply = co_await post;
     token.ThrowIfCancellationRequested();

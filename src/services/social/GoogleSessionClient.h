@@ -37,6 +37,8 @@ struct GoogleOAuthResult
     QString AuthorizationCode;
     // The redirect address the code was sent to (the token exchange repeats it).
     QUrl RedirectUri;
+    // The PKCE verifier whose challenge the authorization request carried.
+    QString CodeVerifier;
 };
 
 struct GoogleAccessToken
@@ -51,9 +53,11 @@ struct GoogleSession
     qint64 ExpiresIn = 0;
 };
 
-// Google sign-in: the OAuth 2.0 authorization-code flow for installed applications with a
-// loopback redirect, the code exchanged for a token, then the user's profile. Remembers the last
-// e-mail address as the login hint ("GoogleLoginHint").
+// Google sign-in: the OAuth 2.0 authorization-code flow for installed applications (RFC 8252) with a
+// loopback redirect, a state check and PKCE (S256), the code exchanged for a token, then the user's
+// profile. The client secret goes with the exchange because the provider asks for it, but it is
+// public: PKCE is what keeps an intercepted code useless. Remembers the last e-mail address as the
+// login hint ("GoogleLoginHint").
 class GoogleSessionClient
 {
 public:
@@ -65,12 +69,14 @@ public:
 
     QCoro::Task<std::optional<GoogleSession>> LoginAsync(QList<GoogleAuthorizationScope> scopes, Async::CancellationToken token);
 
-    QString GetLoginUrl(const QList<GoogleAuthorizationScope>& scopes, const QUrl& redirectUri) const;
+    // codeChallenge: the PKCE S256 challenge; none leaves it out.
+    QString GetLoginUrl(const QList<GoogleAuthorizationScope>& scopes, const QUrl& redirectUri, const QString& codeChallenge = {}) const;
     QCoro::Task<std::optional<GoogleOAuthResult>> PromptOAuthDialog(QList<GoogleAuthorizationScope> scopes, Async::CancellationToken token);
     QCoro::Task<std::optional<GoogleAccessToken>> GetTokenAsync(GoogleOAuthResult code, Async::CancellationToken token);
     QCoro::Task<std::optional<GoogleSession>> GetGoogleProfile(GoogleAccessToken accessToken, Async::CancellationToken token);
 
-    // The code of a redirect: everything after the first "=" of its query; none without "=".
+    // The "code" of a redirect address, decoded; none without one. A redirect with "error" fails
+    // with SignIn::SignInRefusedException carrying the provider's message.
     static std::optional<QString> ReadAuthorizationCode(const QString& responseData);
 
 private:

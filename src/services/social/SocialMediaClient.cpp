@@ -17,6 +17,7 @@
 #include "services/social/FacebookSessionClient.h"
 #include "services/social/GoogleSessionClient.h"
 #include "services/social/ISignInHttpClient.h"
+#include "services/social/SignInCommon.h"
 #include "services/social/TwitterSessionClient.h"
 
 using namespace Qt::StringLiterals;
@@ -301,6 +302,11 @@ QCoro::Task<bool> SocialMediaClient::RunLoginAsync(SocialMediaType type, std::sh
     } catch (const Async::OperationCanceledException&) {
         success = false;
         showError = false;
+    } catch (const SignIn::SignInRefusedException& refused) {
+        // The provider said no (the user declined, the application is not allowed ...): its own words.
+        if (!refused.ProviderMessage().isEmpty())
+            errorText = refused.ProviderMessage();
+        success = false;
     } catch (...) {
         // A provider, service or network failure ends the sign-in with the general error text.
         Infrastructure::ExceptionLogger::HandleException(std::current_exception());

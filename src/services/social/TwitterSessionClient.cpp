@@ -104,6 +104,13 @@ QCoro::Task<std::optional<OAuthResult>> TwitterSessionClient::PromptOAuthDialog(
     if (_settings)
         screenName = ApplicationDataContainerExtensions::LoadFromContainer(*_settings, QString::fromLatin1(ScreenNameKey), QString());
     auto session = _session ? _session : _broker->CreateSession(_redirectUri, false);
+    // Only the redirect that answers this request token ends the wait (the authorisation with its
+    // verifier, or the user's refusal): a stray request to the listener is turned away.
+    const QString expected = requestToken->Token;
+    session->SetRedirectFilter([expected](const QUrlQuery& pairs) {
+        return pairs.queryItemValue(u"oauth_token"_s, QUrl::FullyDecoded) == expected
+            || pairs.queryItemValue(u"denied"_s, QUrl::FullyDecoded) == expected;
+    });
     auto run = session->AuthenticateAsync(QUrl(GetLoginUrl(requestToken->Token, true, screenName)), token);
     const Platform::WebAuthenticationResult result = co_await run;
     SignIn::ThrowIfBrokerFailed(result);

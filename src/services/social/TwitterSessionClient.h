@@ -44,7 +44,9 @@ struct TwitterSession
 };
 
 // Twitter sign-in: three-legged OAuth 1.0a (request token, authorisation in the broker, access
-// token), then the profile picture. Every request is signed with HMAC-SHA1.
+// token), then the profile picture. Every request is signed with HMAC-SHA1; the consumer secret the
+// build carries is public and protects nothing on its own: what binds the sign-in to this run is
+// the request token, and the broker waits for the redirect that carries it.
 class TwitterSessionClient
 {
 public:

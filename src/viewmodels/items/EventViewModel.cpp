@@ -361,6 +361,13 @@ void EventViewModel::SetWinDrawLoss(const Event& event)
     }
 }
 
+void EventViewModel::UpdateStatusTime()
+{
+    const auto event = Model();
+    if (event && RowHasStatus(*event, Status::InProgress()) && RowIsSport(*event, Sport::Football()) && event->StatusTime)
+        SetLowerStatus(CreateStatusFromStatusTime(*event->StatusTime));
+}
+
 void EventViewModel::SetStatusTexts(const Event& event)
 {
     const auto context = ApplicationContext();

@@ -105,6 +105,9 @@ public:
     // The live clock text of a running match ("45'", "45'+", on the event page "44:10").
     QString CreateStatusFromStatusTime(const API::Model::StatusTime& statusTime) const;
 
+    // Moves the running clock of a live football match on to now (a header shows it to the second).
+    Q_INVOKABLE void UpdateStatusTime();
+
     QObject* PlayerRatingCommand() const { return _playerRatingCommand; }
 
 signals:

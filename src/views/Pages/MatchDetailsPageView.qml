@@ -73,6 +73,13 @@ BasePageView {
                 font.pixelSize: 26
                 font.weight: Font.Bold
             }
+            // A live football match's clock runs to the second while the page is shown.
+            Timer {
+                interval: 1000
+                repeat: true
+                running: page.visible && page.eventRow !== null
+                onTriggered: page.eventRow.UpdateStatusTime()
+            }
             Text {
                 objectName: "Status"
                 anchors.horizontalCenter: parent.horizontalCenter

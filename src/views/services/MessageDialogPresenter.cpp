@@ -40,7 +40,8 @@ void MessageDialogPresenter::Open(const Services::MessageDialogRequest& request)
     dialog->SetTitle(request.Title);
 
     QQmlComponent textComponent(_engine);
-    textComponent.setData("import QtQuick\nText { wrapMode: Text.Wrap; width: parent ? parent.width : implicitWidth }",
+    // Service texts are shown as they are: markup in them is never interpreted.
+    textComponent.setData("import QtQuick\nText { textFormat: Text.PlainText; wrapMode: Text.Wrap; width: parent ? parent.width : implicitWidth }",
                           QUrl());
     if (auto* text = qobject_cast<QQuickItem*>(textComponent.create())) {
         text->setProperty("text", request.Message);

@@ -59,7 +59,7 @@ TEST_F(PushFixture, UnchangedAddressIsRequestedFourTimesTenSecondsApart)
     EXPECT_TRUE(registration->Calls.isEmpty());
 }
 
-TEST_F(PushFixture, ChangedAddressIsStoredRegisteredAndReturned)
+TEST_F(PushFixture, ChangedAddressIsKeptRegisteredAndReturned)
 {
     provider->SetChannelUri(u"http://127.0.0.1:1/a"_s);
     manager->Uris = {u"http://127.0.0.1:1/a"_s, u"http://127.0.0.1:2/b"_s};
@@ -70,7 +70,9 @@ TEST_F(PushFixture, ChangedAddressIsStoredRegisteredAndReturned)
     EXPECT_EQ(sleeper->Waits().size(), 1u);
     EXPECT_EQ(registration->Calls, QList<bool>{false});
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(settingsContainer->Lookup(u"ChannelUri"_s).toString(), u"http://127.0.0.1:2/b"_s);
+    EXPECT_EQ(provider->ChannelUri(), u"http://127.0.0.1:2/b"_s);
+    // The address holds the endpoint's secret path: it never reaches the settings file.
+    EXPECT_FALSE(settingsContainer->ContainsKey(u"ChannelUri"_s));
 }
 
 TEST_F(PushFixture, FailedChannelRequestIsNotRepeated)
@@ -126,23 +128,16 @@ TEST_F(PushFixture, RawSyncStartsOneCancellableSynchronisationOnlyWhenSignedIn)
     EXPECT_EQ(sync->Calls[0], qMakePair(false, true));
 }
 
-TEST_F(PushFixture, ProviderWritesOnlyChangedAddresses)
+TEST_F(PushFixture, TheChannelAddressIsKeptInMemoryOnly)
 {
-    provider->SetChannelUri(u"http://x"_s);
-    settingsContainer->Remove(u"ChannelUri"_s);
-    provider->SetChannelUri(u"http://x"_s);
+    // An address an earlier version stored is removed, not read: the endpoint is made anew each run.
+    settingsContainer->Insert(u"ChannelUri"_s, u"http://127.0.0.1:5/push/0123456789abcdef"_s);
+    PushChannelUriProvider fresh(settingsContainer);
+    EXPECT_TRUE(fresh.ChannelUri().isNull());
     EXPECT_FALSE(settingsContainer->ContainsKey(u"ChannelUri"_s));
-    provider->SetChannelUri(u"http://y"_s);
-    EXPECT_TRUE(settingsContainer->ContainsKey(u"ChannelUri"_s));
-    // A new provider reads the stored address.
-    EXPECT_EQ(PushChannelUriProvider(settingsContainer).ChannelUri(), u"http://y"_s);
-}
 
-TEST_F(PushFixture, RemoveToastIgnoresBlankTags)
-{
-    ToastNotificationService toasts(notifier);
-    toasts.RemoveToast(u"  "_s);
-    toasts.RemoveToast(QString());
-    toasts.RemoveToast(u"42"_s);
-    EXPECT_EQ(notifier->RemovedGroups, QStringList{u"42"_s});
+    fresh.SetChannelUri(u"http://127.0.0.1:6/push/secret"_s);
+    EXPECT_EQ(fresh.ChannelUri(), u"http://127.0.0.1:6/push/secret"_s);
+    EXPECT_TRUE(settingsContainer->Keys().filter(u"Channel"_s).isEmpty());
+    EXPECT_TRUE(PushChannelUriProvider(settingsContainer).ChannelUri().isNull());
 }

@@ -7,8 +7,12 @@
 #include "services/social/FacebookSessionClient.h"
 #include "services/social/GoogleSessionClient.h"
 #include "services/social/OAuth.h"
+#include "services/social/SignInCommon.h"
 #include "services/social/TwitterSessionClient.h"
 
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrlQuery>
 
 using namespace Qorvalynx;
@@ -142,9 +146,23 @@ TEST(OAuthSigning, PercentEncodingIsRfc3986)
     EXPECT_EQ(OAuth::PercentEncode(u"a-._~ b+*/é"_s), u"a-._~%20b%2B%2A%2F%C3%A9"_s);
 }
 
-TEST_F(SignInFixture, FacebookTokenFromTheFragmentAndTheGraphRequest)
+// RFC 7636, appendix B: the S256 challenge of the example verifier; fresh verifiers are 32 random
+// bytes in base64url (43 characters).
+TEST(Pkce, S256MatchesTheRfc7636ExampleAndVerifiersAreFresh)
 {
-    RedirectWith(u"#access_token=ABC&expires_in=5183"_s);
+    EXPECT_EQ(SignIn::Pkce::S256Challenge(u"dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"_s), u"E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM"_s);
+    const auto first = SignIn::Pkce::Create();
+    const auto second = SignIn::Pkce::Create();
+    EXPECT_EQ(first.Verifier.size(), 43);
+    EXPECT_TRUE(QRegularExpression(u"^[A-Za-z0-9_-]{43}$"_s).match(first.Verifier).hasMatch()) << first.Verifier.toStdString();
+    EXPECT_NE(first.Verifier, second.Verifier);
+    EXPECT_EQ(first.Challenge, SignIn::Pkce::S256Challenge(first.Verifier));
+}
+
+TEST_F(SignInFixture, FacebookExchangesACodeWithPkceAndNoTokenPassesTheBrowser)
+{
+    RedirectWith(u"/?code=AQ%2Bx%26y&state=s#_=_"_s);
+    http->Replies[u"/v2.0/oauth/access_token"_s] = uR"({"access_token":"ABC","token_type":"bearer","expires_in":5183})"_s;
     http->Replies[u"/v2.0/me"_s] = uR"({"name":"Ann","email":"a@b.c","picture":{"data":{"url":"http://p/1.jpg"}}})"_s;
     FacebookSessionClient client(u"123456789012345"_s, QUrl(u"https://www.facebook.example"_s), QUrl(u"https://graph.facebook.example"_s),
                                  broker, http);
@@ -153,21 +171,44 @@ TEST_F(SignInFixture, FacebookTokenFromTheFragmentAndTheGraphRequest)
     EXPECT_EQ(session->AccessToken, u"ABC"_s);
     EXPECT_EQ(session->Name, u"Ann"_s);
     EXPECT_EQ(session->ProfilePictureUrl, u"http://p/1.jpg"_s);
-    ASSERT_EQ(http->Requests.size(), 1);
-    EXPECT_EQ(http->Requests[0].Address.query(QUrl::FullyEncoded), u"access_token=ABC&fields=name%2Cpicture.type%28large%29%2Cemail"_s);
+
     const QString start = broker->StartUris.at(0).toString(QUrl::FullyEncoded);
     EXPECT_TRUE(start.contains(u"client_id=123456789012345&redirect_uri=http%3A%2F%2F127.0.0.1%3A50123"_s)) << start.toStdString();
-    EXPECT_TRUE(start.endsWith(u"&response_type=token&display=popup&scope=user_about_me,email"_s)) << start.toStdString();
+    EXPECT_TRUE(start.contains(u"&response_type=code&display=popup&scope=user_about_me,email"_s)) << start.toStdString();
+    EXPECT_FALSE(start.contains(u"response_type=token"_s));
+    const QUrlQuery startPairs(broker->StartUris.at(0));
+    EXPECT_EQ(startPairs.queryItemValue(u"code_challenge_method"_s), u"S256"_s);
+
+    // The code goes back with the verifier of that challenge, and no client secret.
+    ASSERT_EQ(http->Requests.size(), 2);
+    const QUrlQuery exchange(http->Requests[0].Address);
+    EXPECT_EQ(http->Requests[0].Address.path(), u"/v2.0/oauth/access_token"_s);
+    EXPECT_EQ(exchange.queryItemValue(u"code"_s, QUrl::FullyDecoded), u"AQ+x&y"_s);
+    EXPECT_EQ(SignIn::Pkce::S256Challenge(exchange.queryItemValue(u"code_verifier"_s, QUrl::FullyDecoded)),
+              startPairs.queryItemValue(u"code_challenge"_s));
+    EXPECT_FALSE(exchange.hasQueryItem(u"client_secret"_s));
+    EXPECT_EQ(http->Requests[1].Address.query(QUrl::FullyEncoded), u"access_token=ABC&fields=name%2Cpicture.type%28large%29%2Cemail"_s);
 }
 
-TEST_F(SignInFixture, FacebookWithoutTokenOrPictureAndOnCancellation)
+TEST_F(SignInFixture, FacebookRefusalRefusedExchangeMissingPictureAndCancellation)
 {
     FacebookSessionClient client(u"1"_s, QUrl(u"https://f.example"_s), QUrl(u"https://g.example"_s), broker, http);
-    RedirectWith(u"#error=access_denied"_s);
-    EXPECT_FALSE(Async::WaitFor(client.LoginAsync(u""_s, {})).has_value());
+    // The user declined: the provider's own words end the sign-in.
+    RedirectWith(u"/?error=access_denied&error_code=200&error_description=Permissions+error&error_reason=user_denied"_s);
+    try {
+        Async::WaitFor(client.LoginAsync(u""_s, {}));
+        ADD_FAILURE() << "a refusal gave a session";
+    } catch (const SignIn::SignInRefusedException& refused) {
+        EXPECT_EQ(refused.ProviderMessage(), u"Permissions error"_s);
+    }
     EXPECT_TRUE(http->Requests.isEmpty());
 
-    RedirectWith(u"#access_token=T"_s);
+    RedirectWith(u"/?code=C"_s);
+    http->Replies[u"/v2.0/oauth/access_token"_s] = uR"({"error":{"message":"Invalid code verifier"}})"_s;
+    EXPECT_FALSE(Async::WaitFor(client.LoginAsync(u""_s, {})).has_value());
+    EXPECT_EQ(http->Requests.size(), 1); // no Graph request
+
+    http->Replies[u"/v2.0/oauth/access_token"_s] = uR"({"access_token":"T"})"_s;
     http->Replies[u"/v2.0/me"_s] = uR"({"name":"Ann"})"_s;
     const auto session = Async::WaitFor(client.LoginAsync(u""_s, {}));
     ASSERT_TRUE(session.has_value());
@@ -179,11 +220,11 @@ TEST_F(SignInFixture, FacebookWithoutTokenOrPictureAndOnCancellation)
     EXPECT_THROW(FacebookSessionClient::ParseQueryString(u"a=1&a=2"_s), Infrastructure::ArgumentException);
 }
 
-TEST_F(SignInFixture, GoogleCodeExchangeAndLoginHint)
+TEST_F(SignInFixture, GoogleCodeExchangeWithPkceAndLoginHint)
 {
     GoogleSessionClient client(u"id-1"_s, u"se cret"_s, QUrl(u"https://accounts.example"_s), QUrl(u"https://apis.example"_s), broker, http,
                                settingsContainer);
-    RedirectWith(u"/?code=4/xyz"_s);
+    RedirectWith(u"/?code=4/xyz%26scope%3Demail&scope=profile&state=s"_s);
     http->Replies[u"/o/oauth2/token"_s] = uR"({"access_token":"AT","token_type":"Bearer","expires_in":3600})"_s;
     http->Replies[u"/oauth2/v1/userinfo"_s] = uR"({"name":"Ann","email":"ann@example.com","picture":"http://p"})"_s;
     const auto session = Async::WaitFor(client.LoginAsync({GoogleAuthorizationScope::ScopeLoginProfile, GoogleAuthorizationScope::ScopeEmail}, {}));
@@ -193,25 +234,49 @@ TEST_F(SignInFixture, GoogleCodeExchangeAndLoginHint)
     const QString first = broker->StartUris.at(0).toString(QUrl::FullyEncoded);
     EXPECT_TRUE(first.contains(u"&scope=profile%20email&client_id=id-1"_s)) << first.toStdString();
     EXPECT_FALSE(first.contains(u"login_hint"_s));
+    const QUrlQuery startPairs(broker->StartUris.at(0));
+    EXPECT_EQ(startPairs.queryItemValue(u"code_challenge_method"_s), u"S256"_s);
+    const QString challenge = startPairs.queryItemValue(u"code_challenge"_s);
+    EXPECT_EQ(challenge.size(), 43);
+
+    // The code as the provider meant it (its own pairs decoded once), every value encoded again, and
+    // the verifier of the start address's challenge.
     ASSERT_EQ(http->Requests.size(), 2);
-    EXPECT_EQ(http->Requests[0].Body,
-              QByteArray("code=4/xyz&client_id=id-1&client_secret=se%20cret&redirect_uri=http%3A%2F%2F127.0.0.1%3A50123&grant_type=authorization_code"));
+    const QByteArray body = http->Requests[0].Body;
+    EXPECT_TRUE(body.startsWith("code=4%2Fxyz%26scope%3Demail&client_id=id-1&client_secret=se%20cret"
+                                "&redirect_uri=http%3A%2F%2F127.0.0.1%3A50123&code_verifier="))
+        << body.constData();
+    EXPECT_TRUE(body.endsWith("&grant_type=authorization_code")) << body.constData();
+    const QUrlQuery form(QString::fromLatin1(body));
+    EXPECT_EQ(SignIn::Pkce::S256Challenge(form.queryItemValue(u"code_verifier"_s, QUrl::FullyDecoded)), challenge);
     EXPECT_EQ(http->Requests[1].RequestHeaders.value(0).second, QByteArray("Bearer AT"));
 
-    // The next sign-in proposes the account just used.
+    // The next sign-in proposes the account just used, with a challenge of its own.
     GoogleSessionClient next(u"id-1"_s, u"s"_s, QUrl(u"https://accounts.example"_s), QUrl(u"https://apis.example"_s), broker, http,
                              settingsContainer);
     Async::WaitFor(next.LoginAsync({GoogleAuthorizationScope::ScopeLoginProfile}, {}));
-    EXPECT_TRUE(broker->StartUris.at(1).toString(QUrl::FullyEncoded).endsWith(u"&login_hint=ann%40example.com"_s));
+    EXPECT_TRUE(broker->StartUris.at(1).toString(QUrl::FullyEncoded).contains(u"&login_hint=ann%40example.com"_s));
+    EXPECT_NE(QUrlQuery(broker->StartUris.at(1)).queryItemValue(u"code_challenge"_s), challenge);
 }
 
-TEST_F(SignInFixture, GoogleCodeTextAndRefusedExchange)
+TEST_F(SignInFixture, GoogleRedirectsAreReadAsQueriesAndAnErrorEndsTheSignIn)
 {
     EXPECT_EQ(GoogleSessionClient::ReadAuthorizationCode(u"http://127.0.0.1:5/?code=abc"_s), u"abc"_s);
-    EXPECT_EQ(GoogleSessionClient::ReadAuthorizationCode(u"http://127.0.0.1:5/?code=abc&scope=email"_s), u"abc&scope=email"_s);
+    // Later pairs are pairs of their own, not part of the code.
+    EXPECT_EQ(GoogleSessionClient::ReadAuthorizationCode(u"http://127.0.0.1:5/?state=s&code=4%2Fabc&scope=email"_s), u"4/abc"_s);
     EXPECT_FALSE(GoogleSessionClient::ReadAuthorizationCode(u"http://127.0.0.1:5/?nothing"_s).has_value());
+    try {
+        GoogleSessionClient::ReadAuthorizationCode(u"http://127.0.0.1:5/?error=access_denied&state=s"_s);
+        ADD_FAILURE() << "an error redirect gave a code";
+    } catch (const SignIn::SignInRefusedException& refused) {
+        EXPECT_EQ(refused.ProviderMessage(), u"access_denied"_s);
+    }
 
     GoogleSessionClient client(u"id"_s, u"s"_s, QUrl(u"https://a.example"_s), QUrl(u"https://b.example"_s), broker, http, settingsContainer);
+    RedirectWith(u"/?error=admin_policy_enforced&error_description=Blocked%20by%20your%20administrator&state=s"_s);
+    EXPECT_THROW(Async::WaitFor(client.LoginAsync({GoogleAuthorizationScope::ScopeEmail}, {})), SignIn::SignInRefusedException);
+    EXPECT_TRUE(http->Requests.isEmpty());
+
     RedirectWith(u"/?code=c"_s);
     http->Replies[u"/o/oauth2/token"_s] = uR"({"error":"invalid_grant"})"_s;
     EXPECT_FALSE(Async::WaitFor(client.LoginAsync({GoogleAuthorizationScope::ScopeEmail}, {})).has_value());
@@ -228,7 +293,11 @@ TEST_F(SignInFixture, TwitterThreeLeggedFlow)
     http->Replies[u"/oauth/request_token"_s] = u"oauth_token=RT&oauth_token_secret=RTS&oauth_callback_confirmed=true"_s;
     http->Replies[u"/oauth/access_token"_s] = u"oauth_token=AT&oauth_token_secret=ATS&user_id=42&screen_name=ann"_s;
     http->Replies[u"/1.1/users/show.json"_s] = uR"({"profile_image_url":"http://pbs.example/p/ann_normal.jpg"})"_s;
-    RedirectWith(u"/?oauth_token=RT&oauth_verifier=V"_s);
+    // A stray request reaches the listener first: the sign-in waits on for the redirect of its token.
+    broker->Redirects = [](const QUrl&, const QUrl& redirect) {
+        const QString base = redirect.toString(QUrl::FullyEncoded);
+        return QStringList{base + u"/?oauth_token=FORGED&oauth_verifier=EVIL"_s, base + u"/?oauth_token=RT&oauth_verifier=V"_s};
+    };
 
     const auto session = Async::WaitFor(client.LoginAsync({}));
     ASSERT_TRUE(session.has_value());
@@ -237,6 +306,8 @@ TEST_F(SignInFixture, TwitterThreeLeggedFlow)
     EXPECT_EQ(session->CurrentUserName, u"ann"_s);
     EXPECT_EQ(session->ProfilePicture, u"http://pbs.example/p/ann.jpg"_s);
     EXPECT_EQ(settingsContainer->Lookup(u"TwitterScreenName"_s).toString(), u"ann"_s);
+    ASSERT_EQ(broker->RefusedRedirects.size(), 1);
+    EXPECT_TRUE(broker->RefusedRedirects[0].contains(u"FORGED"_s));
 
     const QString start = broker->StartUris.at(0).toString(QUrl::FullyEncoded);
     EXPECT_EQ(start, u"https://api.twitter.example/oauth/authenticate?oauth_token=RT&force_login=true&screen_name=old_name"_s);
@@ -263,3 +334,67 @@ TEST_F(SignInFixture, TwitterStopsBeforeTheBrokerWithoutConfirmedCallback)
     EXPECT_FALSE(Async::WaitFor(client.LoginAsync({})).has_value());
     EXPECT_TRUE(broker->StartUris.isEmpty());
 }
+
+namespace SignInTests {
+
+// A raw HTTP server on 127.0.0.1: answers every request with the given text and keeps what it got.
+class CannedServer
+{
+public:
+    explicit CannedServer(QByteArray answer) : _answer(std::move(answer))
+    {
+        _server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = _server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    Received += socket->readAll();
+                    if (!Received.contains("\r\n\r\n"))
+                        return;
+                    socket->write(_answer);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QUrl Url(const QString& path = u"/"_s) const { return QUrl(u"http://127.0.0.1:%1%2"_s.arg(_server.serverPort()).arg(path)); }
+    quint16 Port() const { return _server.serverPort(); }
+    QByteArray Received;
+
+private:
+    QTcpServer _server;
+    QByteArray _answer;
+};
+
+} // namespace SignInTests
+
+TEST(NetworkSignInHttpClient, RepliesAreCappedRedirectsStayWithTheProviderAndPlainRemoteHttpIsRefused)
+{
+    NetworkSignInHttpClient client;
+    // A reply beyond the cap fails the request.
+    CannedServer huge("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 4194304\r\nConnection: close\r\n\r\n"
+                      + QByteArray(4194304, ' '));
+    EXPECT_THROW(Async::WaitFor(client.GetAsync(huge.Url(), {})), std::runtime_error);
+    CannedServer small("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    EXPECT_EQ(Async::WaitFor(client.GetAsync(small.Url(), {})), u"{}"_s);
+
+    // A redirect to another origin does not carry the bearer token there.
+    CannedServer elsewhere("HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nstolen");
+    CannedServer redirecting("HTTP/1.1 307 Temporary Redirect\r\nLocation: " + elsewhere.Url(u"/collect"_s).toEncoded()
+                             + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    try {
+        const QString reply = Async::WaitFor(client.GetAsync(redirecting.Url(), {{"Authorization", "Bearer SECRET"}}));
+        EXPECT_NE(reply, u"stolen"_s);
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(redirecting.Received.contains("Bearer SECRET"));
+    EXPECT_TRUE(elsewhere.Received.isEmpty()) << elsewhere.Received.constData();
+
+    // Codes and tokens go to remote hosts over TLS only.
+    try {
+        Async::WaitFor(client.PostFormAsync(QUrl(u"http://accounts.example/o/oauth2/token"_s), "code=x", {}));
+        ADD_FAILURE() << "a plain remote request was sent";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "A sign-in request must use https.");
+    }
+}
+

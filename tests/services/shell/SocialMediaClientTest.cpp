@@ -4,6 +4,7 @@
 #include "api/model/AuthLoginResponse.h"
 #include "foundation/async/WaitFor.h"
 #include "localization/Strings.h"
+#include "services/social/SignInCommon.h"
 #include "services/social/SocialMediaClient.h"
 
 using namespace Qorvalynx;
@@ -20,12 +21,15 @@ public:
     using SocialMediaClient::SocialMediaClient;
     std::optional<ProviderSession> Session;
     std::function<void()> DuringFlow;
+    QString Refusal; // not null: the provider refuses with this message
 
 protected:
     QCoro::Task<std::optional<ProviderSession>> SignInWithProviderAsync(SocialMediaType, Async::CancellationToken) override
     {
         if (DuringFlow)
             DuringFlow();
+        if (!Refusal.isNull())
+            throw SignIn::SignInRefusedException(Refusal);
         auto session = Session;
         co_return session;
     }
@@ -128,6 +132,23 @@ TEST_F(SocialFixture, OwnAccountRefusalShowsTheServiceMessage)
     EXPECT_EQ(client->LoginState(), LoginState::LoggedOut);
     EXPECT_TRUE(client->LoginCredientials().Username().isEmpty());
     EXPECT_TRUE(client->LoginCredientials().Password().isEmpty());
+}
+
+TEST_F(SocialFixture, AProviderRefusalEndsTheSignInWithTheProvidersMessage)
+{
+    auto client = Make();
+    client->Refusal = u"Blocked by your administrator"_s;
+    int failures = 0;
+    QObject::connect(client.get(), &SocialMediaClient::LoginFailed, [&] { ++failures; });
+    EXPECT_FALSE(Async::WaitFor(client->LoginAsync(SocialMediaType::GooglePlus)));
+    EXPECT_EQ(failures, 1);
+    ASSERT_EQ(messages->Shown.size(), 1);
+    EXPECT_EQ(messages->Shown[0], qMakePair(u"Blocked by your administrator"_s, 3000));
+    EXPECT_EQ(client->LoginState(), LoginState::LoggedOut);
+    // A refusal without words shows the general text.
+    client->Refusal = u""_s;
+    EXPECT_FALSE(Async::WaitFor(client->LoginAsync(SocialMediaType::Facebook)));
+    EXPECT_EQ(messages->Shown.value(1).first, Localization::Strings::LoginPageViewLoginErrorMessage());
 }
 
 TEST_F(SocialFixture, OwnAccountReplyWithoutTokenFails)

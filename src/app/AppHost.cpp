@@ -1,0 +1,196 @@
+#include "app/AppHost.h"
+
+#include "api/client/DataService.h"
+#include "controls/ControlHooks.h"
+#include "controls/CustomContentDialog.h"
+#include "controls/Toast.h"
+#include "controls/images/PackageUrlInterceptor.h"
+#include "controls/paging/CustomFrame.h"
+#include "data/DataServicesRegistration.h"
+#include "data/helpers/SportExtensions.h"
+#include "data/sync/SyncService.h"
+#include "foundation/http/BoundedNetworkAccessManager.h"
+#include "foundation/infrastructure/ActionExtensions.h"
+#include "foundation/infrastructure/IoC.h"
+#include "foundation/mvvm/ViewModel.h"
+#include "localization/BindableStrings.h"
+#include "localization/LocalizationQml.h"
+#include "localization/LookupTables.h"
+#include "localization/Strings.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/DesktopToastNotifier.h"
+#include "services/ServicesRegistration.h"
+#include "services/launch/App.h"
+#include "services/launch/AppLaunchHandlers.h"
+#include "services/messages/ITransientMessagePresenter.h"
+#include "services/navigation/NavigationService.h"
+#include "viewmodels/ViewModelsRegistration.h"
+#include "viewmodels/pages/MainPageViewModel.h"
+#include "viewmodels/tabs/FavoritesTabViewModel.h"
+#include "viewmodels/tabs/FormulaRaceTabViewModel.h"
+#include "viewmodels/tabs/FormulaSeasonTabViewModel.h"
+#include "viewmodels/tabs/GamesTabViewModel.h"
+#include "viewmodels/tabs/LeaguesTabViewModel.h"
+#include "views/Dialogs/DialogViewPresenter.h"
+#include "views/FrameNavigationAdapter.h"
+#include "views/ViewLocator.h"
+#include "views/services/MessageDialogPresenter.h"
+#include "views/services/QuickVisualRenderer.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Qorvalynx_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Qorvalynx_ViewsPlugin)
+Q_IMPORT_QML_PLUGIN(Qorvalynx_ResourcesPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace Qorvalynx::App {
+
+namespace {
+
+// Transient messages of the services as the controls' Toast, always on the UI thread.
+class ToastMessagePresenter final : public Services::ITransientMessagePresenter
+{
+public:
+    void Show(const QString& text, int durationMs) override
+    {
+        Infrastructure::ActionExtensions::BeginOnUIThread([text, durationMs] { Controls::Toast::MakeText(text, durationMs)->Show(); });
+    }
+};
+
+// What belongs to the process rather than to one run of the window: QML type registrations, the
+// bindable texts, the exception report's and the connection notice's subscriptions.
+void SetUpProcessOnce()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // Unhandled exceptions go to analytics; a lost connection is told to the user.
+    Services::App::Initialize();
+    // The texts every item template binds to.
+    Localization::RegisterQmlTypes();
+    auto* strings = new Localization::BindableStrings(QCoreApplication::instance());
+    ViewModels::ViewModel::SetStrings(strings);
+    Helpers::SportExtensions::SetSportNameTranslator(
+        [](const QString& name) { return Localization::StringResources::LocalizedSportNames().Get(name); });
+    Sync::SyncService::SetSyncingTextSource([] { return Localization::Strings::Syncing(); });
+}
+
+} // namespace
+
+AppHost::AppHost() = default;
+
+AppHost::~AppHost()
+{
+    // The pages go with the window, then the engine; the services last, as at the end of a process.
+    if (_window)
+        _window->hide();
+    Controls::Toast::CloseCurrent();
+    Controls::CustomContentDialog::SetDefaultWindow(nullptr);
+    Controls::Toast::SetEngine(nullptr);
+    _engine.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Infrastructure::IoC::Reset();
+}
+
+void AppHost::ConfigureApplication()
+{
+    QCoreApplication::setOrganizationName(u"Qorvalynx"_s);
+    QCoreApplication::setApplicationName(u"Qorvalynx"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(QORV_APP_VERSION));
+}
+
+QString AppHost::LaunchArgumentsOf(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].startsWith(u'-'))
+            return arguments[i];
+    return {};
+}
+
+bool AppHost::Start(const QString& launchArguments)
+{
+    // Settings, network information and device facts come from the desktop before anything reads them.
+    Platform::DesktopPlatform::Install();
+    SetUpProcessOnce();
+    // The renderer's developer overlays are read when the window is created: before the engine.
+    Platform::DesktopPlatform::ApplyDebugOverlaysAtStart();
+
+    // The long-lived services: the service client first, then the local database and favourites.
+    Infrastructure::IoC::RegisterSingleton<API::IDataService>(
+        std::function<std::shared_ptr<API::IDataService>()>([] { return std::shared_ptr<API::IDataService>(API::DataService::Create()); }));
+    Repositories::DataServicesRegistration::RegisterServices();
+    Services::ServicesRegistration::RegisterServices();
+    ViewModels::ViewModelsRegistration::RegisterViewModels();
+
+    _engine = std::make_unique<QQmlApplicationEngine>();
+    // Pictures the views load are bounded like every other reply (a transfer time-out and a size
+    // cap) and fetched over TLS unless their host is loopback.
+    _networkFactory = std::make_unique<Infrastructure::BoundedNetworkAccessManagerFactory>();
+    _engine->setNetworkAccessManagerFactory(_networkFactory.get());
+    _engine->addImportPath(u"qrc:/"_s);
+    // Package addresses ("ms-appx:///Assets/...") that markup names read the resources.
+    Controls::PackageUrlInterceptor::Install(_engine.get());
+    _engine->load(QUrl(u"qrc:/app/Main.qml"_s));
+    if (_engine->rootObjects().isEmpty())
+        return false;
+
+    _window = qobject_cast<QQuickWindow*>(_engine->rootObjects().constFirst());
+    _frame = _window ? _window->findChild<Controls::CustomFrame*>(u"RootFrame"_s) : nullptr;
+    if (!_frame)
+        return false;
+    Controls::InstallControlHooks();
+    Platform::DesktopPlatform::AttachDebugOverlays(_window);
+    Controls::CustomContentDialog::SetDefaultWindow(_window);
+    Controls::Toast::SetEngine(_engine.get());
+    Infrastructure::IoC::RegisterSingleton<Services::ITransientMessagePresenter>(std::make_shared<ToastMessagePresenter>());
+    // Opening one of our notifications routes its launch arguments, as a launch would.
+    QPointer<QQuickWindow> window = _window;
+    Infrastructure::IoC::Resolve<Platform::DesktopToastNotifier>()->SetLaunchHandler([window](const QString& launch) {
+        Infrastructure::ActionExtensions::BeginOnUIThread([window, launch] {
+            if (window)
+                window->requestActivate();
+            Services::AppLaunchRouter::HandleLaunchArguments(launch);
+        });
+    });
+
+    // What the services show and render goes through the window: message dialogs over it, share
+    // pictures of its page host.
+    Infrastructure::IoC::RegisterSingleton<Services::IMessageDialogPresenter>(
+        std::make_shared<Views::MessageDialogPresenter>(_engine.get()));
+    Infrastructure::IoC::RegisterSingleton<Platform::IVisualRenderer>(std::make_shared<Views::QuickVisualRenderer>(_frame));
+    // The dialogs of the view models (followed, feedback, top players ...) and the rate reminder.
+    Views::Dialogs::DialogViewPresenter::Install(_engine.get());
+
+    // The navigation service over the window's page host.
+    auto* adapter = new Views::FrameNavigationAdapter(_frame, _frame);
+    auto navigation = std::make_shared<Services::NavigationService>(adapter);
+    Infrastructure::IoC::RegisterSingleton<Services::INavigationService>(
+        std::static_pointer_cast<Services::INavigationService>(navigation));
+
+    // The home page, with its view model from the container.
+    if (Views::ViewLocator::LocateTypeForModelType(QString::fromLatin1(ViewModels::Pages::MainPageViewModel::staticMetaObject.className())))
+        navigation->Navigate<ViewModels::Pages::MainPageViewModel>();
+    Services::App::OnLaunched(launchArguments);
+
+    // The activation sequence: now, and whenever the window comes back from hidden or minimized.
+    connect(_window, &QWindow::visibilityChanged, this, [previous = _window->visibility()](QWindow::Visibility now) mutable {
+        const bool wasShown = previous != QWindow::Hidden && previous != QWindow::Minimized;
+        const bool isShown = now != QWindow::Hidden && now != QWindow::Minimized;
+        previous = now;
+        if (isShown && !wasShown)
+            Services::App::OnVisibilityChanged(true);
+    });
+    Services::App::OnActivated();
+    return true;
+}
+
+} // namespace Qorvalynx::App

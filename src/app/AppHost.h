@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace Qorvalynx::Controls {
+class CustomFrame;
+}
+namespace Qorvalynx::Infrastructure {
+class BoundedNetworkAccessManagerFactory;
+}
+
+namespace Qorvalynx::App {
+
+// The running application: the services in the container, the QML engine, the main window with
+// its page host, the navigation over it and the home page. main() runs one for the life of the
+// process; tests start and stop hosts one after another in one process, each as a fresh run of
+// the program (a new host reads the same data folder as a new process would).
+class AppHost final : public QObject
+{
+    Q_OBJECT
+public:
+    AppHost();
+    ~AppHost() override;
+
+    // The application's names and version; once per process, before anything reads the data folder.
+    static void ConfigureApplication();
+
+    // Builds everything and shows the home page, then routes the launch arguments; false when the
+    // window could not be made (its QML failed to load).
+    bool Start(const QString& launchArguments = {});
+
+    // The launch arguments of a command line: the first argument that is not an option.
+    static QString LaunchArgumentsOf(const QStringList& arguments);
+
+    QQuickWindow* Window() const { return _window; }
+    Controls::CustomFrame* Frame() const { return _frame; }
+    QQmlApplicationEngine* Engine() const { return _engine.get(); }
+
+private:
+    // Outlives the engine that uses it.
+    std::unique_ptr<Infrastructure::BoundedNetworkAccessManagerFactory> _networkFactory;
+    std::unique_ptr<QQmlApplicationEngine> _engine;
+    QQuickWindow* _window = nullptr;
+    Controls::CustomFrame* _frame = nullptr;
+};
+
+} // namespace Qorvalynx::App

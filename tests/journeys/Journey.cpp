@@ -1,0 +1,426 @@
+#include "Journey.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickWindow>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace Qorvalynx::Journeys {
+
+namespace {
+
+bool Matches(const QString& shown, const QString& wanted, Match match)
+{
+    if (shown.isEmpty())
+        return false;
+    switch (match) {
+    case Match::Exact:
+        return shown.compare(wanted, Qt::CaseSensitive) == 0;
+    case Match::Contains:
+        return shown.contains(wanted, Qt::CaseInsensitive);
+    case Match::StartsWith:
+        return shown.startsWith(wanted, Qt::CaseInsensitive);
+    }
+    return false;
+}
+
+bool IsTextItem(const QQuickItem* item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+// The attached object behind "Accessible.name" and "Accessible.role", when markup set one.
+QObject* AccessibleAttached(const QQuickItem* item)
+{
+    for (QObject* child : item->children())
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child;
+    return nullptr;
+}
+
+QQuickItem* FlickableAncestor(QQuickItem* item)
+{
+    for (QQuickItem* parent = item ? item->parentItem() : nullptr; parent; parent = parent->parentItem())
+        if (parent->inherits("QQuickFlickable"))
+            return parent;
+    return nullptr;
+}
+
+} // namespace
+
+void Journey::SetUp()
+{
+    App::AppHost::ConfigureApplication();
+    _dataDir = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(_dataDir->isValid());
+    // Everything the program keeps lives in the journey's own folders.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(_dataDir->filePath(u"data"_s)));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(_dataDir->filePath(u"cache"_s)));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(_dataDir->filePath(u"config"_s)));
+
+    // The service's clock stands still unless the journey moves it: every screen sees one state.
+    // Pinned to the evening of today, when every sport has matches in progress.
+    _base = QDateTime(QDate::currentDate(), QTime(20, 30), Qt::UTC).toSecsSinceEpoch();
+    _now = _base;
+    _running.start();
+    _server = std::make_unique<SampleService::SampleServer>();
+    // It runs with the wall clock from there, as a service's clock does; the journey moves it on.
+    _server->SetClock([this] { return ServiceNow(); });
+    const quint16 port = _server->Listen(0);
+    ASSERT_NE(port, 0);
+    qputenv("QORV_SERVICE_HOSTS", "127.0.0.1:" + QByteArray::number(port));
+    StartApp();
+}
+
+void Journey::TearDown()
+{
+    if (HasFailure() && _host && _host->Window()) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString path = SaveScreenshot(QString::fromLatin1(info->test_suite_name()) + u'.' + QString::fromLatin1(info->name()));
+        std::cerr << "journey window saved as " << qPrintable(path) << std::endl;
+    }
+    StopApp();
+    _server.reset();
+    _dataDir.reset();
+}
+
+void Journey::StartApp(const QString& launchArguments)
+{
+    _host = std::make_unique<App::AppHost>();
+    ASSERT_TRUE(_host->Start(launchArguments)) << "the window did not load";
+    ASSERT_NE(_host->Window(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(_host->Window()));
+}
+
+void Journey::StopApp()
+{
+    _host.reset();
+    Settle();
+}
+
+nlohmann::json Journey::ServiceGet(const QString& path) const
+{
+    const QString origin = u"http://127.0.0.1:"_s + QString::number(_server->Port());
+    const auto reply = _server->Dispatch("GET", QString::fromLatin1(SampleService::SampleServer::BasePath) + path, {}, origin, {});
+    if (reply.Status != 200)
+        return nullptr;
+    return nlohmann::json::parse(reply.Body.constData(), reply.Body.constData() + reply.Body.size(), nullptr, false);
+}
+
+QString Journey::Today()
+{
+    return QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+}
+
+QQuickItem* Journey::RowOf(QQuickItem* item)
+{
+    for (QQuickItem* i = item; i && i->parentItem(); i = i->parentItem()) {
+        QQuickItem* parent = i->parentItem();
+        if (parent->parentItem() && parent->parentItem()->inherits("QQuickFlickable")
+            && parent == parent->parentItem()->property("contentItem").value<QQuickItem*>())
+            return i;
+    }
+    return nullptr;
+}
+
+QStringList Journey::TextsIn(QQuickItem* item) const
+{
+    QStringList texts;
+    Walk(item, [&](QQuickItem* i) {
+        const QString text = TextOf(i);
+        if (!text.isEmpty() && IsShown(i))
+            texts << text;
+    });
+    return texts;
+}
+
+QQuickItem* Journey::ShownList() const
+{
+    // The biggest list on screen that scrolls up and down.
+    QQuickItem* list = nullptr;
+    qreal area = 0;
+    if (Window())
+        Walk(Window()->contentItem(), [&](QQuickItem* item) {
+            if (!item->inherits("QQuickFlickable") || !IsShown(item) || item->height() < 100)
+                return;
+            if (item->property("contentHeight").toReal() <= item->height() + 1)
+                return;
+            if (item->width() * item->height() > area) {
+                area = item->width() * item->height();
+                list = item;
+            }
+        });
+    return list;
+}
+
+void Journey::ScrollThrough(QQuickItem* list, const std::function<void()>& visit)
+{
+    if (!list)
+        return;
+    for (int step = 0; step < 400 && !list->property("atYBeginning").toBool(); ++step) {
+        Wheel(list, 3);
+        WaitUntil([&] { return !list->property("moving").toBool(); }, 3000);
+    }
+    visit();
+    for (int step = 0; step < 400 && !list->property("atYEnd").toBool(); ++step) {
+        Wheel(list, -2);
+        WaitUntil([&] { return !list->property("moving").toBool(); }, 3000);
+        visit();
+    }
+}
+
+void Journey::DismissNotices()
+{
+    // The sample service greets every new start with a notice.
+    if (WaitFor(u"You are connected to the local sample service."_s, Match::Exact, 3000))
+        Click(u"OK"_s);
+    WaitGone(u"You are connected to the local sample service."_s);
+}
+
+QQuickItem* Journey::ScrollTo(const QString& textOrName, Match match, QQuickItem* within)
+{
+    // The whole row in view, where the item is in a list's row.
+    const auto bring = [&](QQuickItem* found) {
+        QQuickItem* row = RowOf(found);
+        ScrollIntoView(row ? row : found);
+        return Find(textOrName, match);
+    };
+    if (QQuickItem* shown = Find(textOrName, match))
+        return bring(shown);
+    QQuickItem* list = within ? within : ShownList();
+    if (!list)
+        return nullptr;
+    // Down to the end, then back up to the start.
+    for (int direction : {-1, 1}) {
+        for (int step = 0; step < 400; ++step) {
+            if (QQuickItem* found = Find(textOrName, match))
+                return bring(found);
+            const bool atEnd = list->property(direction < 0 ? "atYEnd" : "atYBeginning").toBool();
+            if (atEnd)
+                break;
+            Wheel(list, direction);
+            WaitUntil([&] { return !list->property("moving").toBool(); }, 3000);
+        }
+    }
+    return nullptr;
+}
+
+QQuickWindow* Journey::Window() const { return _host ? _host->Window() : nullptr; }
+
+void Journey::Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) const
+{
+    if (!item || !item->isVisible())
+        return;
+    visit(item);
+    for (QQuickItem* child : item->childItems())
+        Walk(child, visit);
+}
+
+bool Journey::IsShown(const QQuickItem* item) const
+{
+    if (!item || !Window() || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    qreal opacity = 1;
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        opacity *= i->opacity();
+    if (opacity < 0.05)
+        return false;
+    QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    shown &= QRectF(QPointF(0, 0), QSizeF(Window()->size()));
+    // A list's rows outside its viewport are not seen, clipped or not (reused rows wait there).
+    for (const QQuickItem* parent = item->parentItem(); parent && !shown.isEmpty(); parent = parent->parentItem())
+        if (parent->clip() || parent->inherits("QQuickFlickable"))
+            shown &= parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()));
+    return shown.width() >= 1 && shown.height() >= 1;
+}
+
+QString Journey::TextOf(const QQuickItem* item)
+{
+    return IsTextItem(item) ? item->property("text").toString() : QString();
+}
+
+QString Journey::NameOf(const QQuickItem* item)
+{
+    if (QObject* attached = AccessibleAttached(item)) {
+        const QString name = attached->property("name").toString();
+        if (!name.isEmpty())
+            return name;
+    }
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item))) {
+        if (!IsTextItem(item))
+            return accessible->text(QAccessible::Name);
+    }
+    return {};
+}
+
+QList<QQuickItem*> Journey::FindAll(const QString& textOrName, Match match) const
+{
+    QList<QQuickItem*> found;
+    if (!Window())
+        return found;
+    Walk(Window()->contentItem(), [&](QQuickItem* item) {
+        if ((Matches(TextOf(item), textOrName, match) || Matches(NameOf(item), textOrName, match)) && IsShown(item))
+            found << item;
+    });
+    return found;
+}
+
+QQuickItem* Journey::Find(const QString& textOrName, Match match) const
+{
+    const auto found = FindAll(textOrName, match);
+    return found.isEmpty() ? nullptr : found.constFirst();
+}
+
+QQuickItem* Journey::FindText(const QString& text, Match match) const
+{
+    QQuickItem* found = nullptr;
+    if (Window())
+        Walk(Window()->contentItem(), [&](QQuickItem* item) {
+            if (!found && Matches(TextOf(item), text, match) && IsShown(item))
+                found = item;
+        });
+    return found;
+}
+
+QQuickItem* Journey::FindName(const QString& accessibleName, Match match) const
+{
+    QQuickItem* found = nullptr;
+    if (Window())
+        Walk(Window()->contentItem(), [&](QQuickItem* item) {
+            if (!found && Matches(NameOf(item), accessibleName, match) && IsShown(item))
+                found = item;
+        });
+    return found;
+}
+
+QStringList Journey::VisibleTexts() const
+{
+    QStringList texts;
+    if (Window())
+        Walk(Window()->contentItem(), [&](QQuickItem* item) {
+            const QString text = TextOf(item);
+            if (!text.isEmpty() && IsShown(item))
+                texts << text;
+        });
+    return texts;
+}
+
+bool Journey::WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+QQuickItem* Journey::WaitFor(const QString& textOrName, Match match, int timeoutMs)
+{
+    QQuickItem* found = nullptr;
+    WaitUntil([&] { return (found = Find(textOrName, match)) != nullptr; }, timeoutMs);
+    return found;
+}
+
+bool Journey::WaitGone(const QString& textOrName, Match match, int timeoutMs)
+{
+    return WaitUntil([&] { return Find(textOrName, match) == nullptr; }, timeoutMs);
+}
+
+void Journey::Settle(int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void Journey::Wheel(QQuickItem* over, int steps)
+{
+    if (!over || !Window())
+        return;
+    const QPointF local = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
+    const QPoint global = Window()->mapToGlobal(local.toPoint());
+    QWheelEvent event(local, QPointF(global), QPoint(), QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    // Each turn of the wheel a moment after the last, as a hand turns it.
+    static quint64 timestamp = 1000;
+    timestamp += 500;
+    event.setTimestamp(timestamp);
+    QCoreApplication::sendEvent(Window(), &event);
+}
+
+void Journey::ScrollIntoView(QQuickItem* item)
+{
+    QQuickItem* flickable = FlickableAncestor(item);
+    if (!flickable)
+        return;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QRectF itemRect = item->mapRectToItem(flickable, QRectF(0, 0, item->width(), item->height()));
+        const QRectF view(0, 0, flickable->width(), flickable->height());
+        if (itemRect.top() >= view.top() && itemRect.bottom() <= view.bottom())
+            return;
+        if (itemRect.height() > view.height() && itemRect.intersects(view))
+            return;
+        Wheel(flickable, itemRect.top() < view.top() ? 1 : -1);
+        WaitUntil([&] { return !flickable->property("moving").toBool(); }, 3000);
+    }
+}
+
+void Journey::Click(QQuickItem* item)
+{
+    ASSERT_NE(item, nullptr);
+    ScrollIntoView(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    Settle(3);
+}
+
+void Journey::Click(const QString& textOrName, Match match)
+{
+    QQuickItem* item = WaitFor(textOrName, match);
+    ASSERT_NE(item, nullptr) << "nothing to click shows \"" << qPrintable(textOrName)
+                             << "\"; shown: " << qPrintable(VisibleTexts().join(u" | "));
+    Click(item);
+}
+
+void Journey::TypeText(const QString& text)
+{
+    // Key by key, as typed (the texts journeys type are plain ASCII).
+    for (const QChar c : text) {
+        QTest::keyClick(Window(), c.toLatin1());
+        Settle(1);
+    }
+    Settle(3);
+}
+
+void Journey::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(Window(), key, modifiers);
+    Settle(3);
+}
+
+QString Journey::SaveScreenshot(const QString& name) const
+{
+    QDir folder(QDir::current().filePath(u"journey-failures"_s));
+    folder.mkpath(u"."_s);
+    const QString path = folder.filePath(name + u".png"_s);
+    if (Window())
+        Window()->grabWindow().save(path);
+    return path;
+}
+
+} // namespace Qorvalynx::Journeys
