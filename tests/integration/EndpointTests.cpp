@@ -328,6 +328,19 @@ TEST_F(EndpointTest, RankingRowsNameTeamsThatHaveTheirPages)
     EXPECT_EQ(rugbyTeam->Sport->Slug, u"rugby"_s);
 }
 
+TEST_F(EndpointTest, TheNextRaceOpensByItsIdAlsoOnceTheYearsRacesAreRun)
+{
+    // Late in the year the next race is the first of the next season; its page reads it by id.
+    for (const qint64 at : {Now(), QDateTime(QDate(2026, 12, 20), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()}) {
+        SetNow(at);
+        const auto next = ReadRecord<FormulaRace>(Get(u"/formula/race/next"_s).Body);
+        ASSERT_TRUE(next);
+        const auto byId = ReadRecord<FormulaRace>(Get(u"/formula/race/%1"_s.arg(next->Id)).Body);
+        ASSERT_TRUE(byId) << next->Id;
+        EXPECT_EQ(byId->Name, next->Name);
+    }
+}
+
 TEST_F(EndpointTest, UnknownIdsGiveNotFoundInEveryGroup)
 {
     for (const QString& path : {u"/team/1/details"_s, u"/player/1/details"_s, u"/tournament/1/info"_s,

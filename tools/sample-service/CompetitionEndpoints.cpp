@@ -332,7 +332,10 @@ void AddCompetitionEndpoints(SampleServer& server)
             const auto category = s->GetRecords().Category(int(c));
             for (size_t i = 0; i < players.size(); ++i) {
                 auto item = std::make_shared<CategoryRanking>();
-                item->Team = s->GetRecords().Team(players[i]);
+                item->Team = s->GetRecords().Team(players[i], true);
+                const auto person = world.Player(players[i], 0);
+                item->Team->Country = person.Nationality;
+                item->Team->Flag = person.Flag;
                 item->Category = category;
                 item->Ranking = int(i) + 1;
                 item->RankingPrevious = int(i) + 1 + int(Hash({uint64_t(players[i]), uint64_t(r.Now / 604800)}) % 5) - 2;

@@ -162,8 +162,8 @@ std::shared_ptr<FormulaRace> Race(const World& world, int year, int k, qint64 no
     race->Flag = country.Flag;
     race->Laps = 50 + k % 20;
     race->CircuitName = place + u" Circuit"_s;
-    race->CircuitLength = QString::number(4.2 + (k % 9) / 10.0, 'f', 3) + u" km"_s;
-    race->RaceDistance = QString::number((4.2 + (k % 9) / 10.0) * race->Laps, 'f', 1) + u" km"_s;
+    race->CircuitLength = QString::number(4.2 + (k % 9) / 10.0, 'f', 3);
+    race->RaceDistance = QString::number((4.2 + (k % 9) / 10.0) * race->Laps, 'f', 1);
     race->LapRecord = u"1:2%1.%2"_s.arg(k % 10).arg(100 + k * 37 % 900);
     race->StartDateTimestamp = start - 2 * 86400 - 3 * 3600;
     race->EndDateTimestamp = start + 7200;
@@ -183,7 +183,8 @@ std::shared_ptr<FormulaRace> Race(const World& world, int year, int k, qint64 no
     return race;
 }
 
-// Decodes a race id into (year, index), when the race exists.
+// Decodes a race id into (year, index), when the race exists: the seasons listed and the next one,
+// whose first race the next-race reply names once this year's races are run.
 std::optional<std::pair<int, int>> RaceArg(const QString& text, qint64 now)
 {
     const auto id = ParseId(text);
@@ -192,7 +193,7 @@ std::optional<std::pair<int, int>> RaceArg(const QString& text, qint64 now)
     const int year = 2000 + *id / 100;
     const int k = *id % 100 - 1;
     const int current = Records::CurrentYear(now);
-    if (k < 0 || k >= RacesPerSeason || year < current - 2 || year > current)
+    if (k < 0 || k >= RacesPerSeason || year < current - 2 || year > current + 1)
         return std::nullopt;
     return std::make_pair(year, k);
 }

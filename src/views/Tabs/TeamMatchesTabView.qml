@@ -29,7 +29,8 @@ BaseTabView {
     function scrollToNearest() {
         var target = tab.nearestItem
         var list = matchList.listView
-        if (!target || target === tab.scrolledTo || !list)
+        // Once the list holds its rows and has its height (the view may come before both).
+        if (!target || target === tab.scrolledTo || !list || list.height <= 0 || list.count !== rows.count)
             return
         for (var i = 0; i < rows.count; ++i) {
             if (rows.ItemAt(i) === target) {
@@ -45,6 +46,11 @@ BaseTabView {
     Connections {
         target: rows
         function onCountChanged() { Qt.callLater(tab.scrollToNearest) }
+    }
+    Connections {
+        target: matchList.listView
+        function onCountChanged() { Qt.callLater(tab.scrollToNearest) }
+        function onHeightChanged() { Qt.callLater(tab.scrollToNearest) }
     }
     Component.onCompleted: Qt.callLater(tab.scrollToNearest)
 

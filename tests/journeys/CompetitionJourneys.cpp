@@ -1,0 +1,480 @@
+// Competitions, teams, players and rankings as a person meets them: from the leagues tab into a
+// competition and its seasons, on to a team, one of its players and his ratings, and the rankings.
+#include "Journey.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::json;
+
+namespace Qorvalynx::Journeys {
+
+namespace {
+
+// The matches of an event list reply, tournament by tournament.
+QList<Json> MatchesIn(const Json& list)
+{
+    QList<Json> events;
+    if (list.is_object() && list.contains("tournaments"))
+        for (const auto& tournament : list["tournaments"])
+            for (const auto& event : tournament["events"])
+                events << event;
+    return events;
+}
+
+QString IdOf(const Json& value) { return QString::number(value.get<qint64>()); }
+
+} // namespace
+
+class CompetitionJourney : public Journey
+{
+protected:
+    // The leagues tab, once it shows its own rows (the rankings entries of football).
+    void OpenLeaguesTab()
+    {
+        Click(u"Leagues"_s);
+        QQuickItem* fifa = WaitFor(u"FIFA"_s);
+        ASSERT_NE(fifa, nullptr) << VisibleTexts().join(u" | ").toStdString();
+        WaitStill(fifa);
+    }
+
+    // A tab header (or anything) clicked once the page stands still.
+    void ClickStill(const QString& text)
+    {
+        QQuickItem* item = WaitFor(text);
+        ASSERT_NE(item, nullptr) << text.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
+        WaitStill(item);
+        Click(WaitFor(text));
+    }
+
+    // An item of a page or tab that may still be sliding in, clicked once it stands still.
+    void ClickStill(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr) << VisibleTexts().join(u" | ").toStdString();
+        QPointer<QQuickItem> target = item;
+        WaitStill(item);
+        ASSERT_TRUE(target);
+        Click(target);
+    }
+
+    // The window's back button, until the page behind shows the text.
+    bool GoBackTo(const QString& text)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QQuickItem* back = WaitFor(u"\u2190"_s);
+            if (!back)
+                return false;
+            WaitStill(back);
+            Click(back);
+            if (WaitFor(text, Match::Exact, 4000))
+                return true;
+        }
+        return false;
+    }
+
+    // The list that holds the item.
+    static QQuickItem* ListOf(QQuickItem* item)
+    {
+        for (QQuickItem* up = item; up; up = up->parentItem())
+            if (up->inherits("QQuickListView"))
+                return up;
+        return nullptr;
+    }
+
+    // A shown row that holds both texts.
+    QQuickItem* RowWith(const QString& first, const QString& second) const
+    {
+        for (QQuickItem* item : FindAll(first)) {
+            QQuickItem* row = RowOf(item);
+            if (row && TextsIn(row).contains(second))
+                return row;
+        }
+        return nullptr;
+    }
+
+    // Until the item stands still (a tab sliding in has arrived).
+    static void WaitStill(QQuickItem* item)
+    {
+        QPointer<QQuickItem> watched = item;
+        for (int i = 0; i < 40 && watched; ++i) {
+            const QPointF before = watched->mapToScene(QPointF());
+            WaitUntil([] { return false; }, 150);
+            if (watched && watched->mapToScene(QPointF()) == before)
+                return;
+        }
+    }
+
+    // The leagues tab of football, a category opened and the competition chosen in it: the page of
+    // the category's first competition. Returns that competition as the service lists it.
+    Json OpenFirstLeague()
+    {
+        DismissNotices();
+        OpenLeaguesTab();
+        const Json categories = ServiceGet(u"/sport/football/categories"_s);
+        EXPECT_TRUE(categories.is_array() && !categories.empty());
+        if (!categories.is_array() || categories.empty())
+            return {};
+        const QString category = JsonText(categories[0]["name"]);
+        QQuickItem* categoryRow = ScrollTo(category);
+        EXPECT_NE(categoryRow, nullptr) << category.toStdString();
+        if (!categoryRow)
+            return {};
+        ClickStill(categoryRow);
+        const Json tournaments = ServiceGet(u"/category/"_s + IdOf(categories[0]["id"]) + u"/tournaments"_s);
+        EXPECT_TRUE(tournaments.is_array() && !tournaments.empty());
+        if (!tournaments.is_array() || tournaments.empty())
+            return {};
+        const QString name = JsonText(tournaments[0]["name"]);
+        QQuickItem* competition = ScrollTo(name);
+        EXPECT_NE(competition, nullptr) << name.toStdString();
+        if (!competition)
+            return {};
+        ClickStill(competition);
+        return tournaments[0];
+    }
+
+    // The seasons of a competition, the current first.
+    Json SeasonsOf(const Json& tournament) const
+    {
+        return ServiceGet(u"/unique-tournament/"_s + IdOf(tournament["uniqueId"]) + u"/seasons"_s);
+    }
+
+    QString ShownSeason() const
+    {
+        QQuickItem* button = FindName(u"Choose season"_s);
+        return button ? button->property("text").toString() : QString();
+    }
+
+    // The competition's page has its season.
+    bool WaitForSeason() { return WaitUntil([&] { return !ShownSeason().isEmpty(); }); }
+};
+
+// Journey 1: a league from the leagues tab: its name and season, the details (facts, title holder,
+// the featured match in its card, which opens the match), the matches opened at the next match
+// under its round, the standings with their colour legend, the top players; an earlier season
+// chosen from the page reloads the tabs.
+TEST_F(CompetitionJourney, ALeagueShowsItsSeasonTabsAndAnEarlierSeasonReloadsThem)
+{
+    const Json tournament = OpenFirstLeague();
+    ASSERT_TRUE(tournament.is_object());
+    const QString name = JsonText(tournament["name"]);
+    const Json seasons = SeasonsOf(tournament);
+    ASSERT_TRUE(seasons.is_array() && seasons.size() >= 2);
+    const QString current = JsonText(seasons[0]["name"]);
+    const QString seasonId = IdOf(seasons[0]["id"]);
+    const QString uniqueId = IdOf(tournament["uniqueId"]);
+
+    // The page: the competition's name, the season, the details.
+    ASSERT_TRUE(WaitUntil([&] { return ShownSeason().startsWith(current); })) << ShownSeason().toStdString();
+    EXPECT_GE(FindAll(name).size(), 1);
+    JOURNEY_WAIT_FOR(featuredTitle, u"Featured match"_s);
+    EXPECT_NE(ScrollTo(u"Info"_s), nullptr);
+    EXPECT_NE(ScrollTo(u"Title holder"_s), nullptr);
+    const Json details = ServiceGet(u"/unique-tournament/"_s + uniqueId + u"/details"_s);
+    EXPECT_NE(ScrollTo(JsonText(details["titleHolder"]["shortName"])), nullptr);
+    EXPECT_NE(ScrollTo(u"Facts"_s), nullptr);
+    EXPECT_NE(ScrollTo(JsonText(details["facts"][0]["name"])), nullptr);
+
+    // The featured match in its card: the pairing, and its score or a countdown; the card opens it.
+    const auto featured = MatchesIn(details["featuredMatches"]);
+    ASSERT_FALSE(featured.isEmpty());
+    const QString home = JsonText(featured[0]["homeTeam"]["name"]);
+    const QString away = JsonText(featured[0]["awayTeam"]["name"]);
+    QQuickItem* pairing = ScrollTo(home + u" - "_s + away);
+    ASSERT_NE(pairing, nullptr) << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_NE(Find(u"Featured match"_s), nullptr);
+    ClickStill(pairing);
+    JOURNEY_WAIT_FOR(lineups, u"Line-ups"_s);
+    EXPECT_NE(Find(home), nullptr);
+    WaitStill(lineups);
+    Click(u"\u2190"_s);
+    ASSERT_TRUE(WaitGone(u"Line-ups"_s));
+    ASSERT_TRUE(WaitForSeason());
+
+    // The matches open at the next match, with the bar of its round above them.
+    ClickStill(u"Games"_s);
+    const auto events = MatchesIn(ServiceGet(u"/unique-tournament/"_s + uniqueId + u"/season/"_s + seasonId + u"/events"_s));
+    ASSERT_FALSE(events.isEmpty());
+    auto next = std::find_if(events.begin(), events.end(), [](const Json& e) { return JsonText(e["status"]["type"]) == u"notstarted"_s; });
+    if (next == events.end())
+        next = events.end() - 1;
+    const int round = (*next)["roundInfo"]["round"].get<int>();
+    const QString nextHome = JsonText((*next)["homeTeam"]["name"]);
+    const QString nextAway = JsonText((*next)["awayTeam"]["name"]);
+    ASSERT_TRUE(WaitUntil([&] { return RowWith(nextHome, nextAway) != nullptr; }))
+        << nextHome.toStdString() << " - " << nextAway.toStdString() << " not shown: " << VisibleTexts().join(u" | ").toStdString();
+    if (round > 4) {
+        EXPECT_EQ(Find(u"Round 1"_s), nullptr) << "the list opens at the next match, not at the top";
+    }
+    EXPECT_TRUE(Find(u"Round %1"_s.arg(round)) || Find(u"Round %1"_s.arg(round - 1)))
+        << round << ": " << VisibleTexts().join(u" | ").toStdString();
+
+    // The standings: every side, and the legend of the colours.
+    ClickStill(u"Standings"_s);
+    const Json standings = ServiceGet(u"/unique-tournament/"_s + uniqueId + u"/season/"_s + seasonId + u"/standings"_s);
+    const QString leader = JsonText(standings[0]["tableRows"][0]["team"]["shortName"]);
+    JOURNEY_WAIT_FOR(leaderRow, leader);
+    WaitStill(leaderRow);
+    EXPECT_NE(ScrollTo(u"Colours show the promotion, qualification and relegation places."_s, Match::Exact, ListOf(leaderRow)), nullptr)
+        << VisibleTexts().join(u" | ").toStdString();
+
+    // The top players of the season.
+    ClickStill(u"Top stats"_s);
+    const Json top = ServiceGet(u"/unique-tournament/"_s + uniqueId + u"/season/"_s + seasonId + u"/top-players"_s);
+    JOURNEY_WAIT_FOR(goals, u"Goals"_s);
+    EXPECT_NE(WaitFor(JsonText(top[0]["topPlayers"][0]["player"]["name"])), nullptr);
+
+    // An earlier season: the choice closes, the page shows it and every tab holds its data.
+    const QString earlier = JsonText(seasons[1]["name"]);
+    const QString earlierId = IdOf(seasons[1]["id"]);
+    ClickStill(FindName(u"Choose season"_s));
+    JOURNEY_WAIT_FOR(earlierRow, earlier);
+    ClickStill(earlierRow);
+    ASSERT_TRUE(WaitUntil([&] { return ShownSeason().startsWith(earlier); })) << ShownSeason().toStdString();
+    EXPECT_TRUE(WaitGone(current)) << "the choice stays open";
+    const Json earlierTop = ServiceGet(u"/unique-tournament/"_s + uniqueId + u"/season/"_s + earlierId + u"/top-players"_s);
+    EXPECT_NE(WaitFor(JsonText(earlierTop[0]["topPlayers"][0]["player"]["name"])), nullptr);
+    ClickStill(u"Standings"_s);
+    const Json earlierStandings = ServiceGet(u"/unique-tournament/"_s + uniqueId + u"/season/"_s + earlierId + u"/standings"_s);
+    // A finished season: every side has met every other twice (but for a match called off).
+    const QString played = JsonText(earlierStandings[0]["tableRows"][0]["totalFields"]["matchesTotal"]);
+    const int sides = int(earlierStandings[0]["tableRows"].size());
+    EXPECT_LE(played.toInt(), 2 * (sides - 1));
+    EXPECT_GE(played.toInt(), 2 * (sides - 1) - 4);
+    QQuickItem* earlierLeader = WaitFor(JsonText(earlierStandings[0]["tableRows"][0]["team"]["shortName"]));
+    ASSERT_NE(earlierLeader, nullptr);
+    EXPECT_TRUE(TextsIn(RowOf(earlierLeader)).contains(played)) << TextsIn(RowOf(earlierLeader)).join(u" | ").toStdString();
+    ClickStill(u"Games"_s);
+    const auto earlierEvents
+        = MatchesIn(ServiceGet(u"/unique-tournament/"_s + uniqueId + u"/season/"_s + earlierId + u"/events"_s));
+    ASSERT_FALSE(earlierEvents.isEmpty());
+    // All of it played: the list stands at its last match.
+    EXPECT_NE(WaitFor(JsonText(earlierEvents.last()["awayTeam"]["name"])), nullptr);
+    EXPECT_NE(Find(u"Round %1"_s.arg(earlierEvents.last()["roundInfo"]["round"].get<int>())), nullptr);
+}
+
+// Journey 2: the fixed football competition of the leagues tab opens with its name and its follow
+// control, though the entry knows only its id.
+TEST_F(CompetitionJourney, TheFixedCompetitionEntryOpensWithItsNameAndFollowControl)
+{
+    DismissNotices();
+    OpenLeaguesTab();
+    const Json competition = ServiceGet(u"/tournament/2137/info"_s);
+    ASSERT_TRUE(competition.is_object());
+    const QString name = JsonText(competition["name"]);
+    ClickStill(ScrollTo(u"Euro 2016"_s));
+    JOURNEY_WAIT_FOR(follow, u"FOLLOW"_s);
+    QQuickItem* title = WaitFor(name);
+    ASSERT_NE(title, nullptr);
+    const Json seasons = ServiceGet(u"/unique-tournament/"_s + IdOf(competition["uniqueId"]) + u"/seasons"_s);
+    EXPECT_TRUE(WaitUntil([&] { return ShownSeason().startsWith(JsonText(seasons[0]["name"])); }));
+    ClickStill(follow);
+    EXPECT_NE(WaitFor(u"FOLLOWING"_s), nullptr);
+}
+
+// Journey 3: a team from a standings row: its details (follow, the form chart, the featured match
+// in its card), its matches opened at the next one, its squad, and the standings with its row.
+TEST_F(CompetitionJourney, ATeamFromTheStandingsShowsItsDetailsMatchesSquadAndStandings)
+{
+    const Json tournament = OpenFirstLeague();
+    ASSERT_TRUE(tournament.is_object());
+    const Json seasons = SeasonsOf(tournament);
+    ASSERT_TRUE(WaitForSeason());
+    ClickStill(u"Standings"_s);
+    const Json standings = ServiceGet(u"/unique-tournament/"_s + IdOf(tournament["uniqueId"]) + u"/season/"_s
+                                      + IdOf(seasons[0]["id"]) + u"/standings"_s);
+    const Json row = standings[0]["tableRows"][2];
+    const QString team = JsonText(row["team"]["name"]);
+    const QString teamId = IdOf(row["team"]["id"]);
+    ClickStill(WaitFor(JsonText(row["team"]["shortName"])));
+
+    // Details: the team's name, its follow control, its last matches and its featured match.
+    JOURNEY_WAIT_FOR(follow, u"FOLLOW"_s);
+    EXPECT_NE(WaitFor(team), nullptr);
+    EXPECT_NE(WaitFor(u"Last matches"_s), nullptr);
+    const auto teamEvents = MatchesIn(ServiceGet(u"/team/"_s + teamId + u"/events"_s));
+    ASSERT_FALSE(teamEvents.isEmpty());
+    QList<Json> ordered = teamEvents;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Json& a, const Json& b) { return a["startTimestamp"].get<qint64>() < b["startTimestamp"].get<qint64>(); });
+    auto featured = std::find_if(ordered.begin(), ordered.end(), [](const Json& e) {
+        const QString type = JsonText(e["status"]["type"]);
+        return type == u"inprogress"_s || type == u"notstarted"_s;
+    });
+    const Json match = featured != ordered.end() ? *featured : ordered.last();
+    const QString pairing = JsonText(match["homeTeam"]["name"]) + u" - "_s + JsonText(match["awayTeam"]["name"]);
+    EXPECT_NE(ScrollTo(u"Featured match"_s), nullptr);
+    EXPECT_NE(ScrollTo(pairing), nullptr) << pairing.toStdString();
+
+    // Matches: the list opens at the coming matches.
+    ClickStill(u"Matches"_s);
+    const Json lastNext = ServiceGet(u"/team/"_s + teamId + u"/lastnext"_s);
+    const auto coming = MatchesIn(lastNext["next"]);
+    ASSERT_FALSE(coming.isEmpty());
+    const QString opponent = JsonText(coming[0]["homeTeam"]["id"] == row["team"]["id"] ? coming[0]["awayTeam"]["name"]
+                                                                                         : coming[0]["homeTeam"]["name"]);
+    EXPECT_TRUE(WaitUntil([&] {
+        for (QQuickItem* item : FindAll(opponent))
+            if (IsShown(item))
+                return true;
+        return false;
+    })) << opponent.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
+
+    // Squad: the players under their positions.
+    ClickStill(u"Squad"_s);
+    const Json squad = ServiceGet(u"/team/"_s + teamId + u"/players"_s);
+    ASSERT_TRUE(squad.is_array() && !squad.empty());
+    EXPECT_NE(WaitFor(JsonText(squad[0]["name"])), nullptr);
+
+    // Standings: the competition's table with the team's row.
+    ClickStill(u"Standings"_s);
+    QQuickItem* own = WaitFor(JsonText(row["team"]["shortName"]));
+    ASSERT_NE(own, nullptr);
+    WaitStill(own);
+    EXPECT_TRUE(TextsIn(RowOf(own)).contains(JsonText(row["position"]))) << TextsIn(RowOf(own)).join(u" | ").toStdString();
+}
+
+// Journey 4: a player from the squad: his facts and market value, his transfers, his statistics
+// by competition and season, his matches; the rating of a match row and a bar of the last ratings
+// open his statistics in that match, on his side of the pitch.
+TEST_F(CompetitionJourney, APlayerFromTheSquadShowsFactsStatisticsAndMatchesAndHisRatingsOpenTheMatchStatistics)
+{
+    const Json tournament = OpenFirstLeague();
+    ASSERT_TRUE(tournament.is_object());
+    ASSERT_TRUE(WaitForSeason());
+    ClickStill(u"Standings"_s);
+    const Json seasons = SeasonsOf(tournament);
+    const Json standings = ServiceGet(u"/unique-tournament/"_s + IdOf(tournament["uniqueId"]) + u"/season/"_s
+                                      + IdOf(seasons[0]["id"]) + u"/standings"_s);
+    const Json team = standings[0]["tableRows"][0]["team"];
+    ClickStill(WaitFor(JsonText(team["shortName"])));
+    JOURNEY_WAIT_FOR(squadTab, u"Squad"_s);
+    ClickStill(squadTab);
+    const Json squad = ServiceGet(u"/team/"_s + IdOf(team["id"]) + u"/players"_s);
+    const Json player = squad[3];
+    const QString playerName = JsonText(player["name"]);
+    const QString playerId = IdOf(player["id"]);
+    ASSERT_NE(WaitFor(JsonText(squad[0]["name"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    WaitStill(WaitFor(JsonText(squad[0]["name"])));
+    ClickStill(ScrollTo(playerName));
+
+    // Details: facts, market value, transfers.
+    JOURNEY_WAIT_FOR(value, u"Market value"_s);
+    EXPECT_NE(WaitFor(playerName), nullptr);
+    const Json transfers = ServiceGet(u"/player/"_s + playerId + u"/transfer-history"_s);
+    if (transfers.is_array() && transfers.size() > 1) {
+        EXPECT_NE(ScrollTo(u"(Highest fee)"_s, Match::StartsWith), nullptr);
+        EXPECT_NE(ScrollTo(JsonText(transfers[0]["to"]["name"])), nullptr);
+    }
+
+    // Statistics: the competition and season chosen, the groups of the season, the last ratings.
+    ClickStill(u"Statistics"_s);
+    const Json details = ServiceGet(u"/player/"_s + playerId + u"/details"_s);
+    const Json statisticsInfo = details["statistics"][0];
+    JOURNEY_WAIT_FOR(competition, JsonText(statisticsInfo["uniqueTournamentName"]));
+    JOURNEY_WAIT_FOR(season, JsonText(statisticsInfo["seasons"][0]["name"]));
+    const QString statisticsPath = u"/player/"_s + playerId + u"/unique-tournament/"_s + IdOf(statisticsInfo["uniqueTournamentId"])
+                                   + u"/season/"_s;
+    const Json statistics = ServiceGet(statisticsPath + IdOf(statisticsInfo["seasons"][0]["id"]) + u"/statistics"_s);
+    EXPECT_NE(WaitFor(JsonText(statistics["avgRating"])), nullptr);
+    EXPECT_NE(WaitFor(u"Goals"_s), nullptr);
+    // Another season from the season picker.
+    const QString earlier = JsonText(statisticsInfo["seasons"][1]["name"]);
+    ClickStill(season);
+    JOURNEY_WAIT_FOR(earlierSeason, earlier);
+    ClickStill(earlierSeason);
+    const Json earlierStatistics = ServiceGet(statisticsPath + IdOf(statisticsInfo["seasons"][1]["id"]) + u"/statistics"_s);
+    EXPECT_TRUE(WaitUntil([&] { return Find(earlier) && Find(JsonText(earlierStatistics["avgRating"])); }))
+        << VisibleTexts().join(u" | ").toStdString();
+
+    // A bar of the last ratings: the player's statistics in that match.
+    const Json ratings = ServiceGet(statisticsPath + IdOf(statisticsInfo["seasons"][1]["id"]) + u"/last-ratings"_s);
+    ASSERT_TRUE(ratings.is_array() && !ratings.empty());
+    // (The chart of the season shown before is replaced by this one: the bar is taken once it stays.)
+    QPointer<QQuickItem> bar;
+    for (int attempt = 0; attempt < 5 && !bar; ++attempt) {
+        bar = WaitFor(JsonText(ratings[0]["rating"]));
+        if (bar)
+            WaitStill(bar);
+    }
+    ASSERT_TRUE(bar) << VisibleTexts().join(u" | ").toStdString();
+    Click(bar);
+    JOURNEY_WAIT_FOR(matchDetails, u"MATCH DETAILS"_s);
+    EXPECT_TRUE(WaitUntil([&] { return FindAll(playerName).size() >= 2; })) << VisibleTexts().join(u" | ").toStdString();
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitGone(u"MATCH DETAILS"_s));
+
+    // Matches: each played match with his rating; a rating opens his statistics of that match.
+    ClickStill(u"Matches"_s);
+    const auto matches = MatchesIn(ServiceGet(u"/player/"_s + playerId + u"/events"_s));
+    auto rated = std::find_if(matches.begin(), matches.end(), [](const Json& e) { return e.contains("playerMatchInfo"); });
+    ASSERT_NE(rated, matches.end());
+    const QString rating = JsonText((*rated)["playerMatchInfo"]["rating"]);
+    // The row of that match: the opponent's name and the rating in one row.
+    const bool atHome = (*rated)["homeTeam"]["id"] == team["id"];
+    const QString opponent = JsonText((*rated)[atHome ? "awayTeam" : "homeTeam"]["name"]);
+    QQuickItem* ownTeam = WaitFor(JsonText(team["name"]));
+    ASSERT_NE(ownTeam, nullptr) << VisibleTexts().join(u" | ").toStdString();
+    WaitStill(ownTeam);
+    ASSERT_NE(ScrollTo(opponent), nullptr) << opponent.toStdString();
+    QQuickItem* ratingButton = nullptr;
+    for (QQuickItem* name : FindAll(opponent))
+        for (QQuickItem* item : FindAll(rating))
+            if (RowOf(item) && RowOf(item) == RowOf(name))
+                ratingButton = item;
+    ASSERT_NE(ratingButton, nullptr) << opponent.toStdString() << " " << rating.toStdString() << ": "
+                                     << VisibleTexts().join(u" | ").toStdString();
+    ClickStill(ratingButton);
+    JOURNEY_WAIT_FOR(dialogButton, u"MATCH DETAILS"_s);
+    // The dialog shows the statistics of that match: its rating agrees with the row's.
+    EXPECT_TRUE(WaitUntil([&] { return FindAll(rating).size() >= 2; })) << VisibleTexts().join(u" | ").toStdString();
+    ClickStill(dialogButton);
+    JOURNEY_WAIT_FOR(lineups, u"Line-ups"_s);
+    EXPECT_NE(Find(JsonText((*rated)["awayTeam"]["name"])), nullptr);
+}
+
+// Journey 5 (football): the FIFA and UEFA rankings from the football leagues tab: rank, movement
+// and points of each row; a row opens its team or its competition.
+TEST_F(CompetitionJourney, FootballRankingsShowRankMovementAndPointsAndOpenTheirTeamOrCompetition)
+{
+    DismissNotices();
+    OpenLeaguesTab();
+    ClickStill(ScrollTo(u"FIFA"_s));
+    JOURNEY_WAIT_FOR(fifaTitle, u"FIFA rankings"_s);
+    const Json fifa = ServiceGet(u"/list/fifa-ranking"_s);
+    ASSERT_TRUE(fifa.is_array() && fifa.size() > 3);
+    EXPECT_NE(WaitFor(u"Last updated"_s, Match::StartsWith), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem* name = WaitFor(JsonText(fifa[i]["team"]["name"]));
+        ASSERT_NE(name, nullptr);
+        const QStringList texts = TextsIn(RowOf(name));
+        EXPECT_TRUE(texts.contains(QString::number(i + 1) + u'.')) << texts.join(u" | ").toStdString();
+        EXPECT_TRUE(texts.contains(QString::number(qRound(fifa[i]["points"].get<double>())))) << texts.join(u" | ").toStdString();
+        const int change = fifa[i]["positionsChanged"].get<int>();
+        if (change != 0)
+            EXPECT_TRUE(texts.contains(change > 0 ? u"\u25B2"_s : u"\u25BC"_s)) << texts.join(u" | ").toStdString();
+    }
+    const QString first = JsonText(fifa[0]["team"]["name"]);
+    ClickStill(WaitFor(first));
+    JOURNEY_WAIT_FOR(follow, u"FOLLOW"_s);
+    EXPECT_NE(WaitFor(u"Last matches"_s), nullptr) << "the national side's page shows its matches";
+    WaitStill(follow);
+    ASSERT_TRUE(GoBackTo(u"FIFA rankings"_s)) << VisibleTexts().join(u" | ").toStdString();
+    ASSERT_TRUE(GoBackTo(u"FIFA"_s)) << VisibleTexts().join(u" | ").toStdString();
+
+    ClickStill(ScrollTo(u"UEFA association coefficients"_s));
+    JOURNEY_WAIT_FOR(uefaTitle, u"UEFA rankings"_s);
+    const Json uefa = ServiceGet(u"/list/uefa-ranking"_s);
+    ASSERT_TRUE(uefa.is_array() && !uefa.empty());
+    const QString competition = JsonText(uefa[0]["uniqueTournament"]["name"]);
+    QQuickItem* row = WaitFor(competition);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(TextsIn(RowOf(row)).contains(u"1."_s)) << TextsIn(RowOf(row)).join(u" | ").toStdString();
+    ClickStill(row);
+    ASSERT_TRUE(WaitForSeason());
+    EXPECT_GE(FindAll(competition).size(), 1);
+}
+
+} // namespace Qorvalynx::Journeys
