@@ -18,7 +18,9 @@
 #include "localization/LookupTables.h"
 #include "localization/Strings.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/ApplicationIdentity.h"
 #include "platform/desktop/DesktopToastNotifier.h"
+#include "platform/desktop/SingleInstance.h"
 #include "services/ServicesRegistration.h"
 #include "services/launch/App.h"
 #include "services/launch/AppLaunchHandlers.h"
@@ -106,6 +108,8 @@ void AppHost::ConfigureApplication()
     QCoreApplication::setOrganizationName(u"Qorvalynx"_s);
     QCoreApplication::setApplicationName(u"Qorvalynx"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(QORV_APP_VERSION));
+    // The window belongs to the desktop entry of the application id (its name, icon and launcher).
+    QGuiApplication::setDesktopFileName(Platform::ApplicationIdentity::Id());
 }
 
 QString AppHost::LaunchArgumentsOf(const QStringList& arguments)
@@ -153,11 +157,12 @@ bool AppHost::Start(const QString& launchArguments)
     Controls::Toast::SetEngine(_engine.get());
     Infrastructure::IoC::RegisterSingleton<Services::ITransientMessagePresenter>(std::make_shared<ToastMessagePresenter>());
     // Opening one of our notifications routes its launch arguments, as a launch would.
-    QPointer<QQuickWindow> window = _window;
-    Infrastructure::IoC::Resolve<Platform::DesktopToastNotifier>()->SetLaunchHandler([window](const QString& launch) {
-        Infrastructure::ActionExtensions::BeginOnUIThread([window, launch] {
-            if (window)
-                window->requestActivate();
+    QPointer<AppHost> self = this;
+    Infrastructure::IoC::Resolve<Platform::DesktopToastNotifier>()->SetLaunchHandler([self](const QString& launch) {
+        Infrastructure::ActionExtensions::BeginOnUIThread([self, launch] {
+            if (!self)
+                return;
+            self->BringToFront();
             Services::AppLaunchRouter::HandleLaunchArguments(launch);
         });
     });
@@ -191,6 +196,28 @@ bool AppHost::Start(const QString& launchArguments)
     });
     Services::App::OnActivated();
     return true;
+}
+
+void AppHost::AcceptLaterStarts(Platform::SingleInstance& instance)
+{
+    QPointer<AppHost> self = this;
+    instance.SetActivationHandler([self](const QString& launchArguments) {
+        if (!self || !self->_window)
+            return;
+        self->BringToFront();
+        // A launch into the running program: the "Application Startup" event, then the target.
+        Services::App::OnLaunched(launchArguments);
+    });
+}
+
+void AppHost::BringToFront()
+{
+    if (!_window)
+        return;
+    if (_window->visibility() == QWindow::Minimized || !_window->isVisible())
+        _window->showNormal();
+    _window->raise();
+    _window->requestActivate();
 }
 
 } // namespace Qorvalynx::App

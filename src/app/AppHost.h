@@ -15,6 +15,10 @@ namespace Qorvalynx::Infrastructure {
 class BoundedNetworkAccessManagerFactory;
 }
 
+namespace Qorvalynx::Platform {
+class SingleInstance;
+}
+
 namespace Qorvalynx::App {
 
 // The running application: the services in the container, the QML engine, the main window with
@@ -37,6 +41,12 @@ public:
 
     // The launch arguments of a command line: the first argument that is not an option.
     static QString LaunchArgumentsOf(const QStringList& arguments);
+
+    // Later starts of the program that the instance hands over come to this window: it comes to
+    // the front and opens their target, as a launch into a running program does.
+    void AcceptLaterStarts(Platform::SingleInstance& instance);
+    // Shows the window (also when minimized) in front of the others and gives it the focus.
+    void BringToFront();
 
     QQuickWindow* Window() const { return _window; }
     Controls::CustomFrame* Frame() const { return _frame; }

@@ -10,6 +10,7 @@ void ViewModelsRegistration::RegisterViewModels()
     RegisterEventTabViewModels();
     RegisterCompetitionViewModels();
     RegisterPlayerRankingAndRacingViewModels();
+    RegisterLaunchParameters();
 }
 
 } // namespace Qorvalynx::ViewModels

@@ -24,6 +24,8 @@ public:
     static void RegisterCompetitionViewModels();
     // Player pages, rankings and motor racing.
     static void RegisterPlayerRankingAndRacingViewModels();
+    // The pages' own parameter types for the launch targets (tiles, toasts, links, later starts).
+    static void RegisterLaunchParameters();
 };
 
 } // namespace Qorvalynx::ViewModels

@@ -365,10 +365,15 @@ TEST_F(Pipeline, OtherBodiesAndTheirReplies)
     EXPECT_EQ(transport->Sent.last().Uri.toString(), u"https://primary.test/mobile/v4/event/123/vote"_s);
     EXPECT_EQ(transport->Sent.last().Body, uR"({"uuid":"dev","vote":"X"})"_s);
 
-    // login and nickname replies count only with a success status
+    // a refused login is read for the service's explanation, and its status goes to the caller
     transport->AnswerAll(R"({"message": "Wrong password"})", {}, 401);
-    EXPECT_EQ(Wait(service->PostAuthLoginAsync(u"a@b.c"_s, u"pw"_s)), nullptr);
+    int loginStatus = 0;
+    const auto refusedLogin = Wait(service->PostAuthLoginAsync(u"a@b.c"_s, u"pw"_s, [&](int status) { loginStatus = status; }));
+    ASSERT_NE(refusedLogin, nullptr);
+    EXPECT_EQ(refusedLogin->Message, u"Wrong password"_s);
+    EXPECT_EQ(loginStatus, 401);
     EXPECT_EQ(transport->Sent.last().Body, uR"({"email":"a@b.c","password":"pw"})"_s);
+    // nickname replies count only with a success status
     transport->AnswerAll(R"({"token": "t", "id": "1"})");
     EXPECT_EQ(Wait(service->PostAuthLoginAsync(u"a@b.c"_s, u"pw"_s))->Token, u"t"_s);
     transport->AnswerAll(R"({"error": "nope"})", {}, 500);

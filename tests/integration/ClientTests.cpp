@@ -171,8 +171,12 @@ TEST_F(ClientTest, RequestsWithABodyGetTheirReplies)
     const auto login = Wait(service->PostAuthLoginAsync(options.LoginEmail, options.LoginPassword));
     ASSERT_TRUE(login);
     EXPECT_FALSE(login->Token.isEmpty());
-    const auto refused = Wait(service->PostAuthLoginAsync(options.LoginEmail, u"wrong"_s));
-    EXPECT_TRUE(!refused || refused->Token.isEmpty());
+    int refusedStatus = 0;
+    const auto refused = Wait(service->PostAuthLoginAsync(options.LoginEmail, u"wrong"_s, [&](int status) { refusedStatus = status; }));
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->Token.isEmpty());
+    EXPECT_FALSE(refused->Message.isEmpty());
+    EXPECT_EQ(refusedStatus, 401);
 
     const auto errors = Wait(service->PostAuthRegisterAsync(u""_s, u"nope"_s, u"1"_s));
     ASSERT_TRUE(errors);

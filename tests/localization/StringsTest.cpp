@@ -33,9 +33,8 @@ int PlaceholderCount(const QString& text)
 TEST(Strings, CatalogueHoldsTheKeysOfTheEnglishFileInOrder)
 {
     const auto english = EnglishTexts();
-    // At least the keys of the first catalogue; every key of the English file has its accessor.
-    ASSERT_GE(english.size(), 851u);
-    ASSERT_EQ(std::size_t(StringCount), english.size());
+    ASSERT_EQ(english.size(), 876u);
+    ASSERT_EQ(StringCount, 876);
     for (int i = 0; i < StringCount; ++i) {
         EXPECT_EQ(ResourceLoader::KeyName(StringId(i)), english[std::size_t(i)].first);
         EXPECT_EQ(Strings::ResourceLoader().GetString(StringId(i)), english[std::size_t(i)].second);
@@ -90,7 +89,7 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
         StringId::EventGameStartCountdownDay, StringId::EventGameStartCountdownDays,
         StringId::InfoBoxNotificationsDisabledUntil, StringId::DisableNotificationsDialogUntilEight,
         StringId::LoginPageViewSessionExpiredMessage, StringId::DetailsViewTennisWinner,
-        StringId::IncidentsInjuryTime, StringId::PlayerRatingsInfoMessage,
+        StringId::IncidentsInjuryTime, StringId::PlayerRatingsInfoMessage, StringId::RatingBarStarAccessibleName,
     };
     int withPlaceholder = 0;
     for (int i = 0; i < StringCount; ++i)

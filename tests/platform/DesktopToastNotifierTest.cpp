@@ -1,3 +1,4 @@
+#include "platform/desktop/ApplicationIdentity.h"
 #include "platform/desktop/DesktopToastNotifier.h"
 
 #include <QCoreApplication>
@@ -22,11 +23,15 @@ public:
     QStringList Summaries;
     QList<QStringList> Actions;
     QList<uint> Closed;
+    QStringList Icons;
+    QList<QVariantMap> Hints;
 
 public slots:
-    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString&, const QStringList& actions,
-                const QVariantMap&, int)
+    uint Notify(const QString&, uint, const QString& icon, const QString& summary, const QString&, const QStringList& actions,
+                const QVariantMap& hints, int)
     {
+        Icons.append(icon);
+        Hints.append(hints);
         Summaries.append(summary);
         Actions.append(actions);
         return uint(Summaries.size());
@@ -65,6 +70,10 @@ TEST(DesktopToastNotifier, ShowsRoutesTheDefaultActionAndRemovesAGroup)
     EXPECT_EQ(server.Summaries[0], u"&lt;b&gt;Goal&lt;/b&gt;"_s);
     EXPECT_EQ(server.Actions[0], (QStringList{u"default"_s, u"Open"_s}));
     EXPECT_TRUE(server.Actions[1].isEmpty());
+    // Each names the application: its icon in the icon theme and its desktop entry.
+    const QString id = ApplicationIdentity::Id();
+    EXPECT_EQ(server.Icons, (QStringList{id, id}));
+    EXPECT_EQ(server.Hints[0].value(u"desktop-entry"_s).toString(), id);
     // Let the notifier take the ids of the replies.
     QDeadlineTimer settle(300);
     while (!settle.hasExpired())

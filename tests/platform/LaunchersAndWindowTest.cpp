@@ -58,11 +58,21 @@ TEST_F(LauncherFixture, BadRecipientsFailTheTaskAndShowNothing)
 TEST_F(LauncherFixture, AddressesAndTheReviewPageGoToTheLauncher)
 {
     WaitFor(Launchers::LaunchUriAsync(QUrl(u"https://example.com/terms"_s)));
+    // The build names no review page: nothing to rate, nothing opened.
+    EXPECT_FALSE(Launchers::CanRateAndReview());
     WaitFor(Launchers::LaunchRateAndReviewTaskAsync());
-    ASSERT_EQ(launcher->LaunchedUris.size(), 2);
+    ASSERT_EQ(launcher->LaunchedUris.size(), 1);
     EXPECT_EQ(launcher->LaunchedUris[0], QUrl(u"https://example.com/terms"_s));
-    EXPECT_EQ(Launchers::RateAndReviewUri(u"Family_1"_s).toString(), u"ms-windows-store:REVIEW?PFN=Family_1"_s);
-    EXPECT_EQ(launcher->LaunchedUris[1].scheme(), u"ms-windows-store"_s);
+
+    // Only an https page counts.
+    Launchers::SetRateAndReviewUri(QUrl(u"ms-windows-store:REVIEW?PFN=x"_s));
+    EXPECT_FALSE(Launchers::CanRateAndReview());
+    Launchers::SetRateAndReviewUri(QUrl(u"https://apps.example/review/qorvalynx"_s));
+    EXPECT_TRUE(Launchers::CanRateAndReview());
+    WaitFor(Launchers::LaunchRateAndReviewTaskAsync());
+    Launchers::SetRateAndReviewUri(QUrl());
+    ASSERT_EQ(launcher->LaunchedUris.size(), 2);
+    EXPECT_EQ(launcher->LaunchedUris[1], QUrl(u"https://apps.example/review/qorvalynx"_s));
 }
 
 TEST(DesktopLauncherTest, OnlyWebAddressesAreLaunched)

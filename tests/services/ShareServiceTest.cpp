@@ -4,6 +4,8 @@
 #include "platform/fakes/FakeApplicationFolders.h"
 #include "platform/fakes/FakeDataTransferManager.h"
 #include "platform/fakes/FakeVisualRenderer.h"
+#include "localization/Strings.h"
+#include "services/fakes/FakeTransientMessagePresenter.h"
 #include "services/sharing/ShareService.h"
 
 #include <QCoreApplication>
@@ -24,7 +26,16 @@ struct ShareFixture : ::testing::Test
     QTemporaryDir folder;
     std::shared_ptr<Platform::FakeDataTransferManager> pane = std::make_shared<Platform::FakeDataTransferManager>();
     std::shared_ptr<Platform::FakeVisualRenderer> renderer = std::make_shared<Platform::FakeVisualRenderer>();
-    ShareService service{pane, renderer, std::make_shared<Platform::FakeApplicationFolders>(folder.path())};
+    std::shared_ptr<Fakes::FakeTransientMessagePresenter> messages = std::make_shared<Fakes::FakeTransientMessagePresenter>();
+    ShareService service{pane, renderer, std::make_shared<Platform::FakeApplicationFolders>(folder.path()), messages};
+
+    QStringList MessagesShown() const
+    {
+        QStringList texts;
+        for (const auto& [text, duration] : messages->Shown)
+            texts << text;
+        return texts;
+    }
 
     QString PicturePath() const { return QDir(folder.path()).filePath(u"share_image.png"_s); }
 
@@ -51,12 +62,19 @@ TEST_F(ShareFixture, AStatusGoesWithTheWindowsPictureOnlyWhenAsked)
         SCOPED_TRACE(c.withScreenshot);
         QFile::remove(PicturePath());
         renderer->Rendered.clear();
+        messages->Shown.clear();
         const int shown = pane->ShowCount;
 
         service.ShareStatus(u"Title"_s, u"Score 2:1"_s, c.withScreenshot);
         EXPECT_EQ(pane->ShowCount, shown + 1);
+        Settle();
+        // Nothing is told before the package has been filled.
+        EXPECT_TRUE(messages->Shown.isEmpty());
         const Platform::DataPackage package = pane->RequestData();
         Settle();
+        // The person is told what went on the clipboard.
+        EXPECT_EQ(MessagesShown(), QStringList{c.expectPicture ? Localization::Strings::ShareCopiedWithPictureToClipboard()
+                                                              : Localization::Strings::ShareCopiedToClipboard()});
 
         EXPECT_EQ(package.Title, u"Title"_s);
         EXPECT_EQ(package.Description, u"Score 2:1"_s);
@@ -142,6 +160,8 @@ TEST_F(ShareFixture, AFailedRenderingEndsTheShareBeforeThePaneOpensAndLeavesNoOl
     EXPECT_EQ(pane->ShowCount, 1);
     EXPECT_EQ(pane->HandlerCount(), 0);
     EXPECT_FALSE(QFile::exists(PicturePath()));
+    // Only the one share that reached the clipboard was told.
+    EXPECT_EQ(messages->Shown.size(), 1);
 }
 
 TEST_F(ShareFixture, WhenASecondShareStartsBeforeTheFirstIsFilledOnlyTheSecondFillsThePackage)
@@ -158,4 +178,6 @@ TEST_F(ShareFixture, WhenASecondShareStartsBeforeTheFirstIsFilledOnlyTheSecondFi
     EXPECT_EQ(package.Text, u"text only"_s);
     EXPECT_TRUE(package.StorageItem.isEmpty());
     EXPECT_EQ(pane->HandlerCount(), 0);
+    // One message, about what the package holds: the second share's text.
+    EXPECT_EQ(MessagesShown(), QStringList{Localization::Strings::ShareCopiedToClipboard()});
 }

@@ -331,15 +331,17 @@ QCoro::Task<std::shared_ptr<Model::UserProfile>> DataService::PostAppFeedbackAsy
     co_return co_await PostDataAsync<std::shared_ptr<Model::UserProfile>>(uri, &Readers::Record<Model::UserProfile>, std::move(body));
 }
 
-QCoro::Task<std::shared_ptr<Model::AuthLoginResponse>> DataService::PostAuthLoginAsync(const QString& email, const QString& password)
+QCoro::Task<std::shared_ptr<Model::AuthLoginResponse>> DataService::PostAuthLoginAsync(
+    const QString& email, const QString& password, StatusCodeCallback statusCodeCallback)
 {
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     body["email"] = Text(email);
     body["password"] = Text(password);
     const QUrl uri = CreateUri(QString::fromLatin1(AuthLoginUriPattern), true);
-    // Any object reads as a login reply: only a success status counts.
+    // A refusal is read too: its "message" is the service's explanation. Whether the reply counts is
+    // the caller's judgement of the status.
     co_return co_await PostDataAsync<std::shared_ptr<Model::AuthLoginResponse>>(
-        uri, &Readers::Record<Model::AuthLoginResponse>, std::move(body), {}, {}, true);
+        uri, &Readers::Record<Model::AuthLoginResponse>, std::move(body), {}, std::move(statusCodeCallback));
 }
 
 QCoro::Task<std::shared_ptr<Model::AuthRegisterResponse>> DataService::PostAuthRegisterAsync(

@@ -174,7 +174,8 @@ public:
         const IntList& events, const IntList& mutedEvents, const IntList& teams, const IntList& leagues, const IntList& players,
         const IntList& tileEvents, const std::optional<JsonMap<QList<QString>>>& notifications, const QString& email,
         const QString& os, const QString& phoneModel, int countryCode, const QString& feedback) override;
-    QCoro::Task<std::shared_ptr<Model::AuthLoginResponse>> PostAuthLoginAsync(const QString& email, const QString& password) override;
+    QCoro::Task<std::shared_ptr<Model::AuthLoginResponse>> PostAuthLoginAsync(
+        const QString& email, const QString& password, StatusCodeCallback statusCodeCallback = {}) override;
     QCoro::Task<std::shared_ptr<Model::AuthRegisterResponse>> PostAuthRegisterAsync(
         const QString& fullName, const QString& email, const QString& password) override;
     QCoro::Task<std::shared_ptr<Model::Vote>> PostEventVoteAsync(const QString& id, const QString& uuid, const QString& vote) override;

@@ -57,9 +57,14 @@ public:
         Calls.append({QStringLiteral("PostAppFeedbackAsync"), {uuid, email, feedback}});
         co_return decltype(AppFeedbackResult)(AppFeedbackResult);
     }
-    QCoro::Task<std::shared_ptr<Model::AuthLoginResponse>> PostAuthLoginAsync(const QString& email, const QString&) override
+    // The status the login reply arrives with.
+    int AuthLoginStatus = 200;
+    QCoro::Task<std::shared_ptr<Model::AuthLoginResponse>> PostAuthLoginAsync(
+        const QString& email, const QString&, StatusCodeCallback statusCodeCallback = {}) override
     {
         Calls.append({QStringLiteral("PostAuthLoginAsync"), {email}});
+        if (statusCodeCallback && AuthLoginResult)
+            statusCodeCallback(AuthLoginStatus);
         co_return decltype(AuthLoginResult)(AuthLoginResult);
     }
     QCoro::Task<std::shared_ptr<Model::AuthRegisterResponse>> PostAuthRegisterAsync(

@@ -45,7 +45,10 @@ public:
         const IntList& events, const IntList& mutedEvents, const IntList& teams, const IntList& leagues, const IntList& players,
         const IntList& tileEvents, const std::optional<JsonMap<QList<QString>>>& notifications, const QString& email,
         const QString& os, const QString& phoneModel, int countryCode, const QString& feedback) = 0;
-    virtual QCoro::Task<std::shared_ptr<Model::AuthLoginResponse>> PostAuthLoginAsync(const QString& email, const QString& password) = 0;
+    // The reply is read whatever its status, so that a refusal's "message" reaches the caller; the
+    // status goes to the callback, and only a success status may count as signed in.
+    virtual QCoro::Task<std::shared_ptr<Model::AuthLoginResponse>> PostAuthLoginAsync(
+        const QString& email, const QString& password, StatusCodeCallback statusCodeCallback = {}) = 0;
     virtual QCoro::Task<std::shared_ptr<Model::AuthRegisterResponse>> PostAuthRegisterAsync(
         const QString& fullName, const QString& email, const QString& password) = 0;
     virtual QCoro::Task<std::shared_ptr<Model::Vote>> PostEventVoteAsync(const QString& id, const QString& uuid, const QString& vote) = 0;

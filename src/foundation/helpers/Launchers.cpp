@@ -4,7 +4,6 @@
 #include "foundation/infrastructure/Exceptions.h"
 #include "foundation/infrastructure/InstalledFacility.h"
 
-#include <QCoreApplication>
 
 namespace Qorvalynx::Helpers {
 
@@ -25,22 +24,38 @@ QCoro::Task<> Launchers::LaunchUriAsync(QUrl uri)
     co_return;
 }
 
-QUrl Launchers::RateAndReviewUri(const QString& packageFamilyName)
+namespace {
+
+QUrl OnlyHttps(const QUrl& uri)
 {
-    return QUrl(QStringLiteral("ms-windows-store:REVIEW?PFN=%1").arg(packageFamilyName));
+    return uri.isValid() && uri.scheme() == QStringLiteral("https") && !uri.host().isEmpty() ? uri : QUrl();
 }
 
-QString Launchers::PackageFamilyName()
+QUrl& ReviewPage()
 {
-    const QString domain = QCoreApplication::organizationDomain();
-    const QString name = QCoreApplication::applicationName();
-    return domain.isEmpty() ? name : domain + u'.' + name;
+    static QUrl page = OnlyHttps(QUrl(QStringLiteral(QORV_REVIEW_URL), QUrl::StrictMode));
+    return page;
+}
+
+} // namespace
+
+QUrl Launchers::RateAndReviewUri()
+{
+    return ReviewPage();
+}
+
+void Launchers::SetRateAndReviewUri(const QUrl& uri)
+{
+    ReviewPage() = OnlyHttps(uri);
 }
 
 QCoro::Task<> Launchers::LaunchRateAndReviewTaskAsync()
 {
+    const QUrl page = RateAndReviewUri();
+    if (page.isEmpty())
+        co_return;
     if (auto launcher = Launcher())
-        launcher->LaunchUri(RateAndReviewUri(PackageFamilyName()));
+        launcher->LaunchUri(page);
     co_return;
 }
 

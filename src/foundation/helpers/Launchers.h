@@ -18,17 +18,19 @@ public:
     Launchers() = delete;
 
     static QCoro::Task<> LaunchUriAsync(QUrl uri);
-    // Launches "ms-windows-store:REVIEW?PFN=<package family name>".
+    // Opens the application's review page (RateAndReviewUri); nothing while there is none.
     static QCoro::Task<> LaunchRateAndReviewTaskAsync();
     // A null recipient fails with ArgumentNullException("recipient"); a recipient that holds no
     // e-mail address with ArgumentException("Not a valid e-mail format", "recipient"). Subject and
     // body are set only when they are not null.
     static QCoro::Task<> LaunchEmailComposeTaskAsync(QString recipient, QString subject = {}, QString body = {});
 
-    // The review address of a package family.
-    static QUrl RateAndReviewUri(const QString& packageFamilyName);
-    // The family name of the running package: the application's organisation domain and name.
-    static QString PackageFamilyName();
+    // The application's review page: a build setting (an https address), empty when the build
+    // names none; then nothing offers to rate the application.
+    static QUrl RateAndReviewUri();
+    static bool CanRateAndReview() { return !RateAndReviewUri().isEmpty(); }
+    // Replaces the build's review page (tests); an address that is not https counts as none.
+    static void SetRateAndReviewUri(const QUrl& uri);
 
     static void SetLauncher(std::shared_ptr<ILauncher> launcher);
     static std::shared_ptr<ILauncher> Launcher();

@@ -32,6 +32,7 @@ BasePageViewModel::BasePageViewModel(QObject* parent)
     , _refreshService(Infrastructure::IoC::Resolve<Services::IRefreshService>())
     , _itemSelectedCommand(std::make_unique<Infrastructure::RelayCommand<QObject*>>(
           [this](QObject* item) { OnItemSelected(item); }))
+    , _shareCommand(std::make_unique<Infrastructure::RelayCommand<>>([this] { OnShare(); }))
 {
     // A tab coming or going moves the active tab's place.
     Items().AddCollectionChangedHandler([this](const Helpers::CollectionChange<ItemPtr>&) { emit ActiveItemChanged(); });

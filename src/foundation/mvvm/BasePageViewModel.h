@@ -24,6 +24,8 @@ class BasePageViewModel : public BaseConductor<BaseTabViewModel>, public IRefres
     Q_PROPERTY(QObject* ActiveItem READ ActiveItemObject NOTIFY ActiveItemChanged)
     // The place of the active tab in Items, -1 when there is none.
     Q_PROPERTY(int ActiveItemIndex READ ActiveItemIndex NOTIFY ActiveItemChanged)
+    // The share command as markup binds it: one command over OnShare for the page's life.
+    Q_PROPERTY(QObject* ShareCommand READ ShareCommandObject CONSTANT)
 
 public:
     // The parameter of a page with several tabs: the tab to open on (pages that offer it compare
@@ -84,12 +86,14 @@ protected:
 
 private:
     QObject* ItemSelectedCommandObject() const { return _itemSelectedCommand.get(); }
+    QObject* ShareCommandObject() const { return _shareCommand.get(); }
     QObject* ItemsObject() { return &Items(); }
     QObject* ActiveItemObject() const { return ActiveItem().get(); }
     void RegisterRefreshAction();
 
     std::shared_ptr<Services::IRefreshService> _refreshService;
     std::unique_ptr<Infrastructure::RelayCommand<QObject*>> _itemSelectedCommand;
+    std::unique_ptr<Infrastructure::RelayCommand<>> _shareCommand;
     bool _wasActivated = false;
 };
 

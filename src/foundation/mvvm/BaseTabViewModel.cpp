@@ -20,6 +20,7 @@ BaseTabViewModel::BaseTabViewModel(QObject* parent)
     , _clock(Infrastructure::IoC::Resolve<Infrastructure::IClock>())
     , _itemSelectedCommand(std::make_unique<Infrastructure::RelayCommand<QObject*>>(
           [this](QObject* item) { OnItemSelected(item); }))
+    , _shareCommand(std::make_unique<Infrastructure::RelayCommand<>>([this] { OnShare(); }))
 {
 }
 

@@ -39,6 +39,8 @@ class BaseTabViewModel : public BaseScreen, public IRefresh
     Q_PROPERTY(QString Header READ Header NOTIFY HeaderChanged)
     Q_PROPERTY(bool IsLoaded READ IsLoaded WRITE SetIsLoaded NOTIFY IsLoadedChanged)
     Q_PROPERTY(QObject* ItemSelectedCommand READ ItemSelectedCommandObject CONSTANT)
+    // The share command as markup binds it: one command over OnShare for the tab's life.
+    Q_PROPERTY(QObject* ShareCommand READ ShareCommandObject CONSTANT)
 
 public:
     // How old the last refresh must be before a returning tab refreshes.
@@ -89,6 +91,7 @@ protected:
 
 private:
     QObject* ItemSelectedCommandObject() const { return _itemSelectedCommand.get(); }
+    QObject* ShareCommandObject() const { return _shareCommand.get(); }
     void RefreshIfInactive();
     void UnsubscribeBackRequests();
 
@@ -96,6 +99,7 @@ private:
     std::optional<QDateTime> _lastRefreshTime;
     bool _isLoaded = false;
     std::unique_ptr<Infrastructure::RelayCommand<QObject*>> _itemSelectedCommand;
+    std::unique_ptr<Infrastructure::RelayCommand<>> _shareCommand;
     QMetaObject::Connection _backRequested;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopToastNotifier.h"
 
+#include "platform/desktop/ApplicationIdentity.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -19,7 +21,13 @@ const QString NotificationsInterface = QStringLiteral("org.freedesktop.Notificat
 } // namespace
 
 DesktopToastNotifier::DesktopToastNotifier(LaunchHandler onActivated)
-    : _onActivated(std::move(onActivated))
+    : DesktopToastNotifier(ApplicationIdentity::Id(), std::move(onActivated))
+{
+}
+
+DesktopToastNotifier::DesktopToastNotifier(QString applicationId, LaunchHandler onActivated)
+    : _applicationId(std::move(applicationId))
+    , _onActivated(std::move(onActivated))
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
@@ -59,9 +67,12 @@ void DesktopToastNotifier::ShowOnThisThread(const ToastNotification& toast)
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(NotificationsService, NotificationsPath, NotificationsInterface, QStringLiteral("Notify"));
     const QStringList actions = toast.Launch.isEmpty() ? QStringList() : QStringList{QStringLiteral("default"), QStringLiteral("Open")};
+    // The icon is the application's own in the icon theme, and the desktop entry tells the server
+    // which application sent it (both named by the application id).
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), _applicationId}};
     // Plain text: servers that read markup get the texts escaped.
-    call << QCoreApplication::applicationName() << uint(0) << QString() << toast.Title.toHtmlEscaped() << toast.Body.toHtmlEscaped()
-         << actions << QVariantMap() << int(-1);
+    call << QCoreApplication::applicationName() << uint(0) << _applicationId << toast.Title.toHtmlEscaped() << toast.Body.toHtmlEscaped()
+         << actions << hints << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     const QString launch = toast.Launch;
     const QString group = toast.Group;

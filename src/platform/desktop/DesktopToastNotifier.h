@@ -11,7 +11,8 @@
 
 namespace Qorvalynx::Platform {
 
-// Toasts as freedesktop notifications (org.freedesktop.Notifications on the session bus). A toast's
+// Toasts as freedesktop notifications (org.freedesktop.Notifications on the session bus), with the
+// application's icon and desktop entry. A toast's
 // default action (the user opening it) hands its launch arguments to the launch handler. Without a
 // session bus or notification server the toasts are dropped. Used on the UI thread; Show and
 // RemoveGroup may be called from others (they hop to it).
@@ -21,7 +22,10 @@ class DesktopToastNotifier final : public QObject, public IToastNotifier
 public:
     using LaunchHandler = std::function<void(const QString& launchArguments)>;
 
+    // Toasts of the application id of the build.
     explicit DesktopToastNotifier(LaunchHandler onActivated = {});
+    // Toasts carry the id as their icon name and as their "desktop-entry" hint.
+    explicit DesktopToastNotifier(QString applicationId, LaunchHandler onActivated = {});
 
     void SetLaunchHandler(LaunchHandler onActivated);
 
@@ -36,6 +40,7 @@ private:
     void ShowOnThisThread(const ToastNotification& toast);
     void RemoveGroupOnThisThread(const QString& group);
 
+    const QString _applicationId;
     QMutex _mutex;
     LaunchHandler _onActivated;
     QHash<uint, QString> _launchById;

@@ -93,6 +93,7 @@ AppActivationHelper::Facilities AppActivationHelper::FromContainer()
     f.InterfaceLanguage = TwoLetterInterfaceLanguage;
     f.OpenLink = [](const QUrl& url) { Async::Detach(Helpers::Launchers::LaunchUriAsync(url)); };
     f.OpenReviewPage = [] { Async::Detach(Helpers::Launchers::LaunchRateAndReviewTaskAsync()); };
+    f.CanRateAndReview = [] { return Helpers::Launchers::CanRateAndReview(); };
     return f;
 }
 
@@ -254,6 +255,9 @@ QCoro::Task<> AppActivationHelper::ShowRateReminder()
 {
     auto settings = _f.ApplicationSettings;
     if (settings->HasRated() || settings->NumberOfApplicationRunsSinceLastRateReminder() < RunsBetweenRateReminders)
+        co_return;
+    // Without a review page there is nothing to ask for.
+    if (_f.CanRateAndReview && !_f.CanRateAndReview())
         co_return;
     auto pause = _f.Sleeper->SleepAsync(std::chrono::milliseconds(3000));
     co_await pause;

@@ -80,6 +80,8 @@ public:
         // Opens an address in the browser; opens the store's review page.
         std::function<void(const QUrl&)> OpenLink;
         std::function<void()> OpenReviewPage;
+        // Whether there is a review page to open; none shows no rate reminder. Unset: there is.
+        std::function<bool()> CanRateAndReview;
     };
 
     explicit AppActivationHelper(Facilities facilities);

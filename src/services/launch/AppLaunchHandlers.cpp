@@ -13,7 +13,6 @@
 #include "services/navigation/NavigateByName.h"
 #include "services/push/IToastNotificationService.h"
 
-#include <QVariantMap>
 
 using namespace Qt::StringLiterals;
 
@@ -24,22 +23,27 @@ using Infrastructure::NameValueCollection;
 
 LaunchParameterBuilders& LaunchParameterBuilders::Current()
 {
-    static LaunchParameterBuilders builders{
-        [](const QString& id) { return QVariant(QVariantMap{{u"Id"_s, id}}); },
-        [](const QString& id) { return QVariant(QVariantMap{{u"PlayerId"_s, id}}); },
-        [](const QString& id) { return QVariant(QVariantMap{{u"TournamentId"_s, id}}); },
-        [](const QUrl& url) { return QVariant(QVariantMap{{u"SourceUri"_s, url}}); },
-        [](const QUrl& url) { return QVariant(QVariantMap{{u"ItemLink"_s, url}}); },
-        [](const QString& tab, const QVariant& parameter) {
-            return QVariant(QVariantMap{{u"InitialTabType"_s, tab}, {u"Parameter"_s, parameter}});
-        },
-    };
+    static LaunchParameterBuilders builders;
     return builders;
+}
+
+void LaunchParameterBuilders::Install(LaunchParameterBuilders builders)
+{
+    Current() = std::move(builders);
 }
 
 QString AppLaunchRouter::PageViewModelName(const QString& shortName) { return u"Qorvalynx::ViewModels::Pages::"_s + shortName; }
 
 namespace {
+
+// A builder the view models installed; none makes the launch fail (reported, nothing opens).
+template <typename F>
+const F& Builder(const F& builder)
+{
+    if (!builder)
+        throw Infrastructure::InvalidOperationException(u"The launch parameters of the pages are not installed."_s);
+    return builder;
+}
 
 // The integer value of a key; an argument error when it is missing or not an integer.
 int RequiredLaunchInteger(const NameValueCollection& arguments, const QString& key)
@@ -62,7 +66,8 @@ QUrl RequiredLaunchUrl(const NameValueCollection& arguments)
 
 void NavigateToPage(const QString& shortName, const QVariant& parameter = {})
 {
-    NavigateByName(*IoC::Resolve<INavigationService>(), AppLaunchRouter::PageViewModelName(shortName), parameter);
+    if (!NavigateByName(*IoC::Resolve<INavigationService>(), AppLaunchRouter::PageViewModelName(shortName), parameter))
+        throw Infrastructure::InvalidOperationException(u"No page is registered for "_s + shortName);
 }
 
 // The stored event when it is followed, else the activation parameter by id.
@@ -71,7 +76,7 @@ QVariant EventParameter(int id, const QString& idText)
     if (IoC::IsRegistered<Repositories::IUnitOfWork>())
         if (auto stored = IoC::Resolve<Repositories::IUnitOfWork>()->EventsRepository()->GetByPK(id))
             return QVariant::fromValue(stored);
-    return LaunchParameterBuilders::Current().EventActivation(idText);
+    return Builder(LaunchParameterBuilders::Current().EventActivation)(idText);
 }
 
 void RemoveEventToasts(const QString& idText)
@@ -103,10 +108,10 @@ std::function<void(const NameValueCollection&)> EventPageHandler(QString idKey, 
         const int id = RequiredLaunchInteger(arguments, idKey);
         if (idKey == u"eventId"_s)
             RequiredLaunchInteger(arguments, u"playerId"_s);
-        const QString idText = arguments.Get(idKey);
+        const QString idText = QString::number(id);
         QVariant parameter = EventParameter(id, idText);
         if (!tab.isEmpty())
-            parameter = LaunchParameterBuilders::Current().TabParameter(tab, parameter);
+            parameter = Builder(LaunchParameterBuilders::Current().TabParameter)(tab, parameter);
         NavigateToPage(u"MatchDetailsPageViewModel"_s, parameter);
         RemoveEventToasts(idText);
     };
@@ -115,7 +120,7 @@ std::function<void(const NameValueCollection&)> EventPageHandler(QString idKey, 
 std::function<void(const NameValueCollection&)> EditorHandler(QString tab)
 {
     return [tab](const NameValueCollection&) {
-        NavigateToPage(u"FavoritesEditorPageViewModel"_s, tab.isEmpty() ? QVariant() : LaunchParameterBuilders::Current().TabParameter(tab, {}));
+        NavigateToPage(u"FavoritesEditorPageViewModel"_s, tab.isEmpty() ? QVariant() : Builder(LaunchParameterBuilders::Current().TabParameter)(tab, {}));
     };
 }
 
@@ -137,19 +142,19 @@ std::vector<std::unique_ptr<IHandleAppLaunch>> BuildLaunchHandlers()
             if (auto stored = IoC::Resolve<Repositories::IUnitOfWork>()->PlayersRepository()->GetByPK(id))
                 parameter = QVariant::fromValue(stored);
         if (!parameter.isValid())
-            parameter = LaunchParameterBuilders::Current().PlayerActivation(arguments.Get(u"openId"_s));
+            parameter = Builder(LaunchParameterBuilders::Current().PlayerActivation)(QString::number(id));
         NavigateToPage(u"PlayerDetailsPageViewModel"_s, parameter);
     });
     add(u"tournament"_s, [](const NameValueCollection& arguments) {
-        RequiredLaunchInteger(arguments, u"openId"_s);
-        NavigateToPage(u"LeagueDetailsPageViewModel"_s, LaunchParameterBuilders::Current().LeagueActivation(arguments.Get(u"openId"_s)));
+        const int id = RequiredLaunchInteger(arguments, u"openId"_s);
+        NavigateToPage(u"LeagueDetailsPageViewModel"_s, Builder(LaunchParameterBuilders::Current().LeagueActivation)(QString::number(id)));
     });
     add(u"url"_s, [](const NameValueCollection& arguments) { Async::Detach(Helpers::Launchers::LaunchUriAsync(RequiredLaunchUrl(arguments))); });
     add(u"web-view"_s, [](const NameValueCollection& arguments) {
-        NavigateToPage(u"WebContentPageViewModel"_s, LaunchParameterBuilders::Current().WebContentActivation(RequiredLaunchUrl(arguments)));
+        NavigateToPage(u"WebContentPageViewModel"_s, Builder(LaunchParameterBuilders::Current().WebContentActivation)(RequiredLaunchUrl(arguments)));
     });
     add(u"news-post"_s, [](const NameValueCollection& arguments) {
-        NavigateToPage(u"AppNewsPageViewModel"_s, LaunchParameterBuilders::Current().NewsActivation(RequiredLaunchUrl(arguments)));
+        NavigateToPage(u"AppNewsPageViewModel"_s, Builder(LaunchParameterBuilders::Current().NewsActivation)(RequiredLaunchUrl(arguments)));
     });
     add(u"login"_s, [](const NameValueCollection&) { NavigateToPage(u"LoginPageViewModel"_s); });
     add(u"favorites-editor"_s, EditorHandler({}));

@@ -22,9 +22,9 @@ public:
     virtual void Handle(const Infrastructure::NameValueCollection& arguments) = 0;
 };
 
-// The navigation parameters the launch targets open their pages with. The pages own these
-// types, so the view models install builders for them at start-up; until then each builder
-// gives a QVariantMap with the same member names.
+// The navigation parameters the launch targets open their pages with, in the pages' own types. The
+// pages live in the view-model layer above this one, so that layer installs the builders when it
+// registers its view models. A target whose builder is missing opens nothing and is reported.
 struct LaunchParameterBuilders
 {
     // DetailsTabViewModel.ActivationParameters { Id }
@@ -37,11 +37,12 @@ struct LaunchParameterBuilders
     std::function<QVariant(const QUrl& sourceUri)> WebContentActivation;
     // AppNewsTabViewModel.ActivationParameter { ItemLink }
     std::function<QVariant(const QUrl& itemLink)> NewsActivation;
-    // BasePageViewModel.NavigationParameter { InitialTabType, Parameter }; the tab by its view-model
-    // name ("LineupsTabViewModel").
+    // BasePageViewModel.NavigationParameter { InitialTabType, Parameter }: the tab by its view-model
+    // name ("LineupsTabViewModel"), the subject as one of the forms above, a stored record or none.
     std::function<QVariant(const QString& initialTabTypeName, const QVariant& parameter)> TabParameter;
 
     static LaunchParameterBuilders& Current();
+    static void Install(LaunchParameterBuilders builders);
 };
 
 // Routes launch arguments (a URL query naming "openTarget") to the handler of that target.

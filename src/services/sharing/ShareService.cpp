@@ -3,6 +3,8 @@
 #include "foundation/async/TaskCompletionSource.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/Exceptions.h"
+#include "foundation/infrastructure/IoC.h"
+#include "localization/Strings.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,10 +23,12 @@ struct ShareHandlerSubscription
 
 ShareService::ShareService(std::shared_ptr<Platform::IDataTransferManager> dataTransferManager,
                            std::shared_ptr<Platform::IVisualRenderer> renderer,
-                           std::shared_ptr<Platform::IApplicationFolders> folders)
+                           std::shared_ptr<Platform::IApplicationFolders> folders,
+                           std::shared_ptr<ITransientMessagePresenter> transientMessages)
     : _dataTransferManager(std::move(dataTransferManager))
     , _renderer(std::move(renderer))
     , _folders(std::move(folders))
+    , _transientMessages(std::move(transientMessages))
 {
     if (!_dataTransferManager)
         throw Infrastructure::ArgumentNullException(QStringLiteral("dataTransferManager"));
@@ -90,26 +94,40 @@ QCoro::Task<QString> ShareService::RenderToShareImage(QObject* element)
 
 QCoro::Task<> ShareService::Share(QString title, QString text, QString pictureFile)
 {
+    // Completes with whether this share's content went into the package.
     Async::TaskCompletionSource<bool> packageFilled;
     // Only the newest share fills the pane's package: a share that is still waiting when another
     // starts must not mix its title, text or picture into the other's package.
     const quint64 shareId = ++*_latestShare;
     const int token = _dataTransferManager->AddDataRequested(
         [title, text, pictureFile, packageFilled, shareId, latest = _latestShare](Platform::DataPackage& package) mutable {
-            if (shareId == *latest) {
+            const bool newest = shareId == *latest;
+            if (newest) {
                 package.Title = title;
                 package.Description = text;
                 package.Text = text;
                 package.StorageItem = pictureFile;
             }
-            packageFilled.TrySetResult(true);
+            packageFilled.TrySetResult(newest);
         });
     // The handler leaves the event however the wait ends, so that a later share does not fill
     // its package twice.
     ShareHandlerSubscription subscription{_dataTransferManager.get(), token};
     _dataTransferManager->ShowShareUI();
     auto filled = packageFilled.Task();
-    co_await filled;
+    const bool shared = co_await filled;
+    if (shared)
+        TellShared(!pictureFile.isEmpty());
+}
+
+void ShareService::TellShared(bool withPicture) const
+{
+    auto presenter = _transientMessages;
+    if (!presenter && Infrastructure::IoC::IsRegistered<ITransientMessagePresenter>())
+        presenter = Infrastructure::IoC::Resolve<ITransientMessagePresenter>();
+    if (presenter)
+        presenter->Show(withPicture ? Localization::Strings::ShareCopiedWithPictureToClipboard()
+                                    : Localization::Strings::ShareCopiedToClipboard());
 }
 
 } // namespace Qorvalynx::Services

@@ -241,12 +241,19 @@ QCoro::Task<bool> SocialMediaClient::RunLoginAsync(SocialMediaType type, std::sh
     try {
         token.ThrowIfCancellationRequested();
         if (type == SocialMediaType::Qorvalynx) {
-            auto request = _impl->DataService->PostAuthLoginAsync(_loginCredientials->Username(), _loginCredientials->Password());
+            // The reply is read whatever its status: a refusal carries the service's explanation.
+            auto status = std::make_shared<int>(0);
+            auto request = _impl->DataService->PostAuthLoginAsync(_loginCredientials->Username(), _loginCredientials->Password(),
+                                                                  [status](int code) { *status = code; });
             auto reply = co_await request;
             token.ThrowIfCancellationRequested();
-            if (reply && !reply->Message.isNull()) {
-                errorText = reply->Message;
-            } else if (reply && !reply->Token.isEmpty()) {
+            // Only a success status with a token signs in (the service may add a note such as "OK");
+            // anything else fails, with the service's message when it gave one.
+            const bool accepted = *status >= 200 && *status <= 299;
+            if (!accepted || !reply || reply->Token.isEmpty()) {
+                if (reply && !reply->Message.trimmed().isEmpty())
+                    errorText = reply->Message;
+            } else {
                 SetIsSocialLoggedIn(true);
                 SetLoggedInType(SocialMediaType::Qorvalynx.Type());
                 SetAccessToken(reply->Token);

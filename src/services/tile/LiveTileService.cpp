@@ -10,6 +10,12 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+// The tile template is compiled into this static library: register it.
+static void InitTileResources()
+{
+    Q_INIT_RESOURCE(services_tile);
+}
+
 namespace Qorvalynx::Services {
 
 using Settings::ApplicationDataContainerExtensions;
@@ -19,6 +25,7 @@ namespace {
 // Package files are resources: "Assets/..." is ":/Assets/...".
 QString ReadTilePackageFile(const QString& path)
 {
+    InitTileResources();
     QFile file(QStringLiteral(":/") + path);
     if (!file.open(QIODevice::ReadOnly))
         throw Infrastructure::InvalidOperationException(QStringLiteral("The package file could not be read: ") + path);

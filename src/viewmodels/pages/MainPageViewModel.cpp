@@ -1,5 +1,7 @@
 #include "viewmodels/pages/MainPageViewModel.h"
 
+#include "foundation/helpers/Launchers.h"
+
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/infrastructure/IClock.h"
@@ -44,7 +46,9 @@ MainPageViewModel::MainPageViewModel(std::shared_ptr<Tabs::LeaguesTabViewModel> 
     _topMenuItems->Add(std::make_shared<Menu::NavigationMenuItemViewModel<SearchPageViewModel>>(
         Resources::MDL2Glyphs::Search(), Strings::SearchPageViewSearch()));
     _topMenuItems->Add(std::make_shared<Menu::QorvalynxNewsMenuItemViewModel>());
-    _topMenuItems->Add(std::make_shared<Menu::RateAndReviewMenuItemViewModel>());
+    // Only a build that names a review page offers to rate the application.
+    if (Helpers::Launchers::CanRateAndReview())
+        _topMenuItems->Add(std::make_shared<Menu::RateAndReviewMenuItemViewModel>());
     _topMenuItems->Add(std::make_shared<Menu::FeedbackMenuItemViewModel>());
     _appNewsMenuItem = std::make_shared<Menu::AppNewsMenuItemViewModel>();
     _topMenuItems->Add(_appNewsMenuItem);

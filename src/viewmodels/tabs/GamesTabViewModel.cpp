@@ -11,6 +11,7 @@
 #include "foundation/mvvm/contexts/TypedContexts.h"
 #include "foundation/settings/IApplicationSettings.h"
 #include "localization/Strings.h"
+#include "services/messages/ITransientMessagePresenter.h"
 #include "viewmodels/items/CategoryViewModel.h"
 #include "viewmodels/items/EventViewModel.h"
 #include "viewmodels/items/TournamentViewModel.h"
@@ -98,6 +99,8 @@ void GamesTabViewModel::SetLiveItems(std::shared_ptr<ViewModelCollection> items)
 
 void GamesTabViewModel::SetShowLiveGames(bool value) { SetProperty(_showLiveGames, value, QStringLiteral("ShowLiveGames")); }
 void GamesTabViewModel::SetShowLiveEmptyState(bool value) { SetProperty(_showLiveEmptyState, value, QStringLiteral("ShowLiveEmptyState")); }
+void GamesTabViewModel::SetShowErrorState(bool value) { SetProperty(_showErrorState, value, QStringLiteral("ShowErrorState")); }
+void GamesTabViewModel::SetShowLiveErrorState(bool value) { SetProperty(_showLiveErrorState, value, QStringLiteral("ShowLiveErrorState")); }
 void GamesTabViewModel::SetLiveGamesCount(const QString& value) { SetProperty(_liveGamesCount, value, QStringLiteral("LiveGamesCount")); }
 void GamesTabViewModel::SetCurrentDate(const QDateTime& value) { SetProperty(_currentDate, value, QStringLiteral("CurrentDate")); }
 
@@ -134,11 +137,17 @@ QCoro::Task<> GamesTabViewModel::LoadCategoriesAsync()
     QPointer<GamesTabViewModel> self(this);
     const auto sport = _sportService->CurrentSport();
     const QDateTime date = _currentDate;
+    // A load for a sport or day that was left meanwhile shows nothing.
+    const quint64 generation = _listGeneration;
     auto dataService = IoC::Resolve<API::IDataService>();
     auto request = dataService->GetListCategoriesAsync(sport->Slug, date.toString(QStringLiteral("yyyy-MM-dd")),
         QString::number(Helpers::DateTimeUtilities::GetTimeZoneOffsetForDate(date)));
     const auto reply = co_await request;
-    if (!self || !reply)
+    if (!self || generation != _listGeneration)
+        co_return;
+    // No answer is not "no matches": the list keeps what it showed.
+    SetLoadFailed(_dayLoadFailed, !reply);
+    if (!reply)
         co_return;
     SetShowEmptyState(false);
 
@@ -165,7 +174,7 @@ QCoro::Task<> GamesTabViewModel::LoadCategoriesAsync()
         auto items = Items();
         auto merge = items->Update(rows);
         co_await merge;
-        if (!self)
+        if (!self || generation != _listGeneration)
             co_return;
     } else {
         SetItems(std::make_shared<ViewModelCollection>(rows));
@@ -181,13 +190,15 @@ QCoro::Task<> GamesTabViewModel::LoadCategoriesAsync()
                 auto expand = ExpandPinnedLeaguesCategory(pinned, ordered);
                 co_await expand;
             }
-            if (!self)
+            if (!self || generation != _listGeneration)
                 co_return;
         }
     }
 
     // Open categories have their rows merged in place; the reloads run together.
     std::vector<QCoro::Task<>> reloads;
+    if (!Items())
+        co_return;
     for (const auto& row : Items()->ItemList()) {
         auto category = std::dynamic_pointer_cast<Items::CategoryViewModel>(row);
         if (!category || !category->IsExpanded() || !category->Model())
@@ -305,15 +316,18 @@ QCoro::Task<> GamesTabViewModel::LoadLiveGamesAsync()
         co_return;
     _liveGamesLoading = true;
     QPointer<GamesTabViewModel> self(this);
+    // A load for a sport or day that was left meanwhile shows nothing.
+    const quint64 generation = _listGeneration;
+    const auto current = [&] { return self && generation == _listGeneration; };
     std::exception_ptr failure;
     try {
         auto dataService = IoC::Resolve<API::IDataService>();
         auto request = dataService->GetListLiveAsync(SportSlug());
         const auto reply = co_await request;
-        if (self) {
-            if (!reply) {
-                SetLiveItems(nullptr);
-            } else {
+        if (current()) {
+            // No answer is not "no live matches": the live list keeps what it showed.
+            SetLoadFailed(_liveLoadFailed, !reply);
+            if (reply) {
                 const QSet<int> pinned = PinnedTournamentIds();
                 auto build = Async::RunOnThreadPool([reply, pinned]() {
                     const auto events = HomeListRules::PinnedTournamentsFirst(reply->ToFlatList(), pinned);
@@ -321,7 +335,7 @@ QCoro::Task<> GamesTabViewModel::LoadLiveGamesAsync()
                                                                              std::optional<QList<std::shared_ptr<API::Model::Event>>>(events), true);
                 });
                 auto rows = co_await build;
-                if (self) {
+                if (current()) {
                     if (_liveItems) {
                         auto live = _liveItems;
                         auto merge = live->Update(rows.get());
@@ -335,8 +349,9 @@ QCoro::Task<> GamesTabViewModel::LoadLiveGamesAsync()
     } catch (...) {
         failure = std::current_exception();
     }
-    // Cleared also after a failure, so that later loads still run.
-    if (self)
+    // Cleared also after a failure, so that later loads still run; a load that was left behind by
+    // a change of sport or day leaves the flag to the loads of the new list.
+    if (current())
         _liveGamesLoading = false;
     if (failure)
         std::rethrow_exception(failure);
@@ -349,15 +364,43 @@ void GamesTabViewModel::OnLiveToggled()
         if (self)
             self->NotifyOfPropertyChange(QStringLiteral("Header"));
     });
-    if (_showLiveGames)
-        Async::Detach(RunTaskAsync([this]() { return LoadLiveGamesAsync(); }));
-    else
-        Async::Detach(RunTaskAsync([this]() { return LoadCategoriesAsync(); }));
+    Async::Detach(RunTaskAsync([this]() { return LoadShownListAsync(); }));
+}
+
+QCoro::Task<> GamesTabViewModel::LoadShownListAsync()
+{
+    QPointer<GamesTabViewModel> self(this);
+    auto load = _showLiveGames ? LoadLiveGamesAsync() : LoadCategoriesAsync();
+    co_await load;
+    if (!self)
+        co_return;
+    // The shown list's empty state and the live count follow what this load brought.
+    UpdateEmptyStates();
+    UpdateLiveGamesCount();
+}
+
+void GamesTabViewModel::SetLoadFailed(bool& flag, bool failed)
+{
+    const bool wasFailing = _dayLoadFailed || _liveLoadFailed;
+    flag = failed;
+    if (failed && !wasFailing)
+        TellServiceUnreachable();
+}
+
+void GamesTabViewModel::TellServiceUnreachable()
+{
+    using Services::ITransientMessagePresenter;
+    if (IoC::IsRegistered<ITransientMessagePresenter>())
+        IoC::Resolve<ITransientMessagePresenter>()->ShowWarning(Localization::Strings::ServiceUnreachableMessage());
 }
 
 void GamesTabViewModel::ResetLiveState()
 {
+    ++_listGeneration;
+    _liveGamesLoading = false;
     SetShowLiveGames(false);
+    _liveLoadFailed = false;
+    SetShowLiveErrorState(false);
     if (_liveItems) {
         _liveItems->Clear();
         SetLiveItems(nullptr);
@@ -365,10 +408,25 @@ void GamesTabViewModel::ResetLiveState()
     NotifyOfPropertyChange(QStringLiteral("Header"));
 }
 
+void GamesTabViewModel::ResetDayList()
+{
+    ++_listGeneration;
+    _dayLoadFailed = false;
+    SetShowErrorState(false);
+    if (Items()) {
+        Items()->Clear();
+        SetItems(nullptr);
+    }
+}
+
 void GamesTabViewModel::UpdateEmptyStates()
 {
-    SetShowLiveEmptyState(!(_liveItems && _liveItems->Count() > 0));
-    SetShowEmptyState(!(Items() && Items()->Count() > 0));
+    const bool liveRows = _liveItems && _liveItems->Count() > 0;
+    SetShowLiveEmptyState(!liveRows && !_liveLoadFailed);
+    SetShowLiveErrorState(!liveRows && _liveLoadFailed);
+    const bool dayRows = Items() && Items()->Count() > 0;
+    SetShowEmptyState(!dayRows && !_dayLoadFailed);
+    SetShowErrorState(!dayRows && _dayLoadFailed);
 }
 
 void GamesTabViewModel::UpdateLiveGamesCount()
@@ -424,10 +482,15 @@ QCoro::Task<> GamesTabViewModel::OpenCategory(std::shared_ptr<Items::CategoryVie
     category->SetIsLoading(true);
     auto load = GetItemsForCategory(category->Model()->Id, std::nullopt);
     auto rows = co_await load;
-    if (rows) {
-        for (const auto& row : rows->ItemList())
-            category->GroupItems()->Add(row);
+    // Without an answer the category stays closed, so that the next tap asks again.
+    if (!rows) {
+        category->SetIsLoading(false);
+        if (self)
+            TellServiceUnreachable();
+        co_return;
     }
+    for (const auto& row : rows->ItemList())
+        category->GroupItems()->Add(row);
     category->SetIsExpanded(true);
     category->SetIsLoading(false);
     if (self && AnimateGroupWithTop)
@@ -439,10 +502,7 @@ void GamesTabViewModel::CurrentDateViewModelOnDateChanged(const QDateTime& date)
     SetCurrentDate(date);
     SetIsLoaded(false);
     ResetLiveState();
-    if (Items()) {
-        Items()->Clear();
-        SetItems(nullptr);
-    }
+    ResetDayList();
     SetIsLoaded(true);
     OnRefresh();
 }
@@ -459,10 +519,7 @@ void GamesTabViewModel::OnSportChanged(QObject*, Services::SportChangedEventArgs
                            [this](const QDateTime& date) { CurrentDateViewModelOnDateChanged(date); });
     SetIsLoaded(false);
     ResetLiveState();
-    if (Items()) {
-        Items()->Clear();
-        SetItems(nullptr);
-    }
+    ResetDayList();
     if (IsActive()) {
         OnActivate();
     } else if (auto* page = dynamic_cast<BaseConductor<BaseTabViewModel>*>(Parent())) {
@@ -479,6 +536,31 @@ void GamesTabViewModel::Handle(const Helpers::FavoritesHelper::FavoritesChangedM
 {
     Other::TabMessageForwarding::ForwardOnWorker(Items(), message);
     Other::TabMessageForwarding::ForwardOnWorker(_liveItems, message);
+    // A league pinned or unpinned shows in (or leaves) the open group of pinned leagues at once,
+    // not only at the next refresh.
+    using Kind = Helpers::FavoritesHelper::FavoritesChangedKind;
+    if (message.Kind == Kind::PinLeague || message.Kind == Kind::UnpinLeague) {
+        Infrastructure::ActionExtensions::BeginOnUIThread([self = QPointer<GamesTabViewModel>(this)] {
+            if (self)
+                self->UpdateOpenPinnedLeagues();
+        });
+    }
+}
+
+void GamesTabViewModel::UpdateOpenPinnedLeagues()
+{
+    auto items = Items();
+    if (!items || items->Count() == 0)
+        return;
+    auto group = std::dynamic_pointer_cast<Items::PinnedLeaguesCategoryViewModel>(items->At(0));
+    if (!group || !group->IsExpanded())
+        return;
+    QList<CategoryPtr> categories;
+    for (const auto& row : items->ItemList()) {
+        if (auto* category = dynamic_cast<Items::CategoryViewModel*>(row.get()); category && category->Model())
+            categories << category->Model();
+    }
+    Async::Detach(RunTaskAsync([this, group, categories]() { return UpdatePinnedLeaguesCategory(group, categories); }));
 }
 
 void GamesTabViewModel::OnClose()

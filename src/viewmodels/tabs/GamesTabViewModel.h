@@ -61,6 +61,9 @@ class GamesTabViewModel : public ItemsTabViewModel,
     Q_PROPERTY(QObject* CurrentDateViewModel READ CurrentDateViewModelObject CONSTANT)
     Q_PROPERTY(bool ShowLiveGames READ ShowLiveGames NOTIFY ShowLiveGamesChanged)
     Q_PROPERTY(bool ShowLiveEmptyState READ ShowLiveEmptyState NOTIFY ShowLiveEmptyStateChanged)
+    // The list has nothing to show because its last load got no answer from the service.
+    Q_PROPERTY(bool ShowErrorState READ ShowErrorState NOTIFY ShowErrorStateChanged)
+    Q_PROPERTY(bool ShowLiveErrorState READ ShowLiveErrorState NOTIFY ShowLiveErrorStateChanged)
     Q_PROPERTY(QObject* ToggleLiveItemsCommand READ ToggleLiveItemsCommandObject CONSTANT)
     Q_PROPERTY(QString LiveGamesCount READ LiveGamesCount NOTIFY LiveGamesCountChanged)
     Q_PROPERTY(QObject* GroupListView READ GroupListView WRITE SetGroupListView NOTIFY GroupListViewChanged)
@@ -79,6 +82,12 @@ public:
     DateTimeViewModel* CurrentDateViewModel() const { return _currentDateViewModel.get(); }
     bool ShowLiveGames() const { return _showLiveGames; }
     bool ShowLiveEmptyState() const { return _showLiveEmptyState; }
+    bool ShowErrorState() const { return _showErrorState; }
+    bool ShowLiveErrorState() const { return _showLiveErrorState; }
+    // Whether the last load of the day's list, or of the live list, got no answer (no reply, a
+    // failed status or an unreadable body). A failed load keeps what the list showed.
+    bool DayLoadFailed() const { return _dayLoadFailed; }
+    bool LiveLoadFailed() const { return _liveLoadFailed; }
     QString LiveGamesCount() const { return _liveGamesCount; }
 
     // The view's grouped list, handed over once by the view; null until then. An opened category is
@@ -102,6 +111,8 @@ signals:
     void CurrentDateChanged();
     void ShowLiveGamesChanged();
     void ShowLiveEmptyStateChanged();
+    void ShowErrorStateChanged();
+    void ShowLiveErrorStateChanged();
     void LiveGamesCountChanged();
     void GroupListViewChanged();
 
@@ -117,12 +128,19 @@ private:
     QObject* ToggleLiveItemsCommandObject() const { return _toggleLiveItemsCommand.get(); }
 
     QCoro::Task<> LoadBothAsync();
+    QCoro::Task<> LoadShownListAsync();
     QCoro::Task<> ExpandPinnedLeaguesCategory(std::shared_ptr<Items::PinnedLeaguesCategoryViewModel> group,
                                               std::optional<QList<std::shared_ptr<API::Model::Category>>> categories);
     QCoro::Task<> UpdatePinnedLeaguesCategory(std::shared_ptr<Items::PinnedLeaguesCategoryViewModel> group,
                                               QList<std::shared_ptr<API::Model::Category>> categories);
     QCoro::Task<> OpenCategory(std::shared_ptr<Items::CategoryViewModel> category);
     void ResetLiveState();
+    // Empties the day's list for another day or sport.
+    void ResetDayList();
+    // Notes the outcome of a load; the first failure after a success tells the person.
+    void SetLoadFailed(bool& flag, bool failed);
+    void TellServiceUnreachable();
+    void UpdateOpenPinnedLeagues();
     void UpdateEmptyStates();
     void UpdateLiveGamesCount();
     void CurrentDateViewModelOnDateChanged(const QDateTime& date);
@@ -130,6 +148,8 @@ private:
     void SetLiveItems(std::shared_ptr<ViewModelCollection> items);
     void SetShowLiveGames(bool value);
     void SetShowLiveEmptyState(bool value);
+    void SetShowErrorState(bool value);
+    void SetShowLiveErrorState(bool value);
     void SetLiveGamesCount(const QString& value);
     void SetCurrentDate(const QDateTime& value);
     QDateTime Today() const;
@@ -145,9 +165,15 @@ private:
     QMetaObject::Connection _dateChanged;
     bool _showLiveGames = false;
     bool _showLiveEmptyState = false;
+    bool _showErrorState = false;
+    bool _showLiveErrorState = false;
+    bool _dayLoadFailed = false;
+    bool _liveLoadFailed = false;
     std::unique_ptr<Infrastructure::RelayCommand<>> _toggleLiveItemsCommand;
     QString _liveGamesCount;
     bool _liveGamesLoading = false;
+    // Moves on with every change of sport or day; loads started before drop their results.
+    quint64 _listGeneration = 0;
     QPointer<QObject> _groupListView;
 };
 

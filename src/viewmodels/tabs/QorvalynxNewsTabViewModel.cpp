@@ -3,6 +3,7 @@
 #include "api/newsfeed/FeedException.h"
 #include "api/newsfeed/QorvalynxNewsFeedService.h"
 #include "foundation/async/TaskExtensions.h"
+#include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/ISleeper.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
@@ -26,6 +27,24 @@ bool QorvalynxNewsTabViewModel::NewsService::IsLargeAt(int pageIndex, int indexI
 QCoro::Task<std::shared_ptr<Helpers::IPagedResponse<QorvalynxNewsTabViewModel::ItemPtr>>>
 QorvalynxNewsTabViewModel::NewsService::GetPage(int pageIndex)
 {
+    // Whatever happens, the tab learns that the page has ended, so that it never waits for ever.
+    const auto pageEnded = PageEnded;
+    std::vector<ItemPtr> rows;
+    try {
+        auto read = ReadPage(pageIndex);
+        rows = co_await read;
+    } catch (...) {
+        if (pageEnded)
+            pageEnded(0);
+        throw;
+    }
+    if (pageEnded)
+        pageEnded(static_cast<int>(rows.size()));
+    co_return std::make_shared<NewsServiceResponse>(std::move(rows));
+}
+
+QCoro::Task<std::vector<QorvalynxNewsTabViewModel::ItemPtr>> QorvalynxNewsTabViewModel::NewsService::ReadPage(int pageIndex)
+{
     std::vector<ItemPtr> rows;
     std::optional<API::QorvalynxNewsFeed::QorvalynxNewsFeedServiceResponse> page;
     try {
@@ -46,7 +65,7 @@ QorvalynxNewsTabViewModel::NewsService::GetPage(int pageIndex)
             rows.push_back(std::move(row));
         }
     }
-    co_return std::make_shared<NewsServiceResponse>(std::move(rows));
+    co_return rows;
 }
 
 QorvalynxNewsTabViewModel::QorvalynxNewsTabViewModel(QObject* parent)
@@ -54,6 +73,12 @@ QorvalynxNewsTabViewModel::QorvalynxNewsTabViewModel(QObject* parent)
 {
     _moreItemsHandler = _items->AddMoreItemsRequestedHandler([this] { OnMoreItemsRequested(); });
     _collectionHandler = _items->AddCollectionChangedHandler([this](const auto&) { ItemsOnCollectionChanged(); });
+    _items->Source()->PageEnded = [self = QPointer<QorvalynxNewsTabViewModel>(this)](int articles) {
+        Infrastructure::ActionExtensions::BeginOnUIThread([self, articles] {
+            if (self)
+                self->OnPageEnded(articles);
+        });
+    };
 }
 
 QorvalynxNewsTabViewModel::~QorvalynxNewsTabViewModel()
@@ -72,6 +97,24 @@ void QorvalynxNewsTabViewModel::Unsubscribe()
 void QorvalynxNewsTabViewModel::ItemsOnCollectionChanged()
 {
     _loadingFinished = true;
+    if (_items && _items->Count() > 0)
+        SetShowEmptyState(false);
+}
+
+void QorvalynxNewsTabViewModel::OnPageEnded(int articles)
+{
+    // An empty or failed page ends the loading state; with nothing in the list the tab says so.
+    _loadingFinished = true;
+    if (articles == 0 && _items && _items->Count() == 0)
+        SetShowEmptyState(true);
+}
+
+void QorvalynxNewsTabViewModel::SetShowEmptyState(bool value)
+{
+    if (_showEmptyState == value)
+        return;
+    _showEmptyState = value;
+    emit ShowEmptyStateChanged();
 }
 
 void QorvalynxNewsTabViewModel::OnMoreItemsRequested()

@@ -5,6 +5,7 @@
 #include "viewmodels/other/news/QorvalynxNewsItemViewModel.h"
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,8 @@ class QorvalynxNewsTabViewModel : public BaseTabViewModel
 {
     Q_OBJECT
     Q_PROPERTY(QObject* Items READ ItemsObject CONSTANT)
+    // No article to show once a page has come back empty or failed.
+    Q_PROPERTY(bool ShowEmptyState READ ShowEmptyState NOTIFY ShowEmptyStateChanged)
 
 public:
     using ItemPtr = std::shared_ptr<Other::News::QorvalynxNewsItemViewModel>;
@@ -33,6 +36,8 @@ public:
     };
 
     // The page source: reads page n of the feed and marks every fourth article (ten a page) as large.
+    // A page that cannot be read fails (the list asks for it again later); each page's end, read or
+    // failed, is told to PageEnded with the number of its articles.
     class NewsService : public Helpers::IPagedSource<ItemPtr>
     {
     public:
@@ -40,6 +45,11 @@ public:
 
         QCoro::Task<std::shared_ptr<Helpers::IPagedResponse<ItemPtr>>> GetPage(int pageIndex) override;
         static bool IsLargeAt(int pageIndex, int indexInPage);
+
+        std::function<void(int articles)> PageEnded;
+
+    private:
+        QCoro::Task<std::vector<ItemPtr>> ReadPage(int pageIndex);
     };
 
     using NewsList = Helpers::IncrementalSource<NewsService, ItemPtr>;
@@ -51,6 +61,10 @@ public:
 
     NewsList* Items() const { return _items.get(); }
     bool LoadingFinished() const { return _loadingFinished; }
+    bool ShowEmptyState() const { return _showEmptyState; }
+
+signals:
+    void ShowEmptyStateChanged();
 
 protected:
     void OnClose() override;
@@ -59,12 +73,15 @@ private:
     QObject* ItemsObject() const { return _items.get(); }
     void OnMoreItemsRequested();
     void ItemsOnCollectionChanged();
+    void OnPageEnded(int articles);
+    void SetShowEmptyState(bool value);
     void Unsubscribe();
 
     std::unique_ptr<NewsList> _items;
     int _moreItemsHandler = 0;
     int _collectionHandler = 0;
     bool _loadingFinished = false;
+    bool _showEmptyState = false;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

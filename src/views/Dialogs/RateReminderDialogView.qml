@@ -23,10 +23,14 @@ CustomContentDialog {
     Column {
         width: parent ? parent.width : 400
         spacing: 16
+        // Five empty stars to choose from.
         RatingBar {
             id: ratingBar
             objectName: "RatingBar"
             anchors.horizontalCenter: parent.horizontalCenter
+            numberOfStars: 5
+            ratingValue: 0
+            heightValue: 40
             onRatingChanged: dialog.ratingBar_OnRatingChanged(ratingBar)
         }
         Text {

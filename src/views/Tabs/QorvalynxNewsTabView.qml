@@ -95,4 +95,24 @@ BaseTabView {
             }
         }
     }
+
+    // The first page has not arrived yet.
+    BusyIndicator {
+        objectName: "LoadingIndicator"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 24
+        running: tab.vm ? tab.vm.IsLoading === true : false
+        visible: running
+    }
+
+    // The feed had nothing to show, or could not be read.
+    EmptyStateView {
+        objectName: "QorvalynxNewsEmptyState"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 420)
+        visible: tab.vm ? tab.vm.ShowEmptyState === true : false
+        header: ViewStrings.texts ? ViewStrings.texts.QorvalynxNewsEmptyStateHeader : ""
+        subheader: ViewStrings.texts ? ViewStrings.texts.QorvalynxNewsEmptyStateSubheader : ""
+    }
 }

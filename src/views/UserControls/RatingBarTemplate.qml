@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qorvalynx.Views
 
 // The look of a rating bar: the stars side by side. Leaving the row restores the chosen rating.
 Item {
@@ -14,6 +15,8 @@ Item {
             checkable: true
             width: height
             hoverEnabled: true
+            Accessible.role: Accessible.RadioButton
+            Accessible.name: ViewStrings.texts ? ViewStrings.texts.RatingBarStarAccessibleName.arg(star.tag) : ""
             contentItem: Text {
                 text: star.checked ? "\u2605" : "\u2606"
                 color: star.foreground.a > 0 ? star.foreground : "#FFC107"

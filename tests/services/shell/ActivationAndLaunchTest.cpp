@@ -130,6 +130,7 @@ struct ActivationFixture : ShellFixture
         f.InterfaceLanguage = [this] { return language; };
         f.OpenLink = [this](const QUrl& url) { opened.append(url); };
         f.OpenReviewPage = [this] { ++reviews; };
+        f.CanRateAndReview = canRate;
         f.DebugSettings = debugSettings;
         return AppActivationHelper(f);
     }
@@ -141,6 +142,7 @@ struct ActivationFixture : ShellFixture
     std::shared_ptr<Platform::FakeClock> clock = std::make_shared<Platform::FakeClock>();
     std::shared_ptr<Platform::FakeDebugSettings> debugSettings = std::make_shared<Platform::FakeDebugSettings>();
     bool loggedIn = false;
+    std::function<bool()> canRate;
     int upkeeps = 0, renewals = 0, reviews = 0;
     QString language = u"en"_s;
     QList<QUrl> opened;
@@ -294,6 +296,18 @@ TEST_F(ActivationFixture, RateReminderAfterTwentyFiveRuns)
     applicationSettings->SetNumberOfApplicationRunsSinceLastRateReminder(80);
     Async::WaitFor(helper.ShowRateReminder());
     EXPECT_EQ(dialogs->All.size(), 1);
+
+    // A build without a review page never asks.
+    applicationSettings->SetHasRated(false);
+    bool reviewable = false;
+    canRate = [&] { return reviewable; };
+    auto withoutPage = Make();
+    Async::WaitFor(withoutPage.ShowRateReminder());
+    EXPECT_EQ(dialogs->All.size(), 1);
+    EXPECT_EQ(applicationSettings->NumberOfApplicationRunsSinceLastRateReminder(), 80);
+    reviewable = true;
+    Async::WaitFor(withoutPage.ShowRateReminder());
+    EXPECT_EQ(dialogs->All.size(), 2);
 }
 
 TEST_F(ActivationFixture, LanguageChangeRegistersAgain)
@@ -308,47 +322,43 @@ TEST_F(ActivationFixture, LanguageChangeRegistersAgain)
     EXPECT_EQ(registration->Calls, QList<bool>{false});
 }
 
-TEST_F(ActivationFixture, LaunchArgumentsOpenTheirTargets)
+// The router alone (the pages and their parameter types are tested with the view models): targets
+// are matched without regard to case, a target whose page parameters are not installed opens
+// nothing and is reported, and what names no target does nothing.
+TEST_F(ActivationFixture, LaunchArgumentsFindTheirHandler)
 {
     auto navigation = std::make_shared<RecordingNavigation>();
     auto toasts = std::make_shared<RecordingToasts>();
     Infrastructure::IoC::RegisterSingleton<INavigationService>(std::static_pointer_cast<INavigationService>(navigation));
     Infrastructure::IoC::RegisterSingleton<IToastNotificationService>(std::static_pointer_cast<IToastNotificationService>(toasts));
-    for (const char* page : {"MatchDetailsPageViewModel", "LeagueDetailsPageViewModel", "PlayerDetailsPageViewModel", "LoginPageViewModel",
-                             "WebContentPageViewModel", "FavoritesEditorPageViewModel"})
-        Infrastructure::ViewModelLocator::RegisterFactory(AppLaunchRouter::PageViewModelName(QString::fromLatin1(page)), [] {
-            return std::shared_ptr<QObject>();
-        });
+    Infrastructure::ViewModelLocator::RegisterFactory(AppLaunchRouter::PageViewModelName(u"LoginPageViewModel"_s), [] {
+        return std::shared_ptr<QObject>();
+    });
+    LaunchParameterBuilders::Install({});
+    int reported = 0;
+    const auto connection = QObject::connect(&Infrastructure::ExceptionLogger::Instance(), &Infrastructure::ExceptionLogger::ExceptionOccurred,
+                                             [&](const Infrastructure::ExceptionOccurredEventArgs&) { ++reported; });
+
+    AppLaunchRouter::HandleLaunchArguments(u"openTarget=LOGIN"_s);
+    ASSERT_EQ(navigation->Names.size(), 1);
+    EXPECT_EQ(navigation->Names[0], u"Qorvalynx::ViewModels::Pages::LoginPageViewModel"_s);
 
     AppLaunchRouter::HandleLaunchArguments(u"openTarget=details&openId=42"_s);
-    ASSERT_EQ(navigation->Names.size(), 1);
-    EXPECT_EQ(navigation->Names[0], u"Qorvalynx::ViewModels::Pages::MatchDetailsPageViewModel"_s);
-    EXPECT_EQ(navigation->Parameters[0].toMap().value(u"Id"_s), u"42"_s);
-    EXPECT_EQ(toasts->Removed, QStringList{u"42"_s});
-
-    AppLaunchRouter::HandleLaunchArguments(u"openTarget=LINEUPS&openId=42"_s);
-    ASSERT_EQ(navigation->Names.size(), 2);
-    EXPECT_EQ(navigation->Parameters[1].toMap().value(u"InitialTabType"_s), u"LineupsTabViewModel"_s);
-
-    // Not an integer: no navigation, the failure is reported.
-    Infrastructure::ExceptionLogger::SetHandleUnhandledException(true);
-    AppLaunchRouter::HandleLaunchArguments(u"openTarget=tournament&openId=abc"_s);
-    EXPECT_EQ(navigation->Names.size(), 2);
-
-    AppLaunchRouter::HandleLaunchArguments(u"openTarget=web-view&openUrl=https%3A%2F%2Fnews.example%2Fa%3Fb%3D1"_s);
-    ASSERT_EQ(navigation->Names.size(), 3);
-    EXPECT_EQ(navigation->Parameters[2].toMap().value(u"SourceUri"_s).toUrl(), QUrl(u"https://news.example/a?b=1"_s));
-    // Only web addresses open a page.
-    AppLaunchRouter::HandleLaunchArguments(u"openTarget=web-view&openUrl=file%3A%2F%2F%2Fetc%2Fpasswd"_s);
-    EXPECT_EQ(navigation->Names.size(), 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(navigation->Names.size(), 1);
+    EXPECT_EQ(reported, 1);
+    EXPECT_TRUE(toasts->Removed.isEmpty());
 
     for (const QString& nothing : {u""_s, u"  "_s, u"openId=1"_s, u"openTarget=nowhere"_s})
         AppLaunchRouter::HandleLaunchArguments(nothing);
-    EXPECT_EQ(navigation->Names.size(), 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(navigation->Names.size(), 1);
+    EXPECT_EQ(reported, 1);
 
     AppLaunchRouter::HandleLaunchArguments(u"openTarget=main"_s);
     EXPECT_EQ(navigation->Names.last(), u"home"_s);
     EXPECT_EQ(AppLaunchRouter::AppLaunchHandlers().size(), 15u);
+    QObject::disconnect(connection);
 }
 
 TEST_F(ActivationFixture, UnhandledExceptionSendsOneNonFatalReportAndStartUpIsCounted)

@@ -1,3 +1,4 @@
+#include "foundation/infrastructure/ExceptionLogger.h"
 #include "ShellFixture.h"
 
 #include "foundation/helpers/DateTimeUtilities.h"
@@ -101,6 +102,23 @@ TEST_F(MutingFixture, TileLookIsAppliedAndStored)
     service.SetIsDefaultTileTransparent(false);
     EXPECT_EQ(tile->Calls.last(), u"Clear"_s);
     EXPECT_FALSE(service.IsDefaultTileTransparent());
+}
+
+// The template ships with the program: switching the transparent tile on shows it, and nothing fails.
+TEST_F(MutingFixture, TheShippedTileTemplateIsApplied)
+{
+    auto tile = std::make_shared<Platform::FakeTileUpdater>();
+    LiveTileService service(settingsContainer, tile);
+    int failures = 0;
+    const auto connection = QObject::connect(&Infrastructure::ExceptionLogger::Instance(), &Infrastructure::ExceptionLogger::ExceptionOccurred,
+                                             [&](const Infrastructure::ExceptionOccurredEventArgs&) { ++failures; });
+    service.SetIsDefaultTileTransparent(true);
+    QCoreApplication::processEvents();
+    QObject::disconnect(connection);
+    EXPECT_EQ(failures, 0);
+    ASSERT_EQ(tile->Calls.size(), 2);
+    EXPECT_TRUE(tile->Calls[1].startsWith(u"Update:"_s));
+    EXPECT_TRUE(tile->Calls[1].contains(u"<tile>"_s));
 }
 
 TEST_F(MutingFixture, MissingTileTemplateLeavesTheDefaultTileAndStoresTheChoice)

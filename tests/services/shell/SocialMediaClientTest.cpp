@@ -119,8 +119,10 @@ TEST_F(SocialFixture, LoginProviderObject)
 TEST_F(SocialFixture, OwnAccountRefusalShowsTheServiceMessage)
 {
     auto client = Make();
+    // The service refuses with its own explanation in the body of a 401.
     data->AuthLoginResult = std::make_shared<API::Model::AuthLoginResponse>();
     data->AuthLoginResult->Message = u"Wrong password"_s;
+    data->AuthLoginStatus = 401;
     client->LoginCredientials().SetUsername(u"a@b.c"_s);
     client->LoginCredientials().SetPassword(u"pw"_s);
     int failures = 0;
@@ -161,6 +163,23 @@ TEST_F(SocialFixture, OwnAccountReplyWithoutTokenFails)
     // A network failure (no reply) fails the same way.
     data->AuthLoginResult.reset();
     EXPECT_FALSE(Async::WaitFor(client->LoginAsync(SocialMediaType::Qorvalynx)));
+    // A reply that is not a success never signs in, whatever it carries.
+    data->AuthLoginResult = std::make_shared<API::Model::AuthLoginResponse>();
+    data->AuthLoginResult->Token = u"t"_s;
+    data->AuthLoginStatus = 500;
+    EXPECT_FALSE(Async::WaitFor(client->LoginAsync(SocialMediaType::Qorvalynx)));
+    EXPECT_FALSE(client->IsSocialLoggedIn());
+    EXPECT_TRUE(client->AccessToken().isEmpty());
+    EXPECT_EQ(messages->Shown.last().first, Localization::Strings::LoginPageViewLoginErrorMessage());
+
+    // A success with a token signs in, also when the service adds a note to it.
+    data->AuthLoginResult->Message = u"OK"_s;
+    data->AuthLoginResult->FullName = u"Test User"_s;
+    data->AuthLoginStatus = 200;
+    EXPECT_TRUE(Async::WaitFor(client->LoginAsync(SocialMediaType::Qorvalynx)));
+    EXPECT_TRUE(client->IsLoggedIn());
+    EXPECT_EQ(client->CurrentUser(), u"Test User"_s);
+    EXPECT_EQ(client->AccessToken(), u"t"_s);
 }
 
 TEST_F(SocialFixture, FailedFirstSynchronisationClearsTheSession)

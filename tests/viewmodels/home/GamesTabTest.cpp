@@ -75,11 +75,73 @@ TEST_F(GamesFixture, TheLiveListPutsPinnedTournamentsFirstAndCountsOnlyMatches)
     ASSERT_TRUE(WaitUntil([&] { return tab->LiveGamesCount() == u"2"_s; }));
     EXPECT_EQ(tab->LiveItems()->At(0).get(), firstHeader);
 
-    data->GetListLiveAsyncValue = nullptr;
+    // A live list without matches is the empty state.
+    data->GetListLiveAsyncValue = MakeEventList({});
     tab->Refresh();
     ASSERT_TRUE(WaitUntil([&] { return tab->LiveGamesCount().isNull(); }));
-    EXPECT_EQ(tab->LiveItems(), nullptr);
+    EXPECT_EQ(tab->LiveItems()->Count(), 0);
     EXPECT_TRUE(tab->ShowLiveEmptyState());
+    EXPECT_FALSE(tab->ShowLiveErrorState());
+}
+
+TEST_F(GamesFixture, AFailedLoadIsNotAnEmptyListAndTheNextSuccessClearsIt)
+{
+    auto messages = std::make_shared<Services::Fakes::FakeTransientMessagePresenter>();
+    Infrastructure::IoC::RegisterSingleton<Services::ITransientMessagePresenter>(messages);
+    Infrastructure::IoC::Resolve<Settings::IApplicationSettings>()->SetIsPinnedLeaguesExpanded(false);
+    auto categories = std::make_shared<API::Model::CategoryList>();
+    *categories << MakeCategoryRecord(1, u"Spain"_s, 50);
+
+    // Neither list is answered at first: both show the service's error state, not "no matches",
+    // and the person is told once.
+    data->GetListLiveAsyncValue = nullptr;
+    data->GetListCategoriesAsyncValue = nullptr;
+    tab->Activate();
+    ASSERT_TRUE(WaitUntil([&] { return tab->ShowLiveErrorState() && tab->ShowErrorState(); }));
+    EXPECT_FALSE(tab->ShowLiveEmptyState());
+    EXPECT_FALSE(tab->ShowEmptyState());
+    EXPECT_TRUE(tab->LiveLoadFailed());
+    EXPECT_TRUE(tab->DayLoadFailed());
+    ASSERT_EQ(messages->Shown.size(), 1);
+    EXPECT_EQ(messages->Shown[0].first, Localization::Strings::ServiceUnreachableMessage());
+
+    // The next answered refresh fills both lists and clears the error states.
+    data->GetListLiveAsyncValue = MakeEventList({ { 10, { 1, 2 } } });
+    data->GetListCategoriesAsyncValue = categories;
+    tab->Refresh();
+    ASSERT_TRUE(WaitUntil([&] { return tab->LiveGamesCount() == u"2"_s; }));
+    EXPECT_FALSE(tab->ShowLiveErrorState());
+    EXPECT_FALSE(tab->ShowErrorState());
+    EXPECT_FALSE(tab->LiveLoadFailed());
+    ASSERT_EQ(tab->Items()->Count(), 2);
+
+    // A failure while rows are shown keeps them (same objects), keeps the count, shows neither the
+    // empty nor the error state, and tells the person again; a failure that goes on is not repeated.
+    auto* liveRow = tab->LiveItems()->At(1).get();
+    auto* category = tab->Items()->At(1).get();
+    data->GetListLiveAsyncValue = nullptr;
+    data->GetListCategoriesAsyncValue = nullptr;
+    tab->Refresh();
+    ASSERT_TRUE(WaitUntil([&] { return messages->Shown.size() == 2; }));
+    Pump();
+    EXPECT_EQ(tab->LiveItems()->At(1).get(), liveRow);
+    EXPECT_EQ(tab->Items()->At(1).get(), category);
+    EXPECT_EQ(tab->LiveGamesCount(), u"2"_s);
+    EXPECT_FALSE(tab->ShowLiveEmptyState());
+    EXPECT_FALSE(tab->ShowLiveErrorState());
+    EXPECT_FALSE(tab->ShowEmptyState());
+    EXPECT_FALSE(tab->ShowErrorState());
+    tab->Refresh();
+    Pump();
+    EXPECT_EQ(messages->Shown.size(), 2);
+
+    // A category that cannot be loaded stays closed, so that the next tap asks again.
+    auto* spain = dynamic_cast<ViewModels::Items::CategoryViewModel*>(category);
+    data->GetListScheduledAsyncValue = nullptr;
+    tab->ItemSelectedCommand()->Execute(QVariant::fromValue<QObject*>(spain));
+    ASSERT_TRUE(WaitUntil([&] { return Requests(u"GetListScheduledAsync"_s) == 1 && !spain->IsLoading(); }));
+    EXPECT_FALSE(spain->IsExpanded());
+    EXPECT_EQ(spain->GroupItems()->Count(), 0);
 }
 
 TEST_F(GamesFixture, CategoriesOfTheDevicesCountryComeFirstAfterThePinnedGroup)
@@ -226,3 +288,45 @@ TEST_F(GamesFixture, AnOpenedCategoryIsBroughtToTheTopOfTheHandedOverList)
 }
 
 #include "GamesTabTest.moc"
+
+TEST_F(GamesFixture, PinningALeagueShowsItInTheOpenPinnedGroupAtOnceAndUnpinningTakesItOut)
+{
+    Infrastructure::IoC::Resolve<Settings::IApplicationSettings>()->SetIsPinnedLeaguesExpanded(true);
+    auto categories = std::make_shared<API::Model::CategoryList>();
+    *categories << MakeCategoryRecord(1, u"Spain"_s, 50, {}, { 10 });
+    data->GetListCategoriesAsyncValue = categories;
+    data->GetListScheduledAsyncValue = MakeEventList({ { 10, { 1, 2 } } }, clock->UtcNow().toSecsSinceEpoch());
+    tab->Activate();
+    ViewModels::Items::PinnedLeaguesCategoryViewModel* pinned = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        pinned = tab->Items() && tab->Items()->Count() == 2
+            ? dynamic_cast<ViewModels::Items::PinnedLeaguesCategoryViewModel*>(tab->Items()->At(0).get()) : nullptr;
+        return pinned && pinned->IsExpanded() && pinned->GroupItems()->Count() == 1;
+    }));
+    EXPECT_NE(dynamic_cast<ViewModels::Items::PinnedLeaguesEmptyStateItemViewModel*>(pinned->GroupItems()->At(0).get()), nullptr);
+
+    // No refresh runs in between: the pin alone brings the league's header and matches.
+    auto favorites = Infrastructure::IoC::Resolve<Helpers::FavoritesHelper>();
+    favorites->PinTournament(10);
+    ASSERT_TRUE(WaitUntil([&] { return pinned->GroupItems()->Count() == 3; }));
+    auto* header = dynamic_cast<ViewModels::Items::TournamentViewModel*>(pinned->GroupItems()->At(0).get());
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->IsInPinnedLeagues());
+
+    favorites->UnpinTournament(10);
+    ASSERT_TRUE(WaitUntil([&] { return pinned->GroupItems()->Count() == 1; }));
+    EXPECT_NE(dynamic_cast<ViewModels::Items::PinnedLeaguesEmptyStateItemViewModel*>(pinned->GroupItems()->At(0).get()), nullptr);
+}
+
+TEST_F(GamesFixture, ASportChosenWhileTheLiveListIsBeingBuiltShowsOnlyTheNewSportsMatches)
+{
+    // The football rows are still being built when the person picks tennis.
+    data->GetListLiveAsyncValue = MakeEventList({ { 10, { 1, 2 } } });
+    tab->Activate();
+    data->GetListLiveAsyncValue = MakeEventList({ { 20, { 7 } } });
+    Infrastructure::IoC::Resolve<Services::ISportService>()->ChangeCurrentSport(API::Model::Sport::Tennis());
+    ASSERT_TRUE(WaitUntil([&] { return tab->LiveItems() && tab->LiveGamesCount() == u"1"_s; }));
+    Pump();
+    EXPECT_EQ(LiveRowNames(), (QStringList { u"T20"_s, u"7"_s }));
+    EXPECT_EQ(tab->LiveGamesCount(), u"1"_s);
+}

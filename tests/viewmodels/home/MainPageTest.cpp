@@ -12,6 +12,7 @@
 #include "services/tile/ILiveTileService.h"
 #include "data/sync/ISyncService.h"
 #include "viewmodels/items/SportViewModel.h"
+#include "viewmodels/menu/SideMenuItems.h"
 #include "viewmodels/pages/MainPageViewModel.h"
 #include "viewmodels/tabs/FavoritesTabViewModel.h"
 #include "viewmodels/tabs/FormulaRaceTabViewModel.h"
@@ -118,6 +119,24 @@ TEST_F(MainFixture, ABlankQueryDoesNotOpenTheSearch)
     ASSERT_EQ(navigation->Requests.size(), 1);
     EXPECT_EQ(navigation->Requests[0].ViewModel, u"Qorvalynx::ViewModels::Pages::SearchPageViewModel"_s);
     EXPECT_EQ(navigation->Requests[0].Parameter.toString(), u"Rea"_s);
-    EXPECT_EQ(page->TopMenuItems().Count(), 5);
     EXPECT_EQ(page->BottomMenuItems().Count(), 2);
+}
+
+// "Rate and review" shows only when the build names a review page.
+TEST_F(MainFixture, TheRateEntryNeedsAReviewPage)
+{
+    auto hasRateEntry = [](MainPageViewModel& main) {
+        for (const auto& item : main.TopMenuItems())
+            if (std::dynamic_pointer_cast<ViewModels::Menu::RateAndReviewMenuItemViewModel>(item))
+                return true;
+        return false;
+    };
+    EXPECT_EQ(page->TopMenuItems().Count(), 4);
+    EXPECT_FALSE(hasRateEntry(*page));
+
+    Helpers::Launchers::SetRateAndReviewUri(QUrl(u"https://apps.example/review/qorvalynx"_s));
+    auto withPage = IoC::Resolve<MainPageViewModel>();
+    Helpers::Launchers::SetRateAndReviewUri(QUrl());
+    EXPECT_EQ(withPage->TopMenuItems().Count(), 5);
+    EXPECT_TRUE(hasRateEntry(*withPage));
 }

@@ -137,6 +137,55 @@ TEST_F(NewsFixture, AFailedFeedStillEndsTheWaitAndSelectsNothing)
     EXPECT_TRUE(navigation->Requests.isEmpty());
 }
 
+// The editorial list's first page: articles fill the list; an empty page, a feed that cannot be read
+// or a failing page end the loading state and show the empty state instead of loading for ever.
+TEST_F(NewsFixture, TheEditorialListEndsItsLoadingStateWhateverItsFirstPage)
+{
+    class ThrowingDownloader final : public API::NewsFeed::IFeedDownloader
+    {
+    public:
+        QCoro::Task<QByteArray> DownloadAsync(QUrl) override
+        {
+            throw std::runtime_error("connection reset");
+            co_return QByteArray();
+        }
+    };
+    auto config = std::make_shared<API::StaticSharedConfigSource>();
+    config->NewsRssFeedUrl = QUrl(u"https://www.qorvalynx.example/news/feed"_s);
+    Infrastructure::IoC::RegisterSingleton<API::ISharedConfigSource>(config);
+
+    struct Case
+    {
+        const char* name;
+        std::shared_ptr<API::NewsFeed::IFeedDownloader> downloader;
+        int articles;
+    };
+    auto withDocument = [](QByteArray document) {
+        auto fixed = std::make_shared<FixedFeedDownloader>();
+        fixed->Document = std::move(document);
+        return fixed;
+    };
+    const QList<Case> cases = {
+        {"two articles", withDocument(RssOf({{u"a"_s, u"https://www.qorvalynx.example/a"_s}, {u"b"_s, u"https://www.qorvalynx.example/b"_s}})), 2},
+        {"an empty feed", withDocument(RssOf({})), 0},
+        {"not a feed", withDocument("<html>502 Bad Gateway</html>"), 0},
+        {"a failing download", std::make_shared<ThrowingDownloader>(), 0},
+    };
+    for (const auto& c : cases) {
+        Infrastructure::IoC::RegisterSingleton<API::NewsFeed::IFeedDownloader>(c.downloader);
+        ViewModels::Tabs::QorvalynxNewsTabViewModel tab;
+        tab.Activate();
+        ASSERT_TRUE(tab.Items()->canFetchMore({})) << c.name;
+        tab.Items()->fetchMore({});
+        EXPECT_TRUE(WaitUntil([&] { return tab.LoadingFinished() && !tab.IsLoading(); })) << c.name;
+        Pump();
+        EXPECT_FALSE(tab.IsLoading()) << c.name;
+        EXPECT_EQ(tab.Items()->Count(), c.articles) << c.name;
+        EXPECT_EQ(tab.ShowEmptyState(), c.articles == 0) << c.name;
+        tab.Close();
+    }
+}
+
 TEST(EditorialNewsPages, EveryFourthArticleAcrossPagesOfTenIsLarge)
 {
     using Service = ViewModels::Tabs::QorvalynxNewsTabViewModel::NewsService;

@@ -38,12 +38,15 @@ TEST_F(HomeFixture, TheNewsMarkerShowsOnlyForNewsPublishedAfterTheLastOpened)
     EXPECT_EQ(entry.NewItemsMarkerVisibility(), Visibility::Visible);
 }
 
-TEST_F(HomeFixture, RateAndReviewOpensTheStoreEveryTimeAndRemembersTheRating)
+TEST_F(HomeFixture, RateAndReviewOpensTheReviewPageEveryTimeAndRemembersTheRating)
 {
+    Helpers::Launchers::SetRateAndReviewUri(QUrl(u"https://apps.example/review/qorvalynx"_s));
     ViewModels::Menu::RateAndReviewMenuItemViewModel entry;
     entry.OnSelected();
     entry.OnSelected();
     Pump();
-    EXPECT_EQ(launcher->LaunchedUris.size(), 2);
+    Helpers::Launchers::SetRateAndReviewUri(QUrl());
+    ASSERT_EQ(launcher->LaunchedUris.size(), 2);
+    EXPECT_EQ(launcher->LaunchedUris[1], QUrl(u"https://apps.example/review/qorvalynx"_s));
     EXPECT_TRUE(Infrastructure::IoC::Resolve<Settings::IApplicationSettings>()->HasRated());
 }

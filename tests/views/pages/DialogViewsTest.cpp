@@ -11,6 +11,11 @@
 #include "viewmodels/dialogs/PlayerStatisticsGroupDetailsDialogViewModel.h"
 #include "viewmodels/dialogs/TeamFollowedDialogViewModel.h"
 #include "views/Dialogs/DialogViewPresenter.h"
+#include "views/UserControls/RatingBar.h"
+
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QTest>
 
 using namespace Qorvalynx;
 using namespace Qorvalynx::Tests::PageViews;
@@ -120,6 +125,36 @@ TEST_F(DialogViewsFixture, FourOrFiveStarsRateAtOnceAndFewerDoNothing)
         EXPECT_EQ(command.runs, runs);
         dialog->SetPrimaryButtonCommand(nullptr);
     }
+    ExpectNoWarnings();
+}
+
+// The reminder draws five empty stars, each named for screen readers; a click on the fourth rates.
+TEST_F(DialogViewsFixture, TheRateReminderDrawsItsStarsAndAClickOnFourRates)
+{
+    std::unique_ptr<CustomContentDialog> dialog(presenter->Create(u"RateReminderDialogView"_s));
+    ASSERT_TRUE(dialog);
+    DialogCountingCommand command;
+    dialog->SetPrimaryButtonCommand(&command);
+    host->window.show();
+    dialog->Show();
+    Pump();
+    auto* ratingBar = dialog->findChild<UserControls::RatingBar*>(u"RatingBar"_s);
+    ASSERT_TRUE(ratingBar);
+    const QList<QQuickItem*> stars = ratingBar->Stars();
+    ASSERT_EQ(stars.size(), 5);
+    for (int i = 0; i < stars.size(); ++i) {
+        EXPECT_FALSE(stars[i]->property("checked").toBool());
+        EXPECT_GT(stars[i]->width(), 0);
+        EXPECT_TRUE(stars[i]->isVisible());
+        QQmlExpression name(qmlContext(stars[i]), stars[i], u"Accessible.name"_s);
+        EXPECT_EQ(name.evaluate().toString(), u"%1 of 5 stars"_s.arg(i + 1)) << i;
+    }
+    const QPointF centre = stars[3]->mapToScene(QPointF(stars[3]->width() / 2, stars[3]->height() / 2));
+    QTest::mouseClick(&host->window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    Pump();
+    EXPECT_EQ(ratingBar->RatingValue(), 4);
+    EXPECT_EQ(command.runs, 1);
+    dialog->SetPrimaryButtonCommand(nullptr);
     ExpectNoWarnings();
 }
 
