@@ -317,7 +317,12 @@ void AddTeamPlayerEndpoints(SampleServer& server)
             p->Opponent = s->GetRecords().Team(m.Home == team ? m.Away : m.Home);
             p->EventId = m.Id;
             p->WinFlag = own > other ? u"W"_s : own < other ? u"L"_s : u"D"_s;
-            p->Points = own > other ? 3 : own == other ? 1 : 0;
+            // How the result compares with what the sides' strengths promised: a win counts up, a
+            // loss down, by the margin; a draw counts up against a stronger side, down against a weaker.
+            const auto& teams = s->GetWorld().Teams();
+            const int edge = teams[size_t(m.Home == team ? m.Away : m.Home)].Strength - teams[size_t(team)].Strength;
+            p->Points = own != other ? (own - other) + (own > other ? 0.5 : -0.5) + edge / 100.0
+                                     : (edge >= 0 ? 0.5 : -0.5) + edge / 100.0;
             list.append(p);
         }
         return SampleReply::Json(WriteList(list));
