@@ -107,8 +107,14 @@ Item {
         onCountChanged: followControl()
         Component.onCompleted: followControl()
         onCurrentIndexChanged: {
-            if (root.control && swipe.moving && root.control.currentIndex !== currentIndex)
+            if (!root.control || root.control.currentIndex === currentIndex)
+                return
+            if (swipe.moving)
                 root.control.currentIndex = currentIndex
+            else
+                // The list moved by itself (its pages were inserted or removed and it kept the page
+                // it showed): it goes back to the pivot's page.
+                Qt.callLater(swipe.followControl)
         }
         onCurrentItemChanged: {
             if (currentItem && root.control)

@@ -151,7 +151,15 @@ QObject* EventTemplates::CreateFavoritesOptionsMenu(QObject* flyout, QObject* ev
 QObject* EventTemplates::FavoritesButton_OnState2Tap(QObject* sender, QObject* eventRow)
 {
     auto* button = qobject_cast<QQuickItem*>(sender);
-    if (!button || !button->inherits("Qorvalynx::Controls::ThreeStateButton") || !qobject_cast<EventViewModel*>(eventRow))
+    if (!button || !button->inherits("Qorvalynx::Controls::ThreeStateButton"))
+        return nullptr;
+    return OpenFavoritesOptions(button, eventRow);
+}
+
+QObject* EventTemplates::OpenFavoritesOptions(QObject* target, QObject* eventRow)
+{
+    auto* button = qobject_cast<QQuickItem*>(target);
+    if (!button || !qobject_cast<EventViewModel*>(eventRow))
         return nullptr;
     QQmlEngine* engine = qmlEngine(button);
     QQuickWindow* window = button->window();
@@ -172,6 +180,18 @@ QObject* EventTemplates::FavoritesButton_OnState2Tap(QObject* sender, QObject* e
     QObject::connect(flyout, SIGNAL(closed()), flyout, SLOT(deleteLater()));
     QMetaObject::invokeMethod(flyout, "open");
     return flyout;
+}
+
+QString EventTemplates::AccessibleRowName(const QString& homeName, const QString& homeScore, const QString& awayName,
+                                          const QString& awayScore, const QString& upperStatus, const QString& lowerStatus)
+{
+    const auto join = [](QStringList parts, const QString& separator) {
+        parts.removeIf([](const QString& part) { return part.trimmed().isEmpty(); });
+        return parts.join(separator);
+    };
+    return join({ join({ homeName, homeScore }, QStringLiteral(" ")), join({ awayName, awayScore }, QStringLiteral(" ")),
+                  join({ upperStatus, lowerStatus }, QStringLiteral(" ")) },
+                QStringLiteral(", "));
 }
 
 } // namespace Qorvalynx::Resources

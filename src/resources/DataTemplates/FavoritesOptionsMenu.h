@@ -102,10 +102,19 @@ public:
     // The flyout's content for the event row (owned by the flyout), or null when the row is not an
     // event row.
     Q_INVOKABLE static QObject* CreateFavoritesOptionsMenu(QObject* flyout, QObject* eventRow);
-    // Opens the flyout for a tap on the favourites button in its second state and returns it;
+    // Opens the flyout for a tap on a row's favourites button in its second state and returns it;
     // does nothing (null) when the sender is not a three-state button or the row is not an event
     // row.
     Q_INVOKABLE QObject* FavoritesButton_OnState2Tap(QObject* sender, QObject* eventRow);
+    // Opens the flyout of the event row left of the target (any visual item on screen, such as the
+    // match page's command-bar button) and returns it; null when the target is not on screen or the
+    // row is not an event row.
+    Q_INVOKABLE QObject* OpenFavoritesOptions(QObject* target, QObject* eventRow);
+
+    // What a screen reader says for an event row: each side with its score, then the status
+    // texts ("Rovers 2, United 1, 67'"). Empty parts are left out.
+    Q_INVOKABLE static QString AccessibleRowName(const QString& homeName, const QString& homeScore, const QString& awayName,
+                                                 const QString& awayScore, const QString& upperStatus, const QString& lowerStatus);
 };
 
 } // namespace Qorvalynx::Resources

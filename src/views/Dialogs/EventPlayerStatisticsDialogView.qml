@@ -100,7 +100,8 @@ CustomContentDialog {
                 objectName: "ShareButton"
                 anchors.fill: parent
                 visible: !share.sharing
-                text: "Share"
+                text: ViewStrings.texts ? ViewStrings.texts.AccessibleShare : ""
+                Accessible.name: text
                 cornerRadius: 4
                 foregroundColor: Constants.QorvalynxGreenCBrush
                 borderBrush: Constants.QorvalynxGreenCBrush

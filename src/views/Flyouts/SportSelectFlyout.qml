@@ -48,6 +48,42 @@ Popup {
         }
         Component.onCompleted: sportList.SelectionChanged.connect(flyout.sportListView_OnSelectionChanged)
         delegate: sportRow
+
+        // The keyboard: the arrows move through the sports, Return or Enter chooses one.
+        Accessible.role: Accessible.List
+        Keys.onUpPressed: flyout.moveKeyboardRow(-1)
+        Keys.onDownPressed: flyout.moveKeyboardRow(1)
+        Keys.onReturnPressed: flyout.chooseKeyboardRow()
+        Keys.onEnterPressed: flyout.chooseKeyboardRow()
+    }
+
+    // The row the keyboard is on; -1 until an arrow is pressed.
+    property int keyboardRow: -1
+    // Every opening starts at the top of the list.
+    onAboutToShow: {
+        keyboardRow = -1
+        if (sportList.listView)
+            sportList.listView.positionViewAtBeginning()
+    }
+
+    function moveKeyboardRow(step) {
+        var count = sportList.rows ? sportList.rows.rowCount() : 0
+        if (count === 0)
+            return
+        keyboardRow = keyboardRow < 0 ? (step > 0 ? 0 : count - 1) : Math.max(0, Math.min(count - 1, keyboardRow + step))
+        if (sportList.listView)
+            sportList.listView.positionViewAtIndex(keyboardRow, ListView.Contain)
+    }
+
+    function chooseKeyboardRow() {
+        if (keyboardRow >= 0)
+            sportList.OnItemSelected(keyboardRow)
+    }
+
+    // Whether the row's sport is the one the page shows.
+    function isCurrent(item) {
+        var current = flyout.dataContext ? flyout.dataContext.CurrentSport : null
+        return item && current ? item.Name === current.Name && item.SportImageUri === current.SportImageUri : false
     }
 
     Component {
@@ -56,9 +92,23 @@ Popup {
             id: row
             objectName: "SportRow"
             required property var item
+            required property int index
+            readonly property bool current: flyout.isCurrent(row.item)
             width: ListView.view ? ListView.view.width : 300
             height: 52
-            color: rowArea.containsMouse ? Constants.QorvalynxBlackF0Brush : "transparent"
+            color: rowArea.containsMouse || flyout.keyboardRow === row.index ? Constants.QorvalynxGray1Brush : "transparent"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: row.item && row.item.Name ? row.item.Name : ""
+            Accessible.selected: row.current
+
+            // The sport shown now is marked.
+            Rectangle {
+                objectName: "CurrentSportMark"
+                visible: row.current
+                width: 4
+                height: parent.height
+                color: Constants.QorvalynxGreenCBrush
+            }
 
             Image {
                 id: icon
@@ -84,6 +134,7 @@ Popup {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 15
+                font.bold: row.current
                 color: Constants.QorvalynxBlackBrush
             }
             // One line of two runs: the live count (in the live colour), then the total.
@@ -109,11 +160,14 @@ Popup {
                     color: Constants.QorvalynxBlack40Brush
                 }
             }
+            // The row takes the press itself and chooses its sport on the click: what lies under
+            // the flyout must not be pressed too.
             MouseArea {
                 id: rowArea
                 anchors.fill: parent
                 hoverEnabled: true
-                acceptedButtons: Qt.NoButton
+                acceptedButtons: Qt.LeftButton
+                onClicked: sportList.OnItemSelected(row.index)
             }
         }
     }

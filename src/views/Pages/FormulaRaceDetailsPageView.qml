@@ -36,6 +36,11 @@ BasePageView {
         title: page.vm && page.vm.Race && page.vm.Race.Name ? page.vm.Race.Name : ""
         subtitle: page.vm && page.vm.Race && page.vm.Race.RaceDatePeriod ? page.vm.Race.RaceDatePeriod : ""
         imageSource: ""
+
+        ShareButton {
+            command: page.vm && page.vm.ShareCommand ? page.vm.ShareCommand : null
+            glyphColor: page.headerForeground
+        }
     }
 
     PageTabsContent {

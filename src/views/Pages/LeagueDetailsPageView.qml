@@ -62,6 +62,10 @@ BasePageView {
                 seasonFlyout.open()
             }
         }
+        ShareButton {
+            command: page.vm && page.vm.ShareCommand ? page.vm.ShareCommand : null
+            glyphColor: page.headerForeground
+        }
     }
 
     SeasonSelecFlyout {

@@ -103,6 +103,12 @@ BasePageView {
         return searchBoxLoader.item
     }
 
+    // Opens the list of sports under the sport choice; the list has the keyboard.
+    function openSportChoice() {
+        sportSelectFlyout.open()
+        sportSelectFlyout.list.forceActiveFocus()
+    }
+
     function searchAppBarButton_OnTapped() {
         var box = realizeSearchBox()
         if (!box)
@@ -222,6 +228,7 @@ BasePageView {
                         objectName: "PlaceholderHamburgerButton"
                         anchors.centerIn: parent
                         text: "\u2630"
+                        Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleMenu : ""
                         font.pixelSize: 20
                         palette.buttonText: Constants.QorvalynxWhiteBrush
                         onClicked: page.hamburgerButton_OnTapped()
@@ -247,17 +254,67 @@ BasePageView {
                             font.pixelSize: 20
                             font.weight: Font.DemiBold
                         }
-                        Text {
-                            objectName: "CurrentSportName"
-                            text: page.vm && page.vm.CurrentSport && page.vm.CurrentSport.Name ? page.vm.CurrentSport.Name : ""
-                            textFormat: Text.PlainText
-                            visible: text.length > 0
-                            color: Constants.QorvalynxWhiteBrush
-                            opacity: 0.8
-                            font.pixelSize: 12
-                        }
                     }
                     TapHandler { onTapped: page.hamburgerButton_OnTapped() }
+                }
+
+                // The sport choice: the current sport with its icon; a click opens the list of
+                // every sport with its live and total counts.
+                ToolButton {
+                    id: sportChoiceButton
+                    objectName: "SportChoiceButton"
+                    anchors.left: placeholder.right
+                    anchors.leftMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 40
+                    visible: placeholder.visible
+                    readonly property var sport: page.vm && page.vm.CurrentSport ? page.vm.CurrentSport : null
+                    text: sport && sport.Name ? sport.Name : ""
+                    Accessible.role: Accessible.ButtonDropDown
+                    Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseSport : ""
+                    Accessible.description: text
+                    contentItem: Row {
+                        spacing: 8
+                        Image {
+                            objectName: "CurrentSportImage"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 20
+                            sourceSize.width: 40
+                            sourceSize.height: 40
+                            fillMode: Image.PreserveAspectFit
+                            source: sportChoiceButton.sport ? Bind.url(sportChoiceButton.sport.SportImageUri) : ""
+                        }
+                        Text {
+                            objectName: "CurrentSportName"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: sportChoiceButton.text
+                            textFormat: Text.PlainText
+                            color: Constants.QorvalynxWhiteBrush
+                            font.pixelSize: 15
+                            font.weight: Font.DemiBold
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "\u25BE"
+                            color: Constants.QorvalynxWhiteBrush
+                            font.pixelSize: 13
+                            Accessible.ignored: true
+                        }
+                    }
+                    background: Rectangle {
+                        radius: 4
+                        color: sportChoiceButton.down ? Qt.rgba(1, 1, 1, 0.25)
+                             : sportChoiceButton.hovered || sportSelectFlyout.opened ? Qt.rgba(1, 1, 1, 0.15) : "transparent"
+                    }
+                    onClicked: page.openSportChoice()
+                }
+
+                SportSelectFlyout {
+                    id: sportSelectFlyout
+                    dataContext: page.vm
+                    x: sportChoiceButton.x
+                    y: topBar.height - 4
                 }
 
                 Loader {
@@ -287,6 +344,7 @@ BasePageView {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u2315"
+                    Accessible.name: ViewStrings.texts ? ViewStrings.texts.SearchPageViewSearch : ""
                     font.pixelSize: 20
                     palette.buttonText: Constants.QorvalynxWhiteBrush
                     onClicked: page.searchAppBarButton_OnTapped()
@@ -345,6 +403,7 @@ BasePageView {
                 width: 48
                 height: 48
                 text: "\u2630"
+                Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleMenu : ""
                 font.pixelSize: 20
                 palette.buttonText: Constants.QorvalynxWhiteBrush
                 onClicked: page.hamburgerButton_OnTapped()

@@ -27,7 +27,19 @@ BasePageView {
     function favoritesButton_OnState2Tap(sender) {
         if (sender !== favoritesButton || !eventRow)
             return null
-        return EventTemplates.favoritesButton_OnState2Tap(sender, eventRow)
+        return EventTemplates.OpenFavoritesOptions(sender, eventRow)
+    }
+
+    // What a screen reader says for the favourites button in each of its states.
+    function favoritesButtonName(state) {
+        var texts = ViewStrings.texts
+        if (!texts)
+            return ""
+        if (state === ThreeStateAppBarButton.State2)
+            return texts.AccessibleFollowedMatchOptions
+        if (state === ThreeStateAppBarButton.State3)
+            return texts.AccessibleUnmuteMatch
+        return texts.AccessibleFollowMatch
     }
 
     Rectangle {
@@ -106,14 +118,21 @@ BasePageView {
             font.weight: Font.DemiBold
         }
 
-        Row {
+        // The page's commands, right to left: share, refresh, the favourites button. Placed by
+        // anchors: a row does not see the size the favourites button takes from its template.
+        Item {
             id: commands
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
+            width: (favoritesButton.visible ? favoritesButton.width : 0) + refreshButton.width + shareButton.width
+            height: Math.max(favoritesButton.height, refreshButton.height, shareButton.height)
+
             ThreeStateAppBarButton {
                 id: favoritesButton
                 objectName: "FavoritesButton"
+                anchors.right: refreshButton.left
+                anchors.verticalCenter: parent.verticalCenter
                 visible: page.eventRow !== null
                 currentState: page.eventRow && page.eventRow.FavoritesButtonState !== undefined ? page.eventRow.FavoritesButtonState : ThreeStateAppBarButton.State1
                 state1Command: page.eventRow ? page.eventRow.FollowCommand : null
@@ -125,14 +144,28 @@ BasePageView {
                 state2Label: ViewStrings.texts ? ViewStrings.texts.FOLLOWING : ""
                 state3Label: ViewStrings.texts ? ViewStrings.texts.FOLLOWING : ""
                 onState2Tap: page.favoritesButton_OnState2Tap(favoritesButton)
+                Accessible.role: Accessible.Button
+                Accessible.name: page.favoritesButtonName(currentState)
             }
             ToolButton {
+                id: refreshButton
                 objectName: "RefreshButton"
+                anchors.right: shareButton.left
+                anchors.verticalCenter: parent.verticalCenter
                 text: "\u21BB"
                 font.pixelSize: 20
                 palette.buttonText: Constants.QorvalynxWhiteBrush
                 enabled: page.vm && page.vm.RefreshCurrentItemCommand ? true : false
                 onClicked: page.vm.RefreshCurrentItemCommand.Execute(null)
+                Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleRefresh : ""
+            }
+            // Shares what the tab being shown shares (the page passes it on to its active tab).
+            ShareButton {
+                id: shareButton
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                command: page.vm && page.vm.ShareCommand ? page.vm.ShareCommand : null
+                glyphColor: Constants.QorvalynxWhiteBrush
             }
         }
     }

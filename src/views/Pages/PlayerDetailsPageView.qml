@@ -36,6 +36,11 @@ BasePageView {
         title: page.vm && page.vm.PlayerName ? page.vm.PlayerName : ""
         subtitle: ""
         imageSource: page.vm && page.vm.PlayerImageUri ? page.vm.PlayerImageUri : ""
+
+        ShareButton {
+            command: page.vm && page.vm.ShareCommand ? page.vm.ShareCommand : null
+            glyphColor: page.headerForeground
+        }
     }
 
     PageTabsContent {

@@ -36,6 +36,11 @@ BasePageView {
         title: page.vm && page.vm.Team && page.vm.Team.Name ? page.vm.Team.Name : ""
         subtitle: page.vm && page.vm.Team && page.vm.Team.Country ? page.vm.Team.Country : ""
         imageSource: page.vm && page.vm.Team && page.vm.Team.ImageUri ? page.vm.Team.ImageUri : ""
+
+        ShareButton {
+            command: page.vm && page.vm.ShareCommand ? page.vm.ShareCommand : null
+            glyphColor: page.headerForeground
+        }
     }
 
     PageTabsContent {

@@ -235,8 +235,11 @@ BaseTabView {
                 currentState: view.vm && view.vm.NotificationsButtonState ? ThreeStateAppBarButton.State2 : ThreeStateAppBarButton.State1
                 state1Label: ViewStrings.texts.SettingsPageViewBlockNotifications
                 state2Label: ViewStrings.texts.SettingsPageViewBlockNotificationsOnContent
-                state1Content: "\u{1F514}"
-                state2Content: "\u{1F515}"
+                // The mute picture in both states; the label says which state it is.
+                state1Content: Assets.ic_app_bar_notification_mute_80
+                state2Content: Assets.ic_app_bar_notification_mute_80
+                Accessible.role: Accessible.Button
+                Accessible.name: currentState === ThreeStateAppBarButton.State2 ? state2Label : state1Label
                 state2Command: view.vm ? view.vm.UnmuteNotificationsCommand : null
                 onState1Tap: view.threeStateAppBarButton_OnState1Tap(notificationsButton)
             }

@@ -137,6 +137,16 @@ BaseTabView {
             visible: view.vm ? view.vm.ShowEmptyState : false
             header: ViewStrings.texts.MainPageViewNoScheduledGames
         }
+
+        // The day's list could not be loaded and has nothing to show.
+        EmptyStateView {
+            objectName: "GamesErrorState"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 420)
+            visible: view.vm ? view.vm.ShowErrorState === true : false
+            header: ViewStrings.texts.EmptyStateServiceUnreachableHeader
+            subheader: ViewStrings.texts.EmptyStateServiceUnreachableSubheader
+        }
     }
 
     Item {
@@ -160,6 +170,16 @@ BaseTabView {
             width: Math.min(parent.width - 48, 420)
             visible: view.vm ? view.vm.ShowLiveEmptyState : false
             header: ViewStrings.texts.MainPageViewNoLiveGames
+        }
+
+        // The live list could not be loaded and has nothing to show.
+        EmptyStateView {
+            objectName: "LiveErrorState"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 420)
+            visible: view.vm ? view.vm.ShowLiveErrorState === true : false
+            header: ViewStrings.texts.EmptyStateServiceUnreachableHeader
+            subheader: ViewStrings.texts.EmptyStateServiceUnreachableSubheader
         }
     }
 
@@ -354,7 +374,7 @@ BaseTabView {
                         implicitWidth: 36
                         implicitHeight: 34
                         radius: 17
-                        color: selected ? Constants.QorvalynxGreenCBrush : dayArea.containsMouse ? Constants.QorvalynxBlackF0Brush : "transparent"
+                        color: selected ? Constants.QorvalynxGreenCBrush : dayArea.containsMouse ? Constants.QorvalynxGray1Brush : "transparent"
                         border.width: model.today && !selected ? 1 : 0
                         border.color: Constants.QorvalynxGreenCBrush
                         Text {

@@ -52,9 +52,19 @@ Item {
         return null
     }
 
+    // The pivot item shown last; its tab view may come after it (a tab's view is made when its
+    // page is first shown), and the command bar follows then.
+    property Item shownPivotItem: null
+
     function handlePivotItemLoading(pivotItem) {
+        shownPivotItem = pivotItem
+        applyTabCommandBar()
+    }
+
+    function applyTabCommandBar() {
         if (commandBar)
             return
+        var pivotItem = shownPivotItem
         var tabView = findTabView(pivotItem)
         if (!tabView) {
             commandBarContainer.show(null)
@@ -92,6 +102,8 @@ Item {
         itemTemplate: Item {
             property var pageItem: null
             View.model: pageItem
+            // The tab's view arrived or changed: the shown page's command bar is looked up again.
+            onChildrenChanged: Qt.callLater(content.applyTabCommandBar)
         }
         onPivotItemLoading: function(pivotItem) { content.handlePivotItemLoading(pivotItem) }
     }

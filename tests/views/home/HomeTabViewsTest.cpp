@@ -1,6 +1,7 @@
 #include "viewmodels/home/HomeRecords.h"
 #include "viewmodels/home/HomeTestSupport.h"
 
+#include "api/model/Score.h"
 #include "api/model/TournamentList.h"
 #include "data/favorites/FavoritesHelper.h"
 #include "data/sync/ISyncService.h"
@@ -16,6 +17,7 @@
 #include "services/social/SocialMediaClient.h"
 #include "services/tile/ILiveTileService.h"
 #include "viewmodels/items/CategoryViewModel.h"
+#include "viewmodels/items/EventViewModel.h"
 #include "viewmodels/items/LeaguesSectionItems.h"
 #include "viewmodels/other/favorites/FavoritesDateInfoHeaderViewModel.h"
 #include "viewmodels/items/SportViewModel.h"
@@ -277,6 +279,74 @@ TEST_F(HomeViewsFixture, GamesTabLiveSwitchShowsTheLiveListWithItsTemplates)
     auto* rows = live->property("rows").value<QAbstractItemModel*>();
     ASSERT_TRUE(WaitUntil([&] { return rows->rowCount() == 3; }));
     EXPECT_EQ(RowTemplates(rows, "templateName"), (QStringList { u"TournamentTemplate"_s, u"FootballEventTemplate"_s, u"FootballEventTemplate"_s }));
+}
+
+TEST_F(HomeViewsFixture, GamesTabLiveRefreshChangesARowInPlaceAndAFailedLoadShowsTheServiceState)
+{
+    // Match 1 is being played, 1 - 0; the next state of the service moves its score.
+    const auto liveList = [](int homeGoals) {
+        auto list = MakeEventList({ { 10, { 1, 2 } } });
+        auto match = (*(*list->Tournaments)[0]->Events)[0];
+        match->Sport = API::Model::Sport::Football();
+        match->Status = API::Model::Status::InProgress();
+        match->HomeScore = std::make_shared<API::Model::Score>();
+        match->HomeScore->Current = homeGoals;
+        match->AwayScore = std::make_shared<API::Model::Score>();
+        match->AwayScore->Current = 0;
+        return list;
+    };
+    data->GetListLiveAsyncValue = liveList(1);
+    auto tab = std::make_shared<ViewModels::Tabs::GamesTabViewModel>();
+    tab->Activate();
+    ASSERT_TRUE(WaitUntil([&] { return tab->LiveGamesCount() == u"2"_s; }));
+    QQuickItem* view = ShowView(tab.get());
+    ASSERT_NE(view, nullptr);
+    tab->OnLiveToggled();
+    auto* live = Named<QQuickItem>(view, u"LiveListView"_s);
+    auto* inner = live->property("listView").value<QQuickItem*>();
+    ASSERT_TRUE(WaitUntil([&] { return DelegateTypes(inner, 3).at(1) == u"EventTemplate"_s || DelegateTypes(inner, 3).at(1) == u"FootballEventTemplate"_s; }));
+    QQuickItem* delegate = nullptr;
+    QMetaObject::invokeMethod(inner, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate), Q_ARG(int, 1));
+    ASSERT_NE(delegate, nullptr);
+    QObject* row = tab->LiveItems()->At(1).get();
+    const auto homeScore = [&] {
+        auto* text = delegate->findChild<QQuickItem*>(u"HomeScoreText"_s);
+        return text ? text->property("text").toString() : QString();
+    };
+    const auto scoreShown = [&](const QString& goals) { return homeScore() == goals; };
+    ASSERT_TRUE(scoreShown(u"1"_s));
+
+    // The refresh changes the row in place: the same view model and the same delegate show 2 - 0.
+    // (A refresh while a load runs does nothing: the timer's next tick brings the new state.)
+    data->GetListLiveAsyncValue = liveList(2);
+    ASSERT_TRUE(WaitUntil([&] {
+        if (!scoreShown(u"2"_s))
+            tab->Refresh();
+        return scoreShown(u"2"_s);
+    })) << homeScore().toStdString() << " "
+        << dynamic_cast<ViewModels::Items::EventViewModel*>(tab->LiveItems()->At(1).get())->HomeScore().toStdString();
+    EXPECT_EQ(tab->LiveItems()->At(1).get(), row);
+    QQuickItem* after = nullptr;
+    QMetaObject::invokeMethod(inner, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, after), Q_ARG(int, 1));
+    EXPECT_EQ(after, delegate);
+
+    // The service stops answering: the rows stay and no state covers them.
+    data->GetListLiveAsyncValue = nullptr;
+    tab->Refresh();
+    ASSERT_TRUE(WaitUntil([&] { return tab->LiveLoadFailed(); }));
+    Pump();
+    EXPECT_EQ(tab->LiveItems()->Count(), 3);
+    EXPECT_FALSE(Named<QQuickItem>(view, u"LiveEmptyState"_s)->isVisible());
+    EXPECT_FALSE(Named<QQuickItem>(view, u"LiveErrorState"_s)->isVisible());
+
+    // With nothing loaded yet (another day), the day's list shows the service's state, not "no
+    // games scheduled".
+    data->GetListCategoriesAsyncValue = nullptr;
+    tab->OnLiveToggled();
+    tab->CurrentDateViewModel()->SetDate(tab->CurrentDate().addDays(1));
+    ASSERT_TRUE(WaitUntil([&] { return tab->ShowErrorState(); }));
+    EXPECT_TRUE(Named<QQuickItem>(view, u"GamesErrorState"_s)->isVisible());
+    EXPECT_FALSE(Named<QQuickItem>(view, u"GamesEmptyState"_s)->isVisible());
 }
 
 // ---- sport flyout ---------------------------------------------------------------------------

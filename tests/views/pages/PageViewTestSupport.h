@@ -7,6 +7,7 @@
 #include "views/View.h"
 #include "views/ViewLocator.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -15,6 +16,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -71,7 +73,21 @@ public:
         // Lists lay out their rows only in a window that is shown.
         window.show();
         Pump();
+        PlacePageHost();
         return view;
+    }
+
+    // A page, once in a scene, moves itself into the host item its frame shows; without a frame
+    // that item is put into the window here, as the frame would, so that the page is on screen
+    // and takes the mouse and the keyboard.
+    void PlacePageHost()
+    {
+        QQuickItem* pageHost = view ? view->parentItem() : nullptr;
+        if (!pageHost || pageHost == window.contentItem() || pageHost->window())
+            return;
+        pageHost->setParentItem(window.contentItem());
+        pageHost->setSize(window.size());
+        Pump();
     }
 
     // A dialog or other view created from its file with the given data context.
@@ -102,6 +118,8 @@ public:
         window.resize(width, height);
         if (view)
             view->setSize(window.size());
+        if (QQuickItem* pageHost = view ? view->parentItem() : nullptr; pageHost && pageHost != window.contentItem())
+            pageHost->setSize(window.size());
         Pump();
     }
 
@@ -148,6 +166,38 @@ inline QStringList VisibleTexts(QQuickItem* root)
     };
     walk(root);
     return texts;
+}
+
+// The name a screen reader announces for the item.
+inline QString AccessibleName(QQuickItem* item)
+{
+    QAccessibleInterface* accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// A left click in the middle of the item, as the mouse gives it to the window.
+inline void Click(QQuickWindow& window, QQuickItem* item)
+{
+    // Positioners and layouts place their items when the window polishes: the item is clicked
+    // where the person sees it.
+    ViewHost::Pump();
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    QCoreApplication::processEvents();
+}
+
+// The first item under root whose accessible name is the text (visible items only).
+inline QQuickItem* FindByAccessibleName(QQuickItem* root, const QString& name)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (AccessibleName(root) == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = FindByAccessibleName(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace Qorvalynx::Tests::PageViews

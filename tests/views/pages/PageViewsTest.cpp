@@ -60,6 +60,7 @@
 #include "api/model/Season.h"
 #include "controls/lists/CustomListView.h"
 #include "api/model/Status.h"
+#include "data/favorites/FavoritesHelper.h"
 #include "data/sync/ISyncService.h"
 #include "foundation/mvvm/contexts/ContextEnums.h"
 #include "foundation/settings/IApplicationSettings.h"
@@ -214,6 +215,7 @@ void ServeMatchPage(API::FakeDataService& service, const std::shared_ptr<API::Mo
     using namespace API::Model;
     auto group = std::make_shared<EventGroup>();
     group->Tournament = event->Tournament;
+    group->Category = event->Tournament ? event->Tournament->Category : nullptr;
     group->Events = QList { event };
     auto list = std::make_shared<EventList>();
     list->Sport = event->Sport;
@@ -400,23 +402,54 @@ TEST_F(PageViewsFixture, TheRankingsAndSettingsPagesShowTheirHeadings)
     ExpectNoWarnings();
 }
 
-TEST_F(PageViewsFixture, PagesWithoutSubjectLoadWithoutWarnings)
+TEST_F(PageViewsFixture, PagesOfListsShowTheirHeadingsAndTabsWithoutWarnings)
 {
-    Open<PageModels::FootballRankingsPageViewModel>();
-    ExpectNoWarnings();
-    Open<PageModels::RugbyRankingsPageViewModel>();
-    ExpectNoWarnings();
+    using ViewModels::Contexts::RankingsType;
+    using Strings = Localization::Strings;
+    // The view of the page, one pivot page per tab, and the tabs' headers where the person sees them.
+    auto expectPage = [&](const QString& viewName, int tabs) {
+        ASSERT_TRUE(host->view);
+        EXPECT_EQ(host->view->objectName(), viewName);
+        EXPECT_EQ(page->Items().Count(), tabs) << viewName.toStdString();
+        EXPECT_EQ(PivotCount(), tabs) << viewName.toStdString();
+        ExpectNoWarnings();
+    };
+
+    const std::tuple<RankingsType, QString> football[] = {{RankingsType::FIFA, Strings::FIFA_Rankings()},
+                                                          {RankingsType::UEFA, Strings::UEFA_Rankings()}};
+    for (const auto& [type, heading] : football) {
+        Open<PageModels::FootballRankingsPageViewModel>(QVariant::fromValue(type));
+        expectPage(u"FootballRankingsPageView"_s, 1);
+        EXPECT_EQ(Title(), heading);
+    }
+    const std::tuple<RankingsType, QString> rugby[] = {{RankingsType::RugbyLeague, Strings::Rugby_League_Ranking()},
+                                                       {RankingsType::RugbyUnion, Strings::Rugby_Union_Ranking()}};
+    for (const auto& [type, heading] : rugby) {
+        Open<PageModels::RugbyRankingsPageViewModel>(QVariant::fromValue(type));
+        expectPage(u"RugbyRankingsPageView"_s, 1);
+        EXPECT_EQ(Title(), heading);
+    }
+
     Open<PageModels::FormulaSeasonStandingsPageViewModel>();
-    ExpectNoWarnings();
+    expectPage(u"FormulaSeasonStandingsPageView"_s, 1);
     Open<PageModels::FormulaRaceDetailsPageViewModel>();
-    ExpectNoWarnings();
+    expectPage(u"FormulaRaceDetailsPageView"_s, 2);
+    EXPECT_TRUE(VisibleTexts(host->view).contains(Strings::FormulaRaceDetailsViewDetails()));
+    EXPECT_TRUE(VisibleTexts(host->view).contains(Strings::FormulaRaceResultsViewResults()));
+
     Open<PageModels::AppNewsPageViewModel>();
-    EXPECT_EQ(PivotCount(), 1);
-    ExpectNoWarnings();
+    expectPage(u"AppNewsPageView"_s, 1);
+    EXPECT_EQ(Title(), Strings::AppNewsViewAppNews());
     Open<PageModels::QorvalynxNewsPageViewModel>();
-    ExpectNoWarnings();
+    expectPage(u"QorvalynxNewsPageView"_s, 1);
+
+    // Nothing followed: the three editor tabs and the empty state.
     Open<PageModels::FavoritesEditorPageViewModel>();
-    ExpectNoWarnings();
+    expectPage(u"FavoritesEditorPageView"_s, 3);
+    const QStringList texts = VisibleTexts(host->view);
+    for (const QString& header : {Strings::SearchPageViewPlayers(), Strings::SearchPageViewTeams(), Strings::MainPageViewLeagues()})
+        EXPECT_TRUE(texts.contains(header)) << header.toStdString() << " in " << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(Strings::FavoritesEditorViewEmpty())) << texts.join(u'|').toStdString();
 }
 
 TEST_F(PageViewsFixture, TheMatchPageShowsItsEventAndItsFavouritesButtonWaitsForIt)
@@ -574,4 +607,110 @@ TEST_F(PageViewsFixture, ThePivotAndThePagesActiveTabFollowEachOther)
     typed->ActivateItem(tabs.Details);
     EXPECT_TRUE(shows(tabs.Details));
     ExpectNoWarnings();
+}
+
+// ---- the match page's commands, clicked as a person clicks them -----------------------------------
+
+TEST_F(PageViewsFixture, TheMatchPagesFavouritesButtonFollowsThenOffersUnfollowAndMute)
+{
+    using NavigationParameter = ViewModels::BasePageViewModel::NavigationParameter;
+    const auto event = MatchPageEvent();
+    // A followed match is stored with its league's category.
+    event->Tournament->Category = std::make_shared<API::Model::Category>();
+    event->Tournament->Category->Id = 3;
+    event->Tournament->Category->Name = u"Country"_s;
+    event->Tournament->Category->Sport = event->Sport;
+    ServeMatchPage(*data, event);
+    auto typed = Open<PageModels::MatchDetailsPageViewModel>(QVariant::fromValue(NavigationParameter::Create(event)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host->window));
+    auto favorites = Infrastructure::IoC::Resolve<Helpers::FavoritesHelper>();
+
+    // Not followed: the button is named for following and a click follows.
+    QQuickItem* button = FindByAccessibleName(host->view, Localization::Strings::AccessibleFollowMatch());
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->objectName(), u"FavoritesButton"_s);
+    Click(host->window, button);
+    ASSERT_TRUE(WaitUntil([&] { return favorites->IsEventFollowed(77) && AccessibleName(button) == Localization::Strings::AccessibleFollowedMatchOptions(); }))
+        << AccessibleName(button).toStdString();
+
+    // Followed: a click opens the options, with removing and muting the match.
+    Click(host->window, button);
+    // The flyout is dropped once it closes.
+    QPointer<QObject> flyout;
+    ASSERT_TRUE(WaitUntil([&] {
+        flyout = host->window.contentItem()->findChild<QObject*>(u"FavoritesOptionsFlyout"_s);
+        return flyout && flyout->property("opened").toBool();
+    }));
+    auto* flyoutContent = flyout->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(flyoutContent);
+    const QStringList options = VisibleTexts(flyoutContent);
+    EXPECT_TRUE(options.contains(Localization::Strings::Remove_from_Favorites())) << options.join(u'|').toStdString();
+    EXPECT_TRUE(options.contains(Localization::Strings::Mute_this_event())) << options.join(u'|').toStdString();
+
+    // Removing it unfollows the match and closes the options; the button can follow again.
+    QQuickItem* remove = FindByAccessibleName(host->window.contentItem(), Localization::Strings::Remove_from_Favorites());
+    ASSERT_TRUE(remove);
+    EXPECT_TRUE(FindByAccessibleName(host->window.contentItem(), Localization::Strings::Mute_this_event()));
+    Click(host->window, remove);
+    EXPECT_TRUE(WaitUntil([&] { return !favorites->IsEventFollowed(77); }));
+    EXPECT_TRUE(WaitUntil([&] { return AccessibleName(button) == Localization::Strings::AccessibleFollowMatch(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !flyout || !flyout->property("visible").toBool(); }));
+    ExpectNoWarnings();
+}
+
+TEST_F(PageViewsFixture, EveryPageThatSharesOffersAShareButtonThatPutsItsPostOnTheClipboardAndSaysSo)
+{
+    using NavigationParameter = ViewModels::BasePageViewModel::NavigationParameter;
+    using Infrastructure::IoC;
+    auto pane = std::dynamic_pointer_cast<Platform::FakeDataTransferManager>(IoC::Resolve<Platform::IDataTransferManager>());
+    auto messages = std::make_shared<Services::Fakes::FakeTransientMessagePresenter>();
+    IoC::RegisterSingleton<Services::ITransientMessagePresenter>(messages);
+
+    const auto event = MatchPageEvent();
+    ServeMatchPage(*data, event);
+    auto team = std::make_shared<API::Model::Team>();
+    team->Id = 42;
+    team->Name = u"Rovers"_s;
+    team->Sport = API::Model::Sport::Football();
+    auto tournament = Tests::Home::MakeTournament(7, 17, u"Premier Cup"_s);
+    tournament->Category = std::make_shared<API::Model::Category>();
+    tournament->Category->Sport = API::Model::Sport::Football();
+    auto player = std::make_shared<API::Model::Player>();
+    player->Id = 9;
+    player->Name = u"A. Striker"_s;
+
+    const struct
+    {
+        const char* page;
+        std::function<void()> open;
+        QString sharedText;
+    } pages[] = {
+        { "match", [&] { Open<PageModels::MatchDetailsPageViewModel>(QVariant::fromValue(NavigationParameter::Create(event))); }, u"Rovers"_s },
+        { "team", [&] { Open<PageModels::TeamDetailsPageViewModel>(QVariant::fromValue(team)); }, u"Rovers"_s },
+        { "league", [&] { Open<PageModels::LeagueDetailsPageViewModel>(QVariant::fromValue(tournament)); }, u"Premier Cup"_s },
+        { "player", [&] { Open<PageModels::PlayerDetailsPageViewModel>(QVariant::fromValue(player)); }, u"A. Striker"_s },
+    };
+    for (const auto& opening : pages) {
+        SCOPED_TRACE(opening.page);
+        opening.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host->window));
+        // Wait for the page's subject, which the shared text names.
+        ASSERT_TRUE(WaitUntil([&] { return VisibleTexts(host->view).join(u'|').contains(opening.sharedText); }));
+        QQuickItem* share = FindByAccessibleName(host->view, Localization::Strings::AccessibleShare());
+        ASSERT_TRUE(share);
+        const int shown = pane->ShowCount;
+        messages->Shown.clear();
+        Click(host->window, share);
+        ASSERT_TRUE(WaitUntil([&] { return pane->ShowCount == shown + 1; }));
+        // The pane (the clipboard on the desktop) takes the post; the person is told.
+        const Platform::DataPackage package = pane->RequestData();
+        EXPECT_TRUE(package.Text.contains(opening.sharedText)) << package.Text.toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return !messages->Shown.isEmpty(); }));
+        EXPECT_TRUE(messages->Shown[0].first == Localization::Strings::ShareCopiedWithPictureToClipboard()
+                    || messages->Shown[0].first == Localization::Strings::ShareCopiedToClipboard());
+        ExpectNoWarnings();
+        host.reset();
+        page.reset();
+        Pump();
+    }
 }

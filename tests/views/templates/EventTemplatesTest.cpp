@@ -11,6 +11,7 @@
 #include "viewmodels/items/EventViewModel.h"
 #include "viewmodels/items/TournamentViewModel.h"
 
+#include <QAccessible>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -226,10 +227,19 @@ TEST_F(EventRowTemplateTest, TappingTheFavouritesButtonRunsTheStateCommandOrOpen
         QCoreApplication::processEvents();
     };
 
+    // Each state names the button for screen readers; the row says the match.
+    const auto name = [](QQuickItem* item) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(name(button), Localization::Strings::AccessibleFollowMatch());
+    EXPECT_TRUE(name(view).startsWith(row->HomeTeamName() + u", "_s + row->AwayTeamName())) << name(view).toStdString();
+
     // First state: follows the match.
     click();
     EXPECT_TRUE(row->IsFollowing());
     EXPECT_EQ(button->property("currentState").toInt(), 1);
+    EXPECT_EQ(name(button), Localization::Strings::AccessibleFollowedMatchOptions());
 
     // Second state: the options flyout opens left of the button.
     click();
@@ -243,4 +253,23 @@ TEST_F(EventRowTemplateTest, TappingTheFavouritesButtonRunsTheStateCommandOrOpen
     EXPECT_TRUE(flyout->property("opened").toBool() || flyout->property("visible").toBool());
     EXPECT_LE(flyout->property("x").toDouble() + 220, button->mapToScene(QPointF(0, 0)).x() + 1);
     EXPECT_EQ(row->IsFollowing(), true);
+}
+
+TEST(EventRowAccessibleName, SaysEachSideWithItsScoreThenTheStatusLeavingOutWhatIsEmpty)
+{
+    using Resources::EventTemplates;
+    struct Case
+    {
+        QStringList parts;
+        QString name;
+    };
+    const Case cases[] = {
+        { { u"Rovers"_s, u"2"_s, u"United"_s, u"1"_s, u"67'"_s, QString() }, u"Rovers 2, United 1, 67'"_s },
+        { { u"Rovers"_s, QString(), u"United"_s, QString(), u"20:00"_s, u"Postponed"_s }, u"Rovers, United, 20:00 Postponed"_s },
+        { { u"Rovers"_s, u"0"_s, u"United"_s, u"0"_s, QString(), u" "_s }, u"Rovers 0, United 0"_s },
+        { { QString(), QString(), QString(), QString(), QString(), QString() }, QString() },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EventTemplates::AccessibleRowName(c.parts[0], c.parts[1], c.parts[2], c.parts[3], c.parts[4], c.parts[5]), c.name)
+            << c.parts.join(u'|').toStdString();
 }

@@ -14,9 +14,11 @@ CustomButton {
     width: parent ? parent.width : implicitWidth
     implicitHeight: Math.max(64, label.implicitHeight + 8)
     backgroundColor: Constants.QorvalynxTransparentBrush
-    pressedBackground: Constants.QorvalynxBlackF0Brush
-    pointerOverBackground: Constants.QorvalynxBlackF0Brush
+    pressedBackground: Constants.QorvalynxGray2Brush
+    pointerOverBackground: Constants.QorvalynxGray1Brush
     onClicked: if (command) command.Execute()
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: option && option.text ? option.text : ""
 
     contentItem: Item {
         implicitHeight: 64

@@ -20,6 +20,26 @@ DataTemplate {
         return EventTemplates.FavoritesButton_OnState2Tap(sender, root.vm)
     }
 
+    // What a screen reader says for the favourites button in each of its states.
+    function favoritesButtonName(state) {
+        var texts = root.vm ? root.vm.Strings : null
+        if (!texts)
+            return ""
+        if (state === ThreeStateButton.State2)
+            return texts.AccessibleFollowedMatchOptions
+        if (state === ThreeStateButton.State3)
+            return texts.AccessibleUnmuteMatch
+        return texts.AccessibleFollowMatch
+    }
+
+    function plain(value) { return value === undefined || value === null ? "" : String(value) }
+
+    // The row as a screen reader says it: the sides with their scores, then the status.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: root.vm ? EventTemplates.AccessibleRowName(plain(root.vm.HomeTeamName), plain(root.vm.HomeScore),
+                                                                 plain(root.vm.AwayTeamName), plain(root.vm.AwayScore),
+                                                                 plain(root.vm.UpperStatus), plain(root.vm.LowerStatus)) : ""
+
     Rectangle {
         anchors.fill: parent
         color: Constants.QorvalynxWhiteBrush
@@ -240,6 +260,8 @@ DataTemplate {
             state1Command: root.vm ? root.vm.FollowCommand : null
             state3Command: root.vm ? root.vm.UnmuteCommand : null
             onState2Tap: root.favoritesButton_OnState2Tap(favoritesButton)
+            Accessible.role: Accessible.Button
+            Accessible.name: root.favoritesButtonName(currentState)
         }
         WDLIcon {
             id: resultBadge

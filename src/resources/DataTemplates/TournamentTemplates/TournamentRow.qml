@@ -86,5 +86,7 @@ DataTemplate {
         addToFavoritesCommand: root.hasPin && root.vm ? root.vm.PinCommand : null
         removeFromFavoritesCommand: root.hasPin && root.vm ? root.vm.UnpinCommand : null
         isInFavorites: root.hasPin && root.vm ? root.vm.IsPinned : false
+        Accessible.role: Accessible.Button
+        Accessible.name: root.vm && root.vm.Strings ? (isInFavorites ? root.vm.Strings.AccessibleUnpinLeague : root.vm.Strings.AccessiblePinLeague) : ""
     }
 }
