@@ -328,6 +328,34 @@ TEST_F(EndpointTest, RankingRowsNameTeamsThatHaveTheirPages)
     EXPECT_EQ(rugbyTeam->Sport->Slug, u"rugby"_s);
 }
 
+TEST_F(EndpointTest, LastWeeksRanksOfATourAreRanksOfTheList)
+{
+    const auto atp = ReadList<CategoryRanking>(Get(u"/category/atp/ranking"_s).Body);
+    ASSERT_TRUE(atp && atp->size() > 3);
+    for (const auto& row : *atp) {
+        ASSERT_TRUE(row->RankingPrevious);
+        EXPECT_GE(*row->RankingPrevious, 1) << row->Ranking;
+    }
+}
+
+TEST_F(EndpointTest, ATeamsPerformanceCountsWinsUpAndLossesDown)
+{
+    // The performance chart draws a loss below its axis: a loss has points below zero, a win above.
+    const auto& world = Server().GetWorld();
+    const auto& tournament = world.Tournaments()[size_t(world.Categories()[size_t(world.CategoriesOf(0).front())].Tournaments.front())];
+    const int team = world.Teams()[size_t(tournament.Teams.front())].Id;
+    const auto list = ReadRecord<TeamPerformanceList>(Get(u"/team/%1/performance"_s.arg(team)).Body);
+    ASSERT_TRUE(list && list->size() >= 5);
+    for (const auto& match : *list) {
+        if (match->WinFlag == u"W"_s)
+            EXPECT_GT(match->Points, 0);
+        else if (match->WinFlag == u"L"_s)
+            EXPECT_LT(match->Points, 0);
+        else
+            EXPECT_NE(match->Points, 0);
+    }
+}
+
 TEST_F(EndpointTest, TheNextRaceOpensByItsIdAlsoOnceTheYearsRacesAreRun)
 {
     // Late in the year the next race is the first of the next season; its page reads it by id.

@@ -2,6 +2,8 @@
 // competition and its seasons, on to a team, one of its players and his ratings, and the rankings.
 #include "Journey.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -149,6 +151,75 @@ protected:
 
     // The competition's page has its season.
     bool WaitForSeason() { return WaitUntil([&] { return !ShownSeason().isEmpty(); }); }
+
+    // The sport chosen from the header's sport choice; the header then names it.
+    void ChooseSport(const QString& sport)
+    {
+        DismissNotices();
+        ClickStill(WaitFor(u"Choose sport"_s));
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(WaitUntil([&] {
+            for (QQuickItem* item : FindAll(sport))
+                if (NameOf(item) == sport && item->objectName() == u"SportRow"_s)
+                    row = item;
+            return row != nullptr;
+        })) << sport.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
+        QPointer<QQuickItem> chosen = row;
+        ClickStill(row);
+        ASSERT_TRUE(WaitUntil([&] { return !chosen || !IsShown(chosen); })) << "the sport choice stays open";
+        ASSERT_TRUE(WaitUntil([&] {
+            QQuickItem* choice = FindName(u"Choose sport"_s);
+            return choice && choice->property("text").toString() == sport;
+        })) << "the header does not name " << sport.toStdString();
+    }
+
+    // A ranking entry of the leagues tab opened; its page shows the title.
+    void OpenRanking(const QString& entry, const QString& title)
+    {
+        Click(u"Leagues"_s);
+        QQuickItem* row = WaitFor(entry);
+        ASSERT_NE(row, nullptr) << entry.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
+        ClickStill(row);
+        ASSERT_NE(WaitFor(title), nullptr) << title.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
+    }
+
+    static QRectF SceneRect(const QQuickItem* item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    // The texts of a row whose ink overlaps that of another text of the row (columns printed
+    // over each other); the texts' own widths, not their boxes, count.
+    QStringList OverlappingTexts(QQuickItem* row) const
+    {
+        QList<QPair<QString, QRectF>> inks;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            const QString text = TextOf(item);
+            if (!text.isEmpty() && IsShown(item)) {
+                QRectF box = SceneRect(item);
+                const qreal ink = item->property("contentWidth").toReal();
+                const int align = item->property("horizontalAlignment").toInt();
+                if (ink > 0 && ink < box.width()) {
+                    if (align & Qt::AlignRight)
+                        box.setLeft(box.right() - ink);
+                    else if (align & Qt::AlignHCenter)
+                        box = QRectF(box.center().x() - ink / 2, box.top(), ink, box.height());
+                    else
+                        box.setWidth(ink);
+                }
+                inks.append({text, box});
+            }
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(row);
+        QStringList overlapping;
+        for (int i = 0; i < inks.size(); ++i)
+            for (int j = i + 1; j < inks.size(); ++j)
+                if (inks[i].second.intersects(inks[j].second))
+                    overlapping << inks[i].first + u" / "_s + inks[j].first;
+        return overlapping;
+    }
 };
 
 // Journey 1: a league from the leagues tab: its name and season, the details (facts, title holder,
@@ -185,6 +256,18 @@ TEST_F(CompetitionJourney, ALeagueShowsItsSeasonTabsAndAnEarlierSeasonReloadsThe
     QQuickItem* pairing = ScrollTo(home + u" - "_s + away);
     ASSERT_NE(pairing, nullptr) << VisibleTexts().join(u" | ").toStdString();
     EXPECT_NE(Find(u"Featured match"_s), nullptr);
+    // The card's team buttons open the teams.
+    QQuickItem* homeButton = nullptr;
+    for (QQuickItem* item : FindAll(home))
+        if (item->objectName() == u"HomeTeamButton"_s)
+            homeButton = item;
+    ASSERT_NE(homeButton, nullptr) << "the featured match's home side has no button";
+    ClickStill(homeButton);
+    JOURNEY_WAIT_FOR(teamFollow, u"FOLLOW"_s);
+    EXPECT_NE(WaitFor(u"Last matches"_s), nullptr);
+    ASSERT_TRUE(GoBackTo(u"Featured match"_s));
+    pairing = ScrollTo(home + u" - "_s + away);
+    ASSERT_NE(pairing, nullptr) << VisibleTexts().join(u" | ").toStdString();
     ClickStill(pairing);
     JOURNEY_WAIT_FOR(lineups, u"Line-ups"_s);
     EXPECT_NE(Find(home), nullptr);
@@ -217,6 +300,12 @@ TEST_F(CompetitionJourney, ALeagueShowsItsSeasonTabsAndAnEarlierSeasonReloadsThe
     const QString leader = JsonText(standings[0]["tableRows"][0]["team"]["shortName"]);
     JOURNEY_WAIT_FOR(leaderRow, leader);
     WaitStill(leaderRow);
+    // The table's columns stand apart, in the header and in the rows.
+    QQuickItem* goalsHeader = WaitFor(u"Goals"_s);
+    ASSERT_NE(goalsHeader, nullptr);
+    EXPECT_EQ(OverlappingTexts(RowOf(goalsHeader) ? RowOf(goalsHeader) : goalsHeader->parentItem()->parentItem()), QStringList());
+    EXPECT_EQ(OverlappingTexts(RowOf(leaderRow)), QStringList());
+    // The places of promotion have their colour; the legend tells what the colours mean.
     EXPECT_NE(ScrollTo(u"Colours show the promotion, qualification and relegation places."_s, Match::Exact, ListOf(leaderRow)), nullptr)
         << VisibleTexts().join(u" | ").toStdString();
 
@@ -226,11 +315,25 @@ TEST_F(CompetitionJourney, ALeagueShowsItsSeasonTabsAndAnEarlierSeasonReloadsThe
     JOURNEY_WAIT_FOR(goals, u"Goals"_s);
     EXPECT_NE(WaitFor(JsonText(top[0]["topPlayers"][0]["player"]["name"])), nullptr);
 
+    // The page's share command puts the competition on the clipboard and says so.
+    QGuiApplication::clipboard()->clear();
+    ClickStill(FindName(u"Share"_s));
+    EXPECT_NE(WaitFor(u"Copied to the clipboard"_s), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(name)) << QGuiApplication::clipboard()->text().toStdString();
+
     // An earlier season: the choice closes, the page shows it and every tab holds its data.
     const QString earlier = JsonText(seasons[1]["name"]);
     const QString earlierId = IdOf(seasons[1]["id"]);
     ClickStill(FindName(u"Choose season"_s));
     JOURNEY_WAIT_FOR(earlierRow, earlier);
+    // Every season name shows whole, inside the window.
+    EXPECT_GE(SceneRect(earlierRow).width(), earlierRow->property("implicitWidth").toReal() - 0.5);
+    for (QQuickItem* up = earlierRow; up; up = up->parentItem())
+        if (up->objectName() == u"SeasonListView"_s) {
+            EXPECT_GE(SceneRect(up).left(), 0);
+            EXPECT_LE(SceneRect(up).right(), Window()->width());
+            EXPECT_LE(SceneRect(earlierRow).right(), SceneRect(up).right()) << "the season name is cut off";
+        }
     ClickStill(earlierRow);
     ASSERT_TRUE(WaitUntil([&] { return ShownSeason().startsWith(earlier); })) << ShownSeason().toStdString();
     EXPECT_TRUE(WaitGone(current)) << "the choice stays open";
@@ -334,6 +437,10 @@ TEST_F(CompetitionJourney, ATeamFromTheStandingsShowsItsDetailsMatchesSquadAndSt
     ASSERT_NE(own, nullptr);
     WaitStill(own);
     EXPECT_TRUE(TextsIn(RowOf(own)).contains(JsonText(row["position"]))) << TextsIn(RowOf(own)).join(u" | ").toStdString();
+    // The team's own row is marked, and only that one.
+    const auto marks = FindAll(u"Marked team"_s);
+    ASSERT_EQ(marks.size(), 1) << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_EQ(RowOf(marks[0]), RowOf(own));
 }
 
 // Journey 4: a player from the squad: his facts and market value, his transfers, his statistics
@@ -475,6 +582,149 @@ TEST_F(CompetitionJourney, FootballRankingsShowRankMovementAndPointsAndOpenTheir
     ClickStill(row);
     ASSERT_TRUE(WaitForSeason());
     EXPECT_GE(FindAll(competition).size(), 1);
+}
+
+// Journey 5 (tennis and rugby): with the sport chosen in the header, its leagues tab offers its
+// rankings; each row shows the rank, the movement and the points, and opens the player or side.
+TEST_F(CompetitionJourney, TennisAndRugbyRankingsFromTheirLeaguesTabsShowRowsThatOpenTheirPlayerOrSide)
+{
+    ChooseSport(u"Tennis"_s);
+    OpenRanking(u"ATP"_s, u"ATP rankings"_s);
+    const Json atp = ServiceGet(u"/category/atp/ranking"_s);
+    ASSERT_TRUE(atp.is_array() && atp.size() > 3);
+    EXPECT_NE(WaitFor(u"Last updated"_s, Match::StartsWith), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        const QString player = JsonText(atp[i]["team"]["fullName"]).isEmpty() ? JsonText(atp[i]["team"]["name"])
+                                                                                : JsonText(atp[i]["team"]["fullName"]);
+        QQuickItem* name = WaitFor(player);
+        ASSERT_NE(name, nullptr) << player.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
+        const QStringList texts = TextsIn(RowOf(name));
+        EXPECT_TRUE(texts.contains(QString::number(atp[i]["ranking"].get<int>())) || texts.contains(QString::number(i + 1) + u'.'))
+            << texts.join(u" | ").toStdString();
+        EXPECT_TRUE(texts.contains(QString::number(atp[i]["points"].get<int>()))) << texts.join(u" | ").toStdString();
+        const int moved = atp[i]["rankingPrevious"].get<int>() - atp[i]["ranking"].get<int>();
+        if (moved != 0) {
+            EXPECT_TRUE(texts.contains(moved > 0 ? u"\u25B2"_s : u"\u25BC"_s)) << texts.join(u" | ").toStdString();
+            EXPECT_TRUE(texts.contains(QString::number(std::abs(moved)))) << texts.join(u" | ").toStdString();
+        }
+        EXPECT_TRUE(texts.contains(JsonText(atp[i]["team"]["country"]))) << texts.join(u" | ").toStdString();
+    }
+    const QString first = JsonText(atp[0]["team"]["fullName"]).isEmpty() ? JsonText(atp[0]["team"]["name"])
+                                                                           : JsonText(atp[0]["team"]["fullName"]);
+    ClickStill(WaitFor(first));
+    JOURNEY_WAIT_FOR(follow, u"FOLLOW"_s);
+    EXPECT_NE(WaitFor(JsonText(atp[0]["team"]["name"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    WaitStill(follow);
+    ASSERT_TRUE(GoBackTo(u"ATP rankings"_s));
+    ASSERT_TRUE(GoBackTo(u"ATP"_s));
+
+    ChooseSport(u"Rugby"_s);
+    OpenRanking(u"Rugby union"_s, u"Rugby union ranking"_s);
+    const Json union_ = ServiceGet(u"/list/rugby-union-ranking"_s);
+    ASSERT_TRUE(union_.is_array() && union_.size() > 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString side = JsonText(union_[i]["country"]);
+        QQuickItem* name = WaitFor(side);
+        ASSERT_NE(name, nullptr) << side.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
+        const QStringList texts = TextsIn(RowOf(name));
+        EXPECT_TRUE(texts.contains(QString::number(i + 1)) || texts.contains(QString::number(i + 1) + u'.')) << texts.join(u" | ").toStdString();
+        const double points = union_[i]["points"].get<double>();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+            bool ok = false;
+            const double shown = QLocale().toDouble(t, &ok);
+            return ok && std::abs(shown - points) < 0.01;
+        })) << points << ": " << texts.join(u" | ").toStdString();
+        const int moved = union_[i]["rankingPrevious"].get<int>() - union_[i]["ranking"].get<int>();
+        if (moved != 0)
+            EXPECT_TRUE(texts.contains(moved > 0 ? u"\u25B2"_s : u"\u25BC"_s)) << texts.join(u" | ").toStdString();
+    }
+    ClickStill(WaitFor(JsonText(union_[0]["country"])));
+    JOURNEY_WAIT_FOR(sideFollow, u"FOLLOW"_s);
+    EXPECT_NE(WaitFor(JsonText(union_[0]["team"]["name"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
+}
+
+// Journey 6: motor racing. The race tab shows the next race weekend and opens its page (schedule,
+// facts, results by session); the season tab lists the standings entries and the races, an
+// entry opens the standings of the season, a past race its results; an earlier season reloads it.
+TEST_F(CompetitionJourney, MotorRacingShowsTheNextRaceTheSeasonItsStandingsAndRaceResults)
+{
+    ChooseSport(u"Formula 1"_s);
+    const Json next = ServiceGet(u"/formula/race/next"_s);
+    ASSERT_TRUE(next.is_object());
+    const QString nextName = JsonText(next["name"]);
+
+    // The race tab: the next race, its circuit and where the weekend stands.
+    JOURNEY_WAIT_FOR(nextRace, nextName);
+    EXPECT_NE(WaitFor(JsonText(next["circuitName"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    ClickStill(nextRace);
+    // Its page: the weekend's schedule by session and the circuit's facts.
+    JOURNEY_WAIT_FOR(schedule, u"Schedule"_s);
+    for (const QString& session : {u"Practice 1"_s, u"Qualifying 1"_s, u"Race"_s})
+        EXPECT_NE(ScrollTo(session), nullptr) << session.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_NE(ScrollTo(u"Circuit length"_s), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_NE(ScrollTo(u"Lap record"_s), nullptr);
+    ASSERT_TRUE(GoBackTo(nextName));
+
+    // The season tab: the standings entries, the races with the winners of those run.
+    ClickStill(u"Season"_s);
+    const Json seasons = ServiceGet(u"/formula/seasons"_s);
+    ASSERT_TRUE(seasons.is_array() && seasons.size() >= 2);
+    const int year = seasons[0].get<int>();
+    const Json races = ServiceGet(u"/formula/season/%1/races"_s.arg(year));
+    ASSERT_TRUE(races.is_array() && !races.empty());
+    JOURNEY_WAIT_FOR(drivers, u"Drivers"_s);
+    EXPECT_NE(WaitFor(u"Teams"_s), nullptr);
+    EXPECT_NE(WaitFor(JsonText(races[0]["name"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    const bool firstRun = !JsonText(races[0]["winner"]).isEmpty();
+
+    // The drivers' standings of the season.
+    const Json ranking = ServiceGet(u"/formula/ranking/%1"_s.arg(year));
+    ClickStill(drivers);
+    const QString leader = JsonText(ranking["drivers"][0]["driver"]["name"]);
+    JOURNEY_WAIT_FOR(leaderName, leader);
+    const QStringList leaderRow = TextsIn(RowOf(leaderName));
+    EXPECT_TRUE(leaderRow.contains(QString::number(ranking["drivers"][0]["points"].get<int>()))) << leaderRow.join(u" | ").toStdString();
+    EXPECT_TRUE(leaderRow.contains(JsonText(ranking["drivers"][0]["team"]["name"]))) << leaderRow.join(u" | ").toStdString();
+    ASSERT_TRUE(GoBackTo(u"Drivers"_s));
+
+    // A race already run: its page's results, session by session, in their rows.
+    if (firstRun) {
+        QQuickItem* race = ScrollTo(JsonText(races[0]["name"]));
+        ASSERT_NE(race, nullptr);
+        EXPECT_TRUE(TextsIn(RowOf(race)).contains(JsonText(races[0]["winner"]))) << TextsIn(RowOf(race)).join(u" | ").toStdString();
+        ClickStill(race);
+        JOURNEY_WAIT_FOR(results, u"Results"_s);
+        ClickStill(results);
+        const Json raceDetails = ServiceGet(u"/formula/race/"_s + IdOf(races[0]["id"]));
+        const Json winner = raceDetails["race"]["drivers"][0];
+        JOURNEY_WAIT_FOR(winnerName, JsonText(winner["driver"]["name"]));
+        const QStringList row = TextsIn(RowOf(winnerName));
+        EXPECT_TRUE(row.contains(JsonText(winner["duration"]))) << row.join(u" | ").toStdString();
+        EXPECT_TRUE(row.contains(QString::number(winner["laps"].get<int>()))) << row.join(u" | ").toStdString();
+        for (const QString& column : {u"Pos"_s, u"Driver"_s, u"Grid"_s, u"Pits"_s, u"Laps"_s, u"Time"_s})
+            EXPECT_NE(Find(column), nullptr) << column.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
+        ASSERT_TRUE(GoBackTo(u"Drivers"_s));
+    }
+
+    // An earlier season: its races and its standings.
+    const int earlier = seasons[1].get<int>();
+    ClickStill(FindName(u"Choose season"_s));
+    JOURNEY_WAIT_FOR(earlierRow, QString::number(earlier));
+    ClickStill(earlierRow);
+    ASSERT_TRUE(WaitUntil([&] {
+        QQuickItem* choice = FindName(u"Choose season"_s);
+        return choice && choice->property("text").toString().startsWith(QString::number(earlier));
+    }));
+    const Json earlierRaces = ServiceGet(u"/formula/season/%1/races"_s.arg(earlier));
+    const QString lastRace = JsonText(earlierRaces[int(earlierRaces.size()) - 1]["name"]);
+    QQuickItem* last = ScrollTo(lastRace);
+    ASSERT_NE(last, nullptr) << lastRace.toStdString();
+    EXPECT_TRUE(TextsIn(RowOf(last)).contains(JsonText(earlierRaces[int(earlierRaces.size()) - 1]["winner"])));
+    ClickStill(ScrollTo(u"Teams"_s));
+    const Json earlierRanking = ServiceGet(u"/formula/ranking/%1"_s.arg(earlier));
+    JOURNEY_WAIT_FOR(champion, JsonText(earlierRanking["teams"][0]["team"]["name"]));
+    EXPECT_TRUE(TextsIn(RowOf(champion)).contains(QString::number(earlierRanking["teams"][0]["points"].get<int>())))
+        << TextsIn(RowOf(champion)).join(u" | ").toStdString();
 }
 
 } // namespace Qorvalynx::Journeys

@@ -338,7 +338,8 @@ void AddCompetitionEndpoints(SampleServer& server)
                 item->Team->Flag = person.Flag;
                 item->Category = category;
                 item->Ranking = int(i) + 1;
-                item->RankingPrevious = int(i) + 1 + int(Hash({uint64_t(players[i]), uint64_t(r.Now / 604800)}) % 5) - 2;
+                // A rank of last week: never above the top of the list.
+                item->RankingPrevious = std::max(1, int(i) + 1 + int(Hash({uint64_t(players[i]), uint64_t(r.Now / 604800)}) % 5) - 2);
                 item->Points = world.Teams()[size_t(players[i])].Strength * 97;
                 item->Tournaments = 12 + int(i % 9);
                 item->UpdatedAtTimestamp = r.Now / 604800 * 604800;

@@ -22,6 +22,8 @@ Item {
 
     Rectangle {
         objectName: "HomeTeamMarker"
+        Accessible.role: Accessible.Indicator
+        Accessible.name: root.item && root.item.Strings ? root.item.Strings.StandingsMarkedTeam : ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxGreenCBrush
@@ -29,6 +31,8 @@ Item {
     }
     Rectangle {
         objectName: "AwayTeamMarker"
+        Accessible.role: Accessible.Indicator
+        Accessible.name: root.item && root.item.Strings ? root.item.Strings.StandingsMarkedTeam : ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxBlueCBrush
