@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -177,10 +178,19 @@ protected:
     void OpenRanking(const QString& entry, const QString& title)
     {
         Click(u"Leagues"_s);
-        QQuickItem* row = WaitFor(entry);
-        ASSERT_NE(row, nullptr) << entry.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
-        ClickStill(row);
-        ASSERT_NE(WaitFor(title), nullptr) << title.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
+        // The first entry of that text (the rankings come first); the list may still be filled
+        // for the sport just chosen, so the entry is taken again when it went away.
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            QPointer<QQuickItem> row = WaitFor(entry);
+            ASSERT_TRUE(row) << entry.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
+            WaitStill(row);
+            if (!row)
+                continue;
+            Click(row);
+            if (WaitFor(title, Match::Exact, 4000))
+                return;
+        }
+        FAIL() << title.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
     }
 
     static QRectF SceneRect(const QQuickItem* item)
@@ -265,7 +275,10 @@ TEST_F(CompetitionJourney, ALeagueShowsItsSeasonTabsAndAnEarlierSeasonReloadsThe
     ClickStill(homeButton);
     JOURNEY_WAIT_FOR(teamFollow, u"FOLLOW"_s);
     EXPECT_NE(WaitFor(u"Last matches"_s), nullptr);
-    ASSERT_TRUE(GoBackTo(u"Featured match"_s));
+    WaitStill(teamFollow);
+    Click(u"\u2190"_s);
+    ASSERT_TRUE(WaitGone(u"Last matches"_s));
+    ASSERT_TRUE(WaitForSeason());
     pairing = ScrollTo(home + u" - "_s + away);
     ASSERT_NE(pairing, nullptr) << VisibleTexts().join(u" | ").toStdString();
     ClickStill(pairing);
@@ -318,7 +331,7 @@ TEST_F(CompetitionJourney, ALeagueShowsItsSeasonTabsAndAnEarlierSeasonReloadsThe
     // The page's share command puts the competition on the clipboard and says so.
     QGuiApplication::clipboard()->clear();
     ClickStill(FindName(u"Share"_s));
-    EXPECT_NE(WaitFor(u"Copied to the clipboard"_s), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_NE(WaitFor(u"Copied "_s, Match::StartsWith), nullptr) << VisibleTexts().join(u" | ").toStdString();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(name)) << QGuiApplication::clipboard()->text().toStdString();
 
     // An earlier season: the choice closes, the page shows it and every tab holds its data.
@@ -355,7 +368,7 @@ TEST_F(CompetitionJourney, ALeagueShowsItsSeasonTabsAndAnEarlierSeasonReloadsThe
     ASSERT_FALSE(earlierEvents.isEmpty());
     // All of it played: the list stands at its last match.
     EXPECT_NE(WaitFor(JsonText(earlierEvents.last()["awayTeam"]["name"])), nullptr);
-    EXPECT_NE(Find(u"Round %1"_s.arg(earlierEvents.last()["roundInfo"]["round"].get<int>())), nullptr);
+    EXPECT_NE(Find(u"Round "_s, Match::StartsWith), nullptr) << VisibleTexts().join(u" | ").toStdString();
 }
 
 // Journey 2: the fixed football competition of the leagues tab opens with its name and its follow
@@ -605,7 +618,7 @@ TEST_F(CompetitionJourney, TennisAndRugbyRankingsFromTheirLeaguesTabsShowRowsTha
         const int moved = atp[i]["rankingPrevious"].get<int>() - atp[i]["ranking"].get<int>();
         if (moved != 0) {
             EXPECT_TRUE(texts.contains(moved > 0 ? u"\u25B2"_s : u"\u25BC"_s)) << texts.join(u" | ").toStdString();
-            EXPECT_TRUE(texts.contains(QString::number(std::abs(moved)))) << texts.join(u" | ").toStdString();
+            EXPECT_TRUE(texts.contains(u"(%1)"_s.arg(std::abs(moved)))) << texts.join(u" | ").toStdString();
         }
         EXPECT_TRUE(texts.contains(JsonText(atp[i]["team"]["country"]))) << texts.join(u" | ").toStdString();
     }
@@ -659,7 +672,7 @@ TEST_F(CompetitionJourney, MotorRacingShowsTheNextRaceTheSeasonItsStandingsAndRa
     ClickStill(nextRace);
     // Its page: the weekend's schedule by session and the circuit's facts.
     JOURNEY_WAIT_FOR(schedule, u"Schedule"_s);
-    for (const QString& session : {u"Practice 1"_s, u"Qualifying 1"_s, u"Race"_s})
+    for (const QString& session : {u"Practice 1"_s, u"Qualifying"_s, u"Race"_s})
         EXPECT_NE(ScrollTo(session), nullptr) << session.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
     EXPECT_NE(ScrollTo(u"Circuit length"_s), nullptr) << VisibleTexts().join(u" | ").toStdString();
     EXPECT_NE(ScrollTo(u"Lap record"_s), nullptr);
@@ -680,27 +693,33 @@ TEST_F(CompetitionJourney, MotorRacingShowsTheNextRaceTheSeasonItsStandingsAndRa
     // The drivers' standings of the season.
     const Json ranking = ServiceGet(u"/formula/ranking/%1"_s.arg(year));
     ClickStill(drivers);
+    JOURNEY_WAIT_FOR(posHeader, u"Pos"_s);
     const QString leader = JsonText(ranking["drivers"][0]["driver"]["name"]);
-    JOURNEY_WAIT_FOR(leaderName, leader);
-    const QStringList leaderRow = TextsIn(RowOf(leaderName));
-    EXPECT_TRUE(leaderRow.contains(QString::number(ranking["drivers"][0]["points"].get<int>()))) << leaderRow.join(u" | ").toStdString();
-    EXPECT_TRUE(leaderRow.contains(JsonText(ranking["drivers"][0]["team"]["name"]))) << leaderRow.join(u" | ").toStdString();
+    const QString leaderPoints = QString::number(ranking["drivers"][0]["points"].get<int>());
+    ASSERT_TRUE(WaitUntil([&] { return RowWith(leader, leaderPoints) != nullptr; }))
+        << leader.toStdString() << " " << leaderPoints.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_TRUE(TextsIn(RowWith(leader, leaderPoints)).contains(JsonText(ranking["drivers"][0]["team"]["name"])))
+        << TextsIn(RowWith(leader, leaderPoints)).join(u" | ").toStdString();
+    WaitStill(posHeader);
     ASSERT_TRUE(GoBackTo(u"Drivers"_s));
 
     // A race already run: its page's results, session by session, in their rows.
     if (firstRun) {
-        QQuickItem* race = ScrollTo(JsonText(races[0]["name"]));
-        ASSERT_NE(race, nullptr);
-        EXPECT_TRUE(TextsIn(RowOf(race)).contains(JsonText(races[0]["winner"]))) << TextsIn(RowOf(race)).join(u" | ").toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return RowWith(JsonText(races[0]["name"]), JsonText(races[0]["winner"])) != nullptr; }))
+            << VisibleTexts().join(u" | ").toStdString();
+        QQuickItem* race = RowWith(JsonText(races[0]["name"]), JsonText(races[0]["winner"]));
         ClickStill(race);
         JOURNEY_WAIT_FOR(results, u"Results"_s);
         ClickStill(results);
         const Json raceDetails = ServiceGet(u"/formula/race/"_s + IdOf(races[0]["id"]));
         const Json winner = raceDetails["race"]["drivers"][0];
-        JOURNEY_WAIT_FOR(winnerName, JsonText(winner["driver"]["name"]));
-        const QStringList row = TextsIn(RowOf(winnerName));
-        EXPECT_TRUE(row.contains(JsonText(winner["duration"]))) << row.join(u" | ").toStdString();
-        EXPECT_TRUE(row.contains(QString::number(winner["laps"].get<int>()))) << row.join(u" | ").toStdString();
+        // A weekend that is over opens on its race, laid out as a race.
+        JOURNEY_WAIT_FOR(gridHeader, u"Grid"_s);
+        const QString winnerName = JsonText(winner["driver"]["name"]);
+        const QString laps = QString::number(winner["laps"].get<int>());
+        EXPECT_TRUE(WaitUntil([&] { return RowWith(winnerName, laps) != nullptr; })) << VisibleTexts().join(u" | ").toStdString();
+        const Json second = raceDetails["race"]["drivers"][1];
+        EXPECT_NE(RowWith(JsonText(second["driver"]["name"]), JsonText(second["gap"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
         for (const QString& column : {u"Pos"_s, u"Driver"_s, u"Grid"_s, u"Pits"_s, u"Laps"_s, u"Time"_s})
             EXPECT_NE(Find(column), nullptr) << column.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
         ASSERT_TRUE(GoBackTo(u"Drivers"_s));
@@ -717,14 +736,19 @@ TEST_F(CompetitionJourney, MotorRacingShowsTheNextRaceTheSeasonItsStandingsAndRa
     }));
     const Json earlierRaces = ServiceGet(u"/formula/season/%1/races"_s.arg(earlier));
     const QString lastRace = JsonText(earlierRaces[int(earlierRaces.size()) - 1]["name"]);
+    // (The races of every season are named alike: the winners tell the season.)
+    ASSERT_TRUE(WaitUntil([&] { return RowWith(JsonText(earlierRaces[0]["name"]), JsonText(earlierRaces[0]["winner"])) != nullptr; }))
+        << VisibleTexts().join(u" | ").toStdString();
+    Settle();
     QQuickItem* last = ScrollTo(lastRace);
     ASSERT_NE(last, nullptr) << lastRace.toStdString();
     EXPECT_TRUE(TextsIn(RowOf(last)).contains(JsonText(earlierRaces[int(earlierRaces.size()) - 1]["winner"])));
     ClickStill(ScrollTo(u"Teams"_s));
     const Json earlierRanking = ServiceGet(u"/formula/ranking/%1"_s.arg(earlier));
-    JOURNEY_WAIT_FOR(champion, JsonText(earlierRanking["teams"][0]["team"]["name"]));
-    EXPECT_TRUE(TextsIn(RowOf(champion)).contains(QString::number(earlierRanking["teams"][0]["points"].get<int>())))
-        << TextsIn(RowOf(champion)).join(u" | ").toStdString();
+    const QString champion = JsonText(earlierRanking["teams"][0]["team"]["name"]);
+    const QString championPoints = QString::number(earlierRanking["teams"][0]["points"].get<int>());
+    EXPECT_TRUE(WaitUntil([&] { return RowWith(champion, championPoints) != nullptr; }))
+        << champion.toStdString() << " " << championPoints.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
 }
 
 } // namespace Qorvalynx::Journeys

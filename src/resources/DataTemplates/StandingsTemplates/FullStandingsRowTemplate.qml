@@ -19,6 +19,8 @@ Item {
 
     Rectangle {
         objectName: "HomeTeamMarker"
+        Accessible.role: Accessible.Indicator
+        Accessible.name: root.item && root.item.Strings ? root.item.Strings.StandingsMarkedTeam : ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxGreenCBrush
@@ -26,6 +28,8 @@ Item {
     }
     Rectangle {
         objectName: "AwayTeamMarker"
+        Accessible.role: Accessible.Indicator
+        Accessible.name: root.item && root.item.Strings ? root.item.Strings.StandingsMarkedTeam : ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxBlueCBrush
