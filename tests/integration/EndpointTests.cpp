@@ -6,6 +6,7 @@
 
 #include "api/json/JsonRecord.h"
 #include "api/model/Category.h"
+#include "api/model/CategoryRanking.h"
 #include "api/model/CategoryRankingList.h"
 #include "api/model/CategoryTournaments.h"
 #include "api/model/CricketInning.h"
@@ -38,6 +39,7 @@
 #include "api/model/SportTeamList.h"
 #include "api/model/Team.h"
 #include "api/model/TeamLastNext.h"
+#include "api/model/TeamPerformance.h"
 #include "api/model/TeamPerformanceList.h"
 #include "api/model/TeamTournament.h"
 #include "api/model/TennisStatistics.h"
@@ -334,7 +336,7 @@ TEST_F(EndpointTest, LastWeeksRanksOfATourAreRanksOfTheList)
     ASSERT_TRUE(atp && atp->size() > 3);
     for (const auto& row : *atp) {
         ASSERT_TRUE(row->RankingPrevious);
-        EXPECT_GE(*row->RankingPrevious, 1) << row->Ranking;
+        EXPECT_GE(*row->RankingPrevious, 1) << row->Ranking.value_or(0);
     }
 }
 

@@ -719,9 +719,10 @@ TEST_F(CompetitionJourney, MotorRacingShowsTheNextRaceTheSeasonItsStandingsAndRa
         const QString laps = QString::number(winner["laps"].get<int>());
         EXPECT_TRUE(WaitUntil([&] { return RowWith(winnerName, laps) != nullptr; })) << VisibleTexts().join(u" | ").toStdString();
         const Json second = raceDetails["race"]["drivers"][1];
-        EXPECT_NE(RowWith(JsonText(second["driver"]["name"]), JsonText(second["gap"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
+        EXPECT_TRUE(WaitUntil([&] { return RowWith(JsonText(second["driver"]["name"]), JsonText(second["gap"])) != nullptr; }))
+            << VisibleTexts().join(u" | ").toStdString();
         for (const QString& column : {u"Pos"_s, u"Driver"_s, u"Grid"_s, u"Pits"_s, u"Laps"_s, u"Time"_s})
-            EXPECT_NE(Find(column), nullptr) << column.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
+            EXPECT_NE(WaitFor(column), nullptr) << column.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
         ASSERT_TRUE(GoBackTo(u"Drivers"_s));
     }
 
