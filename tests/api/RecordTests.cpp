@@ -7,6 +7,7 @@
 #include "api/model/EventDetails.h"
 #include "api/model/EventGroup.h"
 #include "api/model/EventList.h"
+#include "api/model/PlayerRating.h"
 #include "api/model/Incident.h"
 #include "api/model/InningScore.h"
 #include "api/model/LiveChanges.h"
@@ -255,6 +256,23 @@ TEST(EventLists, FlatListCarriesGroupContext)
 
     EXPECT_TRUE(Stream<EventList>(R"({"rows": 0})")->ToFlatList().isEmpty());
     EXPECT_EQ(Stream<EventList>(R"({"x": 0})"), nullptr);
+}
+
+TEST(EventLists, FlatListGivesAPlayersRatingItsMatch)
+{
+    auto list = Stream<EventList>(R"({"sport": {"slug": "football"}, "tournaments": [
+        {"tournament": {"id": 1}, "category": {"id": 10}, "season": {"id": 100},
+         "events": [{"id": 31, "startTimestamp": 1700000000, "homeTeam": {"id": 1}, "awayTeam": {"id": 2},
+                     "playerMatchInfo": {"rating": "7.4", "playedAt": 2}},
+                    {"id": 32, "startTimestamp": 1700090000, "homeTeam": {"id": 3}, "awayTeam": {"id": 4}}]}]})");
+    ASSERT_NE(list, nullptr);
+    const auto flat = list->ToFlatList();
+    ASSERT_EQ(flat.size(), 2);
+    ASSERT_NE(flat[0]->PlayerMatchInfo, nullptr);
+    EXPECT_EQ(flat[0]->PlayerMatchInfo->EventId, 31);
+    EXPECT_EQ(flat[0]->PlayerMatchInfo->StartTimestamp, 1700000000);
+    EXPECT_EQ(flat[0]->PlayerMatchInfo->Rating, u"7.4"_s);
+    EXPECT_EQ(flat[1]->PlayerMatchInfo, nullptr);
 }
 
 TEST(EventLists, ListRecords)

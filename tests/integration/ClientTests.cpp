@@ -77,7 +77,8 @@ protected:
         name = u"atp"_s;
         tournamentId = QString::number(tournament.Id);
         uniqueId = QString::number(tournament.UniqueId);
-        seasonId = QString::number(SampleService::World::SeasonId(tournament.UniqueId, 2026));
+        seasonId = QString::number(SampleService::World::SeasonId(
+            tournament.UniqueId, Server().GetRecords().CurrentSeason(world.TournamentIndex(tournament.Id), Now())));
         cupId = u"1"_s;
         year = u"2026"_s;
         playerId = QString::number(world.Teams()[size_t(team)].Id * 50 + 9);

@@ -6,6 +6,7 @@
 
 #include "api/json/JsonRecord.h"
 #include "api/model/Category.h"
+#include "api/model/CategoryRanking.h"
 #include "api/model/CategoryRankingList.h"
 #include "api/model/CategoryTournaments.h"
 #include "api/model/CricketInning.h"
@@ -17,6 +18,7 @@
 #include "api/model/EventPlayerStatistics.h"
 #include "api/model/EventStatistics.h"
 #include "api/model/EventList.h"
+#include "api/model/FifaRankingItem.h"
 #include "api/model/FifaRankingList.h"
 #include "api/model/FootballStatistics.h"
 #include "api/model/FormulaRace.h"
@@ -33,9 +35,11 @@
 #include "api/model/SearchComplete.h"
 #include "api/model/Season.h"
 #include "api/model/SeasonGoalScorers.h"
+#include "api/model/Sport.h"
 #include "api/model/SportTeamList.h"
 #include "api/model/Team.h"
 #include "api/model/TeamLastNext.h"
+#include "api/model/TeamPerformance.h"
 #include "api/model/TeamPerformanceList.h"
 #include "api/model/TeamTournament.h"
 #include "api/model/TennisStatistics.h"
@@ -49,6 +53,8 @@
 #include "api/model/UniqueTournament.h"
 #include "api/model/UniqueTournamentInfo.h"
 #include "api/model/UniqueTournamentList.h"
+
+#include <QSet>
 
 #include <functional>
 
@@ -130,7 +136,8 @@ TEST_F(EndpointTest, EveryGetEndpointAnswersARecordOfItsShape)
     const QString team = QString::number(world.Teams()[size_t(teamIndex)].Id);
     const QString t = QString::number(tournament.Id);
     const QString u = QString::number(tournament.UniqueId);
-    const QString season = QString::number(SampleService::World::SeasonId(tournament.UniqueId, 2026));
+    const QString season = QString::number(SampleService::World::SeasonId(
+        tournament.UniqueId, Server().GetRecords().CurrentSeason(world.TournamentIndex(tournament.Id), Now())));
     const QString player = QString::number(world.Teams()[size_t(teamIndex)].Id * 50 + 9);
     const QString c = QString::number(world.Categories()[size_t(category)].Id);
     const QString tennisCategory = QString::number(world.Categories()[size_t(world.CategoriesOf(1).front())].Id);
@@ -243,34 +250,125 @@ TEST_F(EndpointTest, EveryGetEndpointAnswersARecordOfItsShape)
 TEST_F(EndpointTest, StandingsAgreeWithTheFinishedMatchesOfTheSeason)
 {
     const auto& world = Server().GetWorld();
+    const int index = world.Categories()[size_t(world.CategoriesOf(0).front())].Tournaments.front();
+    const auto& tournament = world.Tournaments()[size_t(index)];
+    const int teams = int(tournament.Teams.size());
+    const int current = Server().GetRecords().CurrentSeason(index, Now());
+    // The season just finished: every side has met every other side twice, once at home.
+    for (const int number : {current - 1, current}) {
+        SCOPED_TRACE(number);
+        const QString season = QString::number(SampleService::World::SeasonId(tournament.UniqueId, number));
+        const auto tables = ReadList<TournamentTable>(
+            Get(u"/unique-tournament/%1/season/%2/standings"_s.arg(tournament.UniqueId).arg(season)).Body);
+        ASSERT_TRUE(tables && tables->size() == 1);
+        const auto& rows = *tables->front()->TableRows;
+        ASSERT_EQ(rows.size(), qsizetype(teams));
+        int played = 0;
+        int previous = 1 << 30;
+        for (const auto& row : rows) {
+            const int matches = row->TotalFields->Value(u"matchesTotal"_s).toInt();
+            EXPECT_LE(matches, 2 * (teams - 1));
+            played += matches;
+            const int points = row->Points.toInt();
+            EXPECT_LE(points, previous);
+            previous = points;
+            const int won = row->TotalFields->Value(u"winTotal"_s).toInt();
+            const int drawn = row->TotalFields->Value(u"drawTotal"_s).toInt();
+            EXPECT_EQ(points, won * 3 + drawn);
+        }
+        // Every finished match of the season so far counts once for each side.
+        int finished = 0;
+        const auto [first, last] = Server().GetSchedule().SeasonDays(index, number);
+        const auto matches = Server().GetSchedule().TournamentMatches(index, first, last);
+        QSet<QPair<int, int>> meetings;
+        for (const auto& m : matches) {
+            meetings.insert({m.Home, m.Away});
+            if (m.Fate == SampleService::MatchFate::Played && SampleService::MatchState(world, m).End() <= Now())
+                ++finished;
+        }
+        EXPECT_EQ(matches.size(), qsizetype(teams * (teams - 1)));
+        EXPECT_EQ(meetings.size(), qsizetype(teams * (teams - 1)));
+        EXPECT_GT(finished, 0);
+        EXPECT_EQ(played, finished * 2);
+        // The season's events are all its rounds.
+        const auto events = ReadRecord<EventList>(
+            Get(u"/unique-tournament/%1/season/%2/events"_s.arg(tournament.UniqueId).arg(season)).Body);
+        ASSERT_TRUE(events);
+        EXPECT_EQ(events->ToFlatList().size(), qsizetype(teams * (teams - 1)));
+    }
+}
+
+TEST_F(EndpointTest, TheFixedFootballCompetitionIsKnownByItsId)
+{
+    // The leagues list opens this competition by its id alone; the service completes it.
+    const auto tournament = ReadRecord<Tournament>(Get(u"/tournament/2137/info"_s).Body);
+    ASSERT_TRUE(tournament);
+    EXPECT_EQ(tournament->Id, 2137);
+    EXPECT_EQ(tournament->UniqueId, SampleService::World::FixedUniqueTournamentId);
+    EXPECT_FALSE(tournament->Name.isEmpty());
+    ASSERT_TRUE(tournament->Category);
+    const auto seasons = ReadList<Season>(Get(u"/unique-tournament/%1/seasons"_s.arg(*tournament->UniqueId)).Body);
+    ASSERT_TRUE(seasons && seasons->size() == 3);
+    EXPECT_TRUE(seasons->front()->HasStandings && seasons->front()->HasEvents);
+}
+
+TEST_F(EndpointTest, RankingRowsNameTeamsThatHaveTheirPages)
+{
+    // National sides of the rankings are teams of the world: their pages open from the rows.
+    const auto fifa = ReadList<FifaRankingItem>(Get(u"/list/fifa-ranking"_s).Body);
+    ASSERT_TRUE(fifa && !fifa->isEmpty());
+    const auto rugby = ReadList<RugbyRankingItem>(Get(u"/list/rugby-union-ranking"_s).Body);
+    ASSERT_TRUE(rugby && !rugby->isEmpty());
+    for (const auto& team : {fifa->front()->Team, fifa->back()->Team, rugby->front()->Team}) {
+        ASSERT_TRUE(team);
+        const auto details = ReadRecord<Team>(Get(u"/team/%1/details"_s.arg(team->Id)).Body);
+        ASSERT_TRUE(details) << team->Id;
+        EXPECT_EQ(details->Name, team->Name);
+    }
+    const auto rugbyTeam = ReadRecord<Team>(Get(u"/team/%1/details"_s.arg(rugby->front()->Team->Id)).Body);
+    ASSERT_TRUE(rugbyTeam && rugbyTeam->Sport);
+    EXPECT_EQ(rugbyTeam->Sport->Slug, u"rugby"_s);
+}
+
+TEST_F(EndpointTest, LastWeeksRanksOfATourAreRanksOfTheList)
+{
+    const auto atp = ReadList<CategoryRanking>(Get(u"/category/atp/ranking"_s).Body);
+    ASSERT_TRUE(atp && atp->size() > 3);
+    for (const auto& row : *atp) {
+        ASSERT_TRUE(row->RankingPrevious);
+        EXPECT_GE(*row->RankingPrevious, 1) << row->Ranking.value_or(0);
+    }
+}
+
+TEST_F(EndpointTest, ATeamsPerformanceCountsWinsUpAndLossesDown)
+{
+    // The performance chart draws a loss below its axis: a loss has points below zero, a win above.
+    const auto& world = Server().GetWorld();
     const auto& tournament = world.Tournaments()[size_t(world.Categories()[size_t(world.CategoriesOf(0).front())].Tournaments.front())];
-    const QString season = QString::number(SampleService::World::SeasonId(tournament.UniqueId, 2026));
-    const auto tables = ReadList<TournamentTable>(
-        Get(u"/unique-tournament/%1/season/%2/standings"_s.arg(tournament.UniqueId).arg(season)).Body);
-    ASSERT_TRUE(tables && tables->size() == 1);
-    const auto& rows = *tables->front()->TableRows;
-    ASSERT_EQ(rows.size(), qsizetype(tournament.Teams.size()));
-    int played = 0;
-    int previous = 1 << 30;
-    for (const auto& row : rows) {
-        played += row->TotalFields->Value(u"matchesTotal"_s).toInt();
-        const int points = row->Points.toInt();
-        EXPECT_LE(points, previous);
-        previous = points;
-        const int won = row->TotalFields->Value(u"winTotal"_s).toInt();
-        const int drawn = row->TotalFields->Value(u"drawTotal"_s).toInt();
-        EXPECT_EQ(points, won * 3 + drawn);
+    const int team = world.Teams()[size_t(tournament.Teams.front())].Id;
+    const auto list = ReadRecord<TeamPerformanceList>(Get(u"/team/%1/performance"_s.arg(team)).Body);
+    ASSERT_TRUE(list && list->size() >= 5);
+    for (const auto& match : *list) {
+        if (match->WinFlag == u"W"_s)
+            EXPECT_GT(match->Points, 0);
+        else if (match->WinFlag == u"L"_s)
+            EXPECT_LT(match->Points, 0);
+        else
+            EXPECT_NE(match->Points, 0);
     }
-    // Every finished match of the season so far counts once for each side.
-    int finished = 0;
-    const auto [first, last] = SampleService::SeasonDays(2026);
-    for (const auto& m : Server().GetSchedule().TournamentMatches(world.TournamentIndex(tournament.Id), first,
-                                                                  SampleService::Schedule::DayNumber(Now()))) {
-        if (m.Fate == SampleService::MatchFate::Played && SampleService::MatchState(world, m).End() <= Now())
-            ++finished;
+}
+
+TEST_F(EndpointTest, TheNextRaceOpensByItsIdAlsoOnceTheYearsRacesAreRun)
+{
+    // Late in the year the next race is the first of the next season; its page reads it by id.
+    for (const qint64 at : {Now(), QDateTime(QDate(2026, 12, 20), QTime(12, 0), Qt::UTC).toSecsSinceEpoch()}) {
+        SetNow(at);
+        const auto next = ReadRecord<FormulaRace>(Get(u"/formula/race/next"_s).Body);
+        ASSERT_TRUE(next);
+        const auto byId = ReadRecord<FormulaRace>(Get(u"/formula/race/%1"_s.arg(next->Id)).Body);
+        ASSERT_TRUE(byId) << next->Id;
+        EXPECT_EQ(byId->Name, next->Name);
     }
-    EXPECT_GT(finished, 0);
-    EXPECT_EQ(played, finished * 2);
 }
 
 TEST_F(EndpointTest, UnknownIdsGiveNotFoundInEveryGroup)

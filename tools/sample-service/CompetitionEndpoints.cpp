@@ -56,36 +56,35 @@ int UniqueArg(const SampleServer& s, const QString& text)
     return id ? s.GetWorld().TournamentIndexByUnique(*id) : -1;
 }
 
-// The year of a season id of this tournament, when the season exists (this year and the two before).
+// The number of a season id of this tournament, when the season exists (the current one and the two
+// before).
 std::optional<int> SeasonArg(const SampleServer& s, int tournament, const QString& text, qint64 now)
 {
     const auto id = ParseId(text);
-    if (!id || *id < 100000)
+    if (!id || *id < 1000000)
         return std::nullopt;
-    const int year = World::SeasonYear(*id);
-    const int current = Records::CurrentYear(now);
-    if (World::SeasonUniqueId(*id) != s.GetWorld().Tournaments()[size_t(tournament)].UniqueId || year < current - 2
-        || year > current)
+    const int number = World::SeasonNumberOf(*id);
+    const int current = s.GetRecords().CurrentSeason(tournament, now);
+    if (World::SeasonUniqueId(*id) != s.GetWorld().Tournaments()[size_t(tournament)].UniqueId || number < current - 2
+        || number > current)
         return std::nullopt;
-    return year;
+    return number;
 }
 
-// The matches of a tournament shown as its events: three days either side of now (of the season's last
-// days for a past season).
-std::shared_ptr<EventList> SeasonEvents(const SampleServer& s, int tournament, int year, qint64 now)
+// The matches of a season: all its rounds, played or to come.
+std::shared_ptr<EventList> SeasonEvents(const SampleServer& s, int tournament, int season, qint64 now)
 {
-    const auto [first, last] = SeasonDays(year);
-    const int centre = std::clamp(Schedule::DayNumber(now), first + 3, last - 3);
-    const auto matches = s.GetSchedule().TournamentMatches(tournament, centre - 3, centre + 3);
+    const auto [first, last] = s.GetSchedule().SeasonDays(tournament, season);
+    const auto matches = s.GetSchedule().TournamentMatches(tournament, first, last);
     return s.GetRecords().EventList(s.GetWorld().Tournaments()[size_t(tournament)].Sport, matches, now);
 }
 
 QList<std::shared_ptr<Season>> Seasons(const SampleServer& s, int tournament, qint64 now)
 {
     QList<std::shared_ptr<Season>> seasons;
-    const int current = Records::CurrentYear(now);
-    for (int y = current; y >= current - 2; --y)
-        seasons.append(s.GetRecords().Season(tournament, y));
+    const int current = s.GetRecords().CurrentSeason(tournament, now);
+    for (int n = current; n >= current - 2; --n)
+        seasons.append(s.GetRecords().Season(tournament, n));
     return seasons;
 }
 
@@ -97,30 +96,36 @@ API::JsonMap<QString> Map(std::initializer_list<std::pair<const char*, QString>>
     return map;
 }
 
-QList<std::shared_ptr<TournamentTable>> Standings(const SampleServer& s, int tournament, int year, qint64 now)
+QList<std::shared_ptr<TournamentTable>> Standings(const SampleServer& s, int tournament, int season, qint64 now)
 {
     const auto& world = s.GetWorld();
     const auto& info = world.Tournaments()[size_t(tournament)];
-    const auto summary = Summarize(s.GetSchedule(), tournament, year, now);
+    const auto summary = Summarize(s.GetSchedule(), tournament, season, now);
+    const auto [first, last] = s.GetSchedule().SeasonDays(tournament, season);
+    const QDate start = QDateTime::fromSecsSinceEpoch(Schedule::DayStart(first), Qt::UTC).date();
+    const QDate end = QDateTime::fromSecsSinceEpoch(Schedule::DayStart(last), Qt::UTC).date();
     auto table = std::make_shared<TournamentTable>();
-    table->Id = info.Id * 10 + (year % 10);
+    table->Id = info.Id * 10 + (season % 10);
     table->Name = info.Name;
     table->Sport = s.GetRecords().Sport(info.Sport);
     table->Category = s.GetRecords().Category(info.Category);
-    table->Season = s.GetRecords().Season(tournament, year);
+    table->Season = s.GetRecords().Season(tournament, season);
     table->Tournament = s.GetRecords().Tournament(tournament);
     table->Round = summary.Round;
     table->Slug = Names::Slugify(info.Name);
-    table->StartDate = u"%1-01-01"_s.arg(year);
-    table->EndDate = u"%1-12-31"_s.arg(year);
-    table->StartDateFormated = u"01.01.%1"_s.arg(year);
+    table->StartDate = start.toString(Qt::ISODate);
+    table->EndDate = end.toString(Qt::ISODate);
+    table->StartDateFormated = start.toString(u"dd.MM.yyyy"_s);
     table->UpdatedAtTimestamp = now;
     table->UpdatedAt = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).toString(Qt::ISODate);
     table->UpdatedAtFormated = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).toString(u"dd.MM.yyyy hh:mm"_s);
     table->TotalTableKeys = Map({{"matchesTotal", u"P"_s}, {"winTotal", u"W"_s}, {"drawTotal", u"D"_s},
-                                 {"lossTotal", u"L"_s}, {"goalsTotal", u"Goals"_s}, {"pointsTotal", u"PTS"_s}});
+                                 {"lossTotal", u"L"_s}, {"goalsTotal", u"Goals"_s}, {"pointsTotal", u"Pt"_s}});
     table->TableKeysOrder = QList<QString>{u"matchesTotal"_s, u"winTotal"_s, u"drawTotal"_s, u"lossTotal"_s,
                                            u"goalsTotal"_s, u"pointsTotal"_s};
+    // The short set: played, goals and points.
+    table->FilteredTableKeys = Map({{"matchesTotal", u"P"_s}, {"goalsTotal", u"Goals"_s}, {"pointsTotal", u"Pt"_s}});
+    table->FilteredTableKeysOrder = QList<QString>{u"matchesTotal"_s, u"goalsTotal"_s, u"pointsTotal"_s};
     auto promotion = std::make_shared<Promotion>();
     promotion->Id = 1;
     promotion->Name = info.Tier == 1 ? u"Champions Cup"_s : u"Promotion"_s;
@@ -155,7 +160,7 @@ QList<std::shared_ptr<TournamentTable>> Standings(const SampleServer& s, int tou
 
 // A knockout cup of the tournament's sides: rounds of halving size, each tie won by the stronger side
 // unless the seed says otherwise; ties are decided once the season's day for that round has passed.
-std::shared_ptr<CupTree> Cup(const SampleServer& s, int tournament, int year, qint64 now)
+std::shared_ptr<CupTree> Cup(const SampleServer& s, int tournament, int season, qint64 now)
 {
     const auto& world = s.GetWorld();
     const auto& info = world.Tournaments()[size_t(tournament)];
@@ -168,7 +173,7 @@ std::shared_ptr<CupTree> Cup(const SampleServer& s, int tournament, int year, qi
     tree->Name = info.Name + u" Cup"_s;
     tree->Type = 1;
     QList<std::shared_ptr<API::Model::Round>> rounds;
-    const auto [first, last] = SeasonDays(year);
+    const auto [first, last] = s.GetSchedule().SeasonDays(tournament, season);
     int order = 1;
     int blockId = 1;
     while (alive.size() >= 2) {
@@ -192,7 +197,7 @@ std::shared_ptr<CupTree> Cup(const SampleServer& s, int tournament, int year, qi
         for (size_t i = 0; i + 1 < alive.size(); i += 2) {
             const int a = alive[i];
             const int b = alive[i + 1];
-            Rng r(Hash({world.Seed(), uint64_t(info.Id), uint64_t(year), uint64_t(order), i}));
+            Rng r(Hash({world.Seed(), uint64_t(info.Id), uint64_t(season), uint64_t(order), i}));
             const auto& ta = world.Teams()[size_t(a)];
             const auto& tb = world.Teams()[size_t(b)];
             const bool aWins = r.Chance(double(ta.Strength) / (ta.Strength + tb.Strength));
@@ -237,9 +242,9 @@ std::shared_ptr<UniqueTournamentInfo> Details(const SampleServer& s, int tournam
 {
     const auto& world = s.GetWorld();
     const auto& info = world.Tournaments()[size_t(tournament)];
-    const int year = Records::CurrentYear(now);
+    const int season = s.GetRecords().CurrentSeason(tournament, now);
     auto d = std::make_shared<UniqueTournamentInfo>();
-    const auto last = Summarize(s.GetSchedule(), tournament, year - 1, now);
+    const auto last = Summarize(s.GetSchedule(), tournament, season - 1, now);
     if (!last.Table.empty())
         d->TitleHolder = s.GetRecords().Team(last.Table.front().Team);
     auto most = std::make_shared<UniqueTournamentMostTitles>();
@@ -272,7 +277,7 @@ std::shared_ptr<UniqueTournamentInfo> Details(const SampleServer& s, int tournam
         fact(u"Founded"_s, QString::number(1890 + int(Hash({world.Seed(), uint64_t(info.Id), 7}) % 100)))};
     d->PrimaryColor = Names::Colour(uint64_t(info.Id));
     d->SecondaryColor = Names::Colour(uint64_t(info.Id) * 7);
-    const auto [first, lastDay] = SeasonDays(year);
+    const auto [first, lastDay] = s.GetSchedule().SeasonDays(tournament, season);
     d->StartDate = Schedule::DayStart(first);
     d->EndDate = Schedule::DayStart(lastDay);
     const int today = Schedule::DayNumber(now);
@@ -327,10 +332,14 @@ void AddCompetitionEndpoints(SampleServer& server)
             const auto category = s->GetRecords().Category(int(c));
             for (size_t i = 0; i < players.size(); ++i) {
                 auto item = std::make_shared<CategoryRanking>();
-                item->Team = s->GetRecords().Team(players[i]);
+                item->Team = s->GetRecords().Team(players[i], true);
+                const auto person = world.Player(players[i], 0);
+                item->Team->Country = person.Nationality;
+                item->Team->Flag = person.Flag;
                 item->Category = category;
                 item->Ranking = int(i) + 1;
-                item->RankingPrevious = int(i) + 1 + int(Hash({uint64_t(players[i]), uint64_t(r.Now / 604800)}) % 5) - 2;
+                // A rank of last week: never above the top of the list.
+                item->RankingPrevious = std::max(1, int(i) + 1 + int(Hash({uint64_t(players[i]), uint64_t(r.Now / 604800)}) % 5) - 2);
                 item->Points = world.Teams()[size_t(players[i])].Strength * 97;
                 item->Tournaments = 12 + int(i % 9);
                 item->UpdatedAtTimestamp = r.Now / 604800 * 604800;
@@ -375,22 +384,22 @@ void AddCompetitionEndpoints(SampleServer& server)
         const int t = TournamentArg(*s, r.Args[0]);
         if (t < 0 || r.Args[1] != u"1")
             return SampleReply::NotFound();
-        return SampleReply::Json(Write(Cup(*s, t, Records::CurrentYear(r.Now), r.Now)));
+        return SampleReply::Json(Write(Cup(*s, t, s->GetRecords().CurrentSeason(t, r.Now), r.Now)));
     });
     server.AddRoute("GET", u"/tournament/{tournamentId}/events"_s, [s](const SampleRequest& r) {
         const int t = TournamentArg(*s, r.Args[0]);
         return t < 0 ? SampleReply::NotFound()
-                     : SampleReply::Json(Write(SeasonEvents(*s, t, Records::CurrentYear(r.Now), r.Now)));
+                     : SampleReply::Json(Write(SeasonEvents(*s, t, s->GetRecords().CurrentSeason(t, r.Now), r.Now)));
     });
     server.AddRoute("GET", u"/tournament/{tournamentId}/season/{seasonId}/events"_s, [s](const SampleRequest& r) {
         const int t = TournamentArg(*s, r.Args[0]);
-        const auto year = t < 0 ? std::nullopt : SeasonArg(*s, t, r.Args[1], r.Now);
-        return !year ? SampleReply::NotFound() : SampleReply::Json(Write(SeasonEvents(*s, t, *year, r.Now)));
+        const auto season = t < 0 ? std::nullopt : SeasonArg(*s, t, r.Args[1], r.Now);
+        return !season ? SampleReply::NotFound() : SampleReply::Json(Write(SeasonEvents(*s, t, *season, r.Now)));
     });
     server.AddRoute("GET", u"/tournament/{tournamentId}/season/{seasonId}/standings"_s, [s](const SampleRequest& r) {
         const int t = TournamentArg(*s, r.Args[0]);
-        const auto year = t < 0 ? std::nullopt : SeasonArg(*s, t, r.Args[1], r.Now);
-        return !year ? SampleReply::NotFound() : SampleReply::Json(WriteList(Standings(*s, t, *year, r.Now)));
+        const auto season = t < 0 ? std::nullopt : SeasonArg(*s, t, r.Args[1], r.Now);
+        return !season ? SampleReply::NotFound() : SampleReply::Json(WriteList(Standings(*s, t, *season, r.Now)));
     });
     server.AddRoute("GET", u"/tournament/{tournamentId}/seasons"_s, [s](const SampleRequest& r) {
         const int t = TournamentArg(*s, r.Args[0]);
@@ -398,7 +407,7 @@ void AddCompetitionEndpoints(SampleServer& server)
     });
     server.AddRoute("GET", u"/tournament/{tournamentId}/tennis-cuptree"_s, [s](const SampleRequest& r) {
         const int t = TournamentArg(*s, r.Args[0]);
-        return t < 0 ? SampleReply::NotFound() : SampleReply::Json(Write(Cup(*s, t, Records::CurrentYear(r.Now), r.Now)));
+        return t < 0 ? SampleReply::NotFound() : SampleReply::Json(Write(Cup(*s, t, s->GetRecords().CurrentSeason(t, r.Now), r.Now)));
     });
     server.AddRoute("GET", u"/tournament/{id}/details"_s, [s](const SampleRequest& r) {
         const int t = TournamentArg(*s, r.Args[0]);
@@ -418,19 +427,19 @@ void AddCompetitionEndpoints(SampleServer& server)
     });
     server.AddRoute("GET", u"/unique-tournament/{id}/season/{seasonId}/events"_s, [s](const SampleRequest& r) {
         const int t = UniqueArg(*s, r.Args[0]);
-        const auto year = t < 0 ? std::nullopt : SeasonArg(*s, t, r.Args[1], r.Now);
-        return !year ? SampleReply::NotFound() : SampleReply::Json(Write(SeasonEvents(*s, t, *year, r.Now)));
+        const auto season = t < 0 ? std::nullopt : SeasonArg(*s, t, r.Args[1], r.Now);
+        return !season ? SampleReply::NotFound() : SampleReply::Json(Write(SeasonEvents(*s, t, *season, r.Now)));
     });
     server.AddRoute("GET", u"/unique-tournament/{id}/season/{seasonId}/goal-scorers"_s, [s](const SampleRequest& r) {
         const int t = UniqueArg(*s, r.Args[0]);
-        const auto year = t < 0 ? std::nullopt : SeasonArg(*s, t, r.Args[1], r.Now);
-        if (!year)
+        const auto season = t < 0 ? std::nullopt : SeasonArg(*s, t, r.Args[1], r.Now);
+        if (!season)
             return SampleReply::NotFound();
-        const auto summary = Summarize(s->GetSchedule(), t, *year, r.Now);
+        const auto summary = Summarize(s->GetSchedule(), t, *season, r.Now);
         auto result = std::make_shared<SeasonGoalScorers>();
         result->Id = r.Args[0] + u'-' + r.Args[1];
         result->UniqueTournamentId = s->GetWorld().Tournaments()[size_t(t)].UniqueId;
-        result->SeasonId = World::SeasonId(result->UniqueTournamentId, *year);
+        result->SeasonId = World::SeasonId(result->UniqueTournamentId, *season);
         QList<std::shared_ptr<GoalScorer>> scorers;
         for (size_t i = 0; i < summary.Scorers.size() && i < 20; ++i) {
             const auto& e = summary.Scorers[i];
@@ -447,15 +456,15 @@ void AddCompetitionEndpoints(SampleServer& server)
     });
     server.AddRoute("GET", u"/unique-tournament/{id}/season/{seasonId}/standings"_s, [s](const SampleRequest& r) {
         const int t = UniqueArg(*s, r.Args[0]);
-        const auto year = t < 0 ? std::nullopt : SeasonArg(*s, t, r.Args[1], r.Now);
-        return !year ? SampleReply::NotFound() : SampleReply::Json(WriteList(Standings(*s, t, *year, r.Now)));
+        const auto season = t < 0 ? std::nullopt : SeasonArg(*s, t, r.Args[1], r.Now);
+        return !season ? SampleReply::NotFound() : SampleReply::Json(WriteList(Standings(*s, t, *season, r.Now)));
     });
     server.AddRoute("GET", u"/unique-tournament/{id}/season/{seasonId}/top-players"_s, [s](const SampleRequest& r) {
         const int t = UniqueArg(*s, r.Args[0]);
-        const auto year = t < 0 ? std::nullopt : SeasonArg(*s, t, r.Args[1], r.Now);
-        if (!year)
+        const auto season = t < 0 ? std::nullopt : SeasonArg(*s, t, r.Args[1], r.Now);
+        if (!season)
             return SampleReply::NotFound();
-        const auto summary = Summarize(s->GetSchedule(), t, *year, r.Now);
+        const auto summary = Summarize(s->GetSchedule(), t, *season, r.Now);
         const int matches = summary.Finished * 2 / int(s->GetWorld().Tournaments()[size_t(t)].Teams.size());
         auto category = [&](const QString& name, auto value) {
             auto c = std::make_shared<TopPlayerCategory>();
@@ -475,15 +484,15 @@ void AddCompetitionEndpoints(SampleServer& server)
             return c;
         };
         QList<std::shared_ptr<TopPlayerCategory>> list{
-            category(u"goals"_s, [](const ScorerEntry& e) { return e.Goals; }),
-            category(u"assists"_s, [](const ScorerEntry& e) { return e.Assists; })};
+            category(u"Goals"_s, [](const ScorerEntry& e) { return e.Goals; }),
+            category(u"Assists"_s, [](const ScorerEntry& e) { return e.Assists; })};
         return SampleReply::Json(WriteList(list));
     });
     server.AddRoute("GET", u"/unique-tournament/{id}/season/{seasonId}/cuptree"_s, [s](const SampleRequest& r) {
         const int t = UniqueArg(*s, r.Args[0]);
-        const auto year = t < 0 ? std::nullopt : SeasonArg(*s, t, r.Args[1], r.Now);
-        return !year ? SampleReply::NotFound()
-                     : SampleReply::Json(WriteList(QList<std::shared_ptr<CupTree>>{Cup(*s, t, *year, r.Now)}));
+        const auto season = t < 0 ? std::nullopt : SeasonArg(*s, t, r.Args[1], r.Now);
+        return !season ? SampleReply::NotFound()
+                     : SampleReply::Json(WriteList(QList<std::shared_ptr<CupTree>>{Cup(*s, t, *season, r.Now)}));
     });
     server.AddRoute("GET", u"/unique-tournament/{id}/seasons"_s, [s](const SampleRequest& r) {
         const int t = UniqueArg(*s, r.Args[0]);

@@ -162,8 +162,8 @@ std::shared_ptr<FormulaRace> Race(const World& world, int year, int k, qint64 no
     race->Flag = country.Flag;
     race->Laps = 50 + k % 20;
     race->CircuitName = place + u" Circuit"_s;
-    race->CircuitLength = QString::number(4.2 + (k % 9) / 10.0, 'f', 3) + u" km"_s;
-    race->RaceDistance = QString::number((4.2 + (k % 9) / 10.0) * race->Laps, 'f', 1) + u" km"_s;
+    race->CircuitLength = QString::number(4.2 + (k % 9) / 10.0, 'f', 3);
+    race->RaceDistance = QString::number((4.2 + (k % 9) / 10.0) * race->Laps, 'f', 1);
     race->LapRecord = u"1:2%1.%2"_s.arg(k % 10).arg(100 + k * 37 % 900);
     race->StartDateTimestamp = start - 2 * 86400 - 3 * 3600;
     race->EndDateTimestamp = start + 7200;
@@ -183,7 +183,8 @@ std::shared_ptr<FormulaRace> Race(const World& world, int year, int k, qint64 no
     return race;
 }
 
-// Decodes a race id into (year, index), when the race exists.
+// Decodes a race id into (year, index), when the race exists: the seasons listed and the next one,
+// whose first race the next-race reply names once this year's races are run.
 std::optional<std::pair<int, int>> RaceArg(const QString& text, qint64 now)
 {
     const auto id = ParseId(text);
@@ -192,16 +193,18 @@ std::optional<std::pair<int, int>> RaceArg(const QString& text, qint64 now)
     const int year = 2000 + *id / 100;
     const int k = *id % 100 - 1;
     const int current = Records::CurrentYear(now);
-    if (k < 0 || k >= RacesPerSeason || year < current - 2 || year > current)
+    if (k < 0 || k >= RacesPerSeason || year < current - 2 || year > current + 1)
         return std::nullopt;
     return std::make_pair(year, k);
 }
 
-std::shared_ptr<Team> NationalTeam(int index)
+// The national side of a country in football or rugby, as the rankings name it (its page opens from
+// the ranking's row).
+std::shared_ptr<Team> NationalTeam(const SampleServer& s, int sport, int index)
 {
     const auto& country = Names::Countries()[index];
-    auto team = std::make_shared<Team>();
-    team->Id = 90000 + index;
+    const int side = s.GetWorld().NationalSide(sport, index);
+    auto team = side >= 0 ? s.GetRecords().Team(side) : std::make_shared<Team>();
     team->Name = country.Name;
     team->ShortName = country.Name.left(3).toUpper();
     team->Slug = Names::Slugify(country.Name);
@@ -320,13 +323,13 @@ void AddRacingRankingEndpoints(SampleServer& server)
         std::sort(ranked.begin(), ranked.end(), std::greater<>());
         return ranked;
     };
-    server.AddRoute("GET", u"/list/fifa-ranking"_s, [order](const SampleRequest& r) {
+    server.AddRoute("GET", u"/list/fifa-ranking"_s, [s, order](const SampleRequest& r) {
         QList<std::shared_ptr<FifaRankingItem>> list;
         const auto ranked = order(0xF1FA, r.Now);
         for (size_t i = 0; i < ranked.size(); ++i) {
             auto item = std::make_shared<FifaRankingItem>();
             item->Ranking = int(i) + 1;
-            item->Team = NationalTeam(ranked[i].second);
+            item->Team = NationalTeam(*s, 0, ranked[i].second);
             item->Country = item->Team->Name;
             item->Points = 1000 + ranked[i].first;
             item->PreviousPoints = item->Points - double(int(Hash({uint64_t(i)}) % 20) - 10);
@@ -358,14 +361,14 @@ void AddRacingRankingEndpoints(SampleServer& server)
     });
     for (const auto& [path, salt] : {std::pair{u"/list/rugby-league-ranking"_s, uint64_t(0x4B1)},
                                      std::pair{u"/list/rugby-union-ranking"_s, uint64_t(0x4B2)}}) {
-        server.AddRoute("GET", path, [order, salt](const SampleRequest& r) {
+        server.AddRoute("GET", path, [s, order, salt](const SampleRequest& r) {
             QList<std::shared_ptr<RugbyRankingItem>> list;
             const auto ranked = order(salt, r.Now);
             for (size_t i = 0; i < ranked.size(); ++i) {
                 auto item = std::make_shared<RugbyRankingItem>();
                 item->Ranking = int(i) + 1;
                 item->RankingPrevious = std::max(1, int(i) + 1 + int(Hash({salt, uint64_t(i)}) % 3) - 1);
-                item->Team = NationalTeam(ranked[i].second);
+                item->Team = NationalTeam(*s, World::RugbySport, ranked[i].second);
                 item->Country = item->Team->Name;
                 item->Flag = item->Team->Flag;
                 item->Points = 60 + ranked[i].first / 40.0;

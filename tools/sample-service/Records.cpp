@@ -32,6 +32,7 @@
 #include "api/model/Vote.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QTimeZone>
 
 using namespace Qt::StringLiterals;
@@ -93,13 +94,25 @@ std::shared_ptr<Model::UniqueTournament> Records::UniqueTournament(int tournamen
     return u;
 }
 
-std::shared_ptr<Model::Season> Records::Season(int tournament, int year) const
+std::shared_ptr<Model::Season> Records::Season(int tournament, int number) const
 {
     const auto& info = _world.Tournaments()[size_t(tournament)];
+    const auto [first, last] = _schedule.SeasonDays(tournament, number);
+    const QDate start = QDateTime::fromSecsSinceEpoch(Schedule::DayStart(first), Qt::UTC).date();
+    const QDate end = QDateTime::fromSecsSinceEpoch(Schedule::DayStart(last), Qt::UTC).date();
+    const QLocale english(QLocale::English);
+    // Named by the months it spans: "Mar - Apr 2026", "Dec 2025 - Jan 2026", "May 2026".
+    QString span;
+    if (start.year() != end.year())
+        span = english.toString(start, u"MMM yyyy"_s) + u" - "_s + english.toString(end, u"MMM yyyy"_s);
+    else if (start.month() != end.month())
+        span = english.toString(start, u"MMM"_s) + u" - "_s + english.toString(end, u"MMM yyyy"_s);
+    else
+        span = english.toString(end, u"MMM yyyy"_s);
     auto s = std::make_shared<Model::Season>();
-    s->Id = World::SeasonId(info.UniqueId, year);
-    s->Year = QString::number(year);
-    s->Name = info.Name + u' ' + s->Year;
+    s->Id = World::SeasonId(info.UniqueId, number);
+    s->Year = QString::number(start.year());
+    s->Name = info.Name + u' ' + span;
     s->Slug = Names::Slugify(s->Name);
     const bool league = !_world.Teams()[size_t(info.Teams.front())].Individual;
     s->HasEvents = true;
@@ -109,6 +122,11 @@ std::shared_ptr<Model::Season> Records::Season(int tournament, int year) const
     s->HasCupTree = !league;
     s->HasTopPlayers = info.Sport == 0 || info.Sport == 2;
     return s;
+}
+
+int Records::CurrentSeason(int tournament, qint64 now) const
+{
+    return _schedule.SeasonNumber(tournament, Schedule::DayNumber(now));
 }
 
 std::shared_ptr<Model::Team> Records::Team(int team, bool full) const
@@ -312,7 +330,7 @@ std::shared_ptr<Model::EventList> Records::EventList(int sport, const QList<Matc
             group = std::make_shared<Model::EventGroup>();
             group->Tournament = Tournament(match.Tournament);
             group->Category = Category(_world.Tournaments()[size_t(match.Tournament)].Category);
-            group->Season = Season(match.Tournament, CurrentYear(match.Start));
+            group->Season = Season(match.Tournament, _schedule.SeasonNumber(match.Tournament, match.Day));
             group->Events = QList<std::shared_ptr<Model::Event>>();
             groups.append(group);
         }

@@ -34,7 +34,10 @@ public:
     std::shared_ptr<Model::Category> Category(int category) const;
     std::shared_ptr<Model::Tournament> Tournament(int tournament) const;
     std::shared_ptr<Model::UniqueTournament> UniqueTournament(int tournament) const;
-    std::shared_ptr<Model::Season> Season(int tournament, int year) const;
+    // A season of the tournament by its number (Schedule::SeasonNumber).
+    std::shared_ptr<Model::Season> Season(int tournament, int number) const;
+    // The number of the tournament's season that is played at the moment.
+    int CurrentSeason(int tournament, qint64 now) const;
     // A side as listed in a match; full adds its category, tournament, manager and colours.
     std::shared_ptr<Model::Team> Team(int team, bool full = false) const;
     std::shared_ptr<Model::Player> Player(const PlayerInfo& player, bool withTeam = true) const;
@@ -48,7 +51,7 @@ public:
     // Whether the bookmaker prices the match (the details' odds flag and the odds reply agree on it).
     static bool OffersOdds(const MatchInfo& match);
 
-    // The season year current at a moment (seasons follow the calendar year).
+    // The calendar year at a moment (the motor-racing seasons follow it).
     static int CurrentYear(qint64 now);
 
 private:

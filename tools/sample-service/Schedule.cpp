@@ -27,6 +27,51 @@ int Schedule::DayNumber(qint64 timestamp)
 
 qint64 Schedule::DayStart(int day) { return EpochDay() + qint64(day) * 86400; }
 
+Schedule::Schedule(const World& world) : _world(world), _plans(world.Tournaments().size())
+{
+    // A sport's matches of a day are shared among its tournaments as evenly as they go.
+    for (const auto& profile : SportProfiles()) {
+        std::vector<int> tournaments;
+        for (int c : _world.CategoriesOf(profile.Index)) {
+            for (int t : _world.Categories()[size_t(c)].Tournaments)
+                tournaments.push_back(t);
+        }
+        const int count = int(tournaments.size());
+        for (int k = 0; k < count; ++k) {
+            const int t = tournaments[size_t(k)];
+            const auto& tour = _world.Tournaments()[size_t(t)];
+            auto& plan = _plans[size_t(t)];
+            const int pairs = int(tour.Teams.size()) / 2;
+            if (profile.MatchesPerDay <= 0 || pairs <= 0)
+                continue;
+            plan.PerDay = std::min(profile.MatchesPerDay / count + (k < profile.MatchesPerDay % count ? 1 : 0), pairs);
+            plan.PerDay = std::max(plan.PerDay, 1);
+            plan.Length = (SeasonMatches(t) + plan.PerDay - 1) / plan.PerDay;
+            plan.Phase = tour.Id % plan.Length;
+        }
+    }
+}
+
+int Schedule::SeasonMatches(int tournament) const
+{
+    const int teams = int(_world.Tournaments()[size_t(tournament)].Teams.size());
+    return teams * (teams - 1);
+}
+
+int Schedule::SeasonNumber(int tournament, int day) const
+{
+    const auto& plan = _plans[size_t(tournament)];
+    const int shifted = day + plan.Phase;
+    return shifted >= 0 ? shifted / plan.Length : (shifted - plan.Length + 1) / plan.Length;
+}
+
+std::pair<int, int> Schedule::SeasonDays(int tournament, int number) const
+{
+    const auto& plan = _plans[size_t(tournament)];
+    const int first = number * plan.Length - plan.Phase;
+    return {first, first + plan.Length - 1};
+}
+
 QList<MatchInfo> Schedule::Day(int sport, int day) const
 {
     if (day < 1 || day > 20000 || sport < 0 || sport >= int(SportProfiles().size()))
@@ -48,48 +93,53 @@ QList<MatchInfo> Schedule::Build(int sport, int day) const
     QList<MatchInfo> matches;
     if (profile.MatchesPerDay <= 0)
         return matches;
-    std::vector<int> tournaments;
-    for (int c : _world.CategoriesOf(sport)) {
-        for (int t : _world.Categories()[size_t(c)].Tournaments)
-            tournaments.push_back(t);
-    }
-    const int count = int(tournaments.size());
     int n = 0;
-    for (int k = 0; k < count; ++k) {
-        const auto& tour = _world.Tournaments()[size_t(tournaments[size_t(k)])];
-        const int teams = int(tour.Teams.size());
-        const int pairs = teams / 2;
-        int quota = profile.MatchesPerDay / count + (k < profile.MatchesPerDay % count ? 1 : 0);
-        quota = std::min(quota, pairs);
-        // Circle method: round r pairs position i with teams - 1 - i over a rotation of all but the first.
-        const int round = (day + tour.Id) % (teams - 1);
-        auto at = [&](int pos) {
-            if (pos == 0)
-                return 0;
-            return 1 + (pos - 1 + round) % (teams - 1);
-        };
-        const int firstPair = (day * 3 + tour.Id) % pairs;
-        for (int q = 0; q < quota; ++q) {
-            const int i = (firstPair + q) % pairs;
-            int home = tour.Teams[size_t(at(i))];
-            int away = tour.Teams[size_t(at(teams - 1 - i))];
-            if ((round + i) % 2)
-                std::swap(home, away);
-            MatchInfo m;
-            m.Id = day * IdsPerDay + sport * IdsPerSport + n++;
-            m.Sport = sport;
-            m.Tournament = tournaments[size_t(k)];
-            m.Home = home;
-            m.Away = away;
-            m.Day = day;
-            m.Round = round + 1;
-            m.Seed = Hash({_world.Seed(), uint64_t(m.Id), 0x3A7C});
-            Rng r(m.Seed);
-            // Kick-offs every quarter of an hour around the clock, so that matches are live at any hour.
-            m.Start = DayStart(day) + qint64(r.Below(96)) * 900;
-            const int fate = r.Below(100);
-            m.Fate = fate == 0 ? MatchFate::Canceled : fate == 1 ? MatchFate::Postponed : MatchFate::Played;
-            matches.append(m);
+    for (int c : _world.CategoriesOf(sport)) {
+        for (int t : _world.Categories()[size_t(c)].Tournaments) {
+            const auto& tour = _world.Tournaments()[size_t(t)];
+            const auto& plan = _plans[size_t(t)];
+            const int teams = int(tour.Teams.size());
+            const int pairs = teams / 2;
+            if (plan.PerDay <= 0)
+                continue;
+            const int season = SeasonNumber(t, day);
+            const int dayOfSeason = day - SeasonDays(t, season).first;
+            const int total = SeasonMatches(t);
+            // The season's sides in a seasonal order, paired by the circle method: in round r the
+            // side at place i meets the side at place teams - 1 - i, all but the first place
+            // turning by one each round; the second half of the season repeats the first with the
+            // other side at home.
+            const int shift = season % teams;
+            auto side = [&](int place, int round) {
+                const int turned = place == 0 ? 0 : 1 + (place - 1 + round) % (teams - 1);
+                return tour.Teams[size_t((turned + shift) % teams)];
+            };
+            for (int index = dayOfSeason * plan.PerDay; index < std::min(total, (dayOfSeason + 1) * plan.PerDay); ++index) {
+                const int round = index / pairs;
+                const int pair = index % pairs;
+                const int circle = round % (teams - 1);
+                int home = side(pair, circle);
+                int away = side(teams - 1 - pair, circle);
+                if ((circle + pair) % 2)
+                    std::swap(home, away);
+                if (round >= teams - 1)
+                    std::swap(home, away);
+                MatchInfo m;
+                m.Id = day * IdsPerDay + sport * IdsPerSport + n++;
+                m.Sport = sport;
+                m.Tournament = t;
+                m.Home = home;
+                m.Away = away;
+                m.Day = day;
+                m.Round = round + 1;
+                m.Seed = Hash({_world.Seed(), uint64_t(m.Id), 0x3A7C});
+                Rng r(m.Seed);
+                // Kick-offs every quarter of an hour around the clock, so that matches are live at any hour.
+                m.Start = DayStart(day) + qint64(r.Below(96)) * 900;
+                const int fate = r.Below(100);
+                m.Fate = fate == 0 ? MatchFate::Canceled : fate == 1 ? MatchFate::Postponed : MatchFate::Played;
+                matches.append(m);
+            }
         }
     }
     std::stable_sort(matches.begin(), matches.end(), [&](const MatchInfo& a, const MatchInfo& b) {

@@ -26,12 +26,24 @@ struct MatchInfo
     uint64_t Seed = 0;
 };
 
+// A tournament plays in seasons: each season is one double round robin (every side meets every other
+// side twice, once at home), played a few matches a day so that the lists have matches at any hour;
+// when the last round is played the next season starts. Seasons are numbered from the first day.
 class Schedule
 {
 public:
-    explicit Schedule(const World& world) : _world(world) { }
+    explicit Schedule(const World& world);
 
     const World& GetWorld() const { return _world; }
+
+    // Matches of one season of the tournament: every side plays every other side twice.
+    int SeasonMatches(int tournament) const;
+    // Days a season of the tournament lasts.
+    int SeasonLength(int tournament) const { return _plans[size_t(tournament)].Length; }
+    // The season of the tournament that the day belongs to.
+    int SeasonNumber(int tournament, int day) const;
+    // The days of a season of the tournament: [first, last] day numbers.
+    std::pair<int, int> SeasonDays(int tournament, int number) const;
 
     // Days are counted from 2020-01-01 UTC.
     static int DayNumber(qint64 timestamp);
@@ -49,9 +61,18 @@ public:
     QList<MatchInfo> TeamMatches(int team, int firstDay, int lastDay) const;
 
 private:
+    // How a tournament spreads its seasons over the days.
+    struct Plan
+    {
+        int PerDay = 0; // matches a day (the last day of a season may have fewer)
+        int Length = 1; // days of a season
+        int Phase = 0;  // days by which its seasons are shifted, so that they do not all end together
+    };
+
     QList<MatchInfo> Build(int sport, int day) const;
 
     const World& _world;
+    std::vector<Plan> _plans; // by tournament index
     mutable QHash<qint64, QList<MatchInfo>> _cache;
 };
 

@@ -2,20 +2,11 @@
 
 #include "MatchState.h"
 
-#include <QDate>
-#include <QDateTime>
 #include <algorithm>
 
 namespace Qorvalynx::SampleService {
 
-std::pair<int, int> SeasonDays(int year)
-{
-    const int first = Schedule::DayNumber(QDateTime(QDate(year, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
-    const int last = Schedule::DayNumber(QDateTime(QDate(year, 12, 31), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
-    return {first, last};
-}
-
-SeasonSummary Summarize(const Schedule& schedule, int tournament, int year, qint64 now)
+SeasonSummary Summarize(const Schedule& schedule, int tournament, int season, qint64 now)
 {
     const World& world = schedule.GetWorld();
     const auto& info = world.Tournaments()[size_t(tournament)];
@@ -25,7 +16,7 @@ SeasonSummary Summarize(const Schedule& schedule, int tournament, int year, qint
     for (int team : info.Teams)
         table.insert(team, TableEntry{team});
     QHash<qint64, ScorerEntry> scorers;
-    const auto [first, last] = SeasonDays(year);
+    const auto [first, last] = schedule.SeasonDays(tournament, season);
     const int lastDay = std::min(last, Schedule::DayNumber(now));
     const bool goals = profile.Kind == ScoringKind::Goals;
     for (const auto& m : schedule.TournamentMatches(tournament, first, lastDay)) {

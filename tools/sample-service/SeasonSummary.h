@@ -37,8 +37,7 @@ struct SeasonSummary
     int Round = 0;                     // latest round played
 };
 
-// The days of a season year: [first, last] day numbers.
-std::pair<int, int> SeasonDays(int year);
-SeasonSummary Summarize(const Schedule& schedule, int tournament, int year, qint64 now);
+// The season (by its number, Schedule::SeasonNumber) of a tournament as far as it has been played at now.
+SeasonSummary Summarize(const Schedule& schedule, int tournament, int season, qint64 now);
 
 } // namespace Qorvalynx::SampleService

@@ -7,6 +7,8 @@
 #include "SeasonSummary.h"
 
 #include "api/model/Category.h"
+#include "api/model/Event.h"
+#include "api/model/EventGroup.h"
 #include "api/model/EventList.h"
 #include "api/model/Player.h"
 #include "api/model/PlayerRating.h"
@@ -53,6 +55,19 @@ QList<MatchInfo> Played(const SampleServer& s, int team, qint64 now)
     return result;
 }
 
+// A player's rating in a finished match of his team (the one his statistics in the match give);
+// PlayedAt is 1 when his team was at home.
+std::shared_ptr<PlayerRating> Rating(const SampleServer& s, const PlayerInfo& player, const MatchInfo& m)
+{
+    auto rating = std::make_shared<PlayerRating>();
+    rating->EventId = m.Id;
+    rating->StartTimestamp = m.Start;
+    rating->Rating = QString::number(6.0 + double(Hash({m.Seed, uint64_t(player.Id)}) % 30) / 10.0, 'f', 1);
+    rating->PlayedAt = m.Home == player.Team ? 1 : 2;
+    rating->Opponent = s.GetRecords().Team(m.Home == player.Team ? m.Away : m.Home);
+    return rating;
+}
+
 QList<MatchInfo> Upcoming(const SampleServer& s, int team, qint64 now)
 {
     const int today = Schedule::DayNumber(now);
@@ -95,9 +110,10 @@ std::shared_ptr<Player> PlayerDetails(const SampleServer& s, const PlayerInfo& i
     stats->UniqueTournamentId = s.GetWorld().Tournaments()[size_t(team.Tournament)].UniqueId;
     stats->UniqueTournamentName = s.GetWorld().Tournaments()[size_t(team.Tournament)].Name;
     QList<std::shared_ptr<Season>> seasons;
+    const int current = s.GetRecords().CurrentSeason(team.Tournament, now);
+    for (int n = current; n >= current - 2; --n)
+        seasons.append(s.GetRecords().Season(team.Tournament, n));
     const int year = Records::CurrentYear(now);
-    for (int y = year; y >= year - 2; --y)
-        seasons.append(s.GetRecords().Season(team.Tournament, y));
     stats->Seasons = seasons;
     p->Statistics = QList<std::shared_ptr<PlayerStatisticsInfo>>{stats};
     p->Age = int((now - info.DateOfBirthTimestamp) / (365.25 * 86400));
@@ -177,21 +193,21 @@ void AddTeamPlayerEndpoints(SampleServer& server)
         if (!player || !unique || !season)
             return std::nullopt;
         const auto& team = s->GetWorld().Teams()[size_t(player->Team)];
-        const int year = World::SeasonYear(*season);
-        const int current = Records::CurrentYear(r.Now);
+        const int number = World::SeasonNumberOf(*season);
+        const int current = s->GetRecords().CurrentSeason(team.Tournament, r.Now);
         if (s->GetWorld().Tournaments()[size_t(team.Tournament)].UniqueId != *unique
-            || World::SeasonUniqueId(*season) != *unique || year < current - 2 || year > current)
+            || World::SeasonUniqueId(*season) != *unique || number < current - 2 || number > current)
             return std::nullopt;
-        return std::make_pair(*player, year);
+        return std::make_pair(*player, number);
     };
     server.AddRoute("GET", u"/player/{id}/unique-tournament/{uniqueId}/season/{seasonId}/statistics"_s,
                     [s, playerSeason](const SampleRequest& r) {
         const auto ps = playerSeason(r);
         if (!ps)
             return SampleReply::NotFound();
-        const auto& [player, year] = *ps;
+        const auto& [player, season] = *ps;
         const int tournament = s->GetWorld().Teams()[size_t(player.Team)].Tournament;
-        const auto summary = Summarize(s->GetSchedule(), tournament, year, r.Now);
+        const auto summary = Summarize(s->GetSchedule(), tournament, season, r.Now);
         int goals = 0;
         int assists = 0;
         for (const auto& e : summary.Scorers) {
@@ -208,7 +224,7 @@ void AddTeamPlayerEndpoints(SampleServer& server)
         const int apps = player.Number < 11 ? played : played / 2;
         Json stats;
         stats["groups"] = Json::array(
-            {Group(u"Matches"_s, {{"appearances", "Appearances", QString::number(apps)},
+            {Group(u"Matches"_s, {{"matchesTotal", "Appearances", QString::number(apps)},
                                   {"minutesPlayed", "Minutes played", QString::number(apps * 84)}}),
              Group(u"Attacking"_s, {{"goals", "Goals", QString::number(goals)},
                                     {"assists", "Assists", QString::number(assists)}})});
@@ -223,16 +239,8 @@ void AddTeamPlayerEndpoints(SampleServer& server)
         const auto& player = ps->first;
         auto played = Played(*s, player.Team, r.Now);
         QList<std::shared_ptr<PlayerRating>> ratings;
-        for (qsizetype i = played.size() - 1; i >= 0 && ratings.size() < 5; --i) {
-            const auto& m = played[i];
-            auto rating = std::make_shared<PlayerRating>();
-            rating->EventId = m.Id;
-            rating->StartTimestamp = m.Start;
-            rating->Rating = QString::number(5.5 + double(Hash({m.Seed, uint64_t(player.Id)}) % 40) / 10.0, 'f', 1);
-            rating->PlayedAt = m.Home == player.Team ? 1 : 2;
-            rating->Opponent = s->GetRecords().Team(m.Home == player.Team ? m.Away : m.Home);
-            ratings.append(rating);
-        }
+        for (qsizetype i = played.size() - 1; i >= 0 && ratings.size() < 5; --i)
+            ratings.append(Rating(*s, player, played[i]));
         return SampleReply::Json(WriteList(ratings));
     });
     server.AddRoute("GET", u"/player/{id}/events"_s, [s, playerArg](const SampleRequest& r) {
@@ -241,8 +249,24 @@ void AddTeamPlayerEndpoints(SampleServer& server)
             return SampleReply::NotFound();
         const int today = Schedule::DayNumber(r.Now);
         const int sport = s->GetWorld().Teams()[size_t(player->Team)].Sport;
-        return SampleReply::Json(Write(s->GetRecords().EventList(
-            sport, s->GetSchedule().TeamMatches(player->Team, today - 14, today + 14), r.Now)));
+        const auto matches = s->GetSchedule().TeamMatches(player->Team, today - 14, today + 14);
+        auto list = s->GetRecords().EventList(sport, matches, r.Now);
+        // A finished match carries the player's rating in it.
+        QHash<int, std::shared_ptr<PlayerRating>> ratings;
+        for (const auto& m : matches) {
+            if (m.Fate == MatchFate::Played && MatchState(s->GetWorld(), m).End() <= r.Now)
+                ratings.insert(m.Id, Rating(*s, *player, m));
+        }
+        for (const auto& group : *list->Tournaments) {
+            for (const auto& event : *group->Events) {
+                if (auto rating = ratings.value(event->Id)) {
+                    rating->EventId = 0;
+                    rating->StartTimestamp = 0;
+                    event->PlayerMatchInfo = rating;
+                }
+            }
+        }
+        return SampleReply::Json(Write(list));
     });
 
     // Teams
@@ -293,7 +317,12 @@ void AddTeamPlayerEndpoints(SampleServer& server)
             p->Opponent = s->GetRecords().Team(m.Home == team ? m.Away : m.Home);
             p->EventId = m.Id;
             p->WinFlag = own > other ? u"W"_s : own < other ? u"L"_s : u"D"_s;
-            p->Points = own > other ? 3 : own == other ? 1 : 0;
+            // How the result compares with what the sides' strengths promised: a win counts up, a
+            // loss down, by the margin; a draw counts up against a stronger side, down against a weaker.
+            const auto& teams = s->GetWorld().Teams();
+            const int edge = teams[size_t(m.Home == team ? m.Away : m.Home)].Strength - teams[size_t(team)].Strength;
+            p->Points = own != other ? (own - other) + (own > other ? 0.5 : -0.5) + edge / 100.0
+                                     : (edge >= 0 ? 0.5 : -0.5) + edge / 100.0;
             list.append(p);
         }
         return SampleReply::Json(WriteList(list));
@@ -314,7 +343,7 @@ void AddTeamPlayerEndpoints(SampleServer& server)
         const int tournament = s->GetWorld().Teams()[size_t(team)].Tournament;
         auto t = std::make_shared<TeamTournament>();
         t->Tournament = s->GetRecords().Tournament(tournament);
-        t->Season = s->GetRecords().Season(tournament, Records::CurrentYear(r.Now));
+        t->Season = s->GetRecords().Season(tournament, s->GetRecords().CurrentSeason(tournament, r.Now));
         return SampleReply::Json(WriteList(QList<std::shared_ptr<TeamTournament>>{t}));
     });
 

@@ -119,6 +119,72 @@ World::World(uint64_t seed) : _seed(seed)
             _categories.push_back(std::move(cat));
         }
     }
+    // The fixed football competition of the leagues list (by its id alone) and the rugby nations'
+    // competition: the national sides that the rankings name.
+    nextTeam = AddNationalCompetition({0, FixedCategoryId, u"Europe"_s, FixedTournamentId, u"Euro 2016"_s}, nextTeam);
+    AddNationalCompetition({RugbySport, RugbyNationsCategoryId, u"International"_s, RugbyNationsTournamentId,
+                            u"Nations Championship"_s},
+                           nextTeam);
+}
+
+int World::AddNationalCompetition(const NationalCompetition& competition, int nextTeam)
+{
+    // National sides of the invented countries, one per country, in the list's order; added after
+    // every other part of the world so that no other id moves.
+    const auto& profile = SportProfiles()[size_t(competition.Sport)];
+    const auto& countries = Names::Countries();
+    CategoryInfo cat;
+    cat.Id = competition.CategoryId;
+    cat.Sport = profile.Index;
+    cat.Name = competition.CategoryName;
+    cat.Flag = Names::Slugify(competition.CategoryName);
+    cat.Priority = 0;
+    const int catIndex = int(_categories.size());
+    TournamentInfo tour;
+    tour.Id = competition.TournamentId;
+    tour.UniqueId = competition.TournamentId;
+    tour.Sport = profile.Index;
+    tour.Category = catIndex;
+    tour.Tier = 1;
+    tour.Priority = 1;
+    tour.Name = competition.Name;
+    const int tourIndex = int(_tournaments.size());
+    for (const auto& country : countries) {
+        TeamInfo team;
+        team.Id = nextTeam++;
+        team.Sport = profile.Index;
+        team.Category = catIndex;
+        team.Tournament = tourIndex;
+        const uint64_t h = Hash({_seed, uint64_t(team.Id), 0x7EA});
+        team.Place = country.Name;
+        team.Name = country.Name;
+        team.ShortName = country.Name;
+        team.Slug = Names::Slugify(team.Name);
+        team.Primary = Names::Colour(h);
+        team.Secondary = Names::Colour(h >> 11);
+        team.Text = (h & 1) ? u"#ffffff"_s : u"#000000"_s;
+        team.Strength = 20 + int(Mix(h) % 80);
+        tour.Teams.push_back(int(_teams.size()));
+        _teamById.insert(team.Id, int(_teams.size()));
+        _teams.push_back(std::move(team));
+    }
+    cat.Tournaments.push_back(tourIndex);
+    _tournamentById.insert(tour.Id, tourIndex);
+    _tournamentByUnique.insert(tour.UniqueId, tourIndex);
+    _tournaments.push_back(std::move(tour));
+    _categoryById.insert(cat.Id, catIndex);
+    _sportCategories[size_t(profile.Index)].push_back(catIndex);
+    _categories.push_back(std::move(cat));
+    return nextTeam;
+}
+
+int World::NationalSide(int sport, int country) const
+{
+    const int id = sport == 0 ? FixedTournamentId : sport == RugbySport ? RugbyNationsTournamentId : -1;
+    const int tournament = TournamentIndex(id);
+    if (tournament < 0 || country < 0 || country >= int(_tournaments[size_t(tournament)].Teams.size()))
+        return -1;
+    return _tournaments[size_t(tournament)].Teams[size_t(country)];
 }
 
 int World::PlayersPerTeam(int teamIndex) const

@@ -75,6 +75,15 @@ struct PlayerInfo
 class World
 {
 public:
+    // The fixed football competition the client's leagues list opens by its id alone, and the rugby
+    // competition of the nations: both are played by one national side per invented country.
+    static constexpr int FixedCategoryId = 99;
+    static constexpr int FixedTournamentId = 2137;
+    static constexpr int FixedUniqueTournamentId = 2137;
+    static constexpr int RugbySport = 8;
+    static constexpr int RugbyNationsCategoryId = 98;
+    static constexpr int RugbyNationsTournamentId = 2138;
+
     explicit World(uint64_t seed);
 
     uint64_t Seed() const { return _seed; }
@@ -89,18 +98,31 @@ public:
     int TournamentIndex(int id) const { return _tournamentById.value(id, -1); }
     int TournamentIndexByUnique(int uniqueId) const { return _tournamentByUnique.value(uniqueId, -1); }
     int TeamIndex(int id) const { return _teamById.value(id, -1); }
+    // The team index of a country's national side in football (sport 0) or rugby, or -1.
+    int NationalSide(int sport, int country) const;
 
     int PlayersPerTeam(int teamIndex) const;
     PlayerInfo Player(int teamIndex, int number) const;
     std::optional<PlayerInfo> PlayerById(int playerId) const;
     QList<PlayerInfo> Squad(int teamIndex) const;
 
-    // Season ids: one per tournament and year.
-    static int SeasonId(int uniqueId, int year) { return 100000 + uniqueId * 100 + (year - 2000); }
-    static int SeasonYear(int seasonId) { return 2000 + seasonId % 100; }
-    static int SeasonUniqueId(int seasonId) { return (seasonId - 100000) / 100; }
+    // Season ids: one per tournament and season number (see Schedule::SeasonNumber).
+    static int SeasonId(int uniqueId, int number) { return 1000000 + uniqueId * 1000 + number; }
+    static int SeasonNumberOf(int seasonId) { return seasonId % 1000; }
+    static int SeasonUniqueId(int seasonId) { return (seasonId - 1000000) / 1000; }
 
 private:
+    struct NationalCompetition
+    {
+        int Sport = 0;
+        int CategoryId = 0;
+        QString CategoryName;
+        int TournamentId = 0;
+        QString Name;
+    };
+    // Returns the next free team id.
+    int AddNationalCompetition(const NationalCompetition& competition, int nextTeam);
+
     uint64_t _seed;
     std::vector<CategoryInfo> _categories;
     std::vector<TournamentInfo> _tournaments;

@@ -4,6 +4,7 @@
 #include "api/model/Category.h"
 #include "api/model/Event.h"
 #include "api/model/EventGroup.h"
+#include "api/model/PlayerRating.h"
 #include "api/model/Season.h"
 #include "api/model/Sport.h"
 #include "api/model/Team.h"
@@ -35,6 +36,8 @@ QList<std::shared_ptr<Event>> EventList::ToFlatList() const
             continue;
         const bool playerStatistics = group->Tournament && group->Tournament->HasEventPlayerStatistics;
         for (const auto& event : *group->Events) {
+            if (!event)
+                continue;
             event->Season = group->Season;
             event->Tournament = group->Tournament;
             event->Sport = Sport;
@@ -50,8 +53,11 @@ QList<std::shared_ptr<Event>> EventList::ToFlatList() const
                         sub->Sport = Sport;
                 }
             }
-            // The player rating of a player's match list takes the match's id and start time here,
-            // once the rating record joins the family.
+            // The rating of a player's match list belongs to this match.
+            if (event->PlayerMatchInfo) {
+                event->PlayerMatchInfo->EventId = event->Id;
+                event->PlayerMatchInfo->StartTimestamp = event->StartTimestamp;
+            }
             events.append(event);
         }
     }

@@ -18,17 +18,14 @@ QString ItemFormatting::FlagUri(const QString& flag)
     return Services::AssetsHelper::FromCategoryFlag(flag);
 }
 
-QString ItemFormatting::TwelveHourTime(const QDateTime& dateTime)
+QString ItemFormatting::ClockTime(const QDateTime& dateTime)
 {
-    int hour = dateTime.time().hour() % 12;
-    if (hour == 0)
-        hour = 12;
-    return u"%1:%2"_s.arg(hour, 2, 10, QChar(u'0')).arg(dateTime.time().minute(), 2, 10, QChar(u'0'));
+    return u"%1:%2"_s.arg(dateTime.time().hour(), 2, 10, QChar(u'0')).arg(dateTime.time().minute(), 2, 10, QChar(u'0'));
 }
 
 QString ItemFormatting::DayMonthTime(const QDateTime& dateTime)
 {
-    return QLocale().toString(dateTime.date(), u"dd MMM"_s) + u", "_s + TwelveHourTime(dateTime);
+    return QLocale().toString(dateTime.date(), u"dd MMM"_s) + u", "_s + ClockTime(dateTime);
 }
 
 QDateTime ItemFormatting::LocalDateTime(qint64 timestamp)

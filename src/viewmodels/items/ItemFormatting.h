@@ -8,8 +8,8 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // Texts the rankings, player and motor-racing items share: flag addresses, numbers and session
-// times. Times of day are on the 12-hour clock without a day-period marker, as every motor-racing
-// time text is.
+// times. Times of day are on the 24-hour clock, as everywhere else in the program: a 12-hour time
+// without a day-period marker would show a 15:00 session at "03:00", before one at 11:00.
 class ItemFormatting
 {
 public:
@@ -18,9 +18,9 @@ public:
     // "ms-appx:///Assets/Images/Flags/" + the name with "-" written as "_" + ".png"; a null text for
     // a null, empty or blank name.
     static QString FlagUri(const QString& flag);
-    // "hh:mm" on the 12-hour clock (14:05 gives "02:05", 00:30 gives "12:30").
-    static QString TwelveHourTime(const QDateTime& dateTime);
-    // "dd MMM, hh:mm" in the current locale, 12-hour clock.
+    // "HH:mm" on the 24-hour clock (14:05 gives "14:05", 00:30 gives "00:30").
+    static QString ClockTime(const QDateTime& dateTime);
+    // "dd MMM, HH:mm" in the current locale.
     static QString DayMonthTime(const QDateTime& dateTime);
     // The local date and time of a Unix timestamp.
     static QDateTime LocalDateTime(qint64 timestamp);

@@ -1,6 +1,8 @@
 #include "viewmodels/items/LeaguesSectionItems.h"
 
+#include "api/client/IDataService.h"
 #include "api/model/Tournament.h"
+#include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/mvvm/contexts/TypedContexts.h"
@@ -86,9 +88,29 @@ Euro2016ItemViewModel::Euro2016ItemViewModel(QObject* parent)
 
 void Euro2016ItemViewModel::OnSelected()
 {
-    // The league page opens on the competition known only by its id.
-    auto tournament = std::make_shared<API::Model::Tournament>();
-    tournament->Id = TournamentId;
+    if (_opening)
+        return;
+    Async::Detach(OpenCompetition());
+}
+
+QCoro::Task<> Euro2016ItemViewModel::OpenCompetition()
+{
+    // The entry knows its competition by the id alone: the competition is read from the service
+    // first, so that its page opens with its name and its follow control. Without an answer the
+    // page is given the id and tries once more itself.
+    QPointer<Euro2016ItemViewModel> self(this);
+    _opening = true;
+    std::shared_ptr<API::Model::Tournament> tournament;
+    if (Infrastructure::IoC::IsRegistered<API::IDataService>()) {
+        auto request = Infrastructure::IoC::Resolve<API::IDataService>()->GetTournamentInfoAsync(QString::number(TournamentId));
+        tournament = co_await request;
+    }
+    if (self)
+        _opening = false;
+    if (!tournament) {
+        tournament = std::make_shared<API::Model::Tournament>();
+        tournament->Id = TournamentId;
+    }
     ItemServices::NavigateTo(ItemServices::LeagueDetailsPage, QVariant::fromValue(tournament));
 }
 

@@ -5,6 +5,8 @@
 #include "foundation/mvvm/ViewModel.h"
 #include "foundation/mvvm/ViewModelCollection.h"
 
+#include <qcoro/qcorotask.h>
+
 namespace Qorvalynx::ViewModels::Items {
 
 // A titled section of tournaments of a category page (the leagues tab).
@@ -63,7 +65,13 @@ public:
     void UpdateCore(ViewModel*) override {}
 
     bool CanSelect() const override { return true; }
+    // Opens the competition's page once the competition has been read from the service.
     void OnSelected() override;
+
+private:
+    QCoro::Task<> OpenCompetition();
+
+    bool _opening = false;
 };
 
 } // namespace Qorvalynx::ViewModels::Items

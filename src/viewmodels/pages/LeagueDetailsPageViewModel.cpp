@@ -1,6 +1,7 @@
 #include "viewmodels/pages/LeagueDetailsPageViewModel.h"
 
 #include "api/client/IDataService.h"
+#include "api/model/Category.h"
 #include "api/model/Sport.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/helpers/ColorUtilities.h"
@@ -69,7 +70,7 @@ void LeagueDetailsPageViewModel::OnInitialize()
 
 void LeagueDetailsPageViewModel::Handle(const ActivationParameters& parameters)
 {
-    if (_tournament)
+    if (_tournament || _completingTournament)
         return;
     Async::Detach(LoadTournamentInfo(parameters.TournamentId));
 }
@@ -77,17 +78,45 @@ void LeagueDetailsPageViewModel::Handle(const ActivationParameters& parameters)
 QCoro::Task<> LeagueDetailsPageViewModel::LoadTournamentInfo(QString tournamentId)
 {
     QPointer<LeagueDetailsPageViewModel> self(this);
+    _completingTournament = true;
     auto request = _dataService->GetTournamentInfoAsync(tournamentId);
     const auto tournament = co_await request;
-    if (!self || !tournament)
+    if (!self)
         co_return;
+    if (!tournament) {
+        // Nothing is known of the competition: the empty state rather than a page without anything.
+        if (!_tournament && Items().Count() == 0) {
+            SetShowEmptyState(true);
+            Items().Add(_leagueEmptyStateTabViewModel);
+            Handle(Constants::QorvalynxGreenCBrush().Color);
+            ActivateFirstTab();
+        }
+        co_return;
+    }
     Infrastructure::PublishOnUIThread(*_eventAggregator, tournament);
+}
+
+bool LeagueDetailsPageViewModel::IsKnownOnlyById(const Tournament& tournament)
+{
+    // A record that carries nothing but the id (a list's record always has its category), or whose
+    // category says that it stands for an id.
+    if (tournament.Id <= 0)
+        return false;
+    if (tournament.Category)
+        return tournament.Category->Id < 0;
+    return !tournament.UniqueId && tournament.Name.trimmed().isEmpty() && tournament.UniqueName.trimmed().isEmpty();
 }
 
 void LeagueDetailsPageViewModel::Handle(const std::shared_ptr<Tournament>& tournament)
 {
     if (_tournament || !tournament)
         return;
+    if (IsKnownOnlyById(*tournament)) {
+        // Completed from the service first; the complete record comes back as this message.
+        if (!_completingTournament)
+            Async::Detach(LoadTournamentInfo(QString::number(tournament->Id)));
+        return;
+    }
     _tournament = tournament;
     SetTitle(tournament->UniqueNameOrName());
     Async::Detach(LoadTournament(tournament));
@@ -147,6 +176,15 @@ QCoro::Task<> LeagueDetailsPageViewModel::LoadTournament(std::shared_ptr<Tournam
         // Without the details tab nobody else colours the header.
         Handle(Constants::QorvalynxGreenCBrush().Color);
     }
+    ActivateFirstTab();
+}
+
+void LeagueDetailsPageViewModel::ActivateFirstTab()
+{
+    // The tabs arrive after the page was first activated (with the seasons): the first of them
+    // becomes the active tab then, so that it loads and shows, as it would have at activation.
+    if (IsActive() && !ActiveItem() && Items().Count() > 0)
+        ActivateItem(Items().At(0));
 }
 
 void LeagueDetailsPageViewModel::OnSeasonSelected(const std::shared_ptr<Items::SeasonViewModel>& season)

@@ -92,6 +92,9 @@ protected:
 private:
     QCoro::Task<> LoadTournament(std::shared_ptr<API::Model::Tournament> tournament);
     QCoro::Task<> LoadTournamentInfo(QString tournamentId);
+    // A competition record that carries only its id, to be read from the service.
+    static bool IsKnownOnlyById(const API::Model::Tournament& tournament);
+    void ActivateFirstTab();
     QObject* SeasonSelectedCommandObject() const { return _seasonSelectedCommand.get(); }
 
     std::shared_ptr<Infrastructure::IEventAggregator> _eventAggregator;
@@ -104,6 +107,7 @@ private:
     std::shared_ptr<Tabs::LeagueEmptyStateTabViewModel> _leagueEmptyStateTabViewModel;
     std::shared_ptr<API::Model::Tournament> _tournament;
     bool _colorsReceived = false;
+    bool _completingTournament = false;
     std::unique_ptr<Infrastructure::RelayCommand<QObject*>> _seasonSelectedCommand;
 };
 

@@ -13,8 +13,12 @@ Popup {
     property QtObject currentSeason: null
     property QtObject seasonSelectedCommand: null
 
+    // As wide as the longest season name (a name is often the competition's name and the years),
+    // and inside the window.
+    property real widestRow: 0
     padding: 0
-    width: 220
+    margins: 8
+    width: Math.max(220, widestRow)
     height: Math.min(360, Math.max(40, seasonList.rowCount * 40))
     modal: false
     focus: true
@@ -51,6 +55,7 @@ Popup {
             Text {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
+                onImplicitWidthChanged: flyout.widestRow = Math.max(flyout.widestRow, implicitWidth + 24)
                 font.pixelSize: 14
                 color: Constants.QorvalynxBlackBrush
                 textFormat: Text.PlainText

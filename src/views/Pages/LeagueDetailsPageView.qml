@@ -34,13 +34,47 @@ BasePageView {
         color: page.headerColor
         foreground: page.headerForeground
         title: page.vm && page.vm.Title ? page.vm.Title : ""
-        subtitle: page.vm && page.vm.CurrentSeason && page.vm.CurrentSeason.Name ? page.vm.CurrentSeason.Name : ""
         imageSource: ""
 
+        // The chosen season; a press offers the competition's other seasons.
+        CustomButton {
+            id: seasonButton
+            objectName: "SeasonButton"
+            readonly property string seasonName: page.vm && page.vm.CurrentSeason && page.vm.CurrentSeason.Name
+                                                 ? page.vm.CurrentSeason.Name : ""
+            visible: seasonName.length > 0
+            height: 36
+            flat: true
+            cornerRadius: 4
+            leftPadding: 10
+            rightPadding: 10
+            font.pixelSize: 13
+            text: seasonName + "  \u25BE"
+            foregroundColor: page.headerForeground
+            pointerOverBackground: Qt.rgba(1, 1, 1, 0.15)
+            pressedBackground: Qt.rgba(1, 1, 1, 0.25)
+            Accessible.role: Accessible.ButtonMenu
+            Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseSeason : ""
+            Accessible.description: seasonName
+            onClicked: {
+                // Under the button, in the window the page is shown in now.
+                seasonFlyout.parent = seasonButton
+                seasonFlyout.open()
+            }
+        }
         ShareButton {
             command: page.vm && page.vm.ShareCommand ? page.vm.ShareCommand : null
             glyphColor: page.headerForeground
         }
+    }
+
+    SeasonSelecFlyout {
+        id: seasonFlyout
+        x: parent ? parent.width - width : 0
+        y: parent ? parent.height + 4 : 0
+        seasons: page.vm ? page.vm.Seasons : null
+        currentSeason: page.vm ? page.vm.CurrentSeason : null
+        seasonSelectedCommand: page.vm ? page.vm.SeasonSelectedCommand : null
     }
 
     PageTabsContent {

@@ -33,6 +33,9 @@ BaseTabView {
             enabled: view.vm ? view.vm.FormulaSeasonList.length > 0 : false
             text: (view.vm && view.vm.CurrentFormulaSeason !== undefined && view.vm.CurrentFormulaSeason !== null
                    ? String(view.vm.CurrentFormulaSeason) : "") + "  \u25BE"
+            Accessible.role: Accessible.ButtonMenu
+            Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseSeason : ""
+            Accessible.description: view.vm && view.vm.CurrentFormulaSeason ? String(view.vm.CurrentFormulaSeason) : ""
             onClicked: seasonFlyout.open()
         }
 

@@ -372,32 +372,15 @@ BaseTabView {
         }
     }
 
-    // The featured match: the competition, the two teams and the start.
+    // A featured match: logos, the score or a countdown to the start; the card opens the match and a
+    // logo its team.
     Component {
         id: leagueInfoFeaturedMatchTemplate
-        Item {
+        FeaturedMatchTemplate {
             required property var model
             objectName: "LeagueInfoFeaturedMatchTemplate"
-            width: ListView.view ? ListView.view.width : 360
-            height: 72
-            Rectangle { anchors.fill: parent; anchors.margins: 4; radius: 6; color: Constants.QorvalynxWhiteBrush }
-            Column {
-                x: 12
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
-                Text {
-                    font.pixelSize: 12
-                    color: Constants.QorvalynxBlack40Brush
-                    textFormat: Text.PlainText
-                    text: model.item ? tab.text(model.item.LeagueInfo) : ""
-                }
-                Text {
-                    font.pixelSize: 15
-                    color: Constants.QorvalynxBlackBrush
-                    textFormat: Text.PlainText
-                    text: model.item ? tab.text(model.item.MatchInfo) : ""
-                }
-            }
+            width: ListView.view ? ListView.view.width : implicitWidth
+            item: model.item
         }
     }
 

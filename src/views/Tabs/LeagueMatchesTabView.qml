@@ -41,7 +41,61 @@ BaseTabView {
         }
     }
 
+    // The list opens at the next match (a few rows of context above it) once the view model has found
+    // it, and again whenever it finds another (a new season); the row starts just under the bar of
+    // the current round.
+    property var scrolledTo: null
+    function scrollToNearest() {
+        var target = tab.nearestItem
+        var list = matchList.listView
+        // Once the list holds its rows and has its height (the view may come before both).
+        if (!target || target === tab.scrolledTo || !list || list.height <= 0 || list.count !== rows.count)
+            return
+        for (var i = 0; i < rows.count; ++i) {
+            if (rows.ItemAt(i) === target) {
+                list.positionViewAtIndex(i, ListView.Beginning)
+                list.contentY = Math.max(list.originY, list.contentY - roundBar.height)
+                tab.scrolledTo = target
+                return
+            }
+        }
+    }
+    // The view model's next match (a binding follows its change notice).
+    readonly property QtObject nearestItem: tab.vm ? tab.vm.NearestItem : null
+    onNearestItemChanged: Qt.callLater(tab.scrollToNearest)
+    Connections {
+        target: rows
+        function onCountChanged() { Qt.callLater(tab.scrollToNearest) }
+    }
+    Connections {
+        target: matchList.listView
+        function onCountChanged() { Qt.callLater(tab.scrollToNearest) }
+        function onHeightChanged() { Qt.callLater(tab.scrollToNearest) }
+    }
+    Component.onCompleted: Qt.callLater(tab.scrollToNearest)
+
+    // The round of the rows at the top of the list (the first row below the round bar), once its own
+    // header has scrolled away.
+    readonly property int firstShownRow: {
+        var list = matchList.listView
+        if (!list || rows.count === 0)
+            return -1
+        var row = list.indexAt(0, list.contentY + roundBar.height + 1)
+        return row >= 0 ? row : list.indexAt(0, list.contentY + 1)
+    }
+    function roundAbove(row) {
+        for (var i = row; i >= 0; --i) {
+            if (rows.TemplateNameAt(i) === "RoundTemplate") {
+                var item = rows.ItemAt(i)
+                return { row: i, name: item && item.RoundName ? item.RoundName : "" }
+            }
+        }
+        return { row: -1, name: "" }
+    }
+    readonly property var currentRound: firstShownRow >= 0 ? roundAbove(firstShownRow) : { row: -1, name: "" }
+
     CustomListView {
+        id: matchList
         objectName: "ListView"
         y: followBar.height
         width: parent.width
@@ -82,5 +136,26 @@ BaseTabView {
                 }
             }
         }
+    }
+
+    Rectangle {
+        id: roundBar
+        objectName: "CurrentRoundHeader"
+        y: matchList.y
+        width: matchList.width
+        height: 36
+        visible: tab.currentRound.row >= 0 && tab.currentRound.row < tab.firstShownRow && tab.currentRound.name.length > 0
+        color: Constants.QorvalynxBlackF0Brush
+        Text {
+            objectName: "CurrentRoundName"
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: 13
+            font.bold: true
+            color: Constants.QorvalynxBlack40Brush
+            textFormat: Text.PlainText
+            text: tab.currentRound.name
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackE0Brush }
     }
 }

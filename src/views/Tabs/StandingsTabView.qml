@@ -14,6 +14,55 @@ BaseTabView {
     readonly property QtObject vm: dataContext
     readonly property bool wide: width >= 720
 
+    // The columns of each table as wide as their widest caption or value, for both sets of columns,
+    // so that a table's header and rows line up and no value writes over its neighbour. One entry
+    // per list row: { full: [...], short: [...] }, shared by the rows of one table.
+    property var columnWidthsByRow: []
+    TextMetrics { id: cellMetrics; font.pixelSize: 13 }
+    function textWidth(text) {
+        cellMetrics.text = text ? String(text) : ""
+        return Math.ceil(cellMetrics.advanceWidth) + 8
+    }
+    function widen(widths, texts) {
+        if (!texts)
+            return
+        for (var k = 0; k < texts.length; ++k)
+            widths[k] = Math.max(widths[k] || 0, tab.textWidth(texts[k]))
+    }
+    function computeColumnWidths() {
+        var items = tab.vm ? tab.vm.Items : null
+        var result = []
+        var count = items ? items.Count : 0
+        var table = null
+        for (var i = 0; i < count; ++i) {
+            var item = items.Get(i)
+            if (item && item.FullTableFields !== undefined) {
+                table = { full: [], short: [] }
+                tab.widen(table.full, item.FullTableFields)
+                tab.widen(item.FullStandingsEnabled === true ? table.full : table.short, item.TableFields)
+            } else if (item && table && item.FilteredFields !== undefined) {
+                tab.widen(table.full, item.Fields)
+                tab.widen(table.short, item.FilteredFields)
+            }
+            result.push(table)
+        }
+        tab.columnWidthsByRow = result
+    }
+    function widthsOf(row) { return row >= 0 && row < columnWidthsByRow.length ? columnWidthsByRow[row] : null }
+    // Measured again when the list, its rows or their values change (bindings follow the view
+    // model's change notices).
+    readonly property QtObject standingsItems: tab.vm ? tab.vm.Items : null
+    readonly property int standingsCount: standingsItems ? standingsItems.Count : 0
+    readonly property bool fullStandings: tab.vm ? tab.vm.IsFullStandingsEnabled === true : false
+    onStandingsItemsChanged: Qt.callLater(tab.computeColumnWidths)
+    onStandingsCountChanged: Qt.callLater(tab.computeColumnWidths)
+    onFullStandingsChanged: Qt.callLater(tab.computeColumnWidths)
+    Connections {
+        target: tab.standingsItems
+        function onDataChanged() { Qt.callLater(tab.computeColumnWidths) }
+    }
+    Component.onCompleted: Qt.callLater(tab.computeColumnWidths)
+
     Rectangle {
         anchors.fill: parent
         color: Constants.QorvalynxWhiteBrush
@@ -62,10 +111,11 @@ BaseTabView {
                 spacing: 4
                 visible: tab.vm ? Bind.visible(tab.vm.HomeAwayPickerVisibility) : false
                 Repeater {
+                    readonly property var texts: ViewStrings.texts
                     model: [
-                        { name: "ShowAllStandingsButton", label: "All", selected: "ShowAllStandings", command: "ShowAllStandingsCommand" },
-                        { name: "ShowHomeStandingsButton", label: "Home", selected: "ShowHomeStandings", command: "ShowHomeStandingsCommand" },
-                        { name: "ShowAwayStandingsButton", label: "Away", selected: "ShowAwayStandings", command: "ShowAwayStandingsCommand" }
+                        { name: "ShowAllStandingsButton", label: texts ? texts.ALL : "", selected: "ShowAllStandings", command: "ShowAllStandingsCommand" },
+                        { name: "ShowHomeStandingsButton", label: texts ? texts.MatchesViewHome : "", selected: "ShowHomeStandings", command: "ShowHomeStandingsCommand" },
+                        { name: "ShowAwayStandingsButton", label: texts ? texts.MatchesViewAway : "", selected: "ShowAwayStandings", command: "ShowAwayStandingsCommand" }
                     ]
                     CustomButton {
                         required property var modelData
@@ -86,7 +136,7 @@ BaseTabView {
                 Accessible.checkable: true
                 Accessible.checked: checked
                 visible: !tab.wide
-                text: "Full table"
+                text: ViewStrings.texts ? ViewStrings.texts.StandingsFullTable : ""
                 checked: tab.vm ? tab.vm.IsFullStandingsEnabled : false
                 onToggled: if (tab.vm) tab.vm.IsFullStandingsEnabled = checked
             }
@@ -110,14 +160,16 @@ BaseTabView {
         role: "typeName"
         DelegateChoice {
             roleValue: "TournamentTableHeaderViewModel"
-            StandingsHeaderTemplate { required property var model; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item }
+            StandingsHeaderTemplate { required property var model; required property int index; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item; columnWidths: tab.widthsOf(index) }
         }
         DelegateChoice {
             roleValue: "TournamentTableRowViewModel"
             StandingsRowTemplate {
                 required property var model
+                required property int index
                 width: ListView.view ? ListView.view.width : implicitWidth
                 item: model.item
+                columnWidths: tab.widthsOf(index)
                 // The match's and the page's own teams stand out.
                 Rectangle { z: -1; anchors.fill: parent; color: model.item ? Bind.color(model.item.Background) : "transparent" }
             }
@@ -134,14 +186,16 @@ BaseTabView {
         role: "typeName"
         DelegateChoice {
             roleValue: "TournamentTableHeaderViewModel"
-            FullStandingsHeaderTemplate { required property var model; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item }
+            FullStandingsHeaderTemplate { required property var model; required property int index; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item; columnWidths: tab.widthsOf(index) }
         }
         DelegateChoice {
             roleValue: "TournamentTableRowViewModel"
             FullStandingsRowTemplate {
                 required property var model
+                required property int index
                 width: ListView.view ? ListView.view.width : implicitWidth
                 item: model.item
+                columnWidths: tab.widthsOf(index)
                 // The match's and the page's own teams stand out.
                 Rectangle { z: -1; anchors.fill: parent; color: model.item ? Bind.color(model.item.Background) : "transparent" }
             }

@@ -57,36 +57,12 @@ BaseTabView {
             }
 
             // The match in progress or the next one, else the latest.
-            Rectangle {
+            FeaturedMatchTemplate {
                 objectName: "FeaturedMatchContentControl"
-                readonly property QtObject match: tab.vm ? tab.vm.FeaturedMatch : null
                 width: parent.width
-                visible: !!match
-                height: visible ? 76 : 0
-                radius: 6
-                color: Constants.QorvalynxWhiteBrush
-                Column {
-                    x: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
-                    Text {
-                        objectName: "FeaturedMatchLeague"
-                        font.pixelSize: 12
-                        color: Constants.QorvalynxBlack40Brush
-                        textFormat: Text.PlainText
-                        text: parent.parent.match ? tab.text(parent.parent.match.LeagueInfo) : ""
-                    }
-                    Text {
-                        objectName: "FeaturedMatchInfo"
-                        font.pixelSize: 15
-                        color: Constants.QorvalynxBlackBrush
-                        textFormat: Text.PlainText
-                        text: parent.parent.match ? tab.text(parent.parent.match.MatchInfo) : ""
-                    }
-                }
-                TapHandler {
-                    onTapped: if (parent.match && parent.match.OnSelectedCommand) parent.match.OnSelectedCommand.Execute(null)
-                }
+                item: tab.vm ? tab.vm.FeaturedMatch : null
+                visible: !!item
+                height: visible ? implicitHeight : 0
             }
 
             // The profile of an individual sportsperson.
@@ -113,16 +89,17 @@ BaseTabView {
                             width: parent.width - 24
                             spacing: 4
                             Repeater {
-                                model: profileCard.modelData ? [
-                                    { label: "Country", value: profileCard.modelData.Country },
-                                    { label: "Residence", value: profileCard.modelData.Residence },
-                                    { label: "Birthplace", value: profileCard.modelData.Birthplace },
-                                    { label: "Age", value: profileCard.modelData.Age },
-                                    { label: "Height", value: profileCard.modelData.Height },
-                                    { label: "Plays", value: profileCard.modelData.Plays },
+                                readonly property var texts: ViewStrings.texts
+                                model: profileCard.modelData && texts ? [
+                                    { label: texts.TeamExtraInfoCountry, value: profileCard.modelData.Country },
+                                    { label: texts.TeamExtraInfoResidence, value: profileCard.modelData.Residence },
+                                    { label: texts.TeamExtraInfoBirthplace, value: profileCard.modelData.Birthplace },
+                                    { label: texts.TeamExtraInfoDateOfBirth, value: profileCard.modelData.Age },
+                                    { label: texts.PlayerDetailsHeight, value: profileCard.modelData.Height },
+                                    { label: texts.TeamExtraInfoPlays, value: profileCard.modelData.Plays },
                                     { label: profileCard.modelData.TennisRankingTitle, value: profileCard.modelData.TennisRanking },
-                                    { label: "Prize money (year)", value: profileCard.modelData.PrizeCurrent },
-                                    { label: "Prize money (career)", value: profileCard.modelData.PrizeTotal }
+                                    { label: texts.TeamExtraInfoPrizeCurrent, value: profileCard.modelData.PrizeCurrent },
+                                    { label: texts.TeamExtraInfoPrizeTotal, value: profileCard.modelData.PrizeTotal }
                                 ].filter(function(entry) { return !!entry.value }) : []
                                 Item {
                                     required property var modelData

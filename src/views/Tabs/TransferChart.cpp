@@ -167,7 +167,12 @@ void TransferChart::SetViewModel(QObject* viewModel)
 {
     if (_viewModel == viewModel)
         return;
+    QObject::disconnect(_historyConnection);
     _viewModel = viewModel;
+    // The history arrives after the tab has been shown: the chart is built once it is there.
+    if (auto* tab = qobject_cast<ViewModels::Tabs::PlayerDetailsTabViewModel*>(viewModel))
+        _historyConnection = connect(tab, &ViewModels::Tabs::PlayerDetailsTabViewModel::TransferHistoryItemsChanged, this,
+                                     &TransferChart::TryBuild);
     emit ViewModelChanged();
     TryBuild();
 }
@@ -202,9 +207,9 @@ void TransferChart::itemChange(ItemChange change, const ItemChangeData& value)
 
 void TransferChart::TryBuild()
 {
-    // Built once, the first time the chart is shown with a size and its view model.
+    // Built once, the first time the chart is shown with a size, its view model and the history.
     auto* viewModel = qobject_cast<ViewModels::Tabs::PlayerDetailsTabViewModel*>(_viewModel.data());
-    if (_chartLoaded || !viewModel || !isVisible() || width() <= 0 || height() <= 0)
+    if (_chartLoaded || !viewModel || !viewModel->TransferHistoryItems() || !isVisible() || width() <= 0 || height() <= 0)
         return;
     _chartLoaded = true;
     _builtToday = _today.value_or(TransferChartToday());

@@ -153,6 +153,7 @@ private:
     qreal EndYearLeftMarginValue() const { return _endYearLeftMargin; }
 
     QPointer<QObject> _viewModel;
+    QMetaObject::Connection _historyConnection;
     qreal _drawingHeight = 0;
     qreal _axisThickness = 1;
     bool _chartLoaded = false;

@@ -8,6 +8,7 @@
 #include "api/model/UniqueTournamentMostTitles.h"
 #include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/resources/Constants.h"
+#include "viewmodels/items/LeaguesSectionItems.h"
 #include "viewmodels/items/leaguedetails/LeagueInfoHeaderViewModel.h"
 #include "viewmodels/items/leaguedetails/UniqueTournamentFactViewModel.h"
 #include "viewmodels/items/leaguedetails/UniqueTournamentInfoViewModel.h"
@@ -157,6 +158,67 @@ TEST_F(LeagueTest, ATournamentKnownByIdIsFetchedAndPublished)
     EXPECT_EQ(data->Calls.back(), (QPair<QString, QStringList> { u"GetTournamentSeasonStandingsAsync"_s, { u"17"_s, u"5"_s } }));
     EXPECT_TRUE(page->StandingsTab()->ShowEmptyState());
     EXPECT_EQ(page->StandingsTab()->HomeAwayPickerVisibility(), Visibility::Collapsed);
+}
+
+TEST_F(LeagueTest, ACompetitionRecordWithOnlyItsIdIsCompletedBeforeThePageShowsIt)
+{
+    auto complete = MakeTournament(2137, 42);
+    complete->Name = u"Euro 2016"_s;
+    complete->UniqueName = u"Euro 2016"_s;
+    data->GetTournamentInfoAsyncValue = complete;
+    data->GetUniqueTournamentSeasonsAsyncValue = QList { MakeSeason(5, true, true, true) };
+    auto idOnly = std::make_shared<Tournament>();
+    idOnly->Id = 2137;
+    auto page = OpenLeague(QVariant::fromValue(idOnly));
+    EXPECT_EQ(data->Calls.front(), (QPair<QString, QStringList> { u"GetTournamentInfoAsync"_s, { u"2137"_s } }));
+    EXPECT_EQ(CallNames().count(u"GetTournamentInfoAsync"_s), 1);
+    EXPECT_EQ(page->Title(), u"Euro 2016"_s);
+    // The competition's seasons are read by its unique id, and its follow control shows.
+    EXPECT_TRUE(CallNames().contains(u"GetUniqueTournamentSeasonsAsync"_s));
+    EXPECT_FALSE(CallNames().contains(u"GetTournamentSeasonsAsync"_s));
+    ASSERT_NE(page->LeagueDetailsTab()->Tournament(), nullptr);
+    EXPECT_EQ(page->LeagueDetailsTab()->Tournament()->Name(), u"Euro 2016"_s);
+    EXPECT_EQ(page->LeagueDetailsTab()->FollowViewVisibility(), Visibility::Visible);
+    // The tabs came with the seasons, after the page was activated: the first becomes active and loads.
+    EXPECT_EQ(page->ActiveItem(), page->LeagueDetailsTab());
+    EXPECT_TRUE(CallNames().contains(u"GetUniqueTournamentDetailsAsync"_s));
+}
+
+TEST_F(LeagueTest, ACompetitionTheServiceDoesNotKnowShowsTheEmptyState)
+{
+    auto idOnly = std::make_shared<Tournament>();
+    idOnly->Id = 2137;
+    auto page = OpenLeague(QVariant::fromValue(idOnly));
+    EXPECT_TRUE(page->ShowEmptyState());
+    EXPECT_EQ(TabNames(*page), QStringList { u"LeagueEmptyStateTabViewModel"_s });
+    EXPECT_EQ(page->ActiveItem(), page->LeagueEmptyStateTab());
+    EXPECT_EQ(page->HeaderBackground().Color, Constants::QorvalynxGreenCBrush().Color);
+
+    auto byParameters = OpenLeague(QVariant::fromValue(LeagueDetailsPageViewModel::ActivationParameters { u"99"_s }));
+    EXPECT_TRUE(byParameters->ShowEmptyState());
+    EXPECT_EQ(TabNames(*byParameters), QStringList { u"LeagueEmptyStateTabViewModel"_s });
+}
+
+TEST_F(LeagueTest, TheFixedCompetitionEntryReadsItsCompetitionBeforeOpeningItsPage)
+{
+    auto complete = MakeTournament(2137, 42);
+    data->GetTournamentInfoAsyncValue = complete;
+    Items::Euro2016ItemViewModel entry;
+    entry.OnSelected();
+    Drain();
+    ASSERT_EQ(navigation->Requests.size(), 1);
+    EXPECT_EQ(navigation->Requests[0].ViewModel, u"Qorvalynx::ViewModels::Pages::LeagueDetailsPageViewModel"_s);
+    EXPECT_EQ(navigation->Requests[0].Parameter.value<std::shared_ptr<Tournament>>(), complete);
+    EXPECT_EQ(data->Calls.front(), (QPair<QString, QStringList> { u"GetTournamentInfoAsync"_s, { u"2137"_s } }));
+
+    // Without an answer the page is given the id and completes the competition itself.
+    data->GetTournamentInfoAsyncValue = nullptr;
+    entry.OnSelected();
+    Drain();
+    ASSERT_EQ(navigation->Requests.size(), 2);
+    const auto idOnly = navigation->Requests[1].Parameter.value<std::shared_ptr<Tournament>>();
+    ASSERT_NE(idOnly, nullptr);
+    EXPECT_EQ(idOnly->Id, 2137);
 }
 
 TEST_F(LeagueTest, TheStandingsOfALeagueWithUniqueIdAndTheViewsOfTheTab)

@@ -152,16 +152,16 @@ TEST_F(FormulaItemsTest, UnknownWeatherFallsBackToTheRaceAndThenToNone)
     EXPECT_TRUE(MakeRace(race, ApplicationContext::FormulaRace)->WeatherImageUri().isNull());
 }
 
-TEST_F(FormulaItemsTest, StartTodayShowsTheTodayTextAndTwelveHourTime)
+TEST_F(FormulaItemsTest, StartTodayShowsTheTodayTextAndTheTimeOnTheDaysClock)
 {
     const QDate today = clock->Now().date();
     auto race = Weekend(Status::NotStarted());
     race->Practice1->DateTimestamp = QDateTime(today, QTime(14, 5)).toSecsSinceEpoch();
-    EXPECT_EQ(MakeRace(race, ApplicationContext::FormulaRace)->RaceStartDateTime(), u"Today, 02:05"_s);
-    EXPECT_EQ(FormulaScheduleViewModel::GetDateStringFromTimestamp(race->Practice1->DateTimestamp), u"Today, 02:05"_s);
+    EXPECT_EQ(MakeRace(race, ApplicationContext::FormulaRace)->RaceStartDateTime(), u"Today, 14:05"_s);
+    EXPECT_EQ(FormulaScheduleViewModel::GetDateStringFromTimestamp(race->Practice1->DateTimestamp), u"Today, 14:05"_s);
     EXPECT_EQ(FormulaScheduleViewModel::GetDateStringFromTimestamp(QDateTime(today.addDays(1), QTime(0, 30)).toSecsSinceEpoch()),
-              u"Tomorrow, 12:30"_s);
-    EXPECT_EQ(FormulaScheduleViewModel::GetDateStringFromTimestamp(LocalTimestamp(2017, 5, 28, 15, 0)), u"28 May, 03:00"_s);
+              u"Tomorrow, 00:30"_s);
+    EXPECT_EQ(FormulaScheduleViewModel::GetDateStringFromTimestamp(LocalTimestamp(2017, 5, 28, 15, 0)), u"28 May, 15:00"_s);
 }
 
 TEST_F(FormulaItemsTest, ScheduleAndFactsHoldOnlyWhatTheRaceHas)

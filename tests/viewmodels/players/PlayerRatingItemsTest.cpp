@@ -1,6 +1,10 @@
 #include "PlayerRankingRacingTestSupport.h"
 
+#include "api/model/HeatmapLocation.h"
+#include "api/model/HeatmapLocationList.h"
 #include "api/model/PlayerStatisticGroup.h"
+#include "foundation/services/ContentDialogHooks.h"
+#include "viewmodels/dialogs/EventPlayerStatisticsDialogViewModel.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/resources/Constants.h"
 #include "viewmodels/dialogs/PlayerStatisticsGroupDetailsDialogViewModel.h"
@@ -10,6 +14,8 @@
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx::ViewModels;
 using namespace Qorvalynx::ViewModels::Items;
+using Qorvalynx::API::Model::HeatmapLocation;
+using Qorvalynx::API::Model::HeatmapLocationList;
 using Qorvalynx::API::Model::Player;
 using Qorvalynx::API::Model::PlayerRating;
 using Qorvalynx::API::Model::PlayerRatingList;
@@ -67,6 +73,45 @@ TEST_F(PlayerRatingItemsTest, ListUpdateWithTheSameCountKeepsTheRatingItems)
     EXPECT_EQ(rating->Rating(), u"9.2"_s);
     EXPECT_EQ(rating->RatingBackground().Key, Constants::PlayerRating190Brush().Key);
     EXPECT_EQ(rating->Player(), player);
+}
+
+TEST_F(PlayerRatingItemsTest, OpeningARatingShowsThePlayersStatisticsOfThatMatchOnHisSide)
+{
+    QList<std::pair<QString, std::shared_ptr<QObject>>> shown;
+    Qorvalynx::Services::ContentDialogHooks::SetShow(
+        [&](const QString& view, std::shared_ptr<QObject> viewModel) { shown.append({ view, viewModel }); });
+    auto heatmap = std::make_shared<HeatmapLocationList>();
+    for (int i = 0; i < 6; ++i)
+        heatmap->append(std::make_shared<HeatmapLocation>());
+    data->GetEventPlayerHeatmapAsyncValue = heatmap;
+    auto player = std::make_shared<Player>();
+    player->Id = 12;
+    // PlayedAt 1: his team played at home; anything else, 0 included, counts as away.
+    const std::pair<int, Dialogs::MatchSide> cases[] = { { 1, Dialogs::MatchSide::Home }, { 2, Dialogs::MatchSide::Away },
+                                                         { 0, Dialogs::MatchSide::Away } };
+    for (const auto& [playedAt, side] : cases) {
+        auto record = std::make_shared<PlayerRating>();
+        record->EventId = 4711 + playedAt;
+        record->Rating = u"7.1"_s;
+        record->PlayedAt = playedAt;
+        auto context = std::make_shared<ModelWrapperContext<PlayerRating>>(record);
+        context->WithPropertyOfType(player);
+        auto rating = IoC::Resolve<IViewModelFactory>()->CreateViewModel<PlayerRatingViewModel>(context);
+        shown.clear();
+        data->Calls.clear();
+        rating->OpenStatisticsCommand()->Execute();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(shown.size(), 1) << playedAt;
+        EXPECT_EQ(shown[0].first, u"EventPlayerStatisticsDialogView"_s);
+        auto* dialog = qobject_cast<Dialogs::EventPlayerStatisticsDialogViewModel*>(shown[0].second.get());
+        ASSERT_NE(dialog, nullptr);
+        const QPair<QString, QStringList> request { u"GetEventPlayerStatisticsAsync"_s, { QString::number(4711 + playedAt), u"12"_s } };
+        EXPECT_TRUE(data->Calls.contains(request)) << playedAt;
+        ASSERT_NE(dialog->HeatMap(), nullptr);
+        EXPECT_EQ(dialog->HeatMap()->MatchSide(), side) << playedAt;
+        EXPECT_TRUE(dialog->CanNavigateToEventDetails());
+    }
+    Qorvalynx::Services::ContentDialogHooks::SetShow({});
 }
 
 TEST_F(PlayerRatingItemsTest, StatisticRowsFollowTheGroupOrderAndShowMissingValuesEmpty)

@@ -1,6 +1,10 @@
 #include "CompViewsFixture.h"
 
 #include "api/model/Event.h"
+#include "api/model/RoundInfo.h"
+#include "api/model/Season.h"
+#include "controls/lists/CustomListView.h"
+#include "localization/Strings.h"
 #include "api/model/Sport.h"
 #include "api/model/Status.h"
 #include "api/model/Tournament.h"
@@ -43,6 +47,19 @@ protected:
         return std::make_shared<ViewModels::ViewModelCollection>(std::move(items));
     }
 
+    // The row of a shown list at a height below its top (1: the top row).
+    static int TopRow(QQuickItem* view, qreal below = 1.0)
+    {
+        auto* list = qobject_cast<Controls::CustomListView*>(FindOne(view, u"ListView"_s));
+        if (!list || !list->ListView())
+            return -2;
+        auto* inner = list->ListView();
+        int row = -1;
+        QMetaObject::invokeMethod(inner, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 1.0),
+                                  Q_ARG(qreal, inner->property("contentY").toReal() + below));
+        return row;
+    }
+
     static QStringList Templates(QQuickItem* view)
     {
         auto* list = FindOne(view, u"ListView"_s);
@@ -73,4 +90,71 @@ TEST_F(CompMatchesViewsTest, MatchRowsTakeTheirTemplateBySportAndStatusUnderTheC
     auto* playerView = Show(player.get());
     ASSERT_TRUE(playerView);
     EXPECT_EQ(Templates(playerView), expected);
+}
+
+TEST_F(CompMatchesViewsTest, TheLeagueMatchesOpenAtTheNextMatchUnderItsRound)
+{
+    // Six rounds of five matches; the first four rounds are played.
+    QList<std::shared_ptr<Event>> events;
+    for (int i = 0; i < 30; ++i) {
+        auto event = MakeEvent(100 + i, 1700000000 + i * 3600, i < 20 ? Status::Finished() : Status::NotStarted());
+        event->RoundInfo = std::make_shared<RoundInfo>();
+        event->RoundInfo->Round = i / 5 + 1;
+        events.append(event);
+    }
+    data->GetUniqueTournamentSeasonEventsAsyncValue = MakeEventList(events);
+    auto tab = std::make_shared<ViewModels::Tabs::LeagueMatchesTabViewModel>();
+    tab->Handle(MakeTournament(17, 7));
+    auto season = std::make_shared<Season>();
+    season->Id = 3;
+    tab->Handle(season);
+    tab->Activate();
+    ASSERT_TRUE(WaitFor([&] { return tab->IsLoaded(); }));
+    ASSERT_TRUE(tab->NearestItem());
+    // Rows: the competition, then each round's header and its five matches; the next match (the
+    // first of round 5) stands at row 26, the list opens three rows above it on a match of round 4.
+    const int nearest = tab->Items()->IndexOf(tab->NearestItem().get());
+    ASSERT_EQ(nearest, 23);
+
+    auto* view = Show(tab.get(), { 400, 300 });
+    ASSERT_TRUE(view);
+    // The row stands just under the bar of the current round (36 high).
+    ASSERT_TRUE(WaitFor([&] { return TopRow(view, 38) == nearest; })) << TopRow(view, 38);
+    // The header of the round shown at the top follows the list.
+    auto* round = FindOne(view, u"CurrentRoundHeader"_s);
+    ASSERT_TRUE(round);
+    EXPECT_EQ(Text(round, u"CurrentRoundName"_s), Localization::Strings::RoundInfoRoundStringFormat().arg(4));
+
+    // A new season (the page resets the tab) opens the new list at its own next match.
+    tab->ResetViewModelState();
+    for (int i = 0; i < 30; ++i)
+        events[i]->Status = i < 8 ? Status::Finished() : Status::NotStarted();
+    data->GetUniqueTournamentSeasonEventsAsyncValue = MakeEventList(events);
+    tab->Refresh();
+    ASSERT_TRUE(WaitFor([&] { return tab->Items() && tab->Items()->Count() > 0 && tab->NearestItem(); }));
+    const int next = tab->Items()->IndexOf(tab->NearestItem().get());
+    EXPECT_TRUE(WaitFor([&] { return TopRow(view, 38) == next; })) << TopRow(view, 38) << " " << next;
+    EXPECT_EQ(next, 8);
+    EXPECT_EQ(Text(FindOne(view, u"CurrentRoundHeader"_s), u"CurrentRoundName"_s),
+              Localization::Strings::RoundInfoRoundStringFormat().arg(2));
+}
+
+TEST_F(CompMatchesViewsTest, TheTeamMatchesOpenAtTheNextMatch)
+{
+    auto factory = Infrastructure::IoC::Resolve<Infrastructure::IViewModelFactory>();
+    ViewModels::ViewModelCollection::Items items;
+    for (int i = 0; i < 30; ++i) {
+        auto event = MakeEvent(200 + i, 1700000000 + i * 3600, i < 20 ? Status::Finished() : Status::NotStarted());
+        event->Tournament = MakeTournament(17, 7);
+        auto context = std::make_shared<ViewModels::ModelWrapperContext<Event>>(event);
+        context->WithPropertyOfType<ViewModels::Contexts::ApplicationContext>(ViewModels::Contexts::ApplicationContext::TeamMatches);
+        items.push_back(factory->CreateViewModel<ViewModels::Items::EventViewModel, Event>(context));
+    }
+    auto tab = std::make_shared<ViewModels::Tabs::TeamMatchesTabViewModel>();
+    tab->SetItems(std::make_shared<ViewModels::ViewModelCollection>(std::move(items)));
+    auto* view = Show(tab.get(), { 400, 300 });
+    ASSERT_TRUE(view);
+    EXPECT_EQ(TopRow(view), 0);
+    tab->SetNearestItem(std::dynamic_pointer_cast<ViewModels::Items::EventViewModel>(tab->Items()->At(17)));
+    EXPECT_TRUE(WaitFor([&] { return TopRow(view) == 17; })) << TopRow(view);
 }

@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "api/model/Category.h"
+#include "api/model/Event.h"
+#include "api/model/EventGroup.h"
+#include "api/model/EventList.h"
+#include "api/model/Score.h"
+#include "api/model/Status.h"
 #include "api/model/Player.h"
 #include "api/model/Promotion.h"
 #include "api/model/Season.h"
@@ -24,6 +29,7 @@
 #include "localization/Strings.h"
 #include "viewmodels/items/PlayerViewModel.h"
 #include "viewmodels/items/leaguedetails/UniqueTournamentInfoViewModel.h"
+#include "viewmodels/items/teamdetails/FeaturedMatchViewModel.h"
 #include "viewmodels/items/teamdetails/SquadPositionHeaderViewModel.h"
 #include "viewmodels/items/topstats/TopPlayerCategoryViewModel.h"
 #include "views/Tabs/LeagueDetailsTabHandlers.h"
@@ -547,4 +553,150 @@ TEST_F(CompTabViewsTest, ATeamWithoutPerformanceDataAndTheEmptyStateTabShowWitho
     auto* emptyView = Show(emptyState.get());
     ASSERT_TRUE(emptyView);
     EXPECT_FALSE(Text(emptyView, u"EmptyStateText"_s).isEmpty());
+}
+
+TEST_F(CompTabViewsTest, TheFeaturedMatchShowsItsTemplateOnTheLeagueAndTheTeamDetails)
+{
+    // One match played, one to come: the first shows its score, the second a countdown.
+    const auto match = [](int id, const std::shared_ptr<Status>& status) {
+        auto event = std::make_shared<Event>();
+        event->Id = id;
+        event->StartTimestamp = QDateTime::currentSecsSinceEpoch() + (status == Status::NotStarted() ? 86400 : -7200);
+        event->Status = status;
+        event->HomeTeam = CompTeam(10 + id, u"Home %1"_s.arg(id));
+        event->AwayTeam = CompTeam(20 + id, u"Away %1"_s.arg(id));
+        event->HomeScore = std::make_shared<Score>();
+        event->HomeScore->Current = 2;
+        event->AwayScore = std::make_shared<Score>();
+        event->AwayScore->Current = 1;
+        return event;
+    };
+    auto group = std::make_shared<EventGroup>();
+    group->Tournament = CompTournament();
+    group->Category = group->Tournament->Category;
+    group->Events = QList { match(1, Status::Finished()), match(2, Status::NotStarted()) };
+    auto featured = std::make_shared<EventList>();
+    featured->Sport = Sport::Football();
+    featured->Tournaments = QList { group };
+    auto info = std::make_shared<UniqueTournamentInfo>();
+    info->FeaturedMatches = featured;
+    data->GetUniqueTournamentDetailsAsyncValue = info;
+    auto tab = std::make_shared<ViewModels::Tabs::LeagueDetailsTabViewModel>();
+    tab->Handle(CompTournament());
+    tab->Activate();
+    ASSERT_TRUE(WaitFor([&] { return tab->IsLoaded(); }));
+
+    auto* view = Show(tab.get(), { 400, 1000 });
+    ASSERT_TRUE(view);
+    const auto cards = Find(FindOne(view, u"ListView"_s), u"LeagueInfoFeaturedMatchTemplate"_s);
+    ASSERT_EQ(cards.size(), 2);
+    EXPECT_EQ(Text(cards[0], u"TitleText"_s), Localization::Strings::TeamDetailsFeaturedMatch());
+    EXPECT_EQ(Text(cards[0], u"MatchText"_s), u"Home 1 - Away 1"_s);
+    EXPECT_TRUE(FindOne(cards[0], u"StartedPanel"_s));
+    EXPECT_EQ(Text(cards[0], u"HomeScoreText"_s), u"2"_s);
+    EXPECT_EQ(Text(cards[0], u"AwayScoreText"_s), u"1"_s);
+    EXPECT_FALSE(FindOne(cards[0], u"NotStartedPanel"_s));
+    EXPECT_TRUE(FindOne(cards[1], u"NotStartedPanel"_s));
+    EXPECT_FALSE(FindOne(cards[1], u"StartedPanel"_s));
+    EXPECT_TRUE(FindOne(cards[0], u"HomeLogo"_s));
+    EXPECT_TRUE(FindOne(cards[0], u"AwayLogo"_s));
+
+    // The card opens the match, a logo its team's page.
+    const auto click = [this](QQuickItem* item) {
+        ASSERT_TRUE(item);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        Settle();
+    };
+    click(FindOne(cards[0], u"MatchText"_s));
+    ASSERT_EQ(navigation->Requests.size(), 1);
+    EXPECT_TRUE(navigation->Requests[0].ViewModel.endsWith(u"MatchDetailsPageViewModel"_s));
+    click(FindOne(cards[1], u"AwayTeamButton"_s));
+    ASSERT_EQ(navigation->Requests.size(), 2);
+    EXPECT_TRUE(navigation->Requests[1].ViewModel.endsWith(u"TeamDetailsPageViewModel"_s));
+    EXPECT_EQ(navigation->Requests[1].Parameter.value<std::shared_ptr<Team>>()->Id, 22);
+
+    // The team page's details show the same card.
+    auto teamTab = std::make_shared<ViewModels::Tabs::TeamDetailsTabViewModel>();
+    auto factory = Infrastructure::IoC::Resolve<Infrastructure::IViewModelFactory>();
+    teamTab->SetFeaturedMatch(factory->CreateViewModel<ViewModels::Items::TeamDetails::FeaturedMatchViewModel, Event>(
+        std::make_shared<ViewModels::ModelWrapperContext<Event>>(group->Events->at(1))));
+    auto* teamView = Show(teamTab.get());
+    ASSERT_TRUE(teamView);
+    auto* card = FindOne(teamView, u"FeaturedMatchContentControl"_s);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(Text(card, u"MatchText"_s), u"Home 2 - Away 2"_s);
+    EXPECT_TRUE(FindOne(card, u"Countdown"_s));
+    click(FindOne(card, u"MatchText"_s));
+    ASSERT_EQ(navigation->Requests.size(), 3);
+    EXPECT_TRUE(navigation->Requests[2].ViewModel.endsWith(u"MatchDetailsPageViewModel"_s));
+}
+
+namespace {
+
+// The cells of a row of values or captions, left to right.
+QList<QQuickItem*> Cells(QQuickItem* row)
+{
+    QList<QQuickItem*> cells;
+    if (!row)
+        return cells;
+    for (auto* child : row->childItems())
+        if (child->isVisible() && child->property("text").isValid())
+            cells.append(child);
+    std::sort(cells.begin(), cells.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+    return cells;
+}
+
+} // namespace
+
+TEST_F(CompTabViewsTest, StandingsColumnsNeverWriteOverEachOtherAndLineUpWithTheirCaptions)
+{
+    auto table = CompStandingsTable();
+    table->TotalTableKeys = CompStandingsMap({ { u"p"_s, u"P"_s }, { u"w"_s, u"W"_s }, { u"l"_s, u"L"_s },
+                                               { u"goals"_s, u"Goals"_s }, { u"pts"_s, u"Pts"_s } });
+    table->TableKeysOrder = QList<QString> { u"p"_s, u"w"_s, u"l"_s, u"goals"_s, u"pts"_s };
+    table->FilteredTableKeys = CompStandingsMap({ { u"p"_s, u"P"_s }, { u"goals"_s, u"Goals"_s }, { u"pts"_s, u"Pts"_s } });
+    table->FilteredTableKeysOrder = QList<QString> { u"p"_s, u"goals"_s, u"pts"_s };
+    const QString goals[] = { u"145:130"_s, u"9:8"_s };
+    for (int i = 0; i < 2; ++i) {
+        auto& fields = table->TableRows->at(i)->TotalFields;
+        fields->Add(u"l"_s, u"12"_s);
+        fields->Add(u"goals"_s, goals[i]);
+    }
+    data->GetUniqueTournamentSeasonStandingsAsyncValue = QList { table };
+    Settings()->SetIsFullStandingsEnabled(true);
+    auto tab = std::make_shared<ViewModels::Tabs::StandingsTabViewModel>();
+    tab->Handle(CompTournament());
+    tab->Handle(CompSeason(2026));
+    tab->Activate();
+    ASSERT_TRUE(WaitFor([&] { return tab->IsLoaded(); }));
+
+    // The narrow list with every column, and the wide one.
+    for (const QSizeF size : { QSizeF(400, 800), QSizeF(900, 800) }) {
+        SCOPED_TRACE(size.width());
+        auto* view = Show(tab.get(), size);
+        ASSERT_TRUE(view);
+        Settle();
+        const bool wide = size.width() > 720;
+        auto* header = FindOne(view, wide ? u"FullStandingsHeaderTemplate"_s : u"StandingsHeaderTemplate"_s);
+        ASSERT_TRUE(header);
+        const auto captions = Cells(FindOne(header, u"ColumnCaptions"_s));
+        ASSERT_EQ(captions.size(), 5);
+        const auto rows = Find(view, wide ? u"FullStandingsRowTemplate"_s : u"StandingsRowTemplate"_s);
+        ASSERT_EQ(rows.size(), 2);
+        for (auto* row : rows) {
+            const auto cells = Cells(FindOne(row, wide ? u"Values"_s : u"FullValues"_s));
+            ASSERT_EQ(cells.size(), 5);
+            for (int k = 0; k < cells.size(); ++k) {
+                const auto text = cells[k]->property("text").toString();
+                EXPECT_GE(cells[k]->width(), cells[k]->implicitWidth()) << text.toStdString();
+                if (k > 0) {
+                    EXPECT_LE(cells[k - 1]->mapToScene(QPointF(cells[k - 1]->width(), 0)).x(),
+                              cells[k]->mapToScene(QPointF()).x() + 0.5) << text.toStdString();
+                }
+                // Each value stands under its caption.
+                EXPECT_NEAR(cells[k]->mapToScene(QPointF(cells[k]->width(), 0)).x(),
+                            captions[k]->mapToScene(QPointF(captions[k]->width(), 0)).x(), 0.5) << text.toStdString();
+            }
+        }
+    }
 }

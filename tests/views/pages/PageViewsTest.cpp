@@ -57,6 +57,8 @@
 #include "api/model/EventStatisticsItem.h"
 #include "api/model/EventStatisticsPeriod.h"
 #include "api/model/Player.h"
+#include "api/model/Season.h"
+#include "controls/lists/CustomListView.h"
 #include "api/model/Status.h"
 #include "data/favorites/FavoritesHelper.h"
 #include "data/sync/ISyncService.h"
@@ -89,6 +91,9 @@
 #include "viewmodels/pages/TeamDetailsPageViewModel.h"
 #include "viewmodels/pages/WebContentPageViewModel.h"
 
+
+#include <QQmlContext>
+#include <QQmlProperty>
 
 #include <functional>
 #include <typeindex>
@@ -322,6 +327,55 @@ TEST_F(PageViewsFixture, TheLeaguePageShowsTheCompetitionsName)
     Open<PageModels::LeagueDetailsPageViewModel>(QVariant::fromValue(tournament));
     EXPECT_EQ(host->view->objectName(), u"LeagueDetailsPageView"_s);
     EXPECT_TRUE(WaitUntil([&] { return Title() == u"Premier Cup"_s; }));
+    ExpectNoWarnings();
+}
+
+TEST_F(PageViewsFixture, TheLeaguePageOffersItsSeasonsAndAPickReloadsItsTabs)
+{
+    auto tournament = Tests::Home::MakeTournament(7, 17, u"Premier Cup"_s);
+    tournament->Category = std::make_shared<API::Model::Category>();
+    tournament->Category->Sport = API::Model::Sport::Football();
+    const auto season = [](int id, const QString& name) {
+        auto record = std::make_shared<API::Model::Season>();
+        record->Id = id;
+        record->Name = name;
+        record->HasEvents = true;
+        return record;
+    };
+    data->GetUniqueTournamentSeasonsAsyncValue = QList { season(26, u"Cup 2026"_s), season(25, u"Cup 2025"_s) };
+    auto league = Open<PageModels::LeagueDetailsPageViewModel>(QVariant::fromValue(tournament));
+    ASSERT_TRUE(WaitUntil([&] { return league->CurrentSeason() != nullptr; }));
+
+    auto* button = host->Find<QQuickItem>(u"SeasonButton"_s);
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(button->property("text").toString().startsWith(u"Cup 2026"_s));
+    EXPECT_EQ(QQmlProperty::read(button, u"Accessible.name"_s, qmlContext(button)).toString(),
+              Localization::Strings::AccessibleChooseSeason());
+    // A page stands in the frame's own host item; here that goes into the window, as the frame puts it.
+    if (!host->view->window() && host->view->parentItem()) {
+        host->view->parentItem()->setParentItem(host->window.contentItem());
+        host->view->parentItem()->setSize(host->window.size());
+        Pump();
+    }
+    ASSERT_TRUE(button->window());
+    auto* flyout = host->Find<QObject>(u"SeasonSelecFlyout"_s);
+    ASSERT_TRUE(flyout);
+    EXPECT_FALSE(flyout->property("opened").toBool());
+    QMetaObject::invokeMethod(button, "clicked");
+    ASSERT_TRUE(WaitUntil([&] { return flyout->property("opened").toBool(); }));
+
+    // Picking the earlier season: the page takes it, the flyout closes and the shown tab reloads it.
+    auto* list = qobject_cast<Controls::CustomListView*>(flyout->property("contentItem").value<QQuickItem*>());
+    ASSERT_TRUE(list);
+    data->Calls.clear();
+    list->OnItemSelected(1);
+    ASSERT_TRUE(WaitUntil([&] { return league->CurrentSeason() && league->CurrentSeason()->Model()->Id == 25; }));
+    EXPECT_TRUE(WaitUntil([&] { return !flyout->property("visible").toBool(); }));
+    EXPECT_TRUE(WaitUntil([&] { return button->property("text").toString().startsWith(u"Cup 2025"_s); }));
+    EXPECT_TRUE(WaitUntil([&] {
+        return data->Calls.contains({ u"GetUniqueTournamentSeasonEventsAsync"_s, { u"17"_s, u"25"_s } });
+    }));
     ExpectNoWarnings();
 }
 

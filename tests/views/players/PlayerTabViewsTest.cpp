@@ -153,6 +153,32 @@ TEST_F(PlayerDetailsViewTest, ShowsTheFactsThreeToARowTheTransfersAndTheirChart)
     EXPECT_DOUBLE_EQ(chart->LinePoints()[1].x(), chart->ColumnWidths()[0]);
 }
 
+TEST_F(PlayerDetailsViewTest, TheChartIsBuiltWhenTheHistoryArrivesAfterTheTabIsShown)
+{
+    auto loaded = FootballPlayer(8);
+    loaded->HasTransferHistory = true;
+    loaded->MarketValue = 15'000'000;
+    data->GetPlayerDetailsAsyncValue = loaded;
+    data->GetPlayerTransferHistoryValue = QList<std::shared_ptr<Transfer>> {
+        MoveTo(2, u"Second FC"_s, UtcDay(2020, 7, 1), 5'000'000),
+        MoveTo(1, u"First FC"_s, UtcDay(2016, 7, 1), 0),
+    };
+    ::Qorvalynx::ViewModels::Tabs::PlayerDetailsTabViewModel tab;
+    // As on the player's page: the tab shows first, the player and his history come later.
+    QQuickItem* shown = Show(&tab);
+    ASSERT_TRUE(shown);
+    tab.Handle(FootballPlayer(8));
+    Pump();
+    ASSERT_TRUE(tab.IsLoaded());
+    Settle();
+    auto* chart = qobject_cast<Views::TransferChart*>(Find(shown, u"TransferChartContainer"_s));
+    ASSERT_TRUE(chart);
+    ASSERT_TRUE(chart->ChartLoaded());
+    EXPECT_EQ(chart->Transfers().size(), 2);
+    EXPECT_EQ(FindAll(shown, u"TransferPeriodCell"_s).size(), 2);
+    EXPECT_EQ(FindAll(shown, u"TransferChartPoint"_s).size(), 2);
+}
+
 TEST_F(PlayerDetailsViewTest, APlayerWithoutTransfersShowsNoChart)
 {
     auto loaded = FootballPlayer(9);

@@ -71,6 +71,8 @@ Item {
                 uriSource: root.event && root.event.HomeTeam ? root.event.HomeTeam.ImageUri : ""
                 MouseArea {
                     objectName: "HomeTeamButton"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: root.event && root.event.HomeTeam && root.event.HomeTeam.Name ? root.event.HomeTeam.Name : ""
                     anchors.fill: parent
                     onClicked: if (root.event && root.event.HomeTeam) root.event.HomeTeam.NavigateToTeamDetailsPageCommand.Execute(null)
                 }
@@ -83,6 +85,8 @@ Item {
                 uriSource: root.event && root.event.AwayTeam ? root.event.AwayTeam.ImageUri : ""
                 MouseArea {
                     objectName: "AwayTeamButton"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: root.event && root.event.AwayTeam && root.event.AwayTeam.Name ? root.event.AwayTeam.Name : ""
                     anchors.fill: parent
                     onClicked: if (root.event && root.event.AwayTeam) root.event.AwayTeam.NavigateToTeamDetailsPageCommand.Execute(null)
                 }

@@ -11,6 +11,12 @@ Item {
     Accessible.name: AccessibleText.of(root)
     objectName: "FullStandingsHeaderTemplate"
     property var item
+    // The widths of the table's columns, shared by its header and rows (see StandingsRowTemplate).
+    property var columnWidths: null
+    function cellWidth(set, index, least, text) {
+        var shared = columnWidths && columnWidths[set] && index < columnWidths[set].length ? columnWidths[set][index] : 0
+        return Math.max(least, shared, text)
+    }
     implicitWidth: 360
     implicitHeight: 72
 
@@ -90,7 +96,9 @@ Item {
             Repeater {
                 model: root.item ? root.item.FullTableFields : []
                 Text {
-                    width: 34
+                    required property int index
+                    required property string modelData
+                    width: root.cellWidth("full", index, 34, implicitWidth + 8)
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideRight
                     font.pixelSize: 12

@@ -11,11 +11,19 @@ Item {
     Accessible.name: AccessibleText.of(root)
     objectName: "FullStandingsRowTemplate"
     property var item
+    // The widths of the table's columns, shared by its header and rows (see StandingsRowTemplate).
+    property var columnWidths: null
+    function cellWidth(set, index, least, text) {
+        var shared = columnWidths && columnWidths[set] && index < columnWidths[set].length ? columnWidths[set][index] : 0
+        return Math.max(least, shared, text)
+    }
     implicitWidth: 360
     implicitHeight: 40
 
     Rectangle {
         objectName: "HomeTeamMarker"
+        Accessible.role: Accessible.Indicator
+        Accessible.name: root.item && root.item.Strings ? root.item.Strings.StandingsMarkedTeam : ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxGreenCBrush
@@ -23,6 +31,8 @@ Item {
     }
     Rectangle {
         objectName: "AwayTeamMarker"
+        Accessible.role: Accessible.Indicator
+        Accessible.name: root.item && root.item.Strings ? root.item.Strings.StandingsMarkedTeam : ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxBlueCBrush
@@ -85,7 +95,9 @@ Item {
         Repeater {
             model: root.item ? root.item.Fields : []
             Text {
-                width: 34
+                required property int index
+                required property string modelData
+                width: root.cellWidth("full", index, 34, implicitWidth + 8)
                 horizontalAlignment: Text.AlignRight
                 font.pixelSize: 13
                 color: values.foreground

@@ -11,6 +11,12 @@ Item {
     Accessible.name: AccessibleText.of(root)
     objectName: "StandingsHeaderTemplate"
     property var item
+    // The widths of the table's columns, shared with its rows (see StandingsRowTemplate).
+    property var columnWidths: null
+    function cellWidth(set, index, least, text) {
+        var shared = columnWidths && columnWidths[set] && index < columnWidths[set].length ? columnWidths[set][index] : 0
+        return Math.max(least, shared, text)
+    }
     implicitWidth: 360
     implicitHeight: 72
 
@@ -100,7 +106,10 @@ Item {
             Repeater {
                 model: root.item ? root.item.TableFields : []
                 Text {
-                    width: root.item && root.item.FullStandingsEnabled === true ? 28 : 34
+                    required property int index
+                    required property string modelData
+                    readonly property bool full: root.item ? root.item.FullStandingsEnabled === true : false
+                    width: root.cellWidth(full ? "full" : "short", index, full ? 28 : 34, implicitWidth + 8)
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideRight
                     font.pixelSize: 12

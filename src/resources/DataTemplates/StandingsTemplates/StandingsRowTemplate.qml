@@ -11,6 +11,13 @@ Item {
     Accessible.name: AccessibleText.of(root)
     objectName: "StandingsRowTemplate"
     property var item
+    // The widths of the table's columns ({ full: [...], short: [...] }), shared by the header and the
+    // rows of one table so that the columns line up; a cell is never narrower than its own text.
+    property var columnWidths: null
+    function cellWidth(set, index, least, text) {
+        var shared = columnWidths && columnWidths[set] && index < columnWidths[set].length ? columnWidths[set][index] : 0
+        return Math.max(least, shared, text)
+    }
     implicitWidth: 360
     implicitHeight: 40
 
@@ -18,6 +25,8 @@ Item {
 
     Rectangle {
         objectName: "HomeTeamMarker"
+        Accessible.role: Accessible.Indicator
+        Accessible.name: root.item && root.item.Strings ? root.item.Strings.StandingsMarkedTeam : ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxGreenCBrush
@@ -25,6 +34,8 @@ Item {
     }
     Rectangle {
         objectName: "AwayTeamMarker"
+        Accessible.role: Accessible.Indicator
+        Accessible.name: root.item && root.item.Strings ? root.item.Strings.StandingsMarkedTeam : ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxBlueCBrush
@@ -92,7 +103,9 @@ Item {
             Repeater {
                 model: root.item ? root.item.FilteredFields : []
                 Text {
-                    width: 34
+                    required property int index
+                    required property string modelData
+                    width: root.cellWidth("short", index, 34, implicitWidth + 8)
                     horizontalAlignment: Text.AlignRight
                     font.pixelSize: 13
                     color: root.fieldsForeground
@@ -129,7 +142,9 @@ Item {
             Repeater {
                 model: root.item ? root.item.Fields : []
                 Text {
-                    width: 28
+                    required property int index
+                    required property string modelData
+                    width: root.cellWidth("full", index, 28, implicitWidth + 8)
                     horizontalAlignment: Text.AlignRight
                     font.pixelSize: 12
                     color: root.fieldsForeground

@@ -141,7 +141,7 @@ void FormulaRaceViewModel::Initialize(const ContextPtr& context)
         ItemFormatting::LocalDateTime(_currentSession ? _currentSession->DateTimestamp : race->StartDateTimestamp);
     SetRaceStartDate(startDate);
     if (startDate.date() == ItemFormatting::LocalNow().date())
-        SetRaceStartDateTime(Strings::MainPageViewToday() + u", "_s + ItemFormatting::TwelveHourTime(startDate));
+        SetRaceStartDateTime(Strings::MainPageViewToday() + u", "_s + ItemFormatting::ClockTime(startDate));
     else
         SetRaceStartDateTime(Helpers::DateTimeUtilities::FromDateTimeToDateString(startDate, u"g"_s));
 

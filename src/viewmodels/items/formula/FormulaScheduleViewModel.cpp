@@ -68,9 +68,9 @@ QString FormulaScheduleViewModel::GetDateStringFromTimestamp(qint64 timestamp)
     const QDateTime local = ItemFormatting::LocalDateTime(timestamp);
     const QDate today = ItemFormatting::LocalNow().date();
     if (local.date() == today)
-        return Strings::MainPageViewToday() + u", "_s + ItemFormatting::TwelveHourTime(local);
+        return Strings::MainPageViewToday() + u", "_s + ItemFormatting::ClockTime(local);
     if (local.date() == today.addDays(1))
-        return Strings::MainPageViewTomorrow() + u", "_s + ItemFormatting::TwelveHourTime(local);
+        return Strings::MainPageViewTomorrow() + u", "_s + ItemFormatting::ClockTime(local);
     return ItemFormatting::DayMonthTime(local);
 }
 

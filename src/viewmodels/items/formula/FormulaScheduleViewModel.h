@@ -24,7 +24,7 @@ public:
     void Initialize(const ContextPtr& context) override;
     void UpdateCore(ModelWrapper<API::Model::FormulaRace>* other) override;
 
-    // Today's or tomorrow's localized name and the time, else "dd MMM, hh:mm" (12-hour clock).
+    // Today's or tomorrow's localized name and the time, else "dd MMM, HH:mm".
     static QString GetDateStringFromTimestamp(qint64 timestamp);
 
 signals:

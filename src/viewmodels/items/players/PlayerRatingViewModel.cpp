@@ -80,6 +80,19 @@ void PlayerRatingViewModel::UpdateCore(ModelWrapper<PlayerRating>* other)
 
 void PlayerRatingViewModel::OpenStatistics()
 {
+    // The player's statistics in this match, on the side he played (1: his team was at home).
+    const auto rating = Model();
+    if (!rating)
+        return;
+    using Dialogs::EventPlayerStatisticsDialogViewModel;
+    auto dialog = IoC::Resolve<EventPlayerStatisticsDialogViewModel>();
+    auto parameter = std::make_shared<EventPlayerStatisticsDialogViewModel::PlayerDetailsActivationParameter>();
+    parameter->EventId = rating->EventId;
+    parameter->Player = Player();
+    parameter->MatchSide = rating->PlayedAt == 1 ? Dialogs::MatchSide::Home : Dialogs::MatchSide::Away;
+    auto load = dialog->SetActivationParameter(parameter);
+    Async::Detach(std::move(load));
+    ItemActions::ShowDialog(u"EventPlayerStatisticsDialogView"_s, dialog);
 }
 
 void PlayerRatingListViewModel::Initialize(const ContextPtr& context)
