@@ -55,7 +55,10 @@ Item {
                 Repeater {
                     model: root.control ? root.control.items : null
                     TabButton {
-                        text: root.control ? root.control.HeaderText(modelData) : ""
+                        // A tab's own Header is bound, so that a tab that renames itself (the games
+                        // tab turned to its live list) shows its new name.
+                        readonly property var pivotTab: typeof model !== "undefined" && model.item !== undefined ? model.item : modelData
+                        text: root.control ? (pivotTab && pivotTab.Header !== undefined ? pivotTab.Header : root.control.HeaderText(pivotTab)) : ""
                         // The pivot's index, not the pages' own: the pages keep following the pivot.
                         onClicked: if (root.control) root.control.currentIndex = index
                     }

@@ -1,5 +1,7 @@
 #include "Journey.h"
 
+#include "localization/Strings.h"
+
 #include <QDateTime>
 #include <QSet>
 
@@ -159,5 +161,232 @@ TEST_F(HomeJourney, ARefreshMovesAScoreInPlace)
         << (row ? TextsIn(row).join(u" | ").toStdString() : std::string("row was deleted"));
 }
 
-} // namespace Qorvalynx::Journeys
+namespace {
 
+using Localization::Strings;
+
+// The sports as the service names them by slug, and as the program shows them.
+QList<QPair<QString, QString>> SportNames()
+{
+    return {
+        { u"football"_s, Strings::SportDescriptionFootball() }, { u"tennis"_s, Strings::SportDescriptionTennis() },
+        { u"basketball"_s, Strings::SportDescriptionBasketball() }, { u"ice-hockey"_s, Strings::SportDescriptionIceHockey() },
+        { u"volleyball"_s, Strings::SportDescriptionVolleyball() }, { u"handball"_s, Strings::SportDescriptionHandball() },
+        { u"formula"_s, Strings::SportDescriptionFormula() }, { u"cricket"_s, Strings::SportDescriptionCricket() },
+        { u"rugby"_s, Strings::SportDescriptionRugby() }, { u"american-football"_s, Strings::SportDescriptionAmFootball() },
+        { u"baseball"_s, Strings::SportDescriptionBaseball() }, { u"badminton"_s, Strings::SportDescriptionBadminton() },
+        { u"darts"_s, Strings::SportDescriptionDarts() }, { u"futsal"_s, Strings::SportDescriptionFutsal() },
+        { u"waterpolo"_s, Strings::SportDescriptionWaterpolo() }, { u"aussie-rules"_s, Strings::SportDescriptionAussieRules() },
+        { u"snooker"_s, Strings::SportDescriptionSnooker() },
+    };
+}
+
+} // namespace
+
+class SportChoiceJourney : public Journey
+{
+protected:
+    // The row of the sport list that a screen reader names after the sport (not the header's text).
+    QQuickItem* SportRow(const QString& name) const
+    {
+        for (QQuickItem* item : FindAll(name))
+            if (NameOf(item) == name && TextOf(item).isEmpty())
+                return item;
+        return nullptr;
+    }
+
+    // Opens the sport choice from the header; the list of sports, or null when it did not open.
+    QQuickItem* OpenSportChoice()
+    {
+        QQuickItem* choice = FindName(Strings::AccessibleChooseSport());
+        if (!choice)
+            return nullptr;
+        Click(choice);
+        QQuickItem* first = nullptr;
+        WaitUntil([&] { return (first = SportRow(Strings::SportDescriptionFootball())) != nullptr; });
+        for (QQuickItem* parent = first ? first->parentItem() : nullptr; parent; parent = parent->parentItem())
+            if (parent->inherits("QQuickFlickable"))
+                return parent;
+        return nullptr;
+    }
+
+    // Chooses the sport in the sport list (scrolling it as needed); waits for the list to close.
+    void ChooseSport(const QString& name)
+    {
+        QQuickItem* list = OpenSportChoice();
+        ASSERT_NE(list, nullptr) << "the sport choice did not open";
+        QQuickItem* row = SportRow(name);
+        for (int step = 0; !row && step < 40 && !list->property("atYEnd").toBool(); ++step) {
+            Wheel(list, -1);
+            WaitUntil([&] { return !list->property("moving").toBool(); }, 3000);
+            row = SportRow(name);
+        }
+        ASSERT_NE(row, nullptr) << qPrintable(name) << " is not in the sport choice";
+        Click(row);
+        ASSERT_TRUE(WaitUntil([&] { return SportRow(name) == nullptr; })) << "the sport choice stayed open";
+    }
+
+    // The header's sport choice shows the sport.
+    bool HeaderShows(const QString& name) const
+    {
+        QQuickItem* choice = FindName(Strings::AccessibleChooseSport());
+        return choice && TextsIn(choice).contains(name);
+    }
+};
+
+// The sport choice: every sport with its icon, name and counts; a chosen sport brings its tabs
+// (motor racing: race, season, favourites; any other: games, favourites, leagues) and its matches,
+// and the choice is kept for the next start.
+TEST_F(SportChoiceJourney, EverySportIsOfferedAndTheChosenOneBringsItsTabsAndMatchesAndIsKept)
+{
+    DismissNotices();
+    ASSERT_TRUE(WaitUntil([&] { return HeaderShows(Strings::SportDescriptionFootball()); }));
+
+    // All seventeen, each row with the counts of the service.
+    const Json counts = ServiceGet(u"/list/sports/"_s + Today() + u"/0"_s);
+    ASSERT_TRUE(counts.is_object());
+    QQuickItem* list = OpenSportChoice();
+    ASSERT_NE(list, nullptr);
+    QMap<QString, QStringList> rows;
+    ScrollThrough(list, [&] {
+        for (const auto& [slug, name] : SportNames())
+            if (QQuickItem* row = SportRow(name); row && IsShown(row))
+                rows[slug] = TextsIn(row);
+    });
+    for (const auto& [slug, name] : SportNames()) {
+        ASSERT_TRUE(rows.contains(slug)) << qPrintable(name) << " is not offered";
+        const QStringList& texts = rows[slug];
+        EXPECT_TRUE(texts.contains(name)) << texts.join(u" | ").toStdString();
+        const Json& sport = counts[slug.toStdString()];
+        const int live = sport.value("live", 0);
+        const int total = sport.value("total", 0);
+        if (slug == u"formula"_s) {
+            EXPECT_EQ(texts.contains(Strings::MainPageViewLive()), live > 0) << texts.join(u" | ").toStdString();
+        } else if (live > 0) {
+            EXPECT_TRUE(texts.contains(QString::number(live)) && texts.contains(u"/"_s + QString::number(total)))
+                << qPrintable(name) << ": " << texts.join(u" | ").toStdString();
+        } else if (total > 0) {
+            EXPECT_TRUE(texts.contains(QString::number(total))) << qPrintable(name) << ": " << texts.join(u" | ").toStdString();
+        }
+    }
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([&] { return SportRow(Strings::SportDescriptionFootball()) == nullptr; }));
+
+    // Each chosen sport: its tabs, and its day (a category no other sport had) or its next race.
+    QSet<QString> earlierCategories;
+    for (const auto& category : ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s))
+        earlierCategories << JsonText(category["name"]);
+    const auto names = SportNames();
+    for (const QString& slug : { u"tennis"_s, u"basketball"_s, u"formula"_s, u"football"_s, u"cricket"_s }) {
+        const QString name = std::find_if(names.begin(), names.end(), [&](const auto& p) { return p.first == slug; })->second;
+        SCOPED_TRACE(name.toStdString());
+        ChooseSport(name);
+        EXPECT_TRUE(WaitUntil([&] { return HeaderShows(name); }));
+        if (slug == u"formula"_s) {
+            EXPECT_NE(WaitFor(Strings::FormulaRaceViewRace()), nullptr);
+            EXPECT_NE(Find(Strings::FormulaSeasonViewSeason()), nullptr);
+            EXPECT_NE(Find(Strings::MainPageViewFavorites()), nullptr);
+            EXPECT_EQ(Find(Strings::MainPageViewAllGames()), nullptr);
+            EXPECT_EQ(Find(Strings::MainPageViewLeagues()), nullptr);
+            const QString race = JsonText(ServiceGet(u"/formula/race/next"_s)["name"]);
+            EXPECT_NE(WaitFor(race), nullptr) << race.toStdString();
+            continue;
+        }
+        EXPECT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+        EXPECT_NE(Find(Strings::MainPageViewFavorites()), nullptr);
+        EXPECT_NE(Find(Strings::MainPageViewLeagues()), nullptr);
+        EXPECT_EQ(Find(Strings::FormulaRaceViewRace()), nullptr);
+        QSet<QString> categories;
+        QString own;
+        for (const auto& category : ServiceGet(u"/list/categories/"_s + slug + u'/' + Today() + u"/0"_s)) {
+            categories << JsonText(category["name"]);
+            if (own.isEmpty() && !earlierCategories.contains(JsonText(category["name"])))
+                own = JsonText(category["name"]);
+        }
+        ASSERT_FALSE(categories.isEmpty());
+        const QString shown = own.isEmpty() ? *categories.begin() : own;
+        EXPECT_TRUE(WaitUntil([&] { return ScrollTo(shown) != nullptr; })) << shown.toStdString();
+        earlierCategories = categories;
+    }
+
+    // The next start opens on cricket.
+    Restart();
+    DismissNotices();
+    EXPECT_TRUE(WaitUntil([&] { return HeaderShows(Strings::SportDescriptionCricket()); }));
+    EXPECT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+}
+
+// Pinning: the pin of a tournament row pins the league; it shows in the group of pinned leagues, above
+// the day's categories.
+TEST_F(HomeJourney, APinnedLeagueShowsUnderPinnedLeaguesAboveTheCategories)
+{
+    using Localization::Strings;
+    DismissNotices();
+    const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
+    ASSERT_TRUE(categories.is_array() && !categories.empty());
+    QSet<QString> categoryNames;
+    for (const auto& category : categories)
+        categoryNames << JsonText(category["name"]);
+
+    // A league of one of the last categories that is not pinned yet.
+    QString league;
+    for (auto it = categories.rbegin(); it != categories.rend() && league.isEmpty(); ++it) {
+        const Json day = ServiceGet(u"/list/scheduled/football/"_s + QString::number((*it)["id"].get<int>()) + u'/' + Today());
+        if (!day.is_object() || day["tournaments"].empty())
+            continue;
+        Click(ScrollTo(JsonText((*it)["name"])));
+        const QString name = JsonText(day["tournaments"][0]["tournament"]["name"]);
+        QQuickItem* header = ScrollTo(name);
+        ASSERT_NE(header, nullptr) << name.toStdString();
+        QQuickItem* pin = nullptr;
+        const std::function<void(QQuickItem*)> findPin = [&](QQuickItem* item) {
+            if (!pin && NameOf(item) == Strings::AccessiblePinLeague())
+                pin = item;
+            for (QQuickItem* child : item->childItems())
+                findPin(child);
+        };
+        findPin(RowOf(header));
+        if (!pin)
+            continue;
+        Click(pin);
+        EXPECT_TRUE(WaitUntil([&] { return NameOf(pin) == Strings::AccessibleUnpinLeague(); })) << NameOf(pin).toStdString();
+        league = name;
+    }
+    ASSERT_FALSE(league.isEmpty()) << "every league shown is pinned already";
+
+    // From the top: the pinned leagues' heading, the league, and only then the first category.
+    QQuickItem* list = ShownList();
+    ASSERT_NE(list, nullptr);
+    int step = 0, headingSeen = -1, leagueSeen = -1, categorySeen = -1;
+    qreal leagueY = 0, categoryY = 0;
+    ScrollThrough(list, [&] {
+        if (headingSeen < 0 && Find(Strings::MainPageViewPinnedLeagues()))
+            headingSeen = step;
+        if (leagueSeen < 0)
+            if (QQuickItem* shown = FindText(league)) {
+                leagueSeen = step;
+                leagueY = shown->mapToScene(QPointF(0, 0)).y();
+            }
+        if (categorySeen < 0) {
+            for (const QString& text : VisibleTexts())
+                if (categoryNames.contains(text)) {
+                    QQuickItem* shown = FindText(text);
+                    const qreal y = shown->mapToScene(QPointF(0, 0)).y();
+                    if (categorySeen < 0 || y < categoryY)
+                        categoryY = y;
+                    categorySeen = step;
+                }
+        }
+        ++step;
+    });
+    ASSERT_GE(headingSeen, 0);
+    ASSERT_GE(leagueSeen, 0) << league.toStdString();
+    ASSERT_GE(categorySeen, 0);
+    EXPECT_LE(headingSeen, leagueSeen);
+    EXPECT_TRUE(leagueSeen < categorySeen || (leagueSeen == categorySeen && leagueY < categoryY))
+        << league.toStdString() << " shows below the categories (league at step " << leagueSeen << ", y " << leagueY
+        << "; first category at step " << categorySeen << ", y " << categoryY << ")";
+}
+
+
+} // namespace Qorvalynx::Journeys

@@ -193,13 +193,16 @@ QQuickItem* Journey::ScrollTo(const QString& textOrName, Match match, QQuickItem
     const auto bring = [&](QQuickItem* found) {
         QQuickItem* row = RowOf(found);
         ScrollIntoView(row ? row : found);
-        return Find(textOrName, match);
+        return WaitFor(textOrName, match, 3000);
     };
     if (QQuickItem* shown = Find(textOrName, match))
         return bring(shown);
-    QQuickItem* list = within ? within : ShownList();
-    if (!list)
+    // A page on its way in (back from another) shows its list a moment later.
+    QQuickItem* list = within;
+    if (!list && !WaitUntil([&] { return (list = ShownList()) != nullptr; }, 5000))
         return nullptr;
+    if (QQuickItem* shown = WaitFor(textOrName, match, 500))
+        return bring(shown);
     // Down to the end, then back up to the start.
     for (int direction : {-1, 1}) {
         for (int step = 0; step < 400; ++step) {
@@ -328,11 +331,40 @@ bool Journey::WaitUntil(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
+bool Journey::HoldsStill(QQuickItem* item, int timeoutMs)
+{
+    QPointer<QQuickItem> watched = item;
+    QRectF last;
+    int still = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (watched && still < 3) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        const QRectF now = watched->mapRectToScene(QRectF(0, 0, watched->width(), watched->height()));
+        still = now == last ? still + 1 : 0;
+        last = now;
+        QTest::qWait(20);
+    }
+    return watched != nullptr;
+}
+
 QQuickItem* Journey::WaitFor(const QString& textOrName, Match match, int timeoutMs)
 {
-    QQuickItem* found = nullptr;
-    WaitUntil([&] { return (found = Find(textOrName, match)) != nullptr; }, timeoutMs);
-    return found;
+    // What shows once it holds still: an item that slides past (a tab, a page on its way out) is
+    // not what a person waits for.
+    QElapsedTimer timer;
+    timer.start();
+    QPointer<QQuickItem> found;
+    while (true) {
+        const int left = int(timeoutMs - timer.elapsed());
+        if (!WaitUntil([&] { return (found = Find(textOrName, match)) != nullptr; }, std::max(left, 0)))
+            return nullptr;
+        if (HoldsStill(found) && found && IsShown(found))
+            return found;
+        if (timer.elapsed() > timeoutMs)
+            return nullptr;
+    }
 }
 
 bool Journey::WaitGone(const QString& textOrName, Match match, int timeoutMs)
@@ -384,6 +416,18 @@ void Journey::Click(QQuickItem* item)
 {
     ASSERT_NE(item, nullptr);
     ScrollIntoView(item);
+    // A person clicks what stands still: a page or a tab that slides in is waited for, and what
+    // slid away is looked for again where it shows now.
+    QPointer<QQuickItem> target = item;
+    HoldsStill(target);
+    if (target && !IsShown(target)) {
+        const QString text = TextOf(target);
+        const QString name = NameOf(target);
+        target = WaitFor(text.isEmpty() ? name : text);
+        HoldsStill(target);
+    }
+    ASSERT_TRUE(target && IsShown(target)) << "the item went away before it could be clicked";
+    item = target;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     Settle(3);

@@ -84,7 +84,10 @@ protected:
 
     // Waits (running the event loop) until the condition holds; false after the time-out.
     static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 15000);
-    // Waits for an item showing the text or the name; null after the time-out.
+    // Waits until the item stays where it is on screen (no page or tab sliding it); false when it
+    // went away or kept moving.
+    static bool HoldsStill(QQuickItem* item, int timeoutMs = 3000);
+    // Waits for an item showing the text or the name, holding still; null after the time-out.
     QQuickItem* WaitFor(const QString& textOrName, Match match = Match::Exact, int timeoutMs = 15000);
     // Waits until nothing shows the text or name any more.
     bool WaitGone(const QString& textOrName, Match match = Match::Exact, int timeoutMs = 15000);
