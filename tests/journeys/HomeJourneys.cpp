@@ -316,6 +316,94 @@ TEST_F(SportChoiceJourney, EverySportIsOfferedAndTheChosenOneBringsItsTabsAndMat
     EXPECT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
 }
 
+// A match page shows what its sport has: a football match its media, a tennis match its points set
+// by set on the details tab, a cricket match its innings.
+TEST_F(SportChoiceJourney, EachSportsMatchPageShowsWhatItsSportHas)
+{
+    DismissNotices();
+    ASSERT_TRUE(WaitUntil([&] { return HeaderShows(Strings::SportDescriptionFootball()); }));
+    // The first match in the sport's live list whose details have the flag; its home side.
+    const auto liveMatchWith = [&](const QString& slug, const char* flag) -> Json {
+        for (const Json& event : EventsOf(ServiceGet(u"/list/live/"_s + slug))) {
+            const Json details = ServiceGet(u"/event/"_s + QString::number(event["id"].get<qint64>()) + u"/details"_s);
+            if (details.is_object() && details.value(flag, false))
+                return event;
+        }
+        return {};
+    };
+    // The live switch ("Live" and its count) while the day shows; the live list stays for the next.
+    const auto openFromLiveList = [&](const Json& match) {
+        if (QQuickItem* toggle = WaitFor(u"Live "_s, Match::StartsWith, 3000))
+            Click(toggle);
+        ASSERT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+        Click(ScrollTo(JsonText(match["homeTeam"]["name"])));
+        ASSERT_NE(WaitFor(Strings::AccessibleShare()), nullptr);
+        ASSERT_NE(WaitFor(JsonText(match["awayTeam"]["name"])), nullptr);
+    };
+    const auto backToTheDay = [&] {
+        Click(u"\u2190"_s);
+        ASSERT_TRUE(WaitGone(Strings::AccessibleShare()));
+        ASSERT_NE(WaitFor(Strings::AccessibleChooseSport()), nullptr);
+    };
+
+    {
+        SCOPED_TRACE("football: media");
+        const Json match = liveMatchWith(u"football"_s, "hasHighlights");
+        ASSERT_TRUE(match.is_object());
+        openFromLiveList(match);
+        const Json media = ServiceGet(u"/event/"_s + QString::number(match["id"].get<qint64>()) + u"/highlights"_s);
+        ASSERT_TRUE(media.is_array() && !media.empty());
+        Click(Strings::DetailsPageViewMedia());
+        EXPECT_NE(WaitFor(JsonText(media[0]["title"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
+        backToTheDay();
+    }
+    {
+        SCOPED_TRACE("tennis: point by point");
+        ChooseSport(Strings::SportDescriptionTennis());
+        const Json match = liveMatchWith(u"tennis"_s, "hasPointByPoint");
+        ASSERT_TRUE(match.is_object());
+        openFromLiveList(match);
+        // The first set's heading with its games, as the service counts them.
+        const Json sets = ServiceGet(u"/event/"_s + QString::number(match["id"].get<qint64>()) + u"/pointbypoint"_s);
+        ASSERT_TRUE(sets.is_array() && !sets.empty() && sets[0].contains("score"));
+        const QString firstSet = Strings::DetailsViewTennisFirstSet() + u" %1 - %2"_s.arg(sets[0]["score"]["homeScore"].get<int>())
+                                                                             .arg(sets[0]["score"]["awayScore"].get<int>());
+        EXPECT_NE(ScrollTo(firstSet), nullptr) << firstSet.toStdString() << " not in " << VisibleTexts().join(u" | ").toStdString();
+        backToTheDay();
+    }
+    {
+        SCOPED_TRACE("cricket: innings");
+        ChooseSport(Strings::SportDescriptionCricket());
+        // A match of the day that has its innings (played or in play), opened from its category.
+        Json match;
+        QString category;
+        for (const auto& c : ServiceGet(u"/list/categories/cricket/"_s + Today() + u"/0"_s)) {
+            const Json day = ServiceGet(u"/list/scheduled/cricket/"_s + QString::number(c["id"].get<int>()) + u'/' + Today());
+            for (const Json& event : EventsOf(day)) {
+                const Json details = ServiceGet(u"/event/"_s + QString::number(event["id"].get<qint64>()) + u"/details"_s);
+                if (match.is_null() && details.is_object() && details.value("hasInnings", false)) {
+                    match = event;
+                    category = JsonText(c["name"]);
+                }
+            }
+        }
+        ASSERT_TRUE(match.is_object()) << "no cricket match with innings today";
+        if (QQuickItem* toggle = Find(Strings::MainPageViewAllGames()); toggle && RowOf(toggle) == nullptr && !FindText(category))
+            Click(toggle);
+        QQuickItem* categoryRow = ScrollTo(category);
+        ASSERT_NE(categoryRow, nullptr) << category.toStdString() << " not in " << VisibleTexts().join(u" | ").toStdString();
+        Click(categoryRow);
+        Click(ScrollTo(JsonText(match["homeTeam"]["name"])));
+        ASSERT_NE(WaitFor(Strings::AccessibleShare()), nullptr);
+        const Json innings = ServiceGet(u"/event/"_s + QString::number(match["id"].get<qint64>()) + u"/innings"_s);
+        ASSERT_TRUE(innings.is_array() && !innings.empty());
+        Click(Strings::InningsViewInnings());
+        const QString batsman = JsonText(innings[0]["battingLine"][0]["name"]);
+        EXPECT_TRUE(WaitFor(batsman, Match::Contains) || ScrollTo(batsman, Match::Contains))
+            << batsman.toStdString() << " not in " << VisibleTexts().join(u" | ").toStdString();
+    }
+}
+
 // Pinning: the pin of a tournament row pins the league; it shows in the group of pinned leagues, above
 // the day's categories.
 TEST_F(HomeJourney, APinnedLeagueShowsUnderPinnedLeaguesAboveTheCategories)

@@ -195,14 +195,14 @@ QQuickItem* Journey::ScrollTo(const QString& textOrName, Match match, QQuickItem
         ScrollIntoView(row ? row : found);
         return WaitFor(textOrName, match, 3000);
     };
-    if (QQuickItem* shown = Find(textOrName, match))
-        return bring(shown);
-    // A page on its way in (back from another) shows its list a moment later.
+    // A page on its way in (back from another) shows the item or its list a moment later.
     QQuickItem* list = within;
-    if (!list && !WaitUntil([&] { return (list = ShownList()) != nullptr; }, 5000))
-        return nullptr;
-    if (QQuickItem* shown = WaitFor(textOrName, match, 500))
+    QQuickItem* shown = nullptr;
+    WaitUntil([&] { return (shown = Find(textOrName, match)) != nullptr || (list || (list = ShownList()) != nullptr); }, 5000);
+    if (shown || (shown = WaitFor(textOrName, match, 500)))
         return bring(shown);
+    if (!list)
+        return nullptr;
     // Down to the end, then back up to the start.
     for (int direction : {-1, 1}) {
         for (int step = 0; step < 400; ++step) {
