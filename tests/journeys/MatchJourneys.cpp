@@ -176,8 +176,14 @@ TEST_F(MatchJourney, AStarFollowsAMatchAndTheMatchPageOffersToRemoveOrMuteIt)
     EXPECT_TRUE(WaitGone(Strings::Remove_from_Favorites()));
     JOURNEY_WAIT_FOR(follow, Strings::AccessibleFollowMatch());
 
-    // The page's button follows it again, and the options remove it again.
+    // The page's button follows it again; muting turns the button to unmuting, which follows it
+    // with its notifications again; the options remove it again.
     Click(follow);
+    ASSERT_NE(WaitFor(Strings::AccessibleFollowedMatchOptions()), nullptr);
+    Click(Strings::AccessibleFollowedMatchOptions());
+    Click(Strings::Mute_this_event());
+    JOURNEY_WAIT_FOR(unmute, Strings::AccessibleUnmuteMatch());
+    Click(unmute);
     ASSERT_NE(WaitFor(Strings::AccessibleFollowedMatchOptions()), nullptr);
     Click(Strings::AccessibleFollowedMatchOptions());
     Click(Strings::Remove_from_Favorites());
