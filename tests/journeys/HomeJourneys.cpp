@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::json;
@@ -442,39 +443,44 @@ TEST_F(HomeJourney, APinnedLeagueShowsUnderPinnedLeaguesAboveTheCategories)
     }
     ASSERT_FALSE(league.isEmpty()) << "every league shown is pinned already";
 
-    // From the top: the pinned leagues' heading, the league, and only then the first category.
+    // From the top: the pinned leagues' heading, the league, and only then the first category. The
+    // group fetches the league's matches (and the leagues pinned from the start): a person reads the
+    // list again when it has not come in yet.
     QQuickItem* list = ShownList();
     ASSERT_NE(list, nullptr);
-    int step = 0, headingSeen = -1, leagueSeen = -1, categorySeen = -1;
+    int headingSeen = -1, leagueSeen = -1, categorySeen = -1;
     qreal leagueY = 0, categoryY = 0;
-    ScrollThrough(list, [&] {
-        if (headingSeen < 0 && Find(Strings::MainPageViewPinnedLeagues()))
-            headingSeen = step;
-        if (leagueSeen < 0)
-            if (QQuickItem* shown = FindText(league)) {
-                leagueSeen = step;
-                leagueY = shown->mapToScene(QPointF(0, 0)).y();
-            }
-        if (categorySeen < 0) {
-            for (const QString& text : VisibleTexts())
-                if (categoryNames.contains(text)) {
-                    QQuickItem* shown = FindText(text);
-                    const qreal y = shown->mapToScene(QPointF(0, 0)).y();
-                    if (categorySeen < 0 || y < categoryY)
-                        categoryY = y;
-                    categorySeen = step;
+    const auto inOrder = [&] {
+        return headingSeen >= 0 && leagueSeen >= 0 && categorySeen >= 0 && headingSeen <= leagueSeen
+               && (leagueSeen < categorySeen || (leagueSeen == categorySeen && leagueY < categoryY));
+    };
+    for (int reading = 0; reading < 5 && !inOrder(); ++reading) {
+        if (reading > 0)
+            QTest::qWait(1000);
+        int step = 0;
+        headingSeen = leagueSeen = categorySeen = -1;
+        ScrollThrough(list, [&] {
+            if (headingSeen < 0 && Find(Strings::MainPageViewPinnedLeagues()))
+                headingSeen = step;
+            if (leagueSeen < 0)
+                if (QQuickItem* shown = FindText(league)) {
+                    leagueSeen = step;
+                    leagueY = shown->mapToScene(QPointF(0, 0)).y();
                 }
-        }
-        ++step;
-    });
-    ASSERT_GE(headingSeen, 0);
-    ASSERT_GE(leagueSeen, 0) << league.toStdString();
-    ASSERT_GE(categorySeen, 0);
-    EXPECT_LE(headingSeen, leagueSeen);
-    EXPECT_TRUE(leagueSeen < categorySeen || (leagueSeen == categorySeen && leagueY < categoryY))
-        << league.toStdString() << " shows below the categories (league at step " << leagueSeen << ", y " << leagueY
-        << "; first category at step " << categorySeen << ", y " << categoryY << ")";
+            if (categorySeen < 0) {
+                for (const QString& text : VisibleTexts())
+                    if (categoryNames.contains(text)) {
+                        const qreal y = FindText(text)->mapToScene(QPointF(0, 0)).y();
+                        if (categorySeen < 0 || y < categoryY)
+                            categoryY = y;
+                        categorySeen = step;
+                    }
+            }
+            ++step;
+        });
+    }
+    EXPECT_TRUE(inOrder()) << league.toStdString() << ": heading at step " << headingSeen << "; league at step " << leagueSeen
+                           << ", y " << leagueY << "; first category at step " << categorySeen << ", y " << categoryY;
 }
-
 
 } // namespace Qorvalynx::Journeys
