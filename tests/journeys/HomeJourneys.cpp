@@ -249,15 +249,27 @@ TEST_F(SportChoiceJourney, EverySportIsOfferedAndTheChosenOneBringsItsTabsAndMat
     QQuickItem* list = OpenSportChoice();
     ASSERT_NE(list, nullptr);
     QMap<QString, QStringList> rows;
+    QSet<QString> withIcon;
+    // A row's icon: a picture that loaded (Image.Ready).
+    const std::function<bool(QQuickItem*)> hasIcon = [&](QQuickItem* item) {
+        if (item->inherits("QQuickImage") && IsShown(item) && item->property("status").toInt() == 1)
+            return true;
+        const auto children = item->childItems();
+        return std::any_of(children.begin(), children.end(), hasIcon);
+    };
     ScrollThrough(list, [&] {
         for (const auto& [slug, name] : SportNames())
-            if (QQuickItem* row = SportRow(name); row && IsShown(row))
+            if (QQuickItem* row = SportRow(name); row && IsShown(row)) {
                 rows[slug] = TextsIn(row);
+                if (WaitUntil([&] { return hasIcon(row); }, 3000))
+                    withIcon << slug;
+            }
     });
     for (const auto& [slug, name] : SportNames()) {
         ASSERT_TRUE(rows.contains(slug)) << qPrintable(name) << " is not offered";
         const QStringList& texts = rows[slug];
         EXPECT_TRUE(texts.contains(name)) << texts.join(u" | ").toStdString();
+        EXPECT_TRUE(withIcon.contains(slug)) << qPrintable(name) << " shows no icon";
         const Json& sport = counts[slug.toStdString()];
         const int live = sport.value("live", 0);
         const int total = sport.value("total", 0);
