@@ -237,17 +237,23 @@ TEST_F(ShareJourney, EveryPageThatSharesPutsItsPostAndPictureOnTheClipboard)
     Click(u"\u2190"_s);
     ASSERT_TRUE(WaitGone(Strings::AccessibleShare()));
 
-    // The match page: its details tab, then its statistics tab.
+    // The match page: every tab it has shares the match.
     Click(ScrollTo(home));
     ASSERT_NE(WaitFor(away), nullptr);
     QString shared = Share();
     EXPECT_TRUE(shared.contains(home) && shared.contains(away)) << shared.toStdString();
-    Click(u"Statistics"_s);
-    shared = Share();
-    EXPECT_TRUE(shared.contains(home) && shared.contains(away)) << shared.toStdString();
+    ASSERT_NE(WaitFor(Strings::DetailsPageViewMatches()), nullptr);
+    for (const QString& tab : { Strings::DetailsPageViewMedia(), Strings::DetailsPageViewStatistics(), Strings::DetailsPageViewStandings(),
+                                Strings::DetailsPageViewMatches(), Strings::DetailsPageViewLineups() }) {
+        if (!Find(tab))
+            continue;
+        SCOPED_TRACE(tab.toStdString());
+        Click(tab);
+        shared = Share();
+        EXPECT_TRUE(shared.contains(home) && shared.contains(away)) << shared.toStdString();
+    }
 
     // The line-ups: a player's statistics in the match (a dialog), then the player's page.
-    Click(u"Line-ups"_s);
     const Json lineups = ServiceGet(u"/event/"_s + id + u"/lineups"_s);
     const QString player = JsonText(lineups["home"][0]["player"]["name"]);
     const QString shortName = JsonText(lineups["home"][0]["player"]["shortName"]);
