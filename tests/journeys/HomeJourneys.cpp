@@ -162,6 +162,63 @@ TEST_F(HomeJourney, ARefreshMovesAScoreInPlace)
         << (row ? TextsIn(row).join(u" | ").toStdString() : std::string("row was deleted"));
 }
 
+// The service down: the live list keeps its matches and the person is told the service cannot be
+// reached (not that no match is being played); when it is back the list goes on refreshing.
+TEST_F(HomeJourney, AServiceThatStopsAnsweringLeavesTheLiveListAndSaysSo)
+{
+    using Localization::Strings;
+    DismissNotices();
+    Click(u"Live"_s, Match::StartsWith);
+    ASSERT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+    const auto live = EventsOf(ServiceGet(u"/list/live/football"_s));
+    ASSERT_FALSE(live.isEmpty());
+    const QString home = JsonText(live[0]["homeTeam"]["name"]);
+    ASSERT_NE(ScrollTo(home), nullptr);
+
+    StopService();
+    // The next refresh tick (20 s) finds nobody.
+    EXPECT_NE(WaitFor(Strings::ServiceUnreachableMessage(), Match::Exact, 30000), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_NE(Find(home), nullptr) << "the list lost its matches: " << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_EQ(Find(Strings::MainPageViewNoLiveGames()), nullptr);
+
+    // Back again: a goal scored on the service shows at the next tick.
+    StartService();
+    ASSERT_TRUE(WaitGone(Strings::ServiceUnreachableMessage(), Match::Exact, 15000));
+    const qint64 start = ServiceNow();
+    const auto current = EventsOf(ServiceGet(u"/list/live/football"_s));
+    QString scorer, away, scoreAfter;
+    for (int minute = 1; minute <= 30 && scorer.isEmpty(); ++minute) {
+        AdvanceServiceClock(60);
+        const auto after = EventsOf(ServiceGet(u"/list/live/football"_s));
+        for (const Json& before : current)
+            for (const Json& now : after)
+                if (scorer.isEmpty() && now["id"] == before["id"] && now["homeScore"]["current"] != before["homeScore"]["current"]) {
+                    scorer = JsonText(now["homeTeam"]["name"]);
+                    away = JsonText(now["awayTeam"]["name"]);
+                    scoreAfter = QString::number(now["homeScore"]["current"].get<int>());
+                }
+    }
+    ASSERT_FALSE(scorer.isEmpty()) << "no home side scores within half an hour";
+    const qint64 goal = ServiceNow();
+    AdvanceServiceClock(start - ServiceNow());
+    QQuickItem* scorerText = ScrollTo(scorer);
+    ASSERT_NE(scorerText, nullptr);
+    const QPointer<QQuickItem> row = RowOf(scorerText);
+    ASSERT_TRUE(row);
+    // The first number after the away side is the home score.
+    const auto homeScore = [&] {
+        const QStringList texts = row ? TextsIn(row) : QStringList();
+        for (qsizetype i = texts.indexOf(away) + 1; i > 0 && i < texts.size(); ++i)
+            if (!texts[i].isEmpty() && std::all_of(texts[i].begin(), texts[i].end(), [](QChar c) { return c.isDigit(); }))
+                return texts[i];
+        return QString();
+    };
+    ASSERT_NE(homeScore(), scoreAfter) << TextsIn(row).join(u" | ").toStdString();
+    AdvanceServiceClock(goal - ServiceNow());
+    EXPECT_TRUE(WaitUntil([&] { return homeScore() == scoreAfter; }, 30000))
+        << scorer.toStdString() << " to score " << scoreAfter.toStdString() << "; row: " << (row ? TextsIn(row).join(u" | ").toStdString() : "gone");
+}
+
 namespace {
 
 using Localization::Strings;

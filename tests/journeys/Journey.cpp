@@ -73,13 +73,26 @@ void Journey::SetUp()
     _base = QDateTime(QDate::currentDate(), QTime(20, 30), Qt::UTC).toSecsSinceEpoch();
     _now = _base;
     _running.start();
+    StartService();
+    ASSERT_NE(_servicePort, 0);
+    qputenv("QORV_SERVICE_HOSTS", "127.0.0.1:" + QByteArray::number(_servicePort));
+    StartApp();
+}
+
+void Journey::StartService()
+{
     _server = std::make_unique<SampleService::SampleServer>();
     // It runs with the wall clock from there, as a service's clock does; the journey moves it on.
     _server->SetClock([this] { return ServiceNow(); });
-    const quint16 port = _server->Listen(0);
-    ASSERT_NE(port, 0);
-    qputenv("QORV_SERVICE_HOSTS", "127.0.0.1:" + QByteArray::number(port));
-    StartApp();
+    const quint16 port = _server->Listen(_servicePort);
+    EXPECT_NE(port, 0) << "the service cannot listen on port " << _servicePort;
+    _servicePort = port;
+}
+
+void Journey::StopService()
+{
+    _server.reset();
+    Settle();
 }
 
 void Journey::TearDown()

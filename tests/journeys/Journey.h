@@ -48,6 +48,10 @@ protected:
     QQuickWindow* Window() const;
     App::AppHost* Host() const { return _host.get(); }
     SampleService::SampleServer& Service() { return *_server; }
+    // Takes the service off the network (the program's requests find nobody) and puts it back on
+    // the same port, as a service that went down and came up again.
+    void StopService();
+    void StartService();
     // The service's clock: set to this evening at the start of the journey, running from there, and
     // moved on (or back) by the journey.
     qint64 ServiceNow() const { return _now + _running.elapsed() / 1000; }
@@ -123,6 +127,7 @@ private:
     std::unique_ptr<QTemporaryDir> _dataDir;
     std::unique_ptr<SampleService::SampleServer> _server;
     std::unique_ptr<App::AppHost> _host;
+    quint16 _servicePort = 0;
     qint64 _base = 0;
     qint64 _now = 0;
     QElapsedTimer _running;
