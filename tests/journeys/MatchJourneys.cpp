@@ -99,6 +99,11 @@ TEST_F(MatchJourney, ALiveMatchShowsItsHeaderAndEveryTabAndBackKeepsTheListWhere
     EXPECT_TRUE(WaitUntil([&] { return Find(goalkeeper, Match::Contains) || Find(goalkeeperName, Match::Contains); }, 3000)
                 || ScrollTo(goalkeeperName, Match::Contains) || ScrollTo(goalkeeper, Match::Contains))
         << goalkeeper.toStdString() << " not in " << VisibleTexts().join(u" | ").toStdString();
+    // The list under the pitch: each side's row with its manager.
+    for (const char* side : { "homeManager", "awayManager" }) {
+        const QString manager = JsonText(lineups[side]["name"]);
+        EXPECT_NE(ScrollTo(manager, Match::StartsWith), nullptr) << manager.toStdString() << " not in the line-ups list";
+    }
 
     // Standings: both sides have a row.
     Click(u"Standings"_s);
