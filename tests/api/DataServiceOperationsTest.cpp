@@ -17,7 +17,7 @@
 #include "AwaitHelper.h"
 
 #include <QBuffer>
-#include <QRegularExpression>
+#include <QHash>
 #include <gtest/gtest.h>
 
 using namespace Qorvalynx;
@@ -46,18 +46,104 @@ struct Operations : ::testing::Test
     QString LastAddress() const { return transport->Sent.isEmpty() ? QString() : transport->Sent.last().Uri.toString(QUrl::FullyEncoded); }
 };
 
-// The template with its tokens replaced, in order, by the arguments: the expected address.
-QString Expected(const char* path, const QStringList& args)
+// The address each operation asks for with the arguments below, written out from the service's
+// documented templates (not from the client's table, so that a wrong template or argument order
+// shows here).
+const QHash<QString, QString>& ExpectedPaths()
 {
-    static const QRegularExpression token(u"\\{[^}]*\\}"_s);
-    QString result = QString::fromLatin1(path);
-    for (const QString& arg : args) {
-        const auto match = token.match(result);
-        if (!match.hasMatch())
-            break;
-        result.replace(match.capturedStart(), match.capturedLength(), arg);
-    }
-    return u"https://primary.test/mobile/v4"_s + result;
+    static const QHash<QString, QString> paths = {
+        {u"GetListCategoriesAsync"_s, u"/list/categories/football/2025-06-01/3600"_s},
+        {u"GetListDefaultTournamentsAsync"_s, u"/list/default-tournaments/de"_s},
+        {u"GetListEventDatesAsync"_s, u"/list/eventdates/football/2025-06-01/3600"_s},
+        {u"GetListLiveAsync"_s, u"/list/live/football"_s},
+        {u"GetListPopularAsync"_s, u"/list/popular/football"_s},
+        {u"GetListScheduledAsync"_s, u"/list/scheduled/football/5/2025-06-01"_s},
+        {u"GetListSportsAsync"_s, u"/list/sports/2025-06-01/3600"_s},
+        {u"GetCategoryTournamentsAsync"_s, u"/category/11/tournaments"_s},
+        {u"GetCategoryUniqueTournamentsAsync"_s, u"/category/11/unique-tournaments"_s},
+        {u"GetCategoryRankingsAsync"_s, u"/category/atp%20singles/ranking"_s},
+        {u"GetCategoryTournamentsTennisAsync"_s, u"/category/11/tournaments/tennis"_s},
+        {u"GetTournamentInfoAsync"_s, u"/tournament/7/info"_s},
+        {u"GetTournamentCupTreeListAsync"_s, u"/tournament/7/cuptree"_s},
+        {u"GetTournamentCupTreeAsync"_s, u"/tournament/7/cuptree/44"_s},
+        {u"GetTournamentEventsAsync"_s, u"/tournament/7/events"_s},
+        {u"GetTournamentSeasonEventsAsync"_s, u"/tournament/7/season/2015/events"_s},
+        {u"GetTournamentSeasonStandingsAsync"_s, u"/tournament/7/season/2015/standings"_s},
+        {u"GetTournamentSeasonsAsync"_s, u"/tournament/7/seasons"_s},
+        {u"GetTournamentTennisCupTreeAsync"_s, u"/tournament/7/tennis-cuptree"_s},
+        {u"GetTournamentDetailsAsync"_s, u"/tournament/11/details"_s},
+        {u"GetUniqueTournamentCurrentEventIdsAsync"_s, u"/unique-tournament/11/current-event-ids"_s},
+        {u"GetUniqueTournamentSeasonEventsAsync"_s, u"/unique-tournament/11/season/2015/events"_s},
+        {u"GetUniqueTournamentSeasonGoalScorersAsync"_s, u"/unique-tournament/11/season/2015/goal-scorers"_s},
+        {u"GetUniqueTournamentSeasonStandingsAsync"_s, u"/unique-tournament/11/season/2015/standings"_s},
+        {u"GetUniqueTournamentSeasonTopPlayersAsync"_s, u"/unique-tournament/11/season/2015/top-players"_s},
+        {u"GetUniqueTournamentSeasonCupTreeListAsync"_s, u"/unique-tournament/11/season/2015/cuptree"_s},
+        {u"GetUniqueTournamentSeasonsAsync"_s, u"/unique-tournament/11/seasons"_s},
+        {u"GetUniqueTournamentTeamsAsync"_s, u"/unique-tournament/11/teams"_s},
+        {u"GetUniqueTournamentTournamentsAsync"_s, u"/unique-tournament/11/tournaments"_s},
+        {u"GetUniqueTournamentDetailsAsync"_s, u"/unique-tournament/11/details"_s},
+        {u"GetUniqueTournamentInfoAsync"_s, u"/unique-tournament/11/info"_s},
+        {u"GetPlayerDetailsAsync"_s, u"/player/11/details"_s},
+        {u"GetPlayerTransferHistory"_s, u"/player/11/transfer-history"_s},
+        {u"GetPlayerUniqueTournamentSeasonStatisticsAsync"_s, u"/player/11/unique-tournament/17/season/2015/statistics"_s},
+        {u"GetPlayerUniqueTournamentSeasonLastRatingsAsync"_s, u"/player/11/unique-tournament/17/season/2015/last-ratings"_s},
+        {u"GetPlayerEventsAsync"_s, u"/player/11/events"_s},
+        {u"GetTeamCurrentEventIdsAsync"_s, u"/team/11/current-event-ids"_s},
+        {u"GetTeamDetailsAsync"_s, u"/team/11/details"_s},
+        {u"GetTeamEventsAsync"_s, u"/team/11/events"_s},
+        {u"GetTeamLastNextAsync"_s, u"/team/11/lastnext"_s},
+        {u"GetTeamPerformanceAsync"_s, u"/team/11/performance"_s},
+        {u"GetTeamPlayersAsync"_s, u"/team/11/players"_s},
+        {u"GetTeamTournamentsAsync"_s, u"/team/11/tournaments"_s},
+        {u"GetUserProfileAsync"_s, u"/user/11/profile"_s},
+        {u"GetUserSyncAsync"_s, u"/user/11/sync"_s},
+        {u"GetSearchCompleteAsync"_s, u"/search/complete/a%2Fb"_s},
+        {u"GetSearchPlayersAsync"_s, u"/search/players/a%2Fb"_s},
+        {u"GetMoreSearchPlayersAsync"_s, u"/search/players/a%2Fb/more"_s},
+        {u"GetSearchSuggestAsync"_s, u"/search/suggest/a%2Fb"_s},
+        {u"GetSearchTeamsAsync"_s, u"/search/teams/a%2Fb"_s},
+        {u"GetMoreSearchTeamsAsync"_s, u"/search/teams/a%2Fb/more"_s},
+        {u"GetSearchTournamentsAsync"_s, u"/search/tournaments/a%2Fb"_s},
+        {u"GetMoreSearchTournamentsAsync"_s, u"/search/tournaments/a%2Fb/more"_s},
+        {u"GetSearchUniqueTournamentsAsync"_s, u"/search/unique-tournaments/a%2Fb"_s},
+        {u"GetMoreSearchUniqueTournamentsAsync"_s, u"/search/unique-tournaments/a%2Fb/more"_s},
+        {u"GetMccTeamsAsync"_s, u"/mcc/262/teams"_s},
+        {u"GetMccUniqueTournamentsAsync"_s, u"/mcc/262/unique-tournaments"_s},
+        {u"GetMccPlayersAsync"_s, u"/mcc/262/players"_s},
+        {u"GetSportCategoriesAsync"_s, u"/sport/ice-hockey/categories"_s},
+        {u"GetSportTeamsAsync"_s, u"/sport/ice-hockey/teams"_s},
+        {u"GetFormulaRaceNextAsync"_s, u"/formula/race/next"_s},
+        {u"GetFormulaRaceAsync"_s, u"/formula/race/11"_s},
+        {u"GetFormulaRankingAsync"_s, u"/formula/ranking/2024"_s},
+        {u"GetFormulaSeasonRacesAsync"_s, u"/formula/season/2024/races"_s},
+        {u"GetFormulaSeasonsAsync"_s, u"/formula/seasons"_s},
+        {u"GetListFifaRankingAsync"_s, u"/list/fifa-ranking"_s},
+        {u"GetListUefaRankingAsync"_s, u"/list/uefa-ranking"_s},
+        {u"GetListRugbyLeagueRankingAsync"_s, u"/list/rugby-league-ranking"_s},
+        {u"GetListRugbyUnionRankingAsync"_s, u"/list/rugby-union-ranking"_s},
+        {u"GetEventHead2HeadAsync"_s, u"/event/11/head2head"_s},
+        {u"GetEventHighlightsAsync"_s, u"/event/11/highlights"_s},
+        {u"GetEventIncidentsAsync"_s, u"/event/11/incidents"_s},
+        {u"GetEventInningsAsync"_s, u"/event/11/innings"_s},
+        {u"GetEventLineupsAsync"_s, u"/event/11/lineups"_s},
+        {u"GetEventLineupsPlayerStatisticsAsync"_s, u"/event/11/player-statistics"_s},
+        {u"GetLiveFormAsync"_s, u"/event/11/live-form"_s},
+        {u"GetFootballStatisticsAsync"_s, u"/event/11/statistics"_s},
+        {u"GetEventStatisticsAsync"_s, u"/event/11/statistics"_s},
+        {u"GetTennisStatisticsAsync"_s, u"/event/11/statistics"_s},
+        {u"GetEventPointByPointAsync"_s, u"/event/11/pointbypoint"_s},
+        {u"GetEventPlayerHeatmapAsync"_s, u"/event/11/player/99/heatmap"_s},
+        {u"GetEventPlayerStatisticsAsync"_s, u"/event/11/player/99/statistics"_s},
+        {u"GetEventOddsAsync"_s, u"/event/11/odds"_s},
+        {u"GetEventScoreGraphAsync"_s, u"/event/11/score-graph"_s},
+    };
+    return paths;
+}
+
+QString Expected(const char* name)
+{
+    const auto found = ExpectedPaths().constFind(QString::fromLatin1(name));
+    return found == ExpectedPaths().cend() ? QString() : u"https://primary.test/mobile/v4"_s + *found;
 }
 
 // How a result reads "[]": a list reader gives an empty list, everything else null; an object gives
@@ -110,17 +196,10 @@ TEST_F(Operations, EveryOperationFillsItsTemplateAndUsesItsReader)
                                           playerId, sport, date, timeZoneOffset, categoryId, countryCode] = a;     \
             return QorvTest::AwaitTask(service->Name(QORV_DS_ARGS(Args)));                                        \
         };                                                                                                        \
-        auto args = [&] {                                                                                         \
-            [[maybe_unused]] const auto& [id, seasonId, tournamentId, cupId, uniqueId, name, query, mcc, slug, year, \
-                                          playerId, sport, date, timeZoneOffset, categoryId, countryCode] = a;     \
-            return QStringList{QORV_DS_ARGS(Args)};                                                               \
-        };                                                                                                        \
-        QStringList encoded;                                                                                      \
-        for (const QString& arg : args())                                                                         \
-            encoded.append(QString::fromLatin1(QUrl::toPercentEncoding(arg)));                                    \
         transport->AnswerAll("[]");                                                                               \
         const Result fromArray = call();                                                                          \
-        EXPECT_EQ(LastAddress(), Expected(Path, encoded)) << #Name;                                               \
+        ASSERT_FALSE(Expected(#Name).isNull()) << #Name << " has no written-out address";                        \
+        EXPECT_EQ(LastAddress(), Expected(#Name)) << #Name;                                                       \
         if (ResultShape<Result>::ListReader) {                                                                    \
             EXPECT_TRUE(ResultShape<Result>::IsEmptyList(fromArray)) << #Name << " on []";                        \
         } else {                                                                                                  \
@@ -136,7 +215,7 @@ TEST_F(Operations, EveryOperationFillsItsTemplateAndUsesItsReader)
     }
     QORV_DATA_SERVICE_GET_OPERATIONS(QORV_CHECK_OPERATION)
 #undef QORV_CHECK_OPERATION
-    EXPECT_GE(operations, 80);
+    EXPECT_EQ(operations, ExpectedPaths().size());
 }
 
 TEST_F(Operations, ArgumentsFillTokensByPosition)

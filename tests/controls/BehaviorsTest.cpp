@@ -159,7 +159,11 @@ TEST_F(HelpersFixture, CalendarShowsTheDateAndStartsWeeksOnSundayUnlessAsked)
     ASSERT_TRUE(attached);
     attached->SetUseSystemFirstDayOfWeek(false);
     EXPECT_EQ(week->property("firstDayOfWeek").toInt(), static_cast<int>(Qt::Sunday));
-    EXPECT_EQ(CalendarViewExtensions::DefaultSelectedDate(), QDate::currentDate());
+    // Today, read between two readings of the date (which differ only across midnight).
+    const QDate before = QDate::currentDate();
+    const QDate selected = CalendarViewExtensions::DefaultSelectedDate();
+    const QDate after = QDate::currentDate();
+    EXPECT_TRUE(selected == before || selected == after) << qPrintable(selected.toString(Qt::ISODate));
 }
 
 TEST_F(HelpersFixture, ClickBehaviorRunsItsActionsAndRefusesWrongSources)

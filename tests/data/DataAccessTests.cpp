@@ -3,12 +3,15 @@
 #include "data/database/BaseDataAccess.h"
 #include "data/database/CachedDataAccess.h"
 #include "data/database/SqliteException.h"
-
-#include <gtest/gtest.h>
+#include "foundation/helpers/DamagedFiles.h"
 
 #include "common/FileModes.h"
 
+#include <gtest/gtest.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <future>
 #include <thread>
@@ -261,6 +264,51 @@ TEST(SqliteConnection, FileThatIsNotADatabaseFailsClearlyAndStaysUntouched)
     EXPECT_FALSE(QFile::exists(path + u"-wal"_s));
     // Nothing broken stays pooled: the next request tries again.
     EXPECT_THROW(SqliteConnection::Get(path), SqliteException);
+}
+
+TEST(DatabaseContext, ADatabaseSqliteCannotReadIsKeptAsideAndANewOneIsMade)
+{
+    using Qorvalynx::Helpers::DamagedFiles;
+    DamagedFiles::Instance().TakePending();
+    TempDatabase db;
+    const QByteArray damaged = QByteArray("this is a text file, not a database\n").repeated(200);
+    {
+        QFile file(db.Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    auto connection = db.Connection();
+    ASSERT_TRUE(connection);
+    connection->Execute(u"CREATE TABLE Probe (Id INTEGER)"_s);
+    connection->Execute(u"INSERT INTO Probe VALUES (1)"_s);
+    EXPECT_EQ(ToInt64(connection->QueryScalar(u"SELECT count(*) FROM Probe"_s)), 1);
+
+    const auto moves = DamagedFiles::Instance().TakePending();
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_EQ(moves[0].FileKind, DamagedFiles::Kind::Database);
+    EXPECT_TRUE(QFileInfo(moves[0].KeptPath).fileName().startsWith(u"qorvDB.damaged-"_s)) << moves[0].KeptPath.toStdString();
+    QFile kept(moves[0].KeptPath);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+
+    // The new database is used from then on and is not moved again.
+    EXPECT_EQ(db.Connection(), connection);
+    SqliteConnection::Release(db.Path());
+    EXPECT_EQ(ToInt64(db.Connection()->QueryScalar(u"SELECT count(*) FROM Probe"_s)), 1);
+    EXPECT_FALSE(DamagedFiles::Instance().HasPending());
+}
+
+TEST(DatabaseContext, AFailureThatIsNotAboutTheFileMovesNothing)
+{
+    using Qorvalynx::Helpers::DamagedFiles;
+    DamagedFiles::Instance().TakePending();
+    QTemporaryDir folder;
+    // A folder where the database file should be: SQLite cannot open it, but it is not a damaged database.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"qorvDB.sqlite"_s));
+    DatabaseContext context(folder.path());
+    EXPECT_THROW(context.GetConnection(), SqliteException);
+    EXPECT_FALSE(DamagedFiles::Instance().HasPending());
+    EXPECT_TRUE(QFileInfo(context.DatabasePath()).isDir());
 }
 
 TEST(DatabaseContext, TheDatabaseAndItsLogsAreTheOwnersOnly)

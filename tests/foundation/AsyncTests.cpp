@@ -114,10 +114,13 @@ TEST(AsyncSemaphoreTest, ReleaseFromWorkerResumesWaiterOnItsOwnThread)
 {
     AsyncSemaphore semaphore(0);
     QThread* resumedOn = nullptr;
-    auto waiter = [&]() -> QCoro::Task<> {
+    // The coroutine reads its captures through the closure, which must outlive it: a named lambda,
+    // not a temporary invoked in place.
+    auto wait = [&]() -> QCoro::Task<> {
         co_await semaphore.WaitAsync();
         resumedOn = QThread::currentThread();
-    }();
+    };
+    auto waiter = wait();
     std::thread worker([&] { semaphore.Release(); });
     worker.join();
     WaitFor(waiter);

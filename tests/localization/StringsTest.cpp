@@ -33,8 +33,8 @@ int PlaceholderCount(const QString& text)
 TEST(Strings, CatalogueHoldsTheKeysOfTheEnglishFileInOrder)
 {
     const auto english = EnglishTexts();
-    ASSERT_EQ(english.size(), 868u);
-    ASSERT_EQ(StringCount, 868);
+    ASSERT_EQ(english.size(), 875u);
+    ASSERT_EQ(StringCount, 875);
     for (int i = 0; i < StringCount; ++i) {
         EXPECT_EQ(ResourceLoader::KeyName(StringId(i)), english[std::size_t(i)].first);
         EXPECT_EQ(Strings::ResourceLoader().GetString(StringId(i)), english[std::size_t(i)].second);
@@ -90,6 +90,7 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
         StringId::InfoBoxNotificationsDisabledUntil, StringId::DisableNotificationsDialogUntilEight,
         StringId::LoginPageViewSessionExpiredMessage, StringId::DetailsViewTennisWinner,
         StringId::IncidentsInjuryTime, StringId::PlayerRatingsInfoMessage, StringId::RatingBarStarAccessibleName,
+        StringId::DamagedDatabaseMessage, StringId::DamagedDatabaseSignedInMessage, StringId::DamagedSettingsMessage,
     };
     int withPlaceholder = 0;
     for (int i = 0; i < StringCount; ++i)

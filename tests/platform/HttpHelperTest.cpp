@@ -110,6 +110,10 @@ protected:
             lastMethod = request.method();
             return QHttpServerResponse(u"status body"_s.toUtf8(), static_cast<StatusCode>(status));
         });
+        server.route(u"/size/<arg>"_s, [this](int bytes) {
+            ++hits[u"size"_s];
+            return QHttpServerResponse(QByteArray(bytes, 'x'), StatusCode::Ok);
+        });
         server.route(u"/flaky"_s, [this] {
             const int hit = ++hits[u"flaky"_s];
             return QHttpServerResponse(QByteArray("ok"), hit == 1 ? StatusCode::ServiceUnavailable : StatusCode::Ok);
@@ -188,6 +192,23 @@ TEST_F(HttpHelperTest, SuccessAnd404EndAfterOneAttemptAndARetryCanSucceed)
     EXPECT_EQ(flaky->Content, "ok");
     EXPECT_EQ(hits[u"flaky"_s], 2);
     EXPECT_EQ(Waits(), std::vector<int>({1500}));
+}
+
+TEST_F(HttpHelperTest, AReplyLargerThanTheLimitIsNotReadNorAskedForAgain)
+{
+    EXPECT_EQ(helper->Limits().MaxReplySize, Qorvalynx::Infrastructure::ReplyLimits::DefaultMaxReplySize);
+    helper = std::make_unique<HttpHelper>(sleeper, random, timers,
+                                          Qorvalynx::Infrastructure::ReplyLimits{1024 * 1024, std::chrono::seconds(30)});
+    // Up to the limit a reply is read whole, also when it arrives in many pieces.
+    const auto within = QCoro::waitFor(helper->GetRequestAsync(Url(u"/size/%1"_s.arg(1024 * 1024))));
+    ASSERT_NE(within, nullptr);
+    EXPECT_EQ(within->Content, QByteArray(1024 * 1024, 'x'));
+    // A larger one (its length is announced) ends the request with no reply and no retry.
+    hits.clear();
+    EXPECT_EQ(QCoro::waitFor(helper->GetRequestAsync(Url(u"/size/%1"_s.arg(3 * 1024 * 1024)))), nullptr);
+    EXPECT_EQ(hits[u"size"_s], 1);
+    EXPECT_TRUE(Waits().empty());
+    EXPECT_EQ(helper->RunningRequests(), 0);
 }
 
 TEST_F(HttpHelperTest, PostIsNotRepeatedAndSendsItsText)

@@ -83,13 +83,38 @@ TEST_F(InternetConnectionHelperTest, WithoutANetworkBackendTheDesktopCountsAsCon
     EXPECT_EQ(InternetConnectionHelper::InternetConnectionType(), InternetConnectionType::Unknown);
 }
 
-TEST_F(InternetConnectionHelperTest, DesktopNetworkStatusReportsAConnectionOrNone)
+TEST_F(InternetConnectionHelperTest, DesktopNetworkStatusMapsWhatTheBackendReports)
 {
-    Qorvalynx::Platform::DesktopNetworkStatus desktop;
-    const auto profile = desktop.GetInternetConnectionProfile();
-    // Whatever the backend: either no connection or a profile mapped to one of the types.
-    if (profile) {
-        EXPECT_NE(InternetConnectionHelper::MapInterfaceType(profile->IanaInterfaceType), InternetConnectionType::None);
+    using Qorvalynx::Platform::DesktopNetworkStatus;
+    using Reachability = QNetworkInformation::Reachability;
+    using Medium = QNetworkInformation::TransportMedium;
+    struct Case
+    {
+        Reachability reachability;
+        std::optional<Medium> medium;
+        bool connected;
+        InternetConnectionType type;
+    };
+    const Case cases[] = {
+        {Reachability::Disconnected, Medium::Ethernet, false, InternetConnectionType::None},
+        {Reachability::Local, Medium::WiFi, false, InternetConnectionType::None},
+        {Reachability::Site, Medium::Ethernet, false, InternetConnectionType::None},
+        {Reachability::Online, Medium::Ethernet, true, InternetConnectionType::Cable},
+        {Reachability::Online, Medium::WiFi, true, InternetConnectionType::Wifi},
+        {Reachability::Online, Medium::Cellular, true, InternetConnectionType::Mobile},
+        {Reachability::Online, Medium::Bluetooth, true, InternetConnectionType::Unknown},
+        {Reachability::Online, Medium::Unknown, true, InternetConnectionType::Unknown},
+        {Reachability::Online, std::nullopt, true, InternetConnectionType::Unknown},
+        // A backend that cannot tell whether the internet is reachable counts as connected.
+        {Reachability::Unknown, Medium::WiFi, true, InternetConnectionType::Wifi},
+    };
+    for (const auto& c : cases) {
+        const auto profile = DesktopNetworkStatus::ProfileFor(c.reachability, c.medium);
+        const auto label = ::testing::Message() << int(c.reachability) << "/" << (c.medium ? int(*c.medium) : -1);
+        EXPECT_EQ(profile.has_value(), c.connected) << label;
+        const auto type = profile ? InternetConnectionHelper::MapInterfaceType(profile->IanaInterfaceType)
+                                  : InternetConnectionType::None;
+        EXPECT_EQ(type, c.type) << label;
     }
 }
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "foundation/helpers/DamagedFiles.h"
 #include "common/FileModes.h"
-
 #include "foundation/settings/ApplicationDataContainerExtensions.h"
 #include "platform/desktop/LocalSettingsStore.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <thread>
@@ -114,6 +115,37 @@ TEST(LocalSettingsStore, AFileThatCannotBeOpenedLeavesAWorkingStoreInMemory)
     auto root = LocalSettingsStore::Open(dir.path());
     root->Insert(u"Key"_s, u"value"_s);
     EXPECT_EQ(root->Lookup(u"Key"_s), QVariant(u"value"_s));
+}
+
+TEST(LocalSettingsStore, AFileThatIsNoDatabaseIsKeptAsideAndANewOneStoresTheSettings)
+{
+    using Qorvalynx::Helpers::DamagedFiles;
+    DamagedFiles::Instance().TakePending();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"settings.sqlite"_s);
+    const QByteArray damaged = QByteArray("not a settings database\n").repeated(100);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    {
+        LocalSettingsStore store(file);
+        EXPECT_TRUE(store.IsPersistent());
+        store.Insert(QString(), u"Count"_s, 3);
+    }
+    // The new file keeps what is written; the damaged one is kept untouched beside it.
+    EXPECT_EQ(LocalSettingsStore::Open(file)->Lookup(u"Count"_s), QVariant(3));
+    const auto moves = DamagedFiles::Instance().TakePending();
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_EQ(moves[0].FileKind, DamagedFiles::Kind::Settings);
+    EXPECT_TRUE(QFileInfo(moves[0].KeptPath).fileName().startsWith(u"settings.damaged-"_s));
+    QFile kept(moves[0].KeptPath);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    // A readable file is never moved.
+    LocalSettingsStore again(file);
+    EXPECT_FALSE(DamagedFiles::Instance().HasPending());
 }
 
 TEST(LocalSettingsStore, RefusesValuesOfOtherTypes)

@@ -121,11 +121,12 @@ TEST(ViewLocatorTest, EveryPairedViewModelWithAViewFindsItsFileAndTheRankingBase
             EXPECT_TRUE(view.Source.toString().endsWith(ExpectedFile(view.FullName))) << qPrintable(view.FullName);
         }
     }
+    // Every paired view model finds its view, in its own file: a missing file fails here.
     for (const QString& model : AllPairedModels()) {
         const QString viewName = ViewLocator::ViewNameForModelName(model);
-        if (auto view = ViewLocator::LocateTypeForModelType(model)) {
-            EXPECT_TRUE(view->Source.toString().endsWith(ExpectedFile(viewName)));
-        }
+        const auto view = ViewLocator::LocateTypeForModelType(model);
+        ASSERT_TRUE(view.has_value()) << qPrintable(model);
+        EXPECT_TRUE(view->Source.toString().endsWith(ExpectedFile(viewName))) << qPrintable(view->Source.toString());
     }
     // Concrete rankings views exist; their abstract bases still have none. Stand-ins are put in
     // only for these checks: the real files come back afterwards, whatever test runs next.

@@ -73,6 +73,8 @@ struct AppState
     QMap<QString, QString> Nicknames;
     QSet<QString> Voters;            // "event/uuid"
     QSet<QString> PushChannels;      // the loopback channel addresses of registered devices
+    QHash<QString, qint64> MutedUntil; // by channel: the end of the device's muting, Unix seconds
+    QHash<QString, QString> DeviceProfiles; // by device uuid: the profile it registered with last
 };
 
 // Posts one notification to a device's push channel; nobody waits for the answer.
@@ -242,10 +244,14 @@ void AddAppEndpoints(SampleServer& server)
         const QString id = u"p"_s + HexId({s->Options().Seed, TextSeed(owner)});
         // Only channels on this machine are kept: the service pushes nowhere else.
         const QUrl channel(Text(*body, "registrationId"));
-        if (channel.scheme() == u"http"_s && QHostAddress(channel.host()).isLoopback())
+        if (channel.scheme() == u"http"_s && QHostAddress(channel.host()).isLoopback()) {
             state->PushChannels.insert(channel.toString());
+            const auto muteUntil = body->find("muteUntil");
+            state->MutedUntil.insert(channel.toString(), muteUntil != body->end() && muteUntil->is_number_integer() ? muteUntil->get<qint64>() : 0);
+        }
         Profile& profile = state->Profiles[id];
         profile.Id = id;
+        state->DeviceProfiles.insert(uuid, id);
         if (!profile.Devices.contains(uuid))
             profile.Devices.append(uuid);
         for (const char* key : SyncLists) {
@@ -259,7 +265,8 @@ void AddAppEndpoints(SampleServer& server)
     // Development: pushes the body to every registered device ("?type=toast|tile|badge|raw"; a
     // raw "<sync>" asks a signed-in device to take its favourites over). Only a caller that shows
     // the token the service printed at start ("X-Push-Token") may push: any local program or web
-    // page could reach this port.
+    // page could reach this port. A device that muted its notifications gets no toasts until its
+    // muting ends (by the service's clock).
     server.AddRoute("POST", u"//dev/push"_s, [state, s](const SampleRequest& r) {
         const QByteArray given = r.Headers.value("x-push-token");
         const QByteArray expected = s->PushToken().toLatin1();
@@ -272,9 +279,14 @@ void AddAppEndpoints(SampleServer& server)
         const QByteArray type = r.Query.queryItemValue(u"type"_s).toLatin1();
         if (type != "toast" && type != "tile" && type != "badge" && type != "raw")
             return SampleReply::Error(400, u"type must be toast, tile, badge or raw."_s);
-        for (const QString& channel : state->PushChannels)
+        int posted = 0;
+        for (const QString& channel : state->PushChannels) {
+            if (type == "toast" && state->MutedUntil.value(channel) > r.Now)
+                continue;
             PostToPushChannel(channel, type, r.Body);
-        return SampleReply::Json(Json{{"channels", state->PushChannels.size()}});
+            ++posted;
+        }
+        return SampleReply::Json(Json{{"channels", state->PushChannels.size()}, {"posted", posted}});
     });
 
     server.AddRoute("POST", u"/app/feedback"_s, [state, s](const SampleRequest& r) {
@@ -370,8 +382,10 @@ void AddAppEndpoints(SampleServer& server)
         return SampleReply::Json(ProfileJson(*it));
     });
 
+    // The copy a device takes over: asked for by the device's identifier (the profile it registered
+    // with last), or by a profile id.
     server.AddRoute("GET", u"/user/{id}/sync"_s, [state](const SampleRequest& r) {
-        auto it = state->Profiles.constFind(r.Args[0]);
+        auto it = state->Profiles.constFind(state->DeviceProfiles.value(r.Args[0], r.Args[0]));
         if (it == state->Profiles.constEnd())
             return SampleReply::NotFound();
         auto sync = std::make_shared<API::Model::UserSync>();

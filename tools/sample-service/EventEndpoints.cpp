@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -251,7 +252,7 @@ QList<std::shared_ptr<EventOddsCategory>> Odds(const SampleServer& s, const Matc
     int marketIndex = 0;
     auto market = [&](const QString& name, int type) {
         auto category = std::make_shared<EventOddsCategory>();
-        category->SourceId = QString::number(match.Id * 10 + marketIndex++);
+        category->SourceId = QString::number(qint64(match.Id) * 10 + marketIndex++);
         category->Type = type;
         category->Name = name;
         category->Regular = QList<std::shared_ptr<EventOddsItem>>{};
@@ -472,7 +473,8 @@ void AddEventEndpoints(SampleServer& server)
         const QString id = QString::number(match->Id);
         for (int k = 0; k < 2; ++k) {
             auto h = std::make_shared<EventHighlight>();
-            h->Id = match->Id * 10 + k;
+            // Match ids come close to the largest int: the highlight's id folds the wider number back.
+            h->Id = int((qint64(match->Id) * 10 + k) % std::numeric_limits<int>::max());
             h->Title = k == 0 ? u"Preview"_s : u"Highlights"_s;
             h->Subtitle = s->GetWorld().Teams()[size_t(match->Home)].Name + u" - "_s + s->GetWorld().Teams()[size_t(match->Away)].Name;
             h->Url = r.Origin + u"/media/"_s + id + u'-' + QString::number(k) + u".mp4"_s;

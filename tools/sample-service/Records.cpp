@@ -149,8 +149,11 @@ std::shared_ptr<Model::Player> Records::Player(const PlayerInfo& info, bool with
     p->Id = info.Id;
     p->Name = info.Name;
     p->ShortName = info.ShortName;
-    if (withTeam)
+    if (withTeam) {
         p->Team = Team(info.Team);
+        // The team's sport tells the client which sport the player plays (and whether he can be followed).
+        p->Team->Sport = Sport(_world.Teams()[size_t(info.Team)].Sport);
+    }
     p->Position = info.Position;
     if (info.ShirtNumber > 0)
         p->ShirtNumber = info.ShirtNumber;

@@ -10,7 +10,11 @@
 #include <QHttpServerResponse>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QTcpSocket>
 #include <QTimeZone>
+#include <QTimer>
+
+#include <sys/socket.h>
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +38,7 @@ SampleReply SampleReply::Error(int status, const QString& message)
 
 SampleServer::SampleServer(SampleServerOptions options, QObject* parent)
     : QAbstractHttpServer(parent), _options(std::move(options)), _world(_options.Seed), _schedule(_world),
-      _records(_schedule)
+      _records(_schedule), _faultRandom(Hash({_options.Seed, 0xFA017}))
 {
     if (_options.PushToken.isEmpty()) {
         quint32 words[4];
@@ -48,6 +52,7 @@ SampleServer::SampleServer(SampleServerOptions options, QObject* parent)
     AddTeamPlayerEndpoints(*this);
     AddRacingRankingEndpoints(*this);
     AddImageEndpoints(*this);
+    AddFaultEndpoints(*this);
 }
 
 SampleServer::~SampleServer() = default;
@@ -145,9 +150,16 @@ bool SampleServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
     QHash<QByteArray, QByteArray> headers;
     for (const auto& [name, value] : request.headers())
         headers.insert(name.toLower(), value);
-    const SampleReply reply = Dispatch(method, url.path(QUrl::FullyEncoded), request.body(), u"http://"_s + host,
-                                       QUrlQuery(url), headers);
-    Respond(request, socket, reply);
+    const QString path = url.path(QUrl::FullyEncoded);
+    auto dispatch = [&] { return Dispatch(method, path, request.body(), u"http://"_s + host, QUrlQuery(url), headers); };
+    // The development endpoints stay reachable whatever faults are on, so that they can be switched off.
+    if (!path.startsWith(u"/dev/"_s)) {
+        if (const auto fault = NextFault()) {
+            ServeFault(*fault, request, socket, dispatch);
+            return true;
+        }
+    }
+    Respond(request, socket, dispatch());
     return true;
 }
 
@@ -163,6 +175,120 @@ void SampleServer::Respond(const QHttpServerRequest& request, QTcpSocket* socket
     response.addHeader("Date", HttpDate(Now()));
     response.addHeader("Cache-Control", "no-cache");
     response.write(makeResponder(request, socket));
+}
+
+std::optional<FaultMode> SampleServer::NextFault()
+{
+    const FaultSettings& faults = _options.Faults;
+    if (!faults.Active() || !_faultRandom.Chance(faults.Share))
+        return std::nullopt;
+    return faults.Modes[_faultRandom.Below(int(faults.Modes.size()))];
+}
+
+void SampleServer::ServeFault(FaultMode mode, const QHttpServerRequest& request, QTcpSocket* socket,
+                              const std::function<SampleReply()>& dispatch)
+{
+    ++_faultsServed;
+    switch (mode) {
+    case FaultMode::ServerError:
+        Respond(request, socket, SampleReply::Error(500, u"Internal server error (injected fault)."_s));
+        return;
+    case FaultMode::Unavailable:
+        Respond(request, socket, SampleReply::Error(503, u"Service unavailable (injected fault)."_s));
+        return;
+    case FaultMode::Reset: {
+        // Closing with a zero linger time sends a reset instead of an orderly close.
+        const linger reset{1, 0};
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        socket->abort();
+        return;
+    }
+    case FaultMode::Truncate: {
+        const SampleReply reply = dispatch();
+        SampleReply cut = reply;
+        cut.Body = reply.Body.left(reply.Body.size() / 2);
+        WriteRaw(socket, cut, reply.Body.size() > 0 ? reply.Body.size() : 2);
+        return;
+    }
+    case FaultMode::Garble: {
+        SampleReply reply = dispatch();
+        reply.Status = 200;
+        reply.Body = GarbleBody(reply.Body, _faultRandom.Next());
+        Respond(request, socket, reply);
+        return;
+    }
+    case FaultMode::Html: {
+        SampleReply page;
+        page.Body = FaultHtmlPage();
+        page.ContentType = "text/html; charset=utf-8";
+        Respond(request, socket, page);
+        return;
+    }
+    case FaultMode::Delay: {
+        const SampleReply reply = dispatch();
+        QTimer::singleShot(std::chrono::seconds(_options.Faults.DelaySeconds), socket,
+                           [this, socket, reply] { WriteRaw(socket, reply, reply.Body.size()); });
+        return;
+    }
+    case FaultMode::Huge:
+        StreamHuge(socket, _options.Faults.HugeBytes);
+        return;
+    }
+}
+
+QByteArray SampleServer::RawHead(const SampleReply& reply, std::optional<qint64> contentLength) const
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.Status) + " Fault\r\n";
+    head += "Date: " + HttpDate(Now()) + "\r\n";
+    head += "Content-Type: " + reply.ContentType + "\r\n";
+    if (contentLength)
+        head += "Content-Length: " + QByteArray::number(*contentLength) + "\r\n";
+    head += "Cache-Control: no-cache\r\nConnection: close\r\n\r\n";
+    return head;
+}
+
+void SampleServer::WriteRaw(QTcpSocket* socket, const SampleReply& reply, std::optional<qint64> contentLength)
+{
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    socket->write(RawHead(reply, contentLength) + reply.Body);
+    socket->disconnectFromHost();
+}
+
+void SampleServer::StreamHuge(QTcpSocket* socket, qint64 total)
+{
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    static const QByteArray Piece = [] {
+        QByteArray piece;
+        while (piece.size() < 256 * 1024)
+            piece += "1234567890,";
+        return piece;
+    }();
+    socket->write(RawHead(SampleReply(), std::nullopt) + '[');
+    // The body is queued a megabyte at a time as the network takes it, and the connection closed
+    // once all of it is sent; a client that hangs up early stops it.
+    auto queued = std::make_shared<qint64>(1);
+    auto pump = [socket, queued, total] {
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        while (*queued < total && socket->bytesToWrite() < 1024 * 1024) {
+            QByteArray piece = Piece.left(std::min<qint64>(Piece.size(), total - *queued));
+            if (*queued + piece.size() >= total)
+                piece[piece.size() - 1] = ']';
+            const qint64 written = socket->write(piece);
+            if (written <= 0)
+                return;
+            *queued += written;
+        }
+        if (*queued >= total && socket->bytesToWrite() == 0)
+            socket->disconnectFromHost();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, [this, pump](qint64 written) {
+        _hugeBytesSent += written;
+        pump();
+    });
+    pump();
 }
 
 } // namespace Qorvalynx::SampleService

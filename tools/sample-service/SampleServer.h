@@ -3,6 +3,8 @@
 // from the service clock (which tests may replace), unknown paths and ids get 404.
 #pragma once
 
+#include "Faults.h"
+#include "Random.h"
 #include "Records.h"
 #include "Schedule.h"
 #include "World.h"
@@ -25,6 +27,8 @@ struct SampleServerOptions
     QString LoginPassword = QStringLiteral("qorvalynx-test");
     // Unix seconds; the system clock when empty.
     std::function<qint64()> Clock;
+    // Faults put into the replies from the start (none by default).
+    FaultSettings Faults;
     // The token "POST /dev/push" requires in its "X-Push-Token" header; empty: a random one is made
     // when the server is built (PushToken() tells it).
     QString PushToken;
@@ -93,6 +97,16 @@ public:
     // The Date header text of a moment.
     static QByteArray HttpDate(qint64 unixSeconds);
 
+    // The faults put into replies from now on (see Faults.h); ClearFaults switches them off.
+    void SetFaults(const FaultSettings& faults) { _options.Faults = faults; }
+    void ClearFaults() { _options.Faults = FaultSettings(); }
+    const FaultSettings& Faults() const { return _options.Faults; }
+    // How many requests got a fault so far.
+    int FaultsServed() const { return _faultsServed; }
+    // Bytes of "huge" replies handed to the network so far (less than they hold when the client
+    // hung up early).
+    qint64 HugeBytesSent() const { return _hugeBytesSent; }
+
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -106,6 +120,16 @@ private:
     };
 
     void Respond(const QHttpServerRequest& request, QTcpSocket* socket, const SampleReply& reply);
+    // The fault for the next request, when it gets one.
+    std::optional<FaultMode> NextFault();
+    // Answers a request with a fault; the reply it would have had is made by dispatch.
+    void ServeFault(FaultMode mode, const QHttpServerRequest& request, QTcpSocket* socket,
+                    const std::function<SampleReply()>& dispatch);
+    // Writes a reply straight to the socket and closes the connection once it is sent; without a
+    // content length the body ends with the connection.
+    void WriteRaw(QTcpSocket* socket, const SampleReply& reply, std::optional<qint64> contentLength);
+    QByteArray RawHead(const SampleReply& reply, std::optional<qint64> contentLength) const;
+    void StreamHuge(QTcpSocket* socket, qint64 total);
 
     SampleServerOptions _options;
     World _world;
@@ -114,6 +138,9 @@ private:
     std::vector<Route> _routes;
     quint16 _port = 0;
     mutable QHash<int, std::array<int, 3>> _votes;
+    Rng _faultRandom;
+    int _faultsServed = 0;
+    qint64 _hugeBytesSent = 0;
 };
 
 // Writes a record with its key table, or null.
@@ -131,6 +158,7 @@ void AddCompetitionEndpoints(SampleServer& server);
 void AddTeamPlayerEndpoints(SampleServer& server);
 void AddRacingRankingEndpoints(SampleServer& server);
 void AddImageEndpoints(SampleServer& server);
+void AddFaultEndpoints(SampleServer& server);
 
 } // namespace Qorvalynx::SampleService
 

@@ -32,10 +32,21 @@ int main(int argc, char* argv[])
     const QCommandLineOption timeOption(u"time"_s,
                                         u"Start the service clock at this Unix time (seconds); it then runs on."_s,
                                         u"seconds"_s);
+    const QCommandLineOption faultsOption(
+        u"faults"_s,
+        u"Put faults into the replies: a comma-separated list of "_s + FaultSettings::AllNames().join(u", "_s)
+            + u" or all; each faulty request gets one of them at random. POST /dev/faults changes them while "
+              "running ({\"modes\": []} switches them off)."_s,
+        u"modes"_s);
+    const QCommandLineOption faultShareOption(u"fault-share"_s, u"The share of requests that get a fault, 0 to 1."_s,
+                                              u"share"_s, QString::number(FaultSettings().Share));
+    const QCommandLineOption faultDelayOption(u"fault-delay"_s, u"Seconds the delay fault holds a reply back."_s,
+                                              u"seconds"_s, QString::number(FaultSettings().DelaySeconds));
     const QCommandLineOption pushTokenOption(u"push-token"_s,
                                              u"Token that POST /dev/push requires (X-Push-Token); a random one by default."_s,
                                              u"token"_s);
-    parser.addOptions({portOption, emailOption, passwordOption, seedOption, timeOption, pushTokenOption});
+    parser.addOptions({portOption, emailOption, passwordOption, seedOption, timeOption, pushTokenOption, faultsOption,
+                       faultShareOption, faultDelayOption});
     parser.process(app);
 
     bool ok = false;
@@ -64,6 +75,25 @@ int main(int argc, char* argv[])
     }
 
     options.PushToken = parser.value(pushTokenOption);
+    if (parser.isSet(faultsOption)) {
+        const auto modes = FaultSettings::ParseModes(parser.value(faultsOption));
+        if (!modes) {
+            std::fprintf(stderr, "invalid faults: %s (known: %s, all)\n", qPrintable(parser.value(faultsOption)),
+                         qPrintable(FaultSettings::AllNames().join(u","_s)));
+            return 2;
+        }
+        options.Faults.Modes = *modes;
+    }
+    options.Faults.Share = parser.value(faultShareOption).toDouble(&ok);
+    if (!ok || options.Faults.Share < 0 || options.Faults.Share > 1) {
+        std::fprintf(stderr, "invalid fault share: %s\n", qPrintable(parser.value(faultShareOption)));
+        return 2;
+    }
+    options.Faults.DelaySeconds = parser.value(faultDelayOption).toInt(&ok);
+    if (!ok || options.Faults.DelaySeconds < 0) {
+        std::fprintf(stderr, "invalid fault delay: %s\n", qPrintable(parser.value(faultDelayOption)));
+        return 2;
+    }
     SampleServer server(options);
     const quint16 chosen = server.Listen(quint16(port));
     if (chosen == 0) {

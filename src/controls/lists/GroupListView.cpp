@@ -2,6 +2,7 @@
 #include "controls/ControlTemplate.h"
 
 #include "controls/CommandHelper.h"
+#include "controls/helpers/ListViewBaseExtensions.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
 
 #include <QQmlContext>
@@ -17,8 +18,6 @@ namespace Qorvalynx::Controls {
 
 namespace {
 
-constexpr int ListViewBeginning = 1; // ListView.Beginning
-constexpr int ListViewContain = 3;   // ListView.Contain
 
 QString SelectorKey(QObject* selector, const QVariant& item)
 {
@@ -140,7 +139,8 @@ QCoro::Task<> GroupListView::AnimateGroupWithTop(QVariant group)
         co_return;
     const int row = _items->IndexOfItem(group);
     if (row >= 0)
-        QMetaObject::invokeMethod(_listView, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, ListViewBeginning));
+        QMetaObject::invokeMethod(_listView, "positionViewAtIndex", Q_ARG(int, row),
+                                  Q_ARG(int, ListViewBaseExtensions::PositionMode(_listView, "Beginning")));
 }
 
 void GroupListView::animateGroupWithTop(const QVariant& group)
@@ -165,7 +165,8 @@ void GroupListView::ScrollIntoView(const QVariant& item, int alignment)
     const int row = _items->IndexOfItem(item);
     if (row < 0)
         return;
-    const int mode = alignment == static_cast<int>(ScrollAlignment::Leading) ? ListViewBeginning : ListViewContain;
+    const int mode = ListViewBaseExtensions::PositionMode(
+        _listView, alignment == static_cast<int>(ScrollAlignment::Leading) ? "Beginning" : "Contain");
     QMetaObject::invokeMethod(_listView, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, mode));
 }
 

@@ -1,11 +1,17 @@
 #include "data/database/DatabaseContext.h"
 
+#include "data/database/SqliteException.h"
+#include "foundation/helpers/DamagedFiles.h"
 #include "foundation/helpers/PrivateFiles.h"
 #include "foundation/infrastructure/SystemClock.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
+
+#include <sqlite3.h>
+
+#include <mutex>
 
 namespace Qorvalynx::Database {
 
@@ -37,6 +43,29 @@ std::shared_ptr<SqliteConnection> DatabaseContext::GetConnection() const
         Helpers::PrivateFiles::RestrictToOwner(_databasePath + QStringLiteral("-wal"));
         Helpers::PrivateFiles::RestrictToOwner(_databasePath + QStringLiteral("-shm"));
     });
+    try {
+        return SqliteConnection::Get(_databasePath);
+    } catch (const SqliteException& error) {
+        if (error.Code() != SQLITE_NOTADB && error.Code() != SQLITE_CORRUPT)
+            throw;
+    }
+    // A file SQLite cannot read as a database: it is kept aside and a new one is made. One thread
+    // at a time, and only while the file is still unreadable (another thread may have made the new
+    // one meanwhile).
+    static std::mutex recovery;
+    std::lock_guard lock(recovery);
+    try {
+        return SqliteConnection::Get(_databasePath);
+    } catch (const SqliteException& error) {
+        if (error.Code() != SQLITE_NOTADB && error.Code() != SQLITE_CORRUPT)
+            throw;
+        if (Helpers::DamagedFiles::Instance()
+                .MoveAsideAndReport(Helpers::DamagedFiles::Kind::Database, _databasePath)
+                .isNull())
+            throw;
+    }
+    // The new database is owner-only too.
+    Helpers::PrivateFiles::PrepareOwnerOnlyFile(_databasePath);
     return SqliteConnection::Get(_databasePath);
 }
 

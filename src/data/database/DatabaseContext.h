@@ -29,7 +29,9 @@ public:
 
     const QString& DatabasePath() const { return _databasePath; }
 
-    // The shared connection of the path, opened on first use (SqliteConnection::Get).
+    // The shared connection of the path, opened on first use (SqliteConnection::Get). A file that
+    // SQLite cannot read as a database (damaged, or something else) is moved aside, kept with the
+    // date in its name (Helpers::DamagedFiles), and a new database is made in its place.
     std::shared_ptr<SqliteConnection> GetConnection() const;
 
     // The current UTC time in whole seconds since 1970-01-01 (the fraction dropped).

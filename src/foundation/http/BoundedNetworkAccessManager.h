@@ -14,7 +14,9 @@ namespace Qorvalynx::Infrastructure {
 // ends with an error and counts as failed.
 struct ReplyLimits
 {
-    static constexpr qint64 DefaultMaxReplySize = 32 * 1024 * 1024;
+    // Four times the largest reply of the sports-data service (a busy day's match list of a few
+    // megabytes): a 20 MB answer is no reply of the service.
+    static constexpr qint64 DefaultMaxReplySize = 16 * 1024 * 1024;
     static constexpr std::chrono::milliseconds DefaultTransferTimeout{30000};
 
     qint64 MaxReplySize = DefaultMaxReplySize;

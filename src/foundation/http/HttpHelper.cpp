@@ -37,13 +37,19 @@ bool ProducedResponse(QNetworkReply& reply)
     return error == QNetworkReply::NoError || (error >= 201 && error <= 299) || (error >= 401 && error <= 499);
 }
 
-std::shared_ptr<HttpResponseMessage> ToResponse(QNetworkReply& reply, const QUrl& uri)
+// How much of a reply the network layer may hold before it is taken over: the network layer reads
+// no further ahead, so a reply cut off for its size has not been read much beyond the limit.
+constexpr qint64 ReadAheadBytes = 256 * 1024;
+
+// The content taken over so far is received; the rest is still in the reply.
+std::shared_ptr<HttpResponseMessage> ToResponse(QNetworkReply& reply, const QUrl& uri, QByteArray received)
 {
     auto response = std::make_shared<HttpResponseMessage>();
     response->StatusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response->ReasonPhrase = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
     response->Headers = reply.rawHeaderPairs();
-    response->Content = reply.readAll();
+    received += reply.readAll();
+    response->Content = std::move(received);
     response->RequestUri = uri;
     return response;
 }
@@ -126,6 +132,7 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
     const int attempts = std::max(1, numberOfRetries.value_or(_numberOfRetries));
     const bool isPut = httpMethod == HttpMethod::Put();
     const int timeout = isPut ? DefaultPutTimeout : DefaultTimeout;
+    const qint64 maxContentLength = _httpClient->Limits().MaxReplySize;
     int currentRetries = 0;
     int baselineDelayMs = 1000;
 
@@ -152,6 +159,31 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
             std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(
                 reply, [](QNetworkReply* r) { r->deleteLater(); });
 
+            // A reply larger than any the service sends is cut off while it arrives: its content is
+            // taken over as it comes, the network layer reads only a little ahead of that, and the
+            // attempt is aborted once the announced length or what came exceeds the limit.
+            reply->setReadBufferSize(ReadAheadBytes);
+            auto received = std::make_shared<QByteArray>();
+            auto tooLarge = std::make_shared<bool>(false);
+            auto refuseWhenTooLarge = [reply, tooLarge, maxContentLength](qint64 length) {
+                if (length > maxContentLength && !*tooLarge) {
+                    *tooLarge = true;
+                    reply->abort();
+                }
+            };
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuseWhenTooLarge] {
+                bool announced = false;
+                const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+                if (announced)
+                    refuseWhenTooLarge(length);
+            });
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, received, tooLarge, refuseWhenTooLarge] {
+                if (*tooLarge)
+                    return;
+                received->append(reply->readAll());
+                refuseWhenTooLarge(received->size());
+            });
+
             std::unique_ptr<ITimer> timer;
             if (timeout > 0) {
                 timer = _timerFactory->CreateTimer();
@@ -165,8 +197,11 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
             if (timer)
                 timer->Stop();
 
-            if (ProducedResponse(*reply)) {
-                response = ToResponse(*reply, uri);
+            if (*tooLarge || BoundedNetworkAccessManager::ExceededSizeCap(reply)) {
+                // The same request would bring the same reply again.
+                done = true;
+            } else if (ProducedResponse(*reply)) {
+                response = ToResponse(*reply, uri, std::move(*received));
                 done = response->IsSuccessStatusCode() || response->StatusCode == 404;
             }
         } catch (...) {

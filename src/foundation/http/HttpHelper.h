@@ -47,9 +47,13 @@ private:
 // checks are never switched off.
 //
 // Every reply is bounded (ReplyLimits): one that stops transferring for the transfer time-out (a
-// PUT too, which has no limit on its whole length) or grows beyond the size cap is aborted and
-// the attempt counts as failed. Redirects are followed only within the request's origin (scheme,
-// host and port), so a body or header never travels to another host.
+// PUT too, which has no limit on its whole length) is aborted and the attempt counts as failed.
+// A reply whose content would exceed the size cap is not read: its content is taken over as it
+// arrives with the network layer reading only a little ahead, the attempt is aborted as soon as
+// the announced length or what came goes over the cap, no further attempt is made (the same
+// request would bring the same reply), and the request completes with the reply of an earlier
+// attempt, or none. Redirects are followed only within the request's origin (scheme, host and
+// port), so a body or header never travels to another host.
 //
 // The number of attempts is bound to each request when it is started: pass it with the
 // request, or it is the NumberOfRetries in force at that moment; no request changes another's.
@@ -93,6 +97,8 @@ public:
     // nothing.
     int NumberOfRetries() const { return _numberOfRetries; }
     void SetNumberOfRetries(int value);
+
+    const ReplyLimits& Limits() const { return _httpClient->Limits(); }
 
     // Requests holding a slot now.
     int RunningRequests() const;

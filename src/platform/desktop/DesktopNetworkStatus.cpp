@@ -54,14 +54,22 @@ std::optional<Helpers::ConnectionProfile> DesktopNetworkStatus::GetInternetConne
 {
     if (!_information)
         return Helpers::ConnectionProfile{UnknownInterfaceType};
-    const auto reachability = _information->reachability();
+    std::optional<QNetworkInformation::TransportMedium> medium;
+    if (_information->supports(QNetworkInformation::Feature::TransportMedium))
+        medium = _information->transportMedium();
+    return ProfileFor(_information->reachability(), medium);
+}
+
+std::optional<Helpers::ConnectionProfile> DesktopNetworkStatus::ProfileFor(
+    QNetworkInformation::Reachability reachability, std::optional<QNetworkInformation::TransportMedium> medium)
+{
     // A backend that cannot tell counts as connected, as having no backend does.
     if (reachability != QNetworkInformation::Reachability::Online
         && reachability != QNetworkInformation::Reachability::Unknown)
         return std::nullopt;
-    if (!_information->supports(QNetworkInformation::Feature::TransportMedium))
+    if (!medium)
         return Helpers::ConnectionProfile{UnknownInterfaceType};
-    return Helpers::ConnectionProfile{InterfaceTypeOf(_information->transportMedium())};
+    return Helpers::ConnectionProfile{InterfaceTypeOf(*medium)};
 }
 
 } // namespace Qorvalynx::Platform

@@ -2,7 +2,7 @@
 
 #include "foundation/helpers/INetworkStatus.h"
 
-class QNetworkInformation;
+#include <QNetworkInformation>
 
 namespace Qorvalynx::Platform {
 
@@ -18,6 +18,12 @@ public:
     explicit DesktopNetworkStatus(QNetworkInformation* information, QObject* parent = nullptr);
 
     std::optional<Helpers::ConnectionProfile> GetInternetConnectionProfile() const override;
+
+    // The profile for what a backend reports: none unless it reports the internet (or cannot
+    // tell); the adapter's IANA type from the transport medium (none given: the backend does not
+    // know the medium, which counts as an adapter of unknown type).
+    static std::optional<Helpers::ConnectionProfile> ProfileFor(
+        QNetworkInformation::Reachability reachability, std::optional<QNetworkInformation::TransportMedium> medium);
 
 private:
     QNetworkInformation* _information = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/desktop/LocalSettingsStore.h"
 
+#include "foundation/helpers/DamagedFiles.h"
 #include "foundation/helpers/PrivateFiles.h"
 
 #include <QDir>
@@ -129,14 +130,16 @@ LocalSettingsStore::LocalSettingsStore(const QString& filePath)
     Helpers::PrivateFiles::PrepareOwnerOnlyFile(filePath);
     Helpers::PrivateFiles::RestrictToOwner(filePath + u"-wal"_s);
     Helpers::PrivateFiles::RestrictToOwner(filePath + u"-shm"_s);
-    const QByteArray path = QFile::encodeName(filePath);
-    if (sqlite3_open_v2(path.constData(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr)
-        != SQLITE_OK) {
-        sqlite3_close(_db);
-        _db = nullptr;
-        return;
+    if (OpenFile(filePath) == Unreadable) {
+        // Not a settings file SQLite can read: kept aside with the date in its name, and a new
+        // owner-only one is made, so that settings are stored again from now on.
+        if (!Helpers::DamagedFiles::Instance().MoveAsideAndReport(Helpers::DamagedFiles::Kind::Settings, filePath).isNull()) {
+            Helpers::PrivateFiles::PrepareOwnerOnlyFile(filePath);
+            OpenFile(filePath);
+        }
     }
+    if (!_db)
+        return;
     sqlite3_busy_timeout(_db, 2000);
     // Each write is its own transaction: with the write-ahead log and normal synchronisation it
     // costs no disk flush, and a crash still leaves a consistent file.
@@ -145,6 +148,25 @@ LocalSettingsStore::LocalSettingsStore(const QString& filePath)
     Execute("CREATE TABLE IF NOT EXISTS Settings (Container TEXT NOT NULL, Key TEXT NOT NULL, "
             "Type INTEGER NOT NULL, Value, PRIMARY KEY (Container, Key))");
     Load();
+}
+
+LocalSettingsStore::OpenResult LocalSettingsStore::OpenFile(const QString& filePath)
+{
+    const QByteArray path = QFile::encodeName(filePath);
+    if (sqlite3_open_v2(path.constData(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(_db);
+        _db = nullptr;
+        return Failed;
+    }
+    // SQLite reads the header only when asked: a read of the schema tells a damaged or foreign file.
+    const int probe = sqlite3_exec(_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (probe == SQLITE_OK)
+        return Opened;
+    sqlite3_close(_db);
+    _db = nullptr;
+    return (probe & 0xff) == SQLITE_NOTADB || (probe & 0xff) == SQLITE_CORRUPT ? Unreadable : Failed;
 }
 
 LocalSettingsStore::~LocalSettingsStore()

@@ -14,8 +14,9 @@ namespace Qorvalynx::Platform {
 // The local settings container: every value is kept in memory and written through to its own
 // SQLite file, so a value written by one run is read by the next. A row that cannot be read
 // (unknown type, a value of another kind than its type says) counts as absent and stays in the
-// file until the key is written again. When the file cannot be opened or written the store
-// keeps working in memory.
+// file until the key is written again. A file that SQLite cannot read (damaged, or not a
+// database) is moved aside with the date in its name (Helpers::DamagedFiles) and a new one is
+// made. When the file cannot be opened or written the store keeps working in memory.
 class LocalSettingsStore
 {
 public:
@@ -41,6 +42,13 @@ public:
     QStringList Keys(const QString& container) const;
 
 private:
+    enum OpenResult
+    {
+        Opened,
+        Unreadable,
+        Failed,
+    };
+    OpenResult OpenFile(const QString& filePath);
     void Load();
     void Execute(const char* sql);
 

@@ -1,6 +1,7 @@
 #include "services/launch/App.h"
 
 #include "foundation/async/TaskExtensions.h"
+#include "foundation/helpers/DamagedFiles.h"
 #include "foundation/helpers/InternetConnectionHelper.h"
 #include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
@@ -10,6 +11,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/launch/AppActivationHelper.h"
 #include "services/launch/AppLaunchHandlers.h"
+#include "services/launch/DamagedFileNotice.h"
 #include "services/messages/ITransientMessagePresenter.h"
 #include "services/registration/IRegistrationService.h"
 
@@ -18,6 +20,23 @@ namespace Qorvalynx::Services {
 using Infrastructure::IoC;
 
 namespace {
+
+// Set once the window is there to show a notice over.
+bool s_launched = false;
+
+QCoro::Task<> RunDamagedFileNotice()
+{
+    auto notice = std::make_shared<DamagedFileNotice>(DamagedFileNotice::FromContainer());
+    auto run = notice->HandlePendingAsync();
+    co_await run;
+}
+
+// The files moved aside so far, told of once the window is there.
+void HandleDamagedFiles()
+{
+    if (s_launched && Helpers::DamagedFiles::Instance().HasPending())
+        Async::Detach(RunDamagedFileNotice());
+}
 
 QCoro::Task<> RunActivation()
 {
@@ -35,11 +54,16 @@ void App::Initialize()
                      [](const Infrastructure::ExceptionOccurredEventArgs& args) { Analytics::TrackException(args.DiagnosticsInfo, false); });
     Helpers::InternetConnectionHelper::AddInternetConnectionChanged(
         [](const auto&) { Infrastructure::ActionExtensions::BeginOnUIThread([] { CheckIsConnected(); }); });
+    // A file that could not be read is moved aside when it is first opened, on whatever thread.
+    QObject::connect(&Helpers::DamagedFiles::Instance(), &Helpers::DamagedFiles::FileMovedAside,
+                     [] { Infrastructure::ActionExtensions::BeginOnUIThread([] { HandleDamagedFiles(); }); });
 }
 
 void App::OnLaunched(const QString& arguments)
 {
     Analytics::TrackCustomEvent(QStringLiteral("Application Startup"));
+    s_launched = true;
+    HandleDamagedFiles();
     AppLaunchRouter::HandleLaunchArguments(arguments);
 }
 

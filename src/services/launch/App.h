@@ -15,7 +15,9 @@ public:
     // exceptions; connection changes schedule CheckIsConnected on the UI thread.
     static void Initialize();
 
-    // Every launch: the "Application Startup" event; then the launch arguments are routed.
+    // Every launch: the "Application Startup" event; a notice of each local file that could not be
+    // read and was moved aside (then and whenever one is moved later); then the launch arguments
+    // are routed.
     static void OnLaunched(const QString& arguments);
 
     // An activation, or the window becoming visible: the activation sequence (not awaited).

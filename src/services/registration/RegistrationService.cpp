@@ -116,6 +116,9 @@ QCoro::Task<bool> RegistrationService::RegisterAsync(bool sync)
     const QString channelUri = _pushChannelUriProvider->ChannelUri();
     if (channelUri.isEmpty())
         co_return false;
+    // A registration still on its way when the service is let go (the container is reset) must
+    // not come back to a destroyed service: it keeps the service until it ends.
+    const auto self = weak_from_this().lock();
     auto run = RunRegistrationAsync(sync, channelUri);
     co_return co_await run;
 }

@@ -55,7 +55,7 @@ struct RegistrationBody
 
 // Registrations run one at a time (a semaphore). They run as coroutines on the UI thread, where the
 // service client lives; only their waits leave it free.
-class RegistrationService final : public IRegistrationService
+class RegistrationService final : public IRegistrationService, public std::enable_shared_from_this<RegistrationService>
 {
 public:
     static constexpr const char* PushRegistrationErrorKeyName = "PushRegistrationError";

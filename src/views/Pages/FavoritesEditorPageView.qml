@@ -29,6 +29,7 @@ BasePageView {
             id: searchAppBarButton
             objectName: "SearchAppBarButton"
             text: "\u2315"
+            Accessible.name: ViewStrings.texts ? ViewStrings.texts.SearchPageViewSearch : ""
             font.pixelSize: 20
             palette.buttonText: Constants.QorvalynxWhiteBrush
             enabled: page.vm && page.vm.NavigateToSearchPageCommand ? true : false

@@ -96,6 +96,7 @@ BasePageView {
             id: searchAppBarButton
             objectName: "SearchAppBarButton"
             text: "\u2315"
+            Accessible.name: ViewStrings.texts ? ViewStrings.texts.SearchPageViewSearch : ""
             font.pixelSize: 20
             palette.buttonText: Constants.QorvalynxWhiteBrush
             onClicked: page.searchAppBarButton_OnTapped()

@@ -74,6 +74,7 @@ BaseTabView {
                 objectName: "UsernameTextBox"
                 width: parent.width
                 placeholderText: EditorTabs.text("LoginPageViewWatermarkEmail")
+                Accessible.name: placeholderText
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 text: view.vm && view.vm.QorvUsername ? view.vm.QorvUsername : ""
                 onTextEdited: if (view.vm) view.vm.QorvUsername = text
@@ -88,6 +89,7 @@ BaseTabView {
                 objectName: "PasswordTextBox"
                 width: parent.width
                 placeholderText: EditorTabs.text("LoginPageViewWatermarkPassword")
+                Accessible.name: placeholderText
                 echoMode: TextInput.Password
                 text: view.vm && view.vm.QorvPassword ? view.vm.QorvPassword : ""
                 onTextEdited: if (view.vm) view.vm.QorvPassword = text

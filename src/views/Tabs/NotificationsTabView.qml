@@ -38,6 +38,7 @@ BaseTabView {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.name: setting.item && setting.item.DisplayName ? setting.item.DisplayName : ""
             enabled: setting.item ? setting.item.IsEnabled === true : false
             checked: setting.item ? setting.item.Value === true : false
             text: checked ? setting.onText : setting.offText
@@ -128,7 +129,8 @@ BaseTabView {
                 anchors.leftMargin: 16
                 anchors.right: pushSwitch.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Push notifications"
+                text: tab.strings ? tab.strings.SettingsPageViewPushNotifications : ""
+                textFormat: Text.PlainText
                 color: Constants.QorvalynxBlackBrush
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -139,6 +141,7 @@ BaseTabView {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
+                Accessible.name: tab.strings ? tab.strings.SettingsPageViewPushNotifications : ""
                 checked: tab.vm ? tab.vm.IsPushEnabled === true : false
                 onToggled: if (tab.vm) tab.vm.IsPushEnabled = checked
             }

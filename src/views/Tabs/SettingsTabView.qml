@@ -137,21 +137,21 @@ BaseTabView {
                 SectionHeader { text: "Developer" }
                 Switch {
                     objectName: "FrameRateCounterSwitch"
-                    text: "Frame-rate counter"
+                    text: EditorTabs.text("SettingsPageViewFrameRateCounter")
                     font.pixelSize: 15
                     checked: view.vm ? view.vm.EnableFrameRateCounter === true : false
                     onToggled: if (view.vm) view.vm.EnableFrameRateCounter = checked
                 }
                 Switch {
                     objectName: "RedrawRegionsSwitch"
-                    text: "Redraw regions (from the next start)"
+                    text: EditorTabs.text("SettingsPageViewRedrawRegions")
                     font.pixelSize: 15
                     checked: view.vm ? view.vm.EnableRedrawRegions === true : false
                     onToggled: if (view.vm) view.vm.EnableRedrawRegions = checked
                 }
                 Switch {
                     objectName: "OverdrawHeatMapSwitch"
-                    text: "Overdraw heat map (from the next start)"
+                    text: EditorTabs.text("SettingsPageViewOverdrawHeatMap")
                     font.pixelSize: 15
                     checked: view.vm ? view.vm.IsOverdrawHeatMapEnabled === true : false
                     onToggled: if (view.vm) view.vm.IsOverdrawHeatMapEnabled = checked

@@ -157,11 +157,17 @@ Item {
             var part = findChild(block, "PART_TextBlock")
             tryCompare(part, "text", "one")
             tryCompare(part, "opacity", 1)
+            // The opacity at the moment the text changes: the new text comes in only once the old
+            // one has faded out, whatever the pace of the animation here.
+            var opacityAtSwitch = []
+            var record = function() { opacityAtSwitch.push(part.opacity) }
+            part.textChanged.connect(record)
             block.text = "two"
-            tryVerify(function() { return part.opacity < 1 })
-            compare(part.text, "one", "the old text fades out first")
+            compare(part.text, "one", "the old text stays while it fades out")
             tryCompare(part, "text", "two")
+            compare(opacityAtSwitch, [0])
             tryCompare(part, "opacity", 1)
+            part.textChanged.disconnect(record)
 
             block.text = "three"
             wait(50)

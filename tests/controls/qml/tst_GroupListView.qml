@@ -68,13 +68,43 @@ Item {
             compare(childCommand.executed, ["a1"])
         }
 
-        function test_scrollHelpersIgnoreNothing() {
+        function makeLongGroups() {
+            var rows = []
+            for (var i = 0; i < 40; ++i)
+                rows.push("r" + i)
+            return [
+                groupComponent.createObject(root, { name: "A", rows: rows }),
+                groupComponent.createObject(root, { name: "B", rows: rows.map(function(r) { return "b" + r }).slice(0, 20) }),
+            ]
+        }
+
+        // The row a list shows at its top edge.
+        function topRow(list) {
+            var view = list.listView
+            return view.indexAt(10, view.contentY + 1)
+        }
+
+        function test_scrollHelpersIgnoreNothingAndBringTheirTargetToTheTop() {
             var list = createTemporaryObject(listComponent, root)
-            list.groupItemsSource = makeGroups()
+            var groups = makeLongGroups()
+            list.groupItemsSource = groups
+            waitForRendering(list)
+            compare(topRow(list), 0)
+
+            // A row far down comes to the top edge.
+            list.ScrollIntoView("r30", 1)
+            tryVerify(function() { return topRow(list) === 31 }, 2000, "r30 at the top")
+
+            // Nothing to scroll to: nothing moves.
             list.ScrollIntoView(null, 1)
-            list.ScrollIntoView("a2", 1)
+            list.ScrollIntoView("no such row", 1)
             list.animateGroupWithTop(null)
-            verify(true)
+            wait(150)
+            compare(topRow(list), 31)
+
+            // The group is brought to the top after a short pause.
+            list.animateGroupWithTop(groups[1])
+            tryVerify(function() { return topRow(list) === 41 }, 2000, "group B at the top")
         }
 
         function test_noCollectionIsRefused() {

@@ -6,6 +6,7 @@
 #include "api/model/InfoMessage.h"
 #include "api/model/InfoNotification.h"
 #include "data/database/DatabaseContext.h"
+#include "data/database/SqliteConnection.h"
 #include "data/DataServicesRegistration.h"
 #include "data/repositories/IUnitOfWork.h"
 #include "data/helpers/RegionHelper.h"
@@ -28,10 +29,14 @@
 #include "services/registration/IRegistrationService.h"
 #include "services/launch/AppActivationHelper.h"
 #include "services/launch/AppLaunchHandlers.h"
+#include "services/launch/DamagedFileNotice.h"
+#include "foundation/helpers/DamagedFiles.h"
 #include "services/navigation/INavigationService.h"
 #include "services/push/IToastNotificationService.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace Qorvalynx;
@@ -400,4 +405,68 @@ TEST_F(ActivationFixture, ConnectionLossIsToldAndItsReturnRepeatsAFailedRegistra
 
     TransientMessageHooks::SetCloseCurrent({});
     Helpers::InternetConnectionHelper::SetNetworkStatus(nullptr);
+}
+
+TEST_F(ActivationFixture, AnUnreadableDatabaseIsToldOnceAndTheAccountsFavouritesAreTakenOverAgain)
+{
+    auto& damaged = Helpers::DamagedFiles::Instance();
+    damaged.TakePending();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"qorvDB.sqlite"_s);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("no database here\n").repeated(100));
+    }
+    Database::DatabaseContext context(folder.path());
+    ASSERT_TRUE(context.GetConnection());
+    ASSERT_TRUE(damaged.HasPending());
+
+    auto shown = std::make_shared<RecordingDialogs>();
+    DamagedFileNotice notice({shown, sync, [] { return true; }});
+    Async::WaitFor(notice.HandlePendingAsync());
+    ASSERT_EQ(shown->All.size(), 1);
+    EXPECT_EQ(shown->All[0].Title, Localization::Strings::DamagedFileTitle());
+    EXPECT_EQ(shown->All[0].Primary, Localization::Strings::ButtonOkText());
+    const QStringList kept = QDir(folder.path()).entryList({u"qorvDB.damaged-*.sqlite"_s});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(shown->All[0].Message, Localization::Strings::DamagedDatabaseSignedInMessage().arg(
+                                         QDir::toNativeSeparators(folder.filePath(kept[0]))));
+    // The server's copy is taken over whatever the profile says about this device.
+    EXPECT_EQ(sync->Calls, (QList<QPair<bool, bool>>{{false, true}}));
+
+    // Told once.
+    Async::WaitFor(notice.HandlePendingAsync());
+    EXPECT_EQ(shown->All.size(), 1);
+    EXPECT_EQ(sync->Calls.size(), 1);
+    Database::SqliteConnection::Release(path);
+}
+
+TEST_F(ActivationFixture, AnUnreadableSettingsFileIsToldWithoutTouchingTheFavourites)
+{
+    auto& damaged = Helpers::DamagedFiles::Instance();
+    damaged.TakePending();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"settings.sqlite"_s);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("no settings here\n").repeated(100));
+    }
+    Platform::LocalSettingsStore store(path);
+    auto shown = std::make_shared<RecordingDialogs>();
+    bool signedIn = false;
+    DamagedFileNotice notice({shown, sync, [&] { return signedIn; }});
+    Async::WaitFor(notice.HandlePendingAsync());
+    ASSERT_EQ(shown->All.size(), 1);
+    EXPECT_TRUE(shown->All[0].Message.startsWith(Localization::Strings::DamagedSettingsMessage().section(u'%', 0, 0)));
+    EXPECT_TRUE(shown->All[0].Message.contains(u"settings.damaged-"_s));
+    EXPECT_TRUE(sync->Calls.isEmpty());
+
+    // A new database while signed out: told, and nothing to take over.
+    Helpers::DamagedFiles::Instance().MoveAsideAndReport(Helpers::DamagedFiles::Kind::Database, path);
+    Async::WaitFor(notice.HandlePendingAsync());
+    ASSERT_EQ(shown->All.size(), 2);
+    EXPECT_TRUE(shown->All[1].Message.startsWith(Localization::Strings::DamagedDatabaseMessage().section(u'%', 0, 0)));
+    EXPECT_TRUE(sync->Calls.isEmpty());
 }

@@ -348,23 +348,54 @@ TEST_F(PageViewsFixture, TheRankingsAndSettingsPagesShowTheirHeadings)
     ExpectNoWarnings();
 }
 
-TEST_F(PageViewsFixture, PagesWithoutSubjectLoadWithoutWarnings)
+TEST_F(PageViewsFixture, PagesOfListsShowTheirHeadingsAndTabsWithoutWarnings)
 {
-    Open<PageModels::FootballRankingsPageViewModel>();
-    ExpectNoWarnings();
-    Open<PageModels::RugbyRankingsPageViewModel>();
-    ExpectNoWarnings();
+    using ViewModels::Contexts::RankingsType;
+    using Strings = Localization::Strings;
+    // The view of the page, one pivot page per tab, and the tabs' headers where the person sees them.
+    auto expectPage = [&](const QString& viewName, int tabs) {
+        ASSERT_TRUE(host->view);
+        EXPECT_EQ(host->view->objectName(), viewName);
+        EXPECT_EQ(page->Items().Count(), tabs) << viewName.toStdString();
+        EXPECT_EQ(PivotCount(), tabs) << viewName.toStdString();
+        ExpectNoWarnings();
+    };
+
+    const std::tuple<RankingsType, QString> football[] = {{RankingsType::FIFA, Strings::FIFA_Rankings()},
+                                                          {RankingsType::UEFA, Strings::UEFA_Rankings()}};
+    for (const auto& [type, heading] : football) {
+        Open<PageModels::FootballRankingsPageViewModel>(QVariant::fromValue(type));
+        expectPage(u"FootballRankingsPageView"_s, 1);
+        EXPECT_EQ(Title(), heading);
+    }
+    const std::tuple<RankingsType, QString> rugby[] = {{RankingsType::RugbyLeague, Strings::Rugby_League_Ranking()},
+                                                       {RankingsType::RugbyUnion, Strings::Rugby_Union_Ranking()}};
+    for (const auto& [type, heading] : rugby) {
+        Open<PageModels::RugbyRankingsPageViewModel>(QVariant::fromValue(type));
+        expectPage(u"RugbyRankingsPageView"_s, 1);
+        EXPECT_EQ(Title(), heading);
+    }
+
     Open<PageModels::FormulaSeasonStandingsPageViewModel>();
-    ExpectNoWarnings();
+    expectPage(u"FormulaSeasonStandingsPageView"_s, 1);
     Open<PageModels::FormulaRaceDetailsPageViewModel>();
-    ExpectNoWarnings();
+    expectPage(u"FormulaRaceDetailsPageView"_s, 2);
+    EXPECT_TRUE(VisibleTexts(host->view).contains(Strings::FormulaRaceDetailsViewDetails()));
+    EXPECT_TRUE(VisibleTexts(host->view).contains(Strings::FormulaRaceResultsViewResults()));
+
     Open<PageModels::AppNewsPageViewModel>();
-    EXPECT_EQ(PivotCount(), 1);
-    ExpectNoWarnings();
+    expectPage(u"AppNewsPageView"_s, 1);
+    EXPECT_EQ(Title(), Strings::AppNewsViewAppNews());
     Open<PageModels::QorvalynxNewsPageViewModel>();
-    ExpectNoWarnings();
+    expectPage(u"QorvalynxNewsPageView"_s, 1);
+
+    // Nothing followed: the three editor tabs and the empty state.
     Open<PageModels::FavoritesEditorPageViewModel>();
-    ExpectNoWarnings();
+    expectPage(u"FavoritesEditorPageView"_s, 3);
+    const QStringList texts = VisibleTexts(host->view);
+    for (const QString& header : {Strings::SearchPageViewPlayers(), Strings::SearchPageViewTeams(), Strings::MainPageViewLeagues()})
+        EXPECT_TRUE(texts.contains(header)) << header.toStdString() << " in " << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(Strings::FavoritesEditorViewEmpty())) << texts.join(u'|').toStdString();
 }
 
 TEST_F(PageViewsFixture, TheMatchPageShowsItsEventAndItsFavouritesButtonWaitsForIt)

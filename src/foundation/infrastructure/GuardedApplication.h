@@ -1,0 +1,49 @@
+#pragma once
+
+#include "foundation/infrastructure/ExceptionLogger.h"
+
+#include <QGuiApplication>
+
+#include <exception>
+#include <type_traits>
+#include <utility>
+
+namespace Qorvalynx::Infrastructure {
+
+// The application object of the program: a QGuiApplication whose event delivery catches every
+// exception that escapes what an event runs (an event handler, a slot called through a queued
+// connection or from a signal emitted while handling an event, a timer, a socket notification)
+// and hands it to ExceptionLogger, so that the report is made and the program keeps running
+// instead of ending. The entry points that catch for themselves still do; this is the net under
+// all the others.
+//
+// A method that QML calls must not let an exception out: on its way to this net it would unwind
+// through the QML engine, which is not built for that and is left broken (signal handlers still
+// marked as running, a later crash). Such a method runs its work through GuardQmlCall.
+class GuardedApplication : public QGuiApplication
+{
+    Q_OBJECT
+public:
+    GuardedApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Runs the work of a method called from QML: an exception goes to ExceptionLogger here, before
+    // it reaches the engine, and the call returns the fallback.
+    template <typename F, typename R = std::invoke_result_t<F>>
+    static R GuardQmlCall(F&& work, R fallback = R()) noexcept
+    {
+        try {
+            if constexpr (std::is_void_v<R>)
+                std::forward<F>(work)();
+            else
+                return std::forward<F>(work)();
+        } catch (...) {
+            ExceptionLogger::HandleException(std::current_exception());
+        }
+        if constexpr (!std::is_void_v<R>)
+            return fallback;
+    }
+};
+
+} // namespace Qorvalynx::Infrastructure

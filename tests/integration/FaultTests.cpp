@@ -1,0 +1,313 @@
+// The real service client against a sample service that misbehaves: every fault gives a null result
+// (never an exception, never a failure read as data), a body larger than any reply is cut off, and
+// the right data is back with the first request after the faults stop. The program's own options
+// and its run-time switch are checked on a child process.
+#include "SampleServiceFixture.h"
+
+#include "api/client/DataService.h"
+#include "api/client/HttpHelperTransport.h"
+#include "api/model/EventDetails.h"
+#include "api/model/EventList.h"
+#include "foundation/http/HttpHelper.h"
+#include "foundation/settings/ApplicationData.h"
+#include "platform/desktop/LocalSettingsStore.h"
+#include "platform/fakes/FakeClock.h"
+#include "platform/fakes/FakeSleeper.h"
+#include "platform/fakes/FakeTimerFactory.h"
+
+#include <QCoro/QCoroTask>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QNetworkProxy>
+
+using namespace Qt::StringLiterals;
+using namespace Qorvalynx::API;
+using namespace Qorvalynx::API::Model;
+using Qorvalynx::SampleService::FaultMode;
+using Qorvalynx::SampleService::FaultSettings;
+
+namespace Qorvalynx::Tests {
+
+namespace {
+
+// Runs the event loop until the task is done; idle runs between rounds (fires fake timers). A
+// failure of the task is raised here.
+template <class T>
+T RunTask(QCoro::Task<T>&& task, const std::function<void()>& idle = {})
+{
+    std::optional<T> result;
+    std::exception_ptr failure;
+    auto keep = [](QCoro::Task<T> t, std::optional<T>& out, std::exception_ptr& error) -> QCoro::Task<> {
+        try {
+            out = co_await t;
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }(std::move(task), result, failure);
+    QElapsedTimer guard;
+    guard.start();
+    while (!result && !failure && guard.elapsed() < 120000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (idle && !result)
+            idle();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    EXPECT_TRUE(result.has_value()) << "the request did not complete";
+    return result.value_or(T());
+}
+
+QList<int> EventIds(const std::shared_ptr<EventList>& list)
+{
+    QList<int> ids;
+    if (list) {
+        for (const auto& event : list->ToFlatList())
+            ids << event->Id;
+    }
+    return ids;
+}
+
+} // namespace
+
+class FaultTest : public SampleServiceTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleServiceTest::SetUp();
+        settings = Platform::LocalSettingsStore::CreateInMemory();
+        Settings::ApplicationData::SetLocalSettings(settings);
+        clock = std::make_shared<Platform::FakeClock>(QDateTime::fromSecsSinceEpoch(StartTime, Qt::UTC));
+        const QString entry = Hosts::Entry(u"127.0.0.1:"_s + QString::number(Server().Port()));
+        hosts = std::make_shared<Hosts>(settings, clock, QStringList{entry, entry, entry});
+        // Back-off waits pass at once; the time limit of an attempt is real unless a test fires it.
+        helper = MakeHelper(nullptr);
+        service = MakeService(helper);
+        // The plain-http switch of the application information, as a running client has it.
+        ASSERT_TRUE(RunTask(service->GetAppInfoAsync(u"desktop"_s, u"100"_s, u"4"_s)));
+
+        const auto& schedule = Server().GetSchedule();
+        const int day = SampleService::Schedule::DayNumber(Now());
+        eventId = QString::number(schedule.Day(0, day).front().Id);
+        expectedLive = EventIds(RunTask(service->GetListLiveAsync(u"football"_s)));
+        ASSERT_FALSE(expectedLive.isEmpty());
+    }
+
+    void TearDown() override
+    {
+        service.reset();
+        Settings::ApplicationData::SetLocalSettings(nullptr);
+        SampleServiceTest::TearDown();
+    }
+
+    std::shared_ptr<Infrastructure::HttpHelper> MakeHelper(std::shared_ptr<Infrastructure::ITimerFactory> timers,
+                                                           Infrastructure::ReplyLimits limits = {})
+    {
+        return std::make_shared<Infrastructure::HttpHelper>(std::make_shared<Platform::FakeSleeper>(), nullptr,
+                                                            std::move(timers), limits);
+    }
+    std::unique_ptr<DataService> MakeService(std::shared_ptr<Infrastructure::HttpHelper> transport)
+    {
+        return std::make_unique<DataService>(std::make_shared<HttpHelperTransport>(std::move(transport)), hosts, clock,
+                                             [] { return true; });
+    }
+
+    void SetFaults(QList<FaultMode> modes, double share = 1.0)
+    {
+        FaultSettings faults;
+        faults.Modes = std::move(modes);
+        faults.Share = share;
+        faults.DelaySeconds = 1;
+        Server().SetFaults(faults);
+    }
+
+    std::shared_ptr<Settings::IApplicationDataContainer> settings;
+    std::shared_ptr<Platform::FakeClock> clock;
+    std::shared_ptr<Hosts> hosts;
+    std::shared_ptr<Infrastructure::HttpHelper> helper;
+    std::unique_ptr<DataService> service;
+    QString eventId;
+    QList<int> expectedLive;
+};
+
+TEST_F(FaultTest, EveryFaultGivesANullResultAndTheDataIsBackOnceItStops)
+{
+    const FaultMode modes[] = {FaultMode::ServerError, FaultMode::Unavailable, FaultMode::Reset, FaultMode::Truncate,
+                               FaultMode::Garble, FaultMode::Html, FaultMode::Huge};
+    for (FaultMode mode : modes) {
+        const QString name = FaultSettings::Name(mode);
+        SetFaults({mode});
+        const int before = Server().FaultsServed();
+        EXPECT_FALSE(RunTask(service->GetListLiveAsync(u"football"_s))) << qPrintable(name);
+        EXPECT_FALSE(RunTask(service->GetEventDetailsAsync(eventId))) << qPrintable(name);
+        EXPECT_GE(Server().FaultsServed() - before, 2) << qPrintable(name);
+
+        Server().ClearFaults();
+        EXPECT_EQ(EventIds(RunTask(service->GetListLiveAsync(u"football"_s))), expectedLive) << qPrintable(name);
+        const auto details = RunTask(service->GetEventDetailsAsync(eventId));
+        ASSERT_TRUE(details && details->Game) << qPrintable(name);
+        EXPECT_EQ(details->Game->ToFlatList().value(0)->Id, eventId.toInt()) << qPrintable(name);
+    }
+}
+
+TEST_F(FaultTest, FailureStatusesAndBrokenConnectionsAreTriedThreeTimesAndBrokenBodiesOnce)
+{
+    // A connection that breaks may be tried once more by the network layer itself before the
+    // attempt counts as failed: those modes reach the service three to six times.
+    struct Case
+    {
+        FaultMode mode;
+        int least, most;
+    };
+    const Case attempts[] = {
+        {FaultMode::ServerError, 3, 3}, {FaultMode::Unavailable, 3, 3}, {FaultMode::Reset, 3, 6},
+        {FaultMode::Truncate, 3, 6},    {FaultMode::Garble, 1, 1},      {FaultMode::Html, 1, 1},
+        {FaultMode::Huge, 1, 1},
+    };
+    for (const auto& [mode, least, most] : attempts) {
+        SetFaults({mode});
+        const int before = Server().FaultsServed();
+        EXPECT_FALSE(RunTask(service->GetListLiveAsync(u"football"_s)));
+        EXPECT_GE(Server().FaultsServed() - before, least) << qPrintable(FaultSettings::Name(mode));
+        EXPECT_LE(Server().FaultsServed() - before, most) << qPrintable(FaultSettings::Name(mode));
+    }
+}
+
+TEST_F(FaultTest, ABodyLargerThanAnyReplyIsCutOffWhileItArrives)
+{
+    FaultSettings faults;
+    faults.Modes = {FaultMode::Huge};
+    faults.HugeBytes = 256LL * 1024 * 1024;
+    Server().SetFaults(faults);
+    EXPECT_FALSE(RunTask(service->GetListLiveAsync(u"football"_s)));
+    // What left the service before the client hung up: its limit and what the network buffers hold.
+    EXPECT_GT(Server().HugeBytesSent(), 0);
+    EXPECT_LT(Server().HugeBytesSent(), Infrastructure::ReplyLimits::DefaultMaxReplySize + 16LL * 1024 * 1024);
+
+    // A smaller limit cuts a plain 20 MB reply early, and a reply within it is read whole.
+    auto small = MakeService(MakeHelper(nullptr, {4 * 1024 * 1024, Infrastructure::ReplyLimits::DefaultTransferTimeout}));
+    faults.HugeBytes = FaultSettings::DefaultHugeBytes;
+    Server().SetFaults(faults);
+    const qint64 before = Server().HugeBytesSent();
+    EXPECT_FALSE(RunTask(small->GetListLiveAsync(u"football"_s)));
+    EXPECT_LT(Server().HugeBytesSent() - before, 12LL * 1024 * 1024);
+    Server().ClearFaults();
+    EXPECT_EQ(EventIds(RunTask(small->GetListLiveAsync(u"football"_s))), expectedLive);
+}
+
+TEST_F(FaultTest, ALateReplyIsReadAndOneLaterThanTheTimeLimitGivesNull)
+{
+    SetFaults({FaultMode::Delay});
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(EventIds(RunTask(service->GetListLiveAsync(u"football"_s))), expectedLive);
+    EXPECT_GE(elapsed.elapsed(), 900);
+
+    // Past the limit: each attempt is aborted when its timer fires (fired here at once).
+    auto timers = std::make_shared<Platform::FakeTimerFactory>();
+    auto limited = MakeService(MakeHelper(timers));
+    FaultSettings faults = Server().Faults();
+    faults.DelaySeconds = 600;
+    Server().SetFaults(faults);
+    const int before = Server().FaultsServed();
+    // Each attempt's time runs out once the service holds its request.
+    int held = before;
+    EXPECT_FALSE(RunTask(limited->GetListLiveAsync(u"football"_s), [&] {
+        if (Server().FaultsServed() > held) {
+            held = Server().FaultsServed();
+            timers->FireAll();
+        }
+    }));
+    EXPECT_EQ(Server().FaultsServed() - before, 3);
+}
+
+TEST_F(FaultTest, AMixOfFaultsNeverShowsAFailureAsData)
+{
+    SetFaults({FaultMode::ServerError, FaultMode::Unavailable, FaultMode::Reset, FaultMode::Truncate,
+               FaultMode::Garble, FaultMode::Html, FaultMode::Huge, FaultMode::Delay},
+              0.5);
+    int nulls = 0;
+    for (int i = 0; i < 12; ++i) {
+        const auto live = RunTask(service->GetListLiveAsync(u"football"_s));
+        if (!live)
+            ++nulls;
+        else
+            EXPECT_EQ(EventIds(live), expectedLive) << i;
+        const auto details = RunTask(service->GetEventDetailsAsync(eventId));
+        if (details) {
+            ASSERT_TRUE(details->Game) << i;
+            EXPECT_EQ(details->Game->ToFlatList().value(0)->Id, eventId.toInt()) << i;
+        }
+    }
+    EXPECT_GT(Server().FaultsServed(), 0);
+    Server().ClearFaults();
+    EXPECT_EQ(EventIds(RunTask(service->GetListLiveAsync(u"football"_s))), expectedLive);
+}
+
+TEST(SampleServiceFaults, SettingsReadTheirNamesAndRefuseUnknownOnes)
+{
+    EXPECT_EQ(FaultSettings::ParseModes(u"500, reset,HTML"_s),
+              (QList<FaultMode>{FaultMode::ServerError, FaultMode::Reset, FaultMode::Html}));
+    EXPECT_EQ(FaultSettings::ParseModes(u"all"_s)->size(), 8);
+    EXPECT_EQ(FaultSettings::ParseModes(u""_s)->size(), 0);
+    EXPECT_FALSE(FaultSettings::ParseModes(u"500,teapot"_s));
+
+    QString error;
+    const FaultSettings base;
+    const auto set = FaultSettings::FromJson(R"({"modes": ["503", "delay"], "share": 0.25, "delay": 3})", base, &error);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->Modes, (QList<FaultMode>{FaultMode::Unavailable, FaultMode::Delay}));
+    EXPECT_EQ(set->Share, 0.25);
+    EXPECT_EQ(set->DelaySeconds, 3);
+    EXPECT_TRUE(set->Active());
+    const auto off = FaultSettings::FromJson(R"({"modes": []})", *set, &error);
+    ASSERT_TRUE(off);
+    EXPECT_FALSE(off->Active());
+    EXPECT_EQ(off->Share, 0.25);
+    for (const char* bad : {"[]", R"({"modes": ["x"]})", R"({"share": 2})", R"({"delay": -1})", "not json"}) {
+        EXPECT_FALSE(FaultSettings::FromJson(bad, base, &error)) << bad;
+        EXPECT_FALSE(error.isEmpty()) << bad;
+    }
+}
+
+TEST(SampleServiceFaults, TheProgramTakesFaultsFromItsOptionsAndSwitchesThemOffWhileRunning)
+{
+    QProcess process;
+    process.start(QStringLiteral(QORV_SAMPLE_SERVICE_PATH),
+                  {u"--port"_s, u"0"_s, u"--faults"_s, u"503"_s, u"--fault-share"_s, u"1"_s});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QByteArray line;
+    while (!line.contains('\n') && process.waitForReadyRead(10000))
+        line += process.readAllStandardOutput();
+    ASSERT_TRUE(line.startsWith("listening 127.0.0.1:")) << line.toStdString();
+    const int port = line.left(line.indexOf('\n')).trimmed().mid(int(qstrlen("listening 127.0.0.1:"))).toInt();
+    ASSERT_GT(port, 0);
+    const QUrl live(u"http://127.0.0.1:%1/mobile/v4/list/live/tennis"_s.arg(port));
+    const QUrl control(u"http://127.0.0.1:%1/dev/faults"_s.arg(port));
+
+    QNetworkAccessManager nam;
+    nam.setProxy(QNetworkProxy::NoProxy);
+    EXPECT_EQ(Await(nam.get(QNetworkRequest(live))).Status, 503);
+    const auto shown = Await(nam.get(QNetworkRequest(control)));
+    EXPECT_EQ(shown.Status, 200);
+    EXPECT_TRUE(shown.Body.contains(R"("modes":["503"])")) << shown.Body.toStdString();
+
+    QNetworkRequest off(control);
+    off.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    EXPECT_EQ(Await(nam.post(off, QByteArrayLiteral(R"({"modes": []})"))).Status, 200);
+    const auto healthy = Await(nam.get(QNetworkRequest(live)));
+    EXPECT_EQ(healthy.Status, 200);
+    EXPECT_TRUE(ReadRecord<EventList>(healthy.Body));
+    EXPECT_EQ(Await(nam.post(off, QByteArrayLiteral(R"({"modes": ["teapot"]})"))).Status, 400);
+
+    process.kill();
+    process.waitForFinished(10000);
+
+    QProcess refused;
+    refused.start(QStringLiteral(QORV_SAMPLE_SERVICE_PATH), {u"--port"_s, u"0"_s, u"--faults"_s, u"teapot"_s});
+    ASSERT_TRUE(refused.waitForFinished(10000));
+    EXPECT_EQ(refused.exitCode(), 2);
+}
+
+} // namespace Qorvalynx::Tests
+
