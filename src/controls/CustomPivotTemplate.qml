@@ -73,7 +73,10 @@ Item {
                     model: root.control ? root.control.items : null
                     TabButton {
                         id: tab
-                        text: root.control ? root.control.HeaderText(modelData) : ""
+                        // A tab's own Header is bound, so that a tab that renames itself (the games
+                        // tab turned to its live list) shows its new name.
+                        readonly property var pivotTab: typeof model !== "undefined" && model.item !== undefined ? model.item : modelData
+                        text: root.control ? (pivotTab && pivotTab.Header !== undefined ? pivotTab.Header : root.control.HeaderText(pivotTab)) : ""
                         Accessible.role: Accessible.PageTab
                         Accessible.name: text
                         Accessible.selectable: true

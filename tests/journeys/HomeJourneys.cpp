@@ -1,7 +1,10 @@
 #include "Journey.h"
 
+#include "localization/Strings.h"
+
 #include <QDateTime>
 #include <QSet>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::json;
@@ -171,5 +174,394 @@ TEST_F(HomeJourney, ARefreshMovesAScoreInPlace)
         << (row ? TextsIn(row).join(u" | ").toStdString() : std::string("row was deleted"));
 }
 
-} // namespace Qorvalynx::Journeys
+// The service down: the live list keeps its matches and the person is told the service cannot be
+// reached (not that no match is being played); when it is back the list goes on refreshing.
+TEST_F(HomeJourney, AServiceThatStopsAnsweringLeavesTheLiveListAndSaysSo)
+{
+    using Localization::Strings;
+    DismissNotices();
+    Click(u"Live"_s, Match::StartsWith);
+    ASSERT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+    const auto live = EventsOf(ServiceGet(u"/list/live/football"_s));
+    ASSERT_FALSE(live.isEmpty());
+    const QString home = JsonText(live[0]["homeTeam"]["name"]);
+    ASSERT_NE(ScrollTo(home), nullptr);
 
+    StopService();
+    // The next refresh tick (20 s) finds nobody.
+    EXPECT_NE(WaitFor(Strings::ServiceUnreachableMessage(), Match::Exact, 30000), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_NE(Find(home), nullptr) << "the list lost its matches: " << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_EQ(Find(Strings::MainPageViewNoLiveGames()), nullptr);
+
+    // Back again: a goal scored on the service shows at the next tick.
+    StartService();
+    ASSERT_TRUE(WaitGone(Strings::ServiceUnreachableMessage(), Match::Exact, 15000));
+    const qint64 start = ServiceNow();
+    const auto current = EventsOf(ServiceGet(u"/list/live/football"_s));
+    QString scorer, away, scoreAfter;
+    for (int minute = 1; minute <= 30 && scorer.isEmpty(); ++minute) {
+        AdvanceServiceClock(60);
+        const auto after = EventsOf(ServiceGet(u"/list/live/football"_s));
+        for (const Json& before : current)
+            for (const Json& now : after)
+                if (scorer.isEmpty() && now["id"] == before["id"] && now["homeScore"]["current"] != before["homeScore"]["current"]) {
+                    scorer = JsonText(now["homeTeam"]["name"]);
+                    away = JsonText(now["awayTeam"]["name"]);
+                    scoreAfter = QString::number(now["homeScore"]["current"].get<int>());
+                }
+    }
+    ASSERT_FALSE(scorer.isEmpty()) << "no home side scores within half an hour";
+    const qint64 goal = ServiceNow();
+    AdvanceServiceClock(start - ServiceNow());
+    QQuickItem* scorerText = ScrollTo(scorer);
+    ASSERT_NE(scorerText, nullptr);
+    const QPointer<QQuickItem> row = RowOf(scorerText);
+    ASSERT_TRUE(row);
+    // The first number after the away side is the home score.
+    const auto homeScore = [&] {
+        const QStringList texts = row ? TextsIn(row) : QStringList();
+        for (qsizetype i = texts.indexOf(away) + 1; i > 0 && i < texts.size(); ++i)
+            if (!texts[i].isEmpty() && std::all_of(texts[i].begin(), texts[i].end(), [](QChar c) { return c.isDigit(); }))
+                return texts[i];
+        return QString();
+    };
+    ASSERT_NE(homeScore(), scoreAfter) << TextsIn(row).join(u" | ").toStdString();
+    AdvanceServiceClock(goal - ServiceNow());
+    EXPECT_TRUE(WaitUntil([&] { return homeScore() == scoreAfter; }, 30000))
+        << scorer.toStdString() << " to score " << scoreAfter.toStdString() << "; row: " << (row ? TextsIn(row).join(u" | ").toStdString() : "gone");
+}
+
+namespace {
+
+using Localization::Strings;
+
+// The sports as the service names them by slug, and as the program shows them.
+QList<QPair<QString, QString>> SportNames()
+{
+    return {
+        { u"football"_s, Strings::SportDescriptionFootball() }, { u"tennis"_s, Strings::SportDescriptionTennis() },
+        { u"basketball"_s, Strings::SportDescriptionBasketball() }, { u"ice-hockey"_s, Strings::SportDescriptionIceHockey() },
+        { u"volleyball"_s, Strings::SportDescriptionVolleyball() }, { u"handball"_s, Strings::SportDescriptionHandball() },
+        { u"formula"_s, Strings::SportDescriptionFormula() }, { u"cricket"_s, Strings::SportDescriptionCricket() },
+        { u"rugby"_s, Strings::SportDescriptionRugby() }, { u"american-football"_s, Strings::SportDescriptionAmFootball() },
+        { u"baseball"_s, Strings::SportDescriptionBaseball() }, { u"badminton"_s, Strings::SportDescriptionBadminton() },
+        { u"darts"_s, Strings::SportDescriptionDarts() }, { u"futsal"_s, Strings::SportDescriptionFutsal() },
+        { u"waterpolo"_s, Strings::SportDescriptionWaterpolo() }, { u"aussie-rules"_s, Strings::SportDescriptionAussieRules() },
+        { u"snooker"_s, Strings::SportDescriptionSnooker() },
+    };
+}
+
+} // namespace
+
+class SportChoiceJourney : public Journey
+{
+protected:
+    // The row of the sport list that a screen reader names after the sport (not the header's text).
+    QQuickItem* SportRow(const QString& name) const
+    {
+        for (QQuickItem* item : FindAll(name))
+            if (NameOf(item) == name && TextOf(item).isEmpty())
+                return item;
+        return nullptr;
+    }
+
+    // Opens the sport choice from the header; the list of sports, or null when it did not open.
+    QQuickItem* OpenSportChoice()
+    {
+        QQuickItem* choice = FindName(Strings::AccessibleChooseSport());
+        if (!choice)
+            return nullptr;
+        Click(choice);
+        QQuickItem* first = nullptr;
+        WaitUntil([&] { return (first = SportRow(Strings::SportDescriptionFootball())) != nullptr; });
+        for (QQuickItem* parent = first ? first->parentItem() : nullptr; parent; parent = parent->parentItem())
+            if (parent->inherits("QQuickFlickable"))
+                return parent;
+        return nullptr;
+    }
+
+    // Chooses the sport in the sport list (scrolling it as needed); waits for the list to close.
+    void ChooseSport(const QString& name)
+    {
+        QQuickItem* list = OpenSportChoice();
+        ASSERT_NE(list, nullptr) << "the sport choice did not open";
+        QQuickItem* row = SportRow(name);
+        for (int step = 0; !row && step < 40 && !list->property("atYEnd").toBool(); ++step) {
+            Wheel(list, -1);
+            WaitUntil([&] { return !list->property("moving").toBool(); }, 3000);
+            row = SportRow(name);
+        }
+        ASSERT_NE(row, nullptr) << qPrintable(name) << " is not in the sport choice";
+        Click(row);
+        ASSERT_TRUE(WaitUntil([&] { return SportRow(name) == nullptr; })) << "the sport choice stayed open";
+    }
+
+    // The header's sport choice shows the sport.
+    bool HeaderShows(const QString& name) const
+    {
+        QQuickItem* choice = FindName(Strings::AccessibleChooseSport());
+        return choice && TextsIn(choice).contains(name);
+    }
+};
+
+// The sport choice: every sport with its icon, name and counts; a chosen sport brings its tabs
+// (motor racing: race, season, favourites; any other: games, favourites, leagues) and its matches,
+// and the choice is kept for the next start.
+TEST_F(SportChoiceJourney, EverySportIsOfferedAndTheChosenOneBringsItsTabsAndMatchesAndIsKept)
+{
+    DismissNotices();
+    ASSERT_TRUE(WaitUntil([&] { return HeaderShows(Strings::SportDescriptionFootball()); }));
+
+    // All seventeen, each row with the counts of the service.
+    const Json counts = ServiceGet(u"/list/sports/"_s + Today() + u"/0"_s);
+    ASSERT_TRUE(counts.is_object());
+    QQuickItem* list = OpenSportChoice();
+    ASSERT_NE(list, nullptr);
+    QMap<QString, QStringList> rows;
+    QSet<QString> withIcon;
+    // A row's icon: a picture that loaded (Image.Ready).
+    const std::function<bool(QQuickItem*)> hasIcon = [&](QQuickItem* item) {
+        if (item->inherits("QQuickImage") && IsShown(item) && item->property("status").toInt() == 1)
+            return true;
+        const auto children = item->childItems();
+        return std::any_of(children.begin(), children.end(), hasIcon);
+    };
+    ScrollThrough(list, [&] {
+        for (const auto& [slug, name] : SportNames())
+            if (QQuickItem* row = SportRow(name); row && IsShown(row)) {
+                rows[slug] = TextsIn(row);
+                if (WaitUntil([&] { return hasIcon(row); }, 3000))
+                    withIcon << slug;
+            }
+    });
+    for (const auto& [slug, name] : SportNames()) {
+        ASSERT_TRUE(rows.contains(slug)) << qPrintable(name) << " is not offered";
+        const QStringList& texts = rows[slug];
+        EXPECT_TRUE(texts.contains(name)) << texts.join(u" | ").toStdString();
+        EXPECT_TRUE(withIcon.contains(slug)) << qPrintable(name) << " shows no icon";
+        const Json& sport = counts[slug.toStdString()];
+        const int live = sport.value("live", 0);
+        const int total = sport.value("total", 0);
+        if (slug == u"formula"_s) {
+            EXPECT_EQ(texts.contains(Strings::MainPageViewLive()), live > 0) << texts.join(u" | ").toStdString();
+        } else if (live > 0) {
+            EXPECT_TRUE(texts.contains(QString::number(live)) && texts.contains(u"/"_s + QString::number(total)))
+                << qPrintable(name) << ": " << texts.join(u" | ").toStdString();
+        } else if (total > 0) {
+            EXPECT_TRUE(texts.contains(QString::number(total))) << qPrintable(name) << ": " << texts.join(u" | ").toStdString();
+        }
+    }
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([&] { return SportRow(Strings::SportDescriptionFootball()) == nullptr; }));
+
+    // Each chosen sport: its tabs, and its day (a category no other sport had) or its next race.
+    QSet<QString> earlierCategories;
+    for (const auto& category : ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s))
+        earlierCategories << JsonText(category["name"]);
+    const auto names = SportNames();
+    for (const QString& slug : { u"tennis"_s, u"basketball"_s, u"formula"_s, u"football"_s, u"cricket"_s }) {
+        const QString name = std::find_if(names.begin(), names.end(), [&](const auto& p) { return p.first == slug; })->second;
+        SCOPED_TRACE(name.toStdString());
+        ChooseSport(name);
+        EXPECT_TRUE(WaitUntil([&] { return HeaderShows(name); }));
+        if (slug == u"formula"_s) {
+            EXPECT_NE(WaitFor(Strings::FormulaRaceViewRace()), nullptr);
+            EXPECT_NE(Find(Strings::FormulaSeasonViewSeason()), nullptr);
+            EXPECT_NE(Find(Strings::MainPageViewFavorites()), nullptr);
+            EXPECT_EQ(Find(Strings::MainPageViewAllGames()), nullptr);
+            EXPECT_EQ(Find(Strings::MainPageViewLeagues()), nullptr);
+            const QString race = JsonText(ServiceGet(u"/formula/race/next"_s)["name"]);
+            EXPECT_NE(WaitFor(race), nullptr) << race.toStdString();
+            continue;
+        }
+        EXPECT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+        EXPECT_NE(Find(Strings::MainPageViewFavorites()), nullptr);
+        EXPECT_NE(Find(Strings::MainPageViewLeagues()), nullptr);
+        EXPECT_EQ(Find(Strings::FormulaRaceViewRace()), nullptr);
+        QSet<QString> categories;
+        QString own;
+        for (const auto& category : ServiceGet(u"/list/categories/"_s + slug + u'/' + Today() + u"/0"_s)) {
+            categories << JsonText(category["name"]);
+            if (own.isEmpty() && !earlierCategories.contains(JsonText(category["name"])))
+                own = JsonText(category["name"]);
+        }
+        ASSERT_FALSE(categories.isEmpty());
+        const QString shown = own.isEmpty() ? *categories.begin() : own;
+        EXPECT_TRUE(WaitUntil([&] { return ScrollTo(shown) != nullptr; })) << shown.toStdString();
+        earlierCategories = categories;
+    }
+
+    // The next start opens on cricket.
+    Restart();
+    DismissNotices();
+    EXPECT_TRUE(WaitUntil([&] { return HeaderShows(Strings::SportDescriptionCricket()); }));
+    EXPECT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+}
+
+// A match page shows what its sport has: a football match its media, a tennis match its points set
+// by set on the details tab, a cricket match its innings.
+TEST_F(SportChoiceJourney, EachSportsMatchPageShowsWhatItsSportHas)
+{
+    DismissNotices();
+    ASSERT_TRUE(WaitUntil([&] { return HeaderShows(Strings::SportDescriptionFootball()); }));
+    // The first match in the sport's live list whose details have the flag; its home side.
+    const auto liveMatchWith = [&](const QString& slug, const char* flag) -> Json {
+        for (const Json& event : EventsOf(ServiceGet(u"/list/live/"_s + slug))) {
+            const Json details = ServiceGet(u"/event/"_s + QString::number(event["id"].get<qint64>()) + u"/details"_s);
+            if (details.is_object() && details.value(flag, false))
+                return event;
+        }
+        return {};
+    };
+    // The live switch ("Live" and its count) while the day shows; the live list stays for the next.
+    const auto openFromLiveList = [&](const Json& match) {
+        if (QQuickItem* toggle = WaitFor(u"Live "_s, Match::StartsWith, 3000))
+            Click(toggle);
+        ASSERT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+        Click(ScrollTo(JsonText(match["homeTeam"]["name"])));
+        ASSERT_NE(WaitFor(Strings::AccessibleShare()), nullptr);
+        ASSERT_NE(WaitFor(JsonText(match["awayTeam"]["name"])), nullptr);
+    };
+    const auto backToTheDay = [&] {
+        Click(u"\u2190"_s);
+        ASSERT_TRUE(WaitGone(Strings::AccessibleShare()));
+        ASSERT_NE(WaitFor(Strings::AccessibleChooseSport()), nullptr);
+    };
+
+    {
+        SCOPED_TRACE("football: media");
+        const Json match = liveMatchWith(u"football"_s, "hasHighlights");
+        ASSERT_TRUE(match.is_object());
+        openFromLiveList(match);
+        const Json media = ServiceGet(u"/event/"_s + QString::number(match["id"].get<qint64>()) + u"/highlights"_s);
+        ASSERT_TRUE(media.is_array() && !media.empty());
+        Click(Strings::DetailsPageViewMedia());
+        EXPECT_NE(WaitFor(JsonText(media[0]["title"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
+        backToTheDay();
+    }
+    {
+        SCOPED_TRACE("tennis: point by point");
+        ChooseSport(Strings::SportDescriptionTennis());
+        const Json match = liveMatchWith(u"tennis"_s, "hasPointByPoint");
+        ASSERT_TRUE(match.is_object());
+        openFromLiveList(match);
+        // The first set's heading with its games, as the service counts them.
+        const Json sets = ServiceGet(u"/event/"_s + QString::number(match["id"].get<qint64>()) + u"/pointbypoint"_s);
+        ASSERT_TRUE(sets.is_array() && !sets.empty() && sets[0].contains("score"));
+        const QString firstSet = Strings::DetailsViewTennisFirstSet() + u" %1 - %2"_s.arg(sets[0]["score"]["homeScore"].get<int>())
+                                                                             .arg(sets[0]["score"]["awayScore"].get<int>());
+        EXPECT_NE(ScrollTo(firstSet), nullptr) << firstSet.toStdString() << " not in " << VisibleTexts().join(u" | ").toStdString();
+        backToTheDay();
+    }
+    {
+        SCOPED_TRACE("cricket: innings");
+        ChooseSport(Strings::SportDescriptionCricket());
+        // A match of the day that has its innings (played or in play), opened from its category.
+        Json match;
+        QString category;
+        for (const auto& c : ServiceGet(u"/list/categories/cricket/"_s + Today() + u"/0"_s)) {
+            const Json day = ServiceGet(u"/list/scheduled/cricket/"_s + QString::number(c["id"].get<int>()) + u'/' + Today());
+            for (const Json& event : EventsOf(day)) {
+                const Json details = ServiceGet(u"/event/"_s + QString::number(event["id"].get<qint64>()) + u"/details"_s);
+                if (match.is_null() && details.is_object() && details.value("hasInnings", false)) {
+                    match = event;
+                    category = JsonText(c["name"]);
+                }
+            }
+        }
+        ASSERT_TRUE(match.is_object()) << "no cricket match with innings today";
+        if (QQuickItem* toggle = Find(Strings::MainPageViewAllGames()); toggle && RowOf(toggle) == nullptr && !FindText(category))
+            Click(toggle);
+        QQuickItem* categoryRow = ScrollTo(category);
+        ASSERT_NE(categoryRow, nullptr) << category.toStdString() << " not in " << VisibleTexts().join(u" | ").toStdString();
+        Click(categoryRow);
+        Click(ScrollTo(JsonText(match["homeTeam"]["name"])));
+        ASSERT_NE(WaitFor(Strings::AccessibleShare()), nullptr);
+        const Json innings = ServiceGet(u"/event/"_s + QString::number(match["id"].get<qint64>()) + u"/innings"_s);
+        ASSERT_TRUE(innings.is_array() && !innings.empty());
+        Click(Strings::InningsViewInnings());
+        const QString batsman = JsonText(innings[0]["battingLine"][0]["name"]);
+        EXPECT_TRUE(WaitFor(batsman, Match::Contains) || ScrollTo(batsman, Match::Contains))
+            << batsman.toStdString() << " not in " << VisibleTexts().join(u" | ").toStdString();
+    }
+}
+
+// Pinning: the pin of a tournament row pins the league; it shows in the group of pinned leagues, above
+// the day's categories.
+TEST_F(HomeJourney, APinnedLeagueShowsUnderPinnedLeaguesAboveTheCategories)
+{
+    using Localization::Strings;
+    DismissNotices();
+    const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
+    ASSERT_TRUE(categories.is_array() && !categories.empty());
+    QSet<QString> categoryNames;
+    for (const auto& category : categories)
+        categoryNames << JsonText(category["name"]);
+
+    // A league of one of the last categories that is not pinned yet.
+    QString league;
+    for (auto it = categories.rbegin(); it != categories.rend() && league.isEmpty(); ++it) {
+        const Json day = ServiceGet(u"/list/scheduled/football/"_s + QString::number((*it)["id"].get<int>()) + u'/' + Today());
+        if (!day.is_object() || day["tournaments"].empty())
+            continue;
+        Click(ScrollTo(JsonText((*it)["name"])));
+        const QString name = JsonText(day["tournaments"][0]["tournament"]["name"]);
+        QQuickItem* header = ScrollTo(name);
+        ASSERT_NE(header, nullptr) << name.toStdString();
+        QQuickItem* pin = nullptr;
+        const std::function<void(QQuickItem*)> findPin = [&](QQuickItem* item) {
+            if (!pin && NameOf(item) == Strings::AccessiblePinLeague())
+                pin = item;
+            for (QQuickItem* child : item->childItems())
+                findPin(child);
+        };
+        findPin(RowOf(header));
+        if (!pin)
+            continue;
+        Click(pin);
+        EXPECT_TRUE(WaitUntil([&] { return NameOf(pin) == Strings::AccessibleUnpinLeague(); })) << NameOf(pin).toStdString();
+        league = name;
+    }
+    ASSERT_FALSE(league.isEmpty()) << "every league shown is pinned already";
+
+    // From the top: the pinned leagues' heading, the league, and only then the first category. The
+    // group fetches the league's matches (and the leagues pinned from the start): a person reads the
+    // list again when it has not come in yet.
+    QQuickItem* list = ShownList();
+    ASSERT_NE(list, nullptr);
+    int headingSeen = -1, leagueSeen = -1, categorySeen = -1;
+    qreal leagueY = 0, categoryY = 0;
+    const auto inOrder = [&] {
+        return headingSeen >= 0 && leagueSeen >= 0 && categorySeen >= 0 && headingSeen <= leagueSeen
+               && (leagueSeen < categorySeen || (leagueSeen == categorySeen && leagueY < categoryY));
+    };
+    for (int reading = 0; reading < 5 && !inOrder(); ++reading) {
+        if (reading > 0)
+            QTest::qWait(1000);
+        int step = 0;
+        headingSeen = leagueSeen = categorySeen = -1;
+        ScrollThrough(list, [&] {
+            if (headingSeen < 0 && Find(Strings::MainPageViewPinnedLeagues()))
+                headingSeen = step;
+            if (leagueSeen < 0)
+                if (QQuickItem* shown = FindText(league)) {
+                    leagueSeen = step;
+                    leagueY = shown->mapToScene(QPointF(0, 0)).y();
+                }
+            if (categorySeen < 0) {
+                for (const QString& text : VisibleTexts())
+                    if (categoryNames.contains(text)) {
+                        const qreal y = FindText(text)->mapToScene(QPointF(0, 0)).y();
+                        if (categorySeen < 0 || y < categoryY)
+                            categoryY = y;
+                        categorySeen = step;
+                    }
+            }
+            ++step;
+        });
+    }
+    EXPECT_TRUE(inOrder()) << league.toStdString() << ": heading at step " << headingSeen << "; league at step " << leagueSeen
+                           << ", y " << leagueY << "; first category at step " << categorySeen << ", y " << categoryY;
+}
+
+} // namespace Qorvalynx::Journeys

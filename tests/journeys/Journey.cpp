@@ -73,16 +73,29 @@ void Journey::SetUp()
     _base = QDateTime(QDate::currentDate(), QTime(20, 30), Qt::UTC).toSecsSinceEpoch();
     _now = _base;
     _running.start();
-    _server = std::make_unique<SampleService::SampleServer>();
-    // It runs with the wall clock from there, as a service's clock does; the journey moves it on.
-    _server->SetClock([this] { return ServiceNow(); });
-    const quint16 port = _server->Listen(0);
-    ASSERT_NE(port, 0);
-    qputenv("QORV_SERVICE_HOSTS", "127.0.0.1:" + QByteArray::number(port));
+    StartService();
+    ASSERT_NE(_servicePort, 0);
+    qputenv("QORV_SERVICE_HOSTS", "127.0.0.1:" + QByteArray::number(_servicePort));
     PrepareDataFolder();
     if (HasFatalFailure())
         return;
     StartApp();
+}
+
+void Journey::StartService()
+{
+    _server = std::make_unique<SampleService::SampleServer>();
+    // It runs with the wall clock from there, as a service's clock does; the journey moves it on.
+    _server->SetClock([this] { return ServiceNow(); });
+    const quint16 port = _server->Listen(_servicePort);
+    EXPECT_NE(port, 0) << "the service cannot listen on port " << _servicePort;
+    _servicePort = port;
+}
+
+void Journey::StopService()
+{
+    _server.reset();
+    Settle();
 }
 
 void Journey::TearDown()
@@ -196,11 +209,14 @@ QQuickItem* Journey::ScrollTo(const QString& textOrName, Match match, QQuickItem
     const auto bring = [&](QQuickItem* found) {
         QQuickItem* row = RowOf(found);
         ScrollIntoView(row ? row : found);
-        return Find(textOrName, match);
+        return WaitFor(textOrName, match, 3000);
     };
-    if (QQuickItem* shown = Find(textOrName, match))
+    // A page on its way in (back from another) shows the item or its list a moment later.
+    QQuickItem* list = within;
+    QQuickItem* shown = nullptr;
+    WaitUntil([&] { return (shown = Find(textOrName, match)) != nullptr || (list || (list = ShownList()) != nullptr); }, 5000);
+    if (shown || (shown = WaitFor(textOrName, match, 500)))
         return bring(shown);
-    QQuickItem* list = within ? within : ShownList();
     if (!list)
         return nullptr;
     // Down to the end, then back up to the start.
@@ -331,11 +347,40 @@ bool Journey::WaitUntil(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
+bool Journey::HoldsStill(QQuickItem* item, int timeoutMs)
+{
+    QPointer<QQuickItem> watched = item;
+    QRectF last;
+    int still = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (watched && still < 3) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        const QRectF now = watched->mapRectToScene(QRectF(0, 0, watched->width(), watched->height()));
+        still = now == last ? still + 1 : 0;
+        last = now;
+        QTest::qWait(20);
+    }
+    return watched != nullptr;
+}
+
 QQuickItem* Journey::WaitFor(const QString& textOrName, Match match, int timeoutMs)
 {
-    QQuickItem* found = nullptr;
-    WaitUntil([&] { return (found = Find(textOrName, match)) != nullptr; }, timeoutMs);
-    return found;
+    // What shows once it holds still: an item that slides past (a tab, a page on its way out) is
+    // not what a person waits for.
+    QElapsedTimer timer;
+    timer.start();
+    QPointer<QQuickItem> found;
+    while (true) {
+        const int left = int(timeoutMs - timer.elapsed());
+        if (!WaitUntil([&] { return (found = Find(textOrName, match)) != nullptr; }, std::max(left, 0)))
+            return nullptr;
+        if (HoldsStill(found) && found && IsShown(found))
+            return found;
+        if (timer.elapsed() > timeoutMs)
+            return nullptr;
+    }
 }
 
 bool Journey::WaitGone(const QString& textOrName, Match match, int timeoutMs)
@@ -387,6 +432,18 @@ void Journey::Click(QQuickItem* item)
 {
     ASSERT_NE(item, nullptr);
     ScrollIntoView(item);
+    // A person clicks what stands still: a page or a tab that slides in is waited for, and what
+    // slid away is looked for again where it shows now.
+    QPointer<QQuickItem> target = item;
+    HoldsStill(target);
+    if (target && !IsShown(target)) {
+        const QString text = TextOf(target);
+        const QString name = NameOf(target);
+        target = WaitFor(text.isEmpty() ? name : text);
+        HoldsStill(target);
+    }
+    ASSERT_TRUE(target && IsShown(target)) << "the item went away before it could be clicked";
+    item = target;
     // The middle of what shows of it: a row wider than the pane that clips it is clicked where a
     // person sees it.
     QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));

@@ -52,6 +52,10 @@ protected:
     QQuickWindow* Window() const;
     App::AppHost* Host() const { return _host.get(); }
     SampleService::SampleServer& Service() { return *_server; }
+    // Takes the service off the network (the program's requests find nobody) and puts it back on
+    // the same port, as a service that went down and came up again.
+    void StopService();
+    void StartService();
     // The service's clock: set to this evening at the start of the journey, running from there, and
     // moved on (or back) by the journey. A journey that compares what the program shows with what
     // the service answers a moment later stops it (ServiceClockRuns false, set in its constructor):
@@ -90,7 +94,10 @@ protected:
 
     // Waits (running the event loop) until the condition holds; false after the time-out.
     static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 15000);
-    // Waits for an item showing the text or the name; null after the time-out.
+    // Waits until the item stays where it is on screen (no page or tab sliding it); false when it
+    // went away or kept moving.
+    static bool HoldsStill(QQuickItem* item, int timeoutMs = 3000);
+    // Waits for an item showing the text or the name, holding still; null after the time-out.
     QQuickItem* WaitFor(const QString& textOrName, Match match = Match::Exact, int timeoutMs = 15000);
     // Waits until nothing shows the text or name any more.
     bool WaitGone(const QString& textOrName, Match match = Match::Exact, int timeoutMs = 15000);
@@ -128,6 +135,7 @@ private:
     std::unique_ptr<QTemporaryDir> _dataDir;
     std::unique_ptr<SampleService::SampleServer> _server;
     std::unique_ptr<App::AppHost> _host;
+    quint16 _servicePort = 0;
     qint64 _base = 0;
     qint64 _now = 0;
     QElapsedTimer _running;

@@ -171,11 +171,12 @@ TEST_F(LaunchJourney, MatchTargetsOpenTheMatchOnItsTab)
 
         Launch(u"openTarget=LINEUPS&openId=%1"_s.arg(id));
         JOURNEY_WAIT_FOR(lineupTeam, homeName);
-        JOURNEY_WAIT_FOR(coach, u"Coach"_s, Match::Contains);
         EXPECT_TRUE(WaitUntil([&] {
             const QStringList shown = VisibleTexts();
             return std::any_of(shown.begin(), shown.end(), [&](const QString& text) { return lineupNames(id).contains(text); });
         })) << "no player of the line-ups shows";
+        // The sides' rows with their coaches stand under the pitch.
+        EXPECT_NE(ScrollTo(u"Coach"_s, Match::Contains), nullptr) << "no coach in the line-ups list";
         EXPECT_TRUE(WaitGone(u"Today "_s, Match::StartsWith)) << "still on the details tab";
 
         Launch(u"openTarget=highlights&openId=%1"_s.arg(id));

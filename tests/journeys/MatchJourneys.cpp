@@ -1,5 +1,10 @@
 #include "Journey.h"
 
+#include "localization/Strings.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -9,6 +14,19 @@ namespace Qorvalynx::Journeys {
 
 class MatchJourney : public Journey
 {
+protected:
+    // The item under `root` (a row, a header) that a screen reader names so.
+    static QQuickItem* NamedWithin(QQuickItem* root, const QString& name)
+    {
+        if (!root)
+            return nullptr;
+        if (NameOf(root) == name)
+            return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* found = NamedWithin(child, name))
+                return found;
+        return nullptr;
+    }
 };
 
 // A match from the live list: the header with teams, score and a running clock; each tab shows what
@@ -81,6 +99,11 @@ TEST_F(MatchJourney, ALiveMatchShowsItsHeaderAndEveryTabAndBackKeepsTheListWhere
     EXPECT_TRUE(WaitUntil([&] { return Find(goalkeeper, Match::Contains) || Find(goalkeeperName, Match::Contains); }, 3000)
                 || ScrollTo(goalkeeperName, Match::Contains) || ScrollTo(goalkeeper, Match::Contains))
         << goalkeeper.toStdString() << " not in " << VisibleTexts().join(u" | ").toStdString();
+    // The list under the pitch: each side's row with its manager.
+    for (const char* side : { "homeManager", "awayManager" }) {
+        const QString manager = JsonText(lineups[side]["name"]);
+        EXPECT_NE(ScrollTo(manager, Match::StartsWith), nullptr) << manager.toStdString() << " not in the line-ups list";
+    }
 
     // Standings: both sides have a row.
     Click(u"Standings"_s);
@@ -101,6 +124,184 @@ TEST_F(MatchJourney, ALiveMatchShowsItsHeaderAndEveryTabAndBackKeepsTheListWhere
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(listBefore, list);
     EXPECT_NEAR(list->property("contentY").toReal(), scrolledTo, 1.0);
+}
+
+namespace {
+
+using Localization::Strings;
+
+// A match of the live list that is being played, far enough in to have its details.
+Json LiveMatch(const Json& live, qint64 now)
+{
+    for (const auto& tournament : live["tournaments"])
+        for (const auto& event : tournament["events"])
+            if (JsonText(event["status"]["description"]) != u"Halftime"_s && event["startTimestamp"].get<qint64>() < now - 600)
+                return event;
+    return {};
+}
+
+} // namespace
+
+// Following: the star of a row follows the match and the favourites tab lists it, also after a
+// restart; on the match page the favourites button of a followed match offers removing and muting
+// it, removing unfollows it, and the button follows it again.
+TEST_F(MatchJourney, AStarFollowsAMatchAndTheMatchPageOffersToRemoveOrMuteIt)
+{
+    DismissNotices();
+    Click(u"Live"_s, Match::StartsWith);
+    ASSERT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+    const Json match = LiveMatch(ServiceGet(u"/list/live/football"_s), ServiceNow());
+    ASSERT_TRUE(match.is_object());
+    const QString home = JsonText(match["homeTeam"]["name"]);
+    const QString away = JsonText(match["awayTeam"]["name"]);
+
+    // The row's star.
+    QQuickItem* homeText = ScrollTo(home);
+    ASSERT_NE(homeText, nullptr);
+    QPointer<QQuickItem> star = NamedWithin(RowOf(homeText), Strings::AccessibleFollowMatch());
+    ASSERT_TRUE(star) << "the row has no star to follow the match";
+    Click(star);
+    EXPECT_TRUE(WaitUntil([&] { return star && NameOf(star) == Strings::AccessibleFollowedMatchOptions(); }));
+
+    // The favourites tab lists it; after a restart it still does.
+    Click(Strings::MainPageViewFavorites());
+    EXPECT_NE(WaitFor(home), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    Restart();
+    DismissNotices();
+    Click(Strings::MainPageViewFavorites());
+    JOURNEY_WAIT_FOR(followed, home);
+
+    // Its page: the button of a followed match opens the options; removing unfollows the match.
+    Click(followed);
+    ASSERT_NE(WaitFor(away), nullptr);
+    Click(Strings::AccessibleFollowedMatchOptions());
+    JOURNEY_WAIT_FOR(remove, Strings::Remove_from_Favorites());
+    EXPECT_NE(Find(Strings::Mute_this_event()), nullptr);
+    Click(remove);
+    EXPECT_TRUE(WaitGone(Strings::Remove_from_Favorites()));
+    JOURNEY_WAIT_FOR(follow, Strings::AccessibleFollowMatch());
+
+    // The page's button follows it again; muting turns the button to unmuting, which follows it
+    // with its notifications again; the options remove it again.
+    Click(follow);
+    ASSERT_NE(WaitFor(Strings::AccessibleFollowedMatchOptions()), nullptr);
+    Click(Strings::AccessibleFollowedMatchOptions());
+    Click(Strings::Mute_this_event());
+    JOURNEY_WAIT_FOR(unmute, Strings::AccessibleUnmuteMatch());
+    Click(unmute);
+    ASSERT_NE(WaitFor(Strings::AccessibleFollowedMatchOptions()), nullptr);
+    Click(Strings::AccessibleFollowedMatchOptions());
+    Click(Strings::Remove_from_Favorites());
+    ASSERT_NE(WaitFor(Strings::AccessibleFollowMatch()), nullptr);
+
+    // Back on the favourites tab the match is gone.
+    Click(u"\u2190"_s);
+    EXPECT_TRUE(WaitGone(home)) << VisibleTexts().join(u" | ").toStdString();
+}
+
+class ShareJourney : public MatchJourney
+{
+protected:
+    // Clicks the page's (or the dialog's) share button and waits for the message; the clipboard's text.
+    QString Share(QQuickItem* button)
+    {
+        QGuiApplication::clipboard()->clear();
+        Click(button);
+        if (!WaitFor(Strings::ShareCopiedWithPictureToClipboard(), Match::Exact, 10000)) {
+            ADD_FAILURE() << "no message after sharing; shown: " << VisibleTexts().join(u" | ").toStdString();
+            return {};
+        }
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        EXPECT_TRUE(data && data->hasImage()) << "no picture on the clipboard";
+        return QGuiApplication::clipboard()->text();
+    }
+    QString Share() { return Share(WaitFor(Strings::AccessibleShare())); }
+};
+
+// Sharing: the league page, the match page and its tabs, the player statistics dialog, the player's
+// and the team's pages each offer a share button; sharing puts the post and its picture on the
+// clipboard and says so.
+TEST_F(ShareJourney, EveryPageThatSharesPutsItsPostAndPictureOnTheClipboard)
+{
+    DismissNotices();
+    Click(u"Live"_s, Match::StartsWith);
+    ASSERT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+    const Json live = ServiceGet(u"/list/live/football"_s);
+    const Json match = LiveMatch(live, ServiceNow());
+    ASSERT_TRUE(match.is_object());
+    const QString home = JsonText(match["homeTeam"]["name"]);
+    const QString away = JsonText(match["awayTeam"]["name"]);
+    const QString id = QString::number(match["id"].get<qint64>());
+
+    // The league page, from a tournament heading of the list.
+    const QString league = JsonText(live["tournaments"][0]["tournament"]["name"]);
+    Click(ScrollTo(league));
+    JOURNEY_WAIT_FOR(shareLeague, Strings::AccessibleShare());
+    const QString leagueName = JsonText(live["tournaments"][0]["tournament"]["uniqueName"]);
+    EXPECT_TRUE(Share(shareLeague).contains(leagueName.isEmpty() ? league : leagueName));
+    Click(u"\u2190"_s);
+    ASSERT_TRUE(WaitGone(Strings::AccessibleShare()));
+
+    // The match page: every tab it has shares the match.
+    Click(ScrollTo(home));
+    ASSERT_NE(WaitFor(away), nullptr);
+    QString shared = Share();
+    EXPECT_TRUE(shared.contains(home) && shared.contains(away)) << shared.toStdString();
+    ASSERT_NE(WaitFor(Strings::DetailsPageViewMatches()), nullptr);
+    for (const QString& tab : { Strings::DetailsPageViewMedia(), Strings::DetailsPageViewStatistics(), Strings::DetailsPageViewStandings(),
+                                Strings::DetailsPageViewMatches(), Strings::DetailsPageViewLineups() }) {
+        if (!Find(tab))
+            continue;
+        SCOPED_TRACE(tab.toStdString());
+        Click(tab);
+        shared = Share();
+        EXPECT_TRUE(shared.contains(home) && shared.contains(away)) << shared.toStdString();
+    }
+
+    // The line-ups: a player's statistics in the match (a dialog), then the player's page.
+    const Json lineups = ServiceGet(u"/event/"_s + id + u"/lineups"_s);
+    const QString player = JsonText(lineups["home"][0]["player"]["name"]);
+    const QString shortName = JsonText(lineups["home"][0]["player"]["shortName"]);
+    QQuickItem* playerText = nullptr;
+    WaitUntil([&] { return (playerText = Find(player, Match::Contains)) || (playerText = Find(shortName, Match::Contains)); }, 5000);
+    if (!playerText)
+        playerText = ScrollTo(player, Match::Contains);
+    ASSERT_NE(playerText, nullptr) << player.toStdString();
+    Click(playerText);
+    const QString playerDetails = Strings::PlayerDetailsPageViewPlayerDetails().toUpper();
+    JOURNEY_WAIT_FOR(toPlayer, playerDetails);
+    // The dialog's own share button: the one that shows the word.
+    QQuickItem* dialogShare = FindText(Strings::AccessibleShare());
+    ASSERT_NE(dialogShare, nullptr);
+    shared = Share(dialogShare);
+    EXPECT_TRUE(shared.contains(u" statistics on "_s)) << shared.toStdString();
+    Click(toPlayer);
+    ASSERT_TRUE(WaitGone(playerDetails));
+    JOURNEY_WAIT_FOR(sharePlayer, Strings::AccessibleShare());
+    shared = Share(sharePlayer);
+    EXPECT_FALSE(shared.isEmpty());
+
+    // The team page, from the home side's row of the line-ups.
+    Click(u"\u2190"_s);
+    ASSERT_NE(WaitFor(u"Line-ups"_s), nullptr);
+    // The side's row of the list (below the pitch), not the page's heading or the pitch's.
+    QQuickItem* lineupsList = ShownList();
+    ASSERT_NE(lineupsList, nullptr);
+    QPointer<QQuickItem> team;
+    ScrollThrough(lineupsList, [&] {
+        const auto pitch = lineupsList->property("headerItem").value<QQuickItem*>();
+        for (QQuickItem* item : FindAll(home))
+            if (QQuickItem* row = RowOf(item); row && row != pitch)
+                team = item;
+    });
+    ASSERT_TRUE(team) << VisibleTexts().join(u" | ").toStdString();
+    Click(team);
+    if (WaitUntil([&] { return FindAll(Strings::AccessibleShare()).size() == 1 && !Find(u"Line-ups"_s); }, 5000)) {
+        shared = Share();
+        EXPECT_TRUE(shared.contains(home)) << shared.toStdString();
+    } else {
+        ADD_FAILURE() << "the home side's row did not open its team page; shown: " << VisibleTexts().join(u" | ").toStdString();
+    }
 }
 
 } // namespace Qorvalynx::Journeys

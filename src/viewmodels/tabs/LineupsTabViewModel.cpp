@@ -105,8 +105,13 @@ void LineupsTabViewModel::OnClose()
 
 void LineupsTabViewModel::OnShare()
 {
-    if (_interactiveLineups && _listView && _event) {
-        auto* element = _listView->property("headerItem").value<QObject*>();
+    // The picture is of the list's header (the pitch); the view hands over its list control, whose
+    // inner list holds the header.
+    QObject* list = _listView.data();
+    if (auto* inner = list ? list->property("listView").value<QObject*>() : nullptr)
+        list = inner;
+    auto* element = list ? list->property("headerItem").value<QObject*>() : nullptr;
+    if (_interactiveLineups && element && _event) {
         auto share = _shareService->ShareStatus(EventTabSharing::SiteName(*_dataService),
             _event->ToString() + QStringLiteral(" lineups on ") + EventTabSharing::SiteName(*_dataService), element);
         Async::Detach(std::move(share));

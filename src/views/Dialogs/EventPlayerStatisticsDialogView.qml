@@ -22,9 +22,10 @@ CustomContentDialog {
     }
 
     function shareButtonOnTapped() {
-        // The share object refuses a data context of another kind.
+        // The share object refuses a data context of another kind. The body is what shows: the
+        // dialog item itself stands outside the scene, without a size to render.
         if (dialog.hasModel)
-            share.share(dialog.vm, dialog)
+            share.share(dialog.vm, body)
     }
 
     Item {

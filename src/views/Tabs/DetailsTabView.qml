@@ -40,11 +40,16 @@ BaseTabView {
         ScrollBar.vertical: ScrollBar {}
 
         onContentYChanged: chatButtonTracker.OnViewChanging(contentY - originY)
+        // Until the person scrolls, the list shows its top: the match's head arrives after the first
+        // rows, and a list keeps its first row in place when its header grows.
+        property bool moved: false
+        onMovementStarted: moved = true
 
         header: Column {
             width: listView.width
             spacing: 8
             bottomPadding: 8
+            onHeightChanged: if (!listView.moved) listView.positionViewAtBeginning()
 
             EventDetailsHeaderTemplate {
                 objectName: "EventHeader"

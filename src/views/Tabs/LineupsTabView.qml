@@ -48,11 +48,21 @@ BaseTabView {
         }
     }
 
+    // Whether the person has scrolled the list: until then it shows its top, pitch included.
+    property bool listMoved: false
+    Connections {
+        target: listView.listView
+        function onMovementStarted() { view.listMoved = true }
+    }
+
     // The pitch and the ratings note sit above the rows.
     Component {
         id: listHeader
         Column {
             width: listView.width
+            // The pitch arrives after the rows: a list keeps its first row in place when its
+            // header grows, which would leave the pitch scrolled out above the view.
+            onHeightChanged: if (!view.listMoved && listView.listView) listView.listView.positionViewAtBeginning()
             InteractiveLineupsView {
                 objectName: "InteractiveLineupsView"
                 width: parent.width

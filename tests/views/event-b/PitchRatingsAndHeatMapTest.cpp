@@ -247,7 +247,8 @@ TEST_F(PitchViewsTest, PlayerStatisticsDialogListsTheStatisticsAndSharesWithTheL
     Settle();
     EXPECT_TRUE(logoShownWhileSharing);
     ASSERT_EQ(share->shared.size(), 1u);
-    EXPECT_EQ(share->shared[0].element, view);
+    // The picture is of what shows: the dialog's body, which has a size in the scene.
+    EXPECT_EQ(share->shared[0].element, Find(view, u"DialogBody"_s));
     EXPECT_TRUE(shareButton->isVisible());
     EXPECT_FALSE(logo->isVisible());
 
