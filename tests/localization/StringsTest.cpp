@@ -91,6 +91,8 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
         StringId::LoginPageViewSessionExpiredMessage, StringId::DetailsViewTennisWinner,
         StringId::IncidentsInjuryTime, StringId::PlayerRatingsInfoMessage, StringId::RatingBarStarAccessibleName,
         StringId::DamagedDatabaseMessage, StringId::DamagedDatabaseSignedInMessage, StringId::DamagedSettingsMessage,
+        StringId::TeamFollowedDialogMessage, StringId::PlayerFollowedDialogMessage, StringId::TournamentFollowedDialogMessage,
+        StringId::InningsViewExtrasLine,
     };
     int withPlaceholder = 0;
     for (int i = 0; i < StringCount; ++i)

@@ -62,7 +62,7 @@ BasePageView {
         Button {
             objectName: "OpenInBrowserButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Open in browser"
+            text: (ViewStrings.texts ? ViewStrings.texts.WebContentViewOpenInBrowser : "")
             enabled: page.address.length > 0
             onClicked: page.openInBrowser()
         }

@@ -33,7 +33,8 @@ BasePageView {
         width: parent.width
         color: page.headerColor
         foreground: page.headerForeground
-        title: page.vm && page.vm.ActiveItem && page.vm.ActiveItem.Header ? page.vm.ActiveItem.Header : ""
+        title: page.vm && page.vm.ActiveItem && page.vm.ActiveItem.Header ? page.vm.ActiveItem.Header
+               : ViewStrings.texts ? ViewStrings.texts.LoginPageViewLogin : ""
         subtitle: ""
         imageSource: ""
     }

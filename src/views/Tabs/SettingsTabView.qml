@@ -134,7 +134,7 @@ BaseTabView {
                 spacing: 2
                 visible: view.vm ? view.vm.DevSettingsEnabled === true : false
 
-                SectionHeader { text: "Developer" }
+                SectionHeader { text: EditorTabs.text("SettingsPageViewDeveloper") }
                 Switch {
                     objectName: "FrameRateCounterSwitch"
                     text: EditorTabs.text("SettingsPageViewFrameRateCounter")

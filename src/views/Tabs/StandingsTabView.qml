@@ -60,14 +60,14 @@ BaseTabView {
                 visible: tab.vm ? Bind.visible(tab.vm.HomeAwayPickerVisibility) : false
                 Repeater {
                     model: [
-                        { name: "ShowAllStandingsButton", label: "All", selected: "ShowAllStandings", command: "ShowAllStandingsCommand" },
-                        { name: "ShowHomeStandingsButton", label: "Home", selected: "ShowHomeStandings", command: "ShowHomeStandingsCommand" },
-                        { name: "ShowAwayStandingsButton", label: "Away", selected: "ShowAwayStandings", command: "ShowAwayStandingsCommand" }
+                        { name: "ShowAllStandingsButton", label: "StandingsViewAll", selected: "ShowAllStandings", command: "ShowAllStandingsCommand" },
+                        { name: "ShowHomeStandingsButton", label: "StandingsViewHome", selected: "ShowHomeStandings", command: "ShowHomeStandingsCommand" },
+                        { name: "ShowAwayStandingsButton", label: "StandingsViewAway", selected: "ShowAwayStandings", command: "ShowAwayStandingsCommand" }
                     ]
                     CustomButton {
                         required property var modelData
                         objectName: modelData.name
-                        text: modelData.label
+                        text: ViewStrings.texts ? ViewStrings.texts[modelData.label] : ""
                         cornerRadius: 14
                         readonly property bool isSelected: tab.vm ? tab.vm[modelData.selected] === true : false
                         backgroundColor: isSelected ? Constants.QorvalynxGreenCBrush : Constants.QorvalynxBlackF0Brush
@@ -79,7 +79,7 @@ BaseTabView {
             Switch {
                 objectName: "FullStandingsSwitch"
                 visible: !tab.wide
-                text: "Full table"
+                text: (ViewStrings.texts ? ViewStrings.texts.StandingsViewFullTable : "")
                 checked: tab.vm ? tab.vm.IsFullStandingsEnabled : false
                 onToggled: if (tab.vm) tab.vm.IsFullStandingsEnabled = checked
             }

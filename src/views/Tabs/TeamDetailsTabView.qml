@@ -114,15 +114,15 @@ BaseTabView {
                             spacing: 4
                             Repeater {
                                 model: profileCard.modelData ? [
-                                    { label: "Country", value: profileCard.modelData.Country },
-                                    { label: "Residence", value: profileCard.modelData.Residence },
-                                    { label: "Birthplace", value: profileCard.modelData.Birthplace },
-                                    { label: "Age", value: profileCard.modelData.Age },
-                                    { label: "Height", value: profileCard.modelData.Height },
-                                    { label: "Plays", value: profileCard.modelData.Plays },
+                                    { label: (ViewStrings.texts ? ViewStrings.texts.TeamExtraInfoCountry : ""), value: profileCard.modelData.Country },
+                                    { label: (ViewStrings.texts ? ViewStrings.texts.TeamExtraInfoResidence : ""), value: profileCard.modelData.Residence },
+                                    { label: (ViewStrings.texts ? ViewStrings.texts.TeamExtraInfoBirthplace : ""), value: profileCard.modelData.Birthplace },
+                                    { label: (ViewStrings.texts ? ViewStrings.texts.TeamExtraInfoAge : ""), value: profileCard.modelData.Age },
+                                    { label: (ViewStrings.texts ? ViewStrings.texts.TeamExtraInfoHeight : ""), value: profileCard.modelData.Height },
+                                    { label: (ViewStrings.texts ? ViewStrings.texts.TeamExtraInfoPlays : ""), value: profileCard.modelData.Plays },
                                     { label: profileCard.modelData.TennisRankingTitle, value: profileCard.modelData.TennisRanking },
-                                    { label: "Prize money (year)", value: profileCard.modelData.PrizeCurrent },
-                                    { label: "Prize money (career)", value: profileCard.modelData.PrizeTotal }
+                                    { label: (ViewStrings.texts ? ViewStrings.texts.TeamExtraInfoPrizeYear : ""), value: profileCard.modelData.PrizeCurrent },
+                                    { label: (ViewStrings.texts ? ViewStrings.texts.TeamExtraInfoPrizeCareer : ""), value: profileCard.modelData.PrizeTotal }
                                 ].filter(function(entry) { return !!entry.value }) : []
                                 Item {
                                     required property var modelData
