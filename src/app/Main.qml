@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtQuick.Controls
 import Qorvalynx.Controls
 import Qorvalynx.Views
+import Qorvalynx.Resources
 
 Window {
     id: window
@@ -20,12 +21,8 @@ Window {
         height: NavigationChrome.appViewBackButtonVisible ? 40 : 0
         visible: height > 0
         color: TitleBar.backgroundColor.valid ? TitleBar.backgroundColor : "#2b3142"
-        // The arrow in the band's own foreground colour, else light on a dark band and dark on a light one.
-        readonly property color arrowColor: TitleBar.buttonForegroundColor.valid
-                                            && Math.abs(luminance(TitleBar.buttonForegroundColor) - luminance(color)) > 0.4
-                                            ? TitleBar.buttonForegroundColor
-                                            : luminance(color) < 0.45 ? "#FFFFFF" : "#202020"
-        function luminance(c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b }
+        // The arrow in the band's own foreground colour where it reads, else light or dark, whichever reads.
+        readonly property color arrowColor: Bind.readable(TitleBar.buttonForegroundColor, color)
         ToolButton {
             anchors.verticalCenter: parent.verticalCenter
             text: "\u2190"

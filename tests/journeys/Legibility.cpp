@@ -213,7 +213,10 @@ QList<LegibilityFinding> CheckLegibility(QQuickWindow* window)
         const QString text = item->property("text").toString();
         if (text.trimmed().isEmpty())
             continue;
-        ShownText shown{item, i, text};
+        ShownText shown;
+        shown.Item = item;
+        shown.Order = i;
+        shown.Text = text;
         QRectF painted = item->mapRectToScene(PaintedRect(item));
         if (item->clip())
             painted &= SceneRect(item);
@@ -270,7 +273,10 @@ QList<LegibilityFinding> CheckLegibility(QQuickWindow* window)
         const QRect pixels = QRectF(text.Visible.x() * scale, text.Visible.y() * scale, text.Visible.width() * scale,
                                     text.Visible.height() * scale)
                                  .toAlignedRect();
-        const QColor background = DominantColour(image, pixels);
+        QColor background = DominantColour(image, pixels);
+        // An outlined text is read against its outline, whatever lies behind.
+        if (item->property("style").toInt() == 1 && item->property("styleColor").value<QColor>().alpha() == 255)
+            background = item->property("styleColor").value<QColor>();
         if (!background.isValid())
             continue;
         const QColor foreground = Blend(colour, alpha, background);
@@ -294,6 +300,14 @@ QList<LegibilityFinding> CheckLegibility(QQuickWindow* window)
         for (qsizetype b = a + 1; b < seen.size(); ++b) {
             const QRectF meet = seen[a].Visible & seen[b].Visible;
             if (meet.width() <= 2 || meet.height() <= 0.3 * std::min(seen[a].Visible.height(), seen[b].Visible.height()))
+                continue;
+            // A panel painted between the two (a drop-down over a strip) hides the earlier one there.
+            const int first = std::min(seen[a].Order, seen[b].Order);
+            const int second = std::max(seen[a].Order, seen[b].Order);
+            const bool between = std::any_of(covers.cbegin(), covers.cend(), [&](const Cover& cover) {
+                return cover.Order > first && cover.Order < second && cover.Rect.contains(meet.center());
+            });
+            if (between)
                 continue;
             LegibilityFinding finding;
             finding.What = LegibilityFinding::Kind::Overlap;

@@ -172,13 +172,22 @@ bool TourJourney::OpenMenu()
     return Find(Strings::SettingsPageViewSettings()) != nullptr;
 }
 
-bool TourJourney::MenuEntry(const QString& label)
+bool TourJourney::MenuEntry(const QString& label, Match match)
 {
     if (!Home(Strings::MainPageViewAllGames()) || !OpenMenu())
         return false;
-    QQuickItem* entry = WaitFor(label, Match::Exact, 3000);
+    QQuickItem* entry = WaitFor(label, match, 3000);
     if (!entry)
         return false;
+    // The pane slides open over the page: the entry is clicked where it comes to rest.
+    QPointF at = entry->mapToScene(QPointF());
+    for (int i = 0; i < 30; ++i) {
+        Pause(100);
+        const QPointF now = entry->mapToScene(QPointF());
+        if (now == at)
+            break;
+        at = now;
+    }
     Click(entry);
     SettlePage();
     return true;
@@ -468,7 +477,7 @@ void TourJourney::Tour(const Visitor& visitor)
         return WaitGone(Strings::ButtonCancelText());
     });
     Part(u"sign-in"_s, [&] {
-        if (!MenuEntry(Strings::LoginPageViewLogin() + u" \u2026"_s) && !MenuEntry(Strings::LoginPageViewLogin()))
+        if (!MenuEntry(Strings::LoginPageViewLogin(), Match::StartsWith))
             return false;
         VisitTabs(u"sign-in"_s);
         return true;

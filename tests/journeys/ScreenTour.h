@@ -50,7 +50,7 @@ private:
     QQuickItem* Topmost(const QString& text, bool bottommost = false) const;
     // Back from the home page's live list to the day's list.
     bool LeaveLiveList();
-    bool MenuEntry(const QString& label);
+    bool MenuEntry(const QString& label, Match match = Match::Exact);
     bool ChooseSport(const QString& sportName);
     // Opens the first match of the live list of the sport shown.
     bool OpenLiveMatch();

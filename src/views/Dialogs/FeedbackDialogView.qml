@@ -25,6 +25,7 @@ CustomContentDialog {
             width: parent.width
             placeholderText: (ViewStrings.texts ? ViewStrings.texts.FeedbackViewEmailPlaceholder : "")
             inputMethodHints: Qt.ImhEmailCharactersOnly
+            placeholderTextColor: "#6B6B6B"
             text: dialog.vm && dialog.vm.Email ? dialog.vm.Email : ""
             onTextEdited: if (dialog.vm) dialog.vm.Email = text
         }
@@ -35,6 +36,7 @@ CustomContentDialog {
             height: 140
             placeholderText: (ViewStrings.texts ? ViewStrings.texts.FeedbackViewMessagePlaceholder : "")
             wrapMode: TextEdit.Wrap
+            placeholderTextColor: "#6B6B6B"
             text: dialog.vm && dialog.vm.Description ? dialog.vm.Description : ""
             onTextChanged: if (dialog.vm && dialog.vm.Description !== text) dialog.vm.Description = text
             background: Rectangle { border.color: "#BDBDBD"; radius: 2 }
