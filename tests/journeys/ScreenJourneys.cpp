@@ -7,6 +7,7 @@
 #include "localization/ResourceContext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QQuickWindow>
@@ -135,6 +136,13 @@ protected:
             for (auto format : {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat})
                 Learn(locale.dayName(i, format).toUtf8() + ' ' + locale.standaloneDayName(i, format).toUtf8());
         Learn(locale.amText().toUtf8() + ' ' + locale.pmText().toUtf8());
+        // The package's own lists: the translators (names, and their languages as each language
+        // names itself) and the notification kinds of the settings' configuration.
+        for (const QString& file : {u":/Config/TranslationCredits.xml"_s, u":/Settings/NotificationSettingsConfig.xml"_s}) {
+            QFile data(file);
+            if (data.open(QIODevice::ReadOnly))
+                Learn(data.readAll());
+        }
     }
 
     // The words of a shown text outside the pseudo-language's marked parts that the service never sent.
@@ -144,13 +152,33 @@ protected:
         static const QRegularExpression word(u"\\p{L}+"_s);
         QString rest = text;
         rest.replace(marked, u" "_s);
+        // Addresses are no words of any language.
+        static const QRegularExpression address(u"\\b(https?|mailto):\\S+"_s);
+        rest.replace(address, u" "_s);
         QStringList words;
         for (auto it = word.globalMatch(rest); it.hasNext();) {
             const QString w = it.next().captured();
-            if (!_serviceWords.contains(w.toLower()))
+            // A lone letter is a mark ("x2" cards), not a word.
+            if (w.size() > 1 && !_serviceWords.contains(w.toLower()))
                 words << w;
         }
         return words;
+    }
+
+    // The texts shown, without what the user typed into fields.
+    QStringList ShownLabels() const
+    {
+        QStringList texts;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item || !item->isVisible())
+                return;
+            if (item->inherits("QQuickText") && IsShown(item) && !TextOf(item).isEmpty())
+                texts << TextOf(item);
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(Window()->contentItem());
+        return texts;
     }
 
     QSet<QString> _serviceWords;
@@ -162,7 +190,7 @@ TEST_F(PseudoLanguageJourney, EveryCatalogueTextShowsInThePseudoLanguage)
     QStringList escaped;
     QSet<QString> seen;
     Tour([&](const QString& screen) {
-        for (const QString& text : VisibleTexts()) {
+        for (const QString& text : ShownLabels()) {
             const QStringList words = UnmarkedWords(text);
             if (words.isEmpty() || seen.contains(text))
                 continue;

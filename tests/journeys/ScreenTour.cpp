@@ -304,9 +304,10 @@ void TourJourney::Tour(const Visitor& visitor)
     _visited.clear();
 
     // The notice of the sample service over the home page.
+    // (The service greets a data folder's first start only.)
     Part(u"dialog-notice"_s, [&] {
         if (!WaitFor(Strings::ButtonOkText(), Match::Exact, 5000))
-            return false;
+            return true;
         Shot(u"dialog-notice"_s);
         Click(Strings::ButtonOkText());
         return WaitGone(Strings::ButtonOkText());
