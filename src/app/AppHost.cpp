@@ -96,6 +96,7 @@ AppHost::~AppHost()
     if (_window)
         _window->hide();
     Controls::Toast::CloseCurrent();
+    Controls::CustomContentDialog::CloseAllOpen();
     Controls::CustomContentDialog::SetDefaultWindow(nullptr);
     Controls::Toast::SetEngine(nullptr);
     _engine.reset();

@@ -146,6 +146,17 @@ CustomContentDialog* CustomContentDialog::CurrentOpenDialog()
     return OpenDialogs().isEmpty() ? nullptr : OpenDialogs().last().data();
 }
 
+void CustomContentDialog::CloseAllOpen()
+{
+    const QList<QPointer<CustomContentDialog>> dialogs = OpenDialogs();
+    for (const QPointer<CustomContentDialog>& dialog : dialogs)
+        if (dialog)
+            dialog->CloseWithResult(ContentDialogResult::None);
+    // A dialog that refused to close still belongs to the window that goes: no later back request
+    // may be taken by it.
+    OpenDialogs().clear();
+}
+
 void CustomContentDialog::SetDefaultWindow(QQuickWindow* window)
 {
     DefaultWindowSlot() = window;

@@ -117,6 +117,8 @@ public:
 
     // The dialog open at the moment (the latest shown), if any.
     static CustomContentDialog* CurrentOpenDialog();
+    // Closes every dialog still open (as a cancel), when the window that shows them goes away.
+    static void CloseAllOpen();
     // The window dialogs open over when they are not part of one; the first window otherwise.
     static void SetDefaultWindow(QQuickWindow* window);
     static QQuickWindow* DefaultWindow();

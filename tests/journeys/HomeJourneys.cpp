@@ -120,10 +120,17 @@ TEST_F(HomeJourney, ARefreshMovesAScoreInPlace)
     };
     // The first minute at which a score moves while the same matches stay in progress (not within
     // the first minute, which runs out while the journey looks).
-    for (int step = 1; step <= 30 && home.isEmpty(); ++step) {
+    // The program reads the list up to a refresh tick (and the journey's own steps) later than the
+    // minute chosen: the same matches must still be in progress a minute on.
+    for (int step = 1; step <= 30; ++step) {
         AdvanceServiceClock(60);
         const auto after = EventsOf(ServiceGet(u"/list/live/football"_s));
-        if (ids(after) != ids(before))
+        if (ids(after) != ids(before)) {
+            if (minutes == step - 1)
+                home.clear();
+            break;
+        }
+        if (!home.isEmpty())
             break;
         for (qsizetype i = 0; i < after.size() && home.isEmpty() && step >= 2; ++i)
             if (before[i]["homeScore"]["current"] != after[i]["homeScore"]["current"]) {

@@ -158,6 +158,14 @@ TEST_F(LaunchJourney, MatchTargetsOpenTheMatchOnItsTab)
         Launch(u"openTarget=details&openId=%1"_s.arg(id));
         JOURNEY_WAIT_FOR(team, homeName);
         JOURNEY_WAIT_FOR(followMark, mark);
+        // From its fourth showing on, a live form explains itself once, a moment after the details
+        // show, in a dialog over the details scrolled to it: a person reads it, closes it and looks
+        // up again.
+        if (WaitFor(u"Live form"_s, Match::Exact, 2500)) {
+            Click(u"OK"_s);
+            ASSERT_TRUE(WaitGone(u"Live form"_s));
+            ScrollTo(u"Today "_s, Match::StartsWith);
+        }
         // The details tab's head of the match: its day and start.
         JOURNEY_WAIT_FOR(detailsHead, u"Today "_s, Match::StartsWith);
 

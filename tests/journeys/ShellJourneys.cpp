@@ -164,7 +164,10 @@ TEST_F(ShellJourney, SignInWithTheOwnAccountAndOut)
                   {"pinnedLeagues", Json::array()}, {"provider", {{"type", "qorv"}, {"accessToken", login["token"]}}}};
     ASSERT_TRUE(ServicePost(u"/mobile/v4/app/register"_s, QByteArray::fromStdString(other.dump())).is_object());
     ServicePost(u"/dev/push"_s, "<sync>", QUrlQuery{{u"type"_s, u"raw"_s}});
-    // The team is now followed here: the favourites editor lists it.
+    // The team is now followed here: its match shows on the favourites tab once the synchronisation
+    // is done, and after a restart the favourites editor lists it.
+    Click(u"Favourites"_s);
+    JOURNEY_WAIT_FOR(followedMatch, ShellText(team["name"]));
     StopApp();
     StartApp(u"openTarget=favorites-editor-team"_s);
     JOURNEY_WAIT_FOR(followedTeam, ShellText(team["name"]));

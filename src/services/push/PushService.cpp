@@ -1,5 +1,7 @@
 #include "services/push/PushService.h"
 
+#include <QPointer>
+
 #include "data/sync/ISyncService.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/http/HttpHelper.h"
@@ -13,6 +15,7 @@
 #include "services/registration/IRegistrationService.h"
 #include "services/social/SocialMediaClient.h"
 
+#include <QPointer>
 #include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
@@ -108,10 +111,15 @@ void PushService::Attach(const std::shared_ptr<Platform::IPushNotificationChanne
 
 QCoro::Task<std::optional<QString>> PushService::UpdateChannelUri()
 {
+    // The service may be let go while a step is under way (the program ends, the container is
+    // reset): each step comes back only to a service that is still there.
+    const QPointer<PushService> alive(this);
     int repeats = 0;
     while (true) {
         auto request = _facilities.ChannelManager->CreatePushNotificationChannelForApplicationAsync();
         auto channel = co_await request;
+        if (!alive)
+            co_return std::nullopt;
         if (!channel)
             throw std::runtime_error("No push channel was returned.");
         _channel = channel;
@@ -123,13 +131,15 @@ QCoro::Task<std::optional<QString>> PushService::UpdateChannelUri()
             SetChannelUri(uri);
             auto registration = _registrationService->RegisterAsync(false);
             co_await registration;
+            if (!alive)
+                co_return uri;
             emit ChannelUriUpdated(this);
             co_return uri;
         }
 
         auto pause = _facilities.Sleeper->SleepAsync(RepeatPause);
         co_await pause;
-        if (repeats >= MaxRepeats)
+        if (!alive || repeats >= MaxRepeats)
             co_return std::nullopt;
         ++repeats;
     }
