@@ -413,7 +413,7 @@ void TourJourney::Tour(const Visitor& visitor)
         Click(Strings::SearchPageViewSearch());
         SettlePage();
         Shot(u"search-empty"_s);
-        TypeText(teamName.left(4));
+        TypeText(teamName.section(u' ', 0, 0));
         Pause(800);
         Shot(u"search-suggestions"_s);
         PressKey(Qt::Key_Return);

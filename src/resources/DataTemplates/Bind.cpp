@@ -109,8 +109,15 @@ QColor Bind::readable(const QColor& foreground, const QColor& background)
     if (!background.isValid() || background.alpha() == 0)
         return foreground;
     const QColor opaque = background.toRgb();
-    if (foreground.isValid() && foreground.alpha() == 255 && ReadableContrast(foreground, opaque) >= 4.5)
-        return foreground;
+    if (foreground.isValid()) {
+        // As painted: a translucent text is mixed with what lies behind it.
+        const double a = foreground.alphaF();
+        const QColor painted = QColor::fromRgbF(float(foreground.redF() * a + opaque.redF() * (1 - a)),
+                                                float(foreground.greenF() * a + opaque.greenF() * (1 - a)),
+                                                float(foreground.blueF() * a + opaque.blueF() * (1 - a)));
+        if (ReadableContrast(painted, opaque) >= 4.5)
+            return foreground;
+    }
     const QColor light(Qt::white);
     const QColor dark(0x20, 0x20, 0x20);
     return ReadableContrast(light, opaque) >= ReadableContrast(dark, opaque) ? light : dark;

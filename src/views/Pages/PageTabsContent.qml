@@ -12,8 +12,6 @@ PivotPageContent {
     property var pageViewModel: null
 
     tabs: pageViewModel ? pageViewModel.Items : null
-    // A page of one tab shows no strip of tabs: the page's heading names it.
-    showHeaderForSingleItem: false
     isLoading: pageViewModel ? pageViewModel.IsLoading === true : false
 
     function followActiveItem() {

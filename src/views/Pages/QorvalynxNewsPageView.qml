@@ -46,5 +46,7 @@ BasePageView {
         anchors.bottom: parent.bottom
         headerBackground: page.headerColor
         pageViewModel: page.vm
+        // One tab: no strip of tabs, the page's heading names it.
+        showHeaderForSingleItem: false
     }
 }
