@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtQuick.Controls
 import Qorvalynx.Controls
 import Qorvalynx.Views
+import Qorvalynx.Resources
 
 Window {
     id: window
@@ -20,11 +21,15 @@ Window {
         height: NavigationChrome.appViewBackButtonVisible ? 40 : 0
         visible: height > 0
         color: TitleBar.backgroundColor.valid ? TitleBar.backgroundColor : "#2b3142"
+        // The arrow in the band's own foreground colour where it reads, else light or dark, whichever reads.
+        readonly property color arrowColor: Bind.readable(TitleBar.buttonForegroundColor, color)
         ToolButton {
             Accessible.role: Accessible.Button
             Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleBack : ""
             anchors.verticalCenter: parent.verticalCenter
             text: "\u2190"
+            font.pixelSize: 20
+            palette.buttonText: chrome.arrowColor
             onClicked: NavigationChrome.RequestBack()
         }
     }

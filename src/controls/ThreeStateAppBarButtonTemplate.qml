@@ -11,6 +11,8 @@ Rectangle {
     implicitHeight: 60
     color: control && control.pressed ? "#33000000" : control && control.hovered ? "#1A000000" : "transparent"
     opacity: control && !control.enabled ? 0.4 : 1.0
+    // Command bars sit on the page's coloured header.
+    readonly property color foreground: "white"
 
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -18,6 +20,7 @@ Rectangle {
         visible: !root.contentIsPicture
         text: root.content !== null && root.content !== undefined ? String(root.content) : ""
         font.pixelSize: 20
+        color: root.foreground
     }
     Image {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -33,5 +36,6 @@ Rectangle {
         y: 36
         text: root.control ? root.control.label : ""
         font.pixelSize: 12
+        color: root.foreground
     }
 }

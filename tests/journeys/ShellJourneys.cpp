@@ -140,12 +140,14 @@ TEST_F(ShellJourney, SignInWithTheOwnAccountAndOut)
     SettlePage();
     TypeInto(u"Email"_s, options.LoginEmail);
     TypeInto(u"Password"_s, u"not-the-password"_s);
-    Click(u"Sign in"_s);
+    // The button, not the page's heading of the same name above it.
+    ASSERT_FALSE(FindAll(u"Sign in"_s).isEmpty());
+    Click(FindAll(u"Sign in"_s).constLast());
     JOURNEY_WAIT_FOR(refusal, u"Wrong e-mail or password."_s);
     EXPECT_EQ(TextOf(refusal), u"Wrong e-mail or password."_s);
 
     TypeInto(u"Password"_s, options.LoginPassword);
-    Click(u"Sign in"_s);
+    Click(FindAll(u"Sign in"_s).constLast());
     // Signed in, the program returns home; the account entry names the user and signs out.
     JOURNEY_WAIT_FOR(home, u"All games"_s);
     SettlePage();

@@ -33,8 +33,8 @@ int PlaceholderCount(const QString& text)
 TEST(Strings, CatalogueHoldsTheKeysOfTheEnglishFileInOrder)
 {
     const auto english = EnglishTexts();
-    ASSERT_EQ(english.size(), 896u);
-    ASSERT_EQ(StringCount, 896);
+    ASSERT_EQ(english.size(), 940u);
+    ASSERT_EQ(StringCount, 940);
     for (int i = 0; i < StringCount; ++i) {
         EXPECT_EQ(ResourceLoader::KeyName(StringId(i)), english[std::size_t(i)].first);
         EXPECT_EQ(Strings::ResourceLoader().GetString(StringId(i)), english[std::size_t(i)].second);
@@ -93,6 +93,8 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
         StringId::DamagedDatabaseMessage, StringId::DamagedDatabaseSignedInMessage, StringId::DamagedSettingsMessage,
         StringId::AccessibleMatchScored, StringId::AccessibleMatchUnscored, StringId::AccessibleMatchWithStatus,
         StringId::AccessibleMatchMinute,
+        StringId::TeamFollowedDialogMessage, StringId::PlayerFollowedDialogMessage, StringId::TournamentFollowedDialogMessage,
+        StringId::InningsViewExtrasLine,
     };
     int withPlaceholder = 0;
     for (int i = 0; i < StringCount; ++i)

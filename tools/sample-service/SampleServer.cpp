@@ -175,6 +175,8 @@ void SampleServer::Respond(const QHttpServerRequest& request, QTcpSocket* socket
     response.addHeader("Date", HttpDate(Now()));
     response.addHeader("Cache-Control", "no-cache");
     response.write(makeResponder(request, socket));
+    if (_replyObserver)
+        _replyObserver(reply.Body);
 }
 
 std::optional<FaultMode> SampleServer::NextFault()

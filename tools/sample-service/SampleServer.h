@@ -107,6 +107,10 @@ public:
     // hung up early).
     qint64 HugeBytesSent() const { return _hugeBytesSent; }
 
+    // Sees the body of every reply the server writes to a client (not the injected faults): what
+    // the service told its clients, for a test that checks where a client's texts came from.
+    void SetReplyObserver(std::function<void(const QByteArray& body)> observer) { _replyObserver = std::move(observer); }
+
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -138,6 +142,7 @@ private:
     std::vector<Route> _routes;
     quint16 _port = 0;
     mutable QHash<int, std::array<int, 3>> _votes;
+    std::function<void(const QByteArray&)> _replyObserver;
     Rng _faultRandom;
     int _faultsServed = 0;
     qint64 _hugeBytesSent = 0;

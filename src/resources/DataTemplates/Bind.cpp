@@ -4,6 +4,9 @@
 #include "foundation/mvvm/Visibility.h"
 #include "foundation/resources/PackageUri.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Qorvalynx::Resources {
 
 namespace {
@@ -82,6 +85,42 @@ int Bind::number(const QVariant& value)
     bool ok = false;
     const int result = value.toInt(&ok);
     return ok ? result : -1;
+}
+
+namespace {
+
+double ReadableLuminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double ReadableContrast(const QColor& a, const QColor& b)
+{
+    const double la = ReadableLuminance(a);
+    const double lb = ReadableLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+QColor Bind::readable(const QColor& foreground, const QColor& background)
+{
+    if (!background.isValid() || background.alpha() == 0)
+        return foreground;
+    const QColor opaque = background.toRgb();
+    if (foreground.isValid()) {
+        // As painted: a translucent text is mixed with what lies behind it.
+        const double a = foreground.alphaF();
+        const QColor painted = QColor::fromRgbF(float(foreground.redF() * a + opaque.redF() * (1 - a)),
+                                                float(foreground.greenF() * a + opaque.greenF() * (1 - a)),
+                                                float(foreground.blueF() * a + opaque.blueF() * (1 - a)));
+        if (ReadableContrast(painted, opaque) >= 4.5)
+            return foreground;
+    }
+    const QColor light(Qt::white);
+    const QColor dark(0x20, 0x20, 0x20);
+    return ReadableContrast(light, opaque) >= ReadableContrast(dark, opaque) ? light : dark;
 }
 
 } // namespace Qorvalynx::Resources

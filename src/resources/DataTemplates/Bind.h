@@ -33,6 +33,10 @@ public:
     Q_INVOKABLE static QUrl url(const QVariant& address);
     // The number of an enumeration value (the three-state button's state), -1 for none.
     Q_INVOKABLE static int number(const QVariant& value);
+    // A text colour that can be read on the background: the foreground itself when it stands out
+    // enough (a contrast ratio of 4.5:1), else white or near-black, whichever stands out more. For
+    // texts on colours that come from the service (team colours, ratings, promotion marks).
+    Q_INVOKABLE static QColor readable(const QColor& foreground, const QColor& background);
 };
 
 } // namespace Qorvalynx::Resources

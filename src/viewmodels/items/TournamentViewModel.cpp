@@ -156,13 +156,14 @@ void TournamentViewModel::Initialize(const ContextPtr& context)
     }
     SetLeaguesTabForeground(active ? Constants::QorvalynxGreenCBrush() : Constants::QorvalynxBlack40Brush());
 
+    // What the competition's matches offer beyond the score, as a note under its name.
     QString message;
     if (tournament->HasEventPlayerStatistics && tournament->HasEventPlayerHeatMap)
-        message = Strings::Qorvalynx_ratings() + u' ' + Strings::and_() + u" HeatMap"_s;
+        message = Strings::TournamentNotePlayerRatingsAndHeatMaps();
     else if (tournament->HasEventPlayerStatistics)
-        message = Strings::Qorvalynx_ratings();
+        message = Strings::TournamentNotePlayerRatings();
     else if (tournament->HasEventPlayerHeatMap)
-        message = u"HeatMap"_s;
+        message = Strings::TournamentNotePlayerHeatMaps();
     if (!message.isNull()) {
         SetStatisticsInfoMessage(message);
         SetStatisticsInfoMessageVisibility(Visibility::Visible);

@@ -11,10 +11,10 @@ CustomContentDialog {
     property var dataContext: null
     readonly property var vm: dataContext
 
-    title: ViewStrings.texts ? ViewStrings.texts.FeedbackPageViewFeedback : "Feedback"
-    primaryButtonText: "Send"
+    title: ViewStrings.texts ? ViewStrings.texts.FeedbackPageViewFeedback : ""
+    primaryButtonText: (ViewStrings.texts ? ViewStrings.texts.FeedbackViewSend : "")
     primaryButtonCommand: vm ? vm.SubmitCommand : null
-    secondaryButtonText: ViewStrings.texts ? ViewStrings.texts.ButtonCancelText : "Cancel"
+    secondaryButtonText: ViewStrings.texts ? ViewStrings.texts.ButtonCancelText : ""
 
     Column {
         width: parent ? parent.width : 400
@@ -25,8 +25,9 @@ CustomContentDialog {
             Accessible.role: Accessible.EditableText
             Accessible.name: placeholderText
             width: parent.width
-            placeholderText: "E-mail (optional)"
+            placeholderText: (ViewStrings.texts ? ViewStrings.texts.FeedbackViewEmailPlaceholder : "")
             inputMethodHints: Qt.ImhEmailCharactersOnly
+            placeholderTextColor: "#6B6B6B"
             text: dialog.vm && dialog.vm.Email ? dialog.vm.Email : ""
             onTextEdited: if (dialog.vm) dialog.vm.Email = text
         }
@@ -37,8 +38,9 @@ CustomContentDialog {
             Accessible.name: placeholderText
             width: parent.width
             height: 140
-            placeholderText: "Tell us what you think"
+            placeholderText: (ViewStrings.texts ? ViewStrings.texts.FeedbackViewMessagePlaceholder : "")
             wrapMode: TextEdit.Wrap
+            placeholderTextColor: "#6B6B6B"
             text: dialog.vm && dialog.vm.Description ? dialog.vm.Description : ""
             onTextChanged: if (dialog.vm && dialog.vm.Description !== text) dialog.vm.Description = text
             background: Rectangle { border.color: "#BDBDBD"; radius: 2 }

@@ -9,10 +9,11 @@ CustomContentDialog {
     property var dataContext: null
     readonly property var vm: dataContext
 
-    title: "Live form"
-    primaryButtonText: ViewStrings.texts ? ViewStrings.texts.ButtonOkText : "OK"
+    title: (ViewStrings.texts ? ViewStrings.texts.LiveFormInfoTitle : "")
+    primaryButtonText: ViewStrings.texts ? ViewStrings.texts.ButtonOkText : ""
 
     Column {
+        id: dialogColumn
         width: parent ? parent.width : 400
         spacing: 12
         Row {
@@ -27,7 +28,9 @@ CustomContentDialog {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Bars above the line: the home team is pressing."
+                width: dialogColumn.width - 44
+                wrapMode: Text.Wrap
+                text: (ViewStrings.texts ? ViewStrings.texts.LiveFormInfoAbove : "")
                 color: "#202020"
                 font.pixelSize: 14
             }
@@ -44,7 +47,9 @@ CustomContentDialog {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Bars below the line: the away team is pressing."
+                width: dialogColumn.width - 44
+                wrapMode: Text.Wrap
+                text: (ViewStrings.texts ? ViewStrings.texts.LiveFormInfoBelow : "")
                 color: "#202020"
                 font.pixelSize: 14
             }
@@ -52,7 +57,7 @@ CustomContentDialog {
         Text {
             width: parent.width
             wrapMode: Text.Wrap
-            text: "The taller the bar, the stronger the pressure in that minute."
+            text: (ViewStrings.texts ? ViewStrings.texts.LiveFormInfoHeight : "")
             color: "#606060"
             font.pixelSize: 13
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Qorvalynx.Controls
+import Qorvalynx.Views
 
 // Every statistic of one group of a player's season statistics: name and value per row.
 CustomContentDialog {
@@ -10,7 +11,7 @@ CustomContentDialog {
     readonly property var vm: dataContext
 
     title: vm && vm.GroupName ? vm.GroupName : ""
-    primaryButtonText: "OK"
+    primaryButtonText: (ViewStrings.texts ? ViewStrings.texts.ButtonOkText : "")
 
     ListView {
         id: statisticsList

@@ -23,7 +23,7 @@ CustomContentDialog {
     }
 
     title: vm && vm.CategoryName ? vm.CategoryName : ""
-    primaryButtonText: "OK"
+    primaryButtonText: (ViewStrings.texts ? ViewStrings.texts.ButtonOkText : "")
 
     Item {
         width: parent ? parent.width : 400

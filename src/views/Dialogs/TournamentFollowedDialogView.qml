@@ -15,7 +15,7 @@ CustomContentDialog {
 
     // The stored choice is read when the dialog gets its view model (it announces no changes).
     onVmChanged: dontShowAgain.checked = vm ? vm.DontShowAgainChecked === true : false
-    primaryButtonText: ViewStrings.texts ? ViewStrings.texts.ButtonOkText : "OK"
+    primaryButtonText: ViewStrings.texts ? ViewStrings.texts.ButtonOkText : ""
 
     Column {
         width: parent ? parent.width : 400
@@ -25,7 +25,7 @@ CustomContentDialog {
             width: parent.width
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            text: "You are now following " + dialog.followedName + ". Your favourites show the league's matches, and you get their notifications."
+            text: ViewStrings.texts ? ViewStrings.texts.TournamentFollowedDialogMessage.arg(dialog.followedName) : ""
             color: "#202020"
             font.pixelSize: 15
         }
@@ -36,7 +36,7 @@ CustomContentDialog {
             Accessible.name: text
             Accessible.checkable: true
             Accessible.checked: checked
-            text: "Don't show this again"
+            text: (ViewStrings.texts ? ViewStrings.texts.FollowedDialogDontShowAgain : "")
             onToggled: if (dialog.vm) dialog.vm.DontShowAgainChecked = checked
         }
     }

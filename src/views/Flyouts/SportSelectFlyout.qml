@@ -16,6 +16,8 @@ Popup {
 
     width: 300
     height: Math.min(560, sportList.contentHeight + topPadding + bottomPadding)
+    // Kept inside the window: in a low window the list is shorter and scrolls.
+    margins: 8
     padding: 0
     modal: false
     focus: true
@@ -150,7 +152,7 @@ Popup {
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     font.bold: true
-                    color: Constants.QorvalynxRed1Brush
+                    color: Constants.QorvalynxRed2Brush
                 }
                 Text {
                     objectName: "TotalEventsRun"

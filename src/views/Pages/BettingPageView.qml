@@ -64,7 +64,7 @@ BasePageView {
             Accessible.role: Accessible.Button
             Accessible.name: text
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Open in browser"
+            text: (ViewStrings.texts ? ViewStrings.texts.WebContentViewOpenInBrowser : "")
             enabled: page.address.length > 0
             onClicked: page.openInBrowser()
         }

@@ -305,8 +305,8 @@ BasePageView {
                     }
                     background: Rectangle {
                         radius: 4
-                        color: sportChoiceButton.down ? Qt.rgba(1, 1, 1, 0.25)
-                             : sportChoiceButton.hovered || sportSelectFlyout.opened ? Qt.rgba(1, 1, 1, 0.15) : "transparent"
+                        color: sportChoiceButton.down ? Qt.rgba(0, 0, 0, 0.3)
+                             : sportChoiceButton.hovered || sportSelectFlyout.opened ? Qt.rgba(0, 0, 0, 0.2) : "transparent"
                     }
                     onClicked: page.openSportChoice()
                 }

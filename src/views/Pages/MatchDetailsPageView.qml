@@ -98,7 +98,7 @@ BasePageView {
                 text: page.eventRow ? [page.text(page.eventRow.UpperStatus), page.text(page.eventRow.LowerStatus)].filter(function(part) { return part.length > 0 }).join("  ") : ""
                 textFormat: Text.PlainText
                 color: Constants.QorvalynxWhiteBrush
-                opacity: 0.85
+                opacity: 0.92
                 font.pixelSize: 12
             }
         }

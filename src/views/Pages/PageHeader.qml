@@ -42,7 +42,7 @@ Rectangle {
             text: header.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: header.foreground
+            color: Bind.readable(header.foreground, header.color)
             font.pixelSize: 20
             font.weight: Font.DemiBold
         }
@@ -53,8 +53,8 @@ Rectangle {
             text: header.subtitle
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: header.foreground
-            opacity: 0.8
+            color: Bind.readable(header.foreground, header.color)
+            opacity: 0.92
             font.pixelSize: 13
         }
     }

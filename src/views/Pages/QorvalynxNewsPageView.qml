@@ -33,7 +33,8 @@ BasePageView {
         width: parent.width
         color: page.headerColor
         foreground: page.headerForeground
-        title: page.vm && page.vm.ActiveItem && page.vm.ActiveItem.Header ? page.vm.ActiveItem.Header : ""
+        title: page.vm && page.vm.ActiveItem && page.vm.ActiveItem.Header ? page.vm.ActiveItem.Header
+               : ViewStrings.texts ? ViewStrings.texts.Qorvalynx_News : ""
         subtitle: ""
         imageSource: ""
     }
@@ -45,5 +46,7 @@ BasePageView {
         anchors.bottom: parent.bottom
         headerBackground: page.headerColor
         pageViewModel: page.vm
+        // One tab: no strip of tabs, the page's heading names it.
+        showHeaderForSingleItem: false
     }
 }

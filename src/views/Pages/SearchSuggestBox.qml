@@ -42,6 +42,7 @@ FocusScope {
         anchors.fill: parent
         focus: true
         placeholderText: ""
+        placeholderTextColor: "#6B6B6B"
         selectByMouse: true
         leftPadding: 32
         color: Constants.QorvalynxBlackBrush

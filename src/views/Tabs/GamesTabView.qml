@@ -238,7 +238,7 @@ BaseTabView {
                       ? ViewStrings.texts.MainPageViewAllGames
                       : ViewStrings.texts.MainPageViewLive + (view.vm && view.vm.LiveGamesCount ? "  " + view.vm.LiveGamesCount : "")
                 foregroundColor: Constants.QorvalynxWhiteBrush
-                backgroundColor: view.showLiveGames ? Qt.rgba(1, 1, 1, 0.2) : "transparent"
+                backgroundColor: view.showLiveGames ? Qt.rgba(0, 0, 0, 0.25) : "transparent"
                 pointerOverBackground: Qt.rgba(1, 1, 1, 0.15)
                 pressedBackground: Qt.rgba(1, 1, 1, 0.25)
                 cornerRadius: 4

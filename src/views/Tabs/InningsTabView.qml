@@ -41,7 +41,7 @@ BaseTabView {
         Text {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: headerRow.title
+            text: ViewStrings.texts ? ViewStrings.texts[headerRow.title] : ""
             font.pixelSize: 12
             font.weight: Font.DemiBold
             color: Constants.QorvalynxBlack80Brush
@@ -52,7 +52,7 @@ BaseTabView {
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
                 model: headerRow.captions
-                delegate: Caption { text: modelData }
+                delegate: Caption { text: ViewStrings.texts ? ViewStrings.texts[modelData] : "" }
             }
         }
     }
@@ -125,10 +125,10 @@ BaseTabView {
         itemsSource: view.currentInning ? view.currentInning.InningItems : null
         delegate: DelegateChooser {
             role: "typeName"
-            DelegateChoice { roleValue: "BattingLineHeaderViewModel"; HeaderRow { title: "Batsman"; captions: ["R", "B", "4s", "6s", "SR"] } }
-            DelegateChoice { roleValue: "BowlingLineHeaderViewModel"; HeaderRow { title: "Bowler"; captions: ["O", "M", "R", "W", "NB", "WD", "Econ"] } }
-            DelegateChoice { roleValue: "FallOfWicketHeaderViewModel"; HeaderRow { title: "Fall of wickets"; captions: ["Score", "Over"] } }
-            DelegateChoice { roleValue: "PartnershipHeaderViewModel"; HeaderRow { title: "Partnerships"; captions: ["Runs", "Balls"] } }
+            DelegateChoice { roleValue: "BattingLineHeaderViewModel"; HeaderRow { title: "InningsViewBatsman"; captions: ["InningsViewRunsShort", "InningsViewBallsShort", "InningsViewFoursShort", "InningsViewSixesShort", "InningsViewStrikeRateShort"] } }
+            DelegateChoice { roleValue: "BowlingLineHeaderViewModel"; HeaderRow { title: "InningsViewBowler"; captions: ["InningsViewOversShort", "InningsViewMaidensShort", "InningsViewRunsShort", "InningsViewWicketsShort", "InningsViewNoBallsShort", "InningsViewWidesShort", "InningsViewEconomyShort"] } }
+            DelegateChoice { roleValue: "FallOfWicketHeaderViewModel"; HeaderRow { title: "InningsViewFallOfWickets"; captions: ["InningsViewScore", "InningsViewOver"] } }
+            DelegateChoice { roleValue: "PartnershipHeaderViewModel"; HeaderRow { title: "InningsViewPartnerships"; captions: ["InningsViewRuns", "InningsViewBalls"] } }
             DelegateChoice { roleValue: "BattingLineRowViewModel"; delegate: battingLine }
             DelegateChoice { roleValue: "BattingLineExtraInfoViewModel"; delegate: battingExtras }
             DelegateChoice { roleValue: "BowlingLineRowViewModel"; delegate: bowlingLine }
@@ -223,7 +223,7 @@ BaseTabView {
             id: row
             objectName: "BattingExtrasRow"
             property var item: model.item
-            function value(name) { return row.item && row.item[name] ? row.item[name] : "" }
+            function value(name) { var v = row.item ? row.item[name] : undefined; return v === undefined || v === null ? "" : String(v) }
             width: ListView.view ? ListView.view.width : 0
             height: 40
             color: Constants.QorvalynxBlackF0Brush
@@ -236,9 +236,9 @@ BaseTabView {
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack80Brush
-                text: "Total " + row.value("Total") + "   Extras " + row.value("Extras") + " (w " + row.value("Wides")
-                      + ", nb " + row.value("Noball") + ", b " + row.value("Bye") + ", lb " + row.value("LegBye")
-                      + ", p " + row.value("Penalty") + ")"
+                text: ViewStrings.texts ? ViewStrings.texts.InningsViewExtrasLine.arg(row.value("Total")).arg(row.value("Extras"))
+                      .arg(row.value("Wides")).arg(row.value("Noball")).arg(row.value("Bye")).arg(row.value("LegBye"))
+                      .arg(row.value("Penalty")) : ""
             }
         }
     }

@@ -27,7 +27,7 @@ BaseTabView {
             font.pixelSize: 15
             color: Constants.QorvalynxBlack40Brush
             textFormat: Text.PlainText
-            text: "No details for this season yet"
+            text: (ViewStrings.texts ? ViewStrings.texts.LeagueDetailsNoDetailsForSeason : "")
         }
     }
 }

@@ -54,6 +54,8 @@ BaseTabView {
                     text: "\u25B6"
                     font.pixelSize: 22
                     color: Constants.QorvalynxWhiteBrush
+                    // On a dark disc: the thumbnail behind may be light.
+                    Rectangle { z: -1; anchors.centerIn: parent; width: 40; height: 40; radius: 20; color: "#99000000" }
                 }
             }
 

@@ -196,6 +196,7 @@ BaseTabView {
                     height: 16
 
                     Text {
+                        id: transferHistoryStartYearTextBlock
                         objectName: "TransferHistoryStartYearTextBlock"
                         anchors.left: parent.left
                         anchors.top: parent.top
@@ -210,6 +211,9 @@ BaseTabView {
                         anchors.left: parent.left
                         anchors.leftMargin: transferChartContainer.endYearLeftMargin
                         anchors.top: parent.top
+                        // Only where it does not fall on the start year (a history within one year).
+                        visible: text !== transferHistoryStartYearTextBlock.text
+                                 && anchors.leftMargin >= transferHistoryStartYearTextBlock.implicitWidth + 8
                         text: view.vm && view.vm.TransferHistoryEndYear ? view.vm.TransferHistoryEndYear : ""
                         textFormat: Text.PlainText
                         font.pixelSize: 12

@@ -42,7 +42,9 @@ BaseTabView {
                 x: 16
                 y: 12
                 width: row.isLarge ? row.width - 32 : 108
-                height: row.isLarge ? Math.round(width * 9 / 16) : 72
+                // A large picture stays within a third of a tall window: the first rows show with it.
+                height: row.isLarge ? Math.min(Math.round(width * 9 / 16), 220) : 72
+                background: Constants.QorvalynxGray1Brush
                 uriSource: row.hasPicture ? row.item.ThumbnailUrl : ""
             }
             Column {

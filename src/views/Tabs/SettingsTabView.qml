@@ -142,7 +142,7 @@ BaseTabView {
                 spacing: 2
                 visible: view.vm ? view.vm.DevSettingsEnabled === true : false
 
-                SectionHeader { text: "Developer" }
+                SectionHeader { text: EditorTabs.text("SettingsPageViewDeveloper") }
                 Switch {
                     objectName: "FrameRateCounterSwitch"
                     Accessible.role: Accessible.CheckBox

@@ -120,7 +120,7 @@ BaseTabView {
                     CustomButton {
                         required property var modelData
                         objectName: modelData.name
-                        text: modelData.label
+                        text: ViewStrings.texts ? ViewStrings.texts[modelData.label] : ""
                         cornerRadius: 14
                         readonly property bool isSelected: tab.vm ? tab.vm[modelData.selected] === true : false
                         backgroundColor: isSelected ? Constants.QorvalynxGreenCBrush : Constants.QorvalynxBlackF0Brush

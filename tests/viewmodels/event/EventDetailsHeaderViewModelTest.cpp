@@ -48,6 +48,15 @@ TEST_F(EventDetailsHeaderTest, CompetitionLineLeavesOutInternationalCategoriesAn
     const QString expected = Localization::StringResources::LocalizedCategoryNames().Get(u"England"_s) + u", Premier League, "_s
         + Localization::StringResources::LocalizedRoundNames().Get(u"Quarterfinals"_s);
     EXPECT_EQ(Build(event)->TournamentDetailsName(), expected);
+
+    // A round the service gives by number only is named by it; one with neither adds nothing, not
+    // a separator.
+    const QString line = Localization::StringResources::LocalizedCategoryNames().Get(u"England"_s) + u", Premier League"_s;
+    event->RoundInfo->Name = QString();
+    event->RoundInfo->Round = 7;
+    EXPECT_EQ(Build(event)->TournamentDetailsName(), line + u", "_s + Localization::Strings::RoundInfoRoundStringFormat().arg(7));
+    event->RoundInfo->Round = 0;
+    EXPECT_EQ(Build(event)->TournamentDetailsName(), line);
 }
 
 TEST_F(EventDetailsHeaderTest, DoublesNeedTwoPlayersOnBothSidesAndHideTheFollowButtons)

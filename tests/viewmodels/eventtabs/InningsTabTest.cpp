@@ -9,6 +9,7 @@
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "viewmodels/items/innings/CricketInningViewModel.h"
 #include "viewmodels/items/innings/InningsRowViewModels.h"
+#include "localization/Strings.h"
 #include "viewmodels/tabs/InningsTabViewModel.h"
 
 #include <QLocale>
@@ -147,7 +148,7 @@ TEST_F(InningsTest, ScorecardRowsInOrderWithDistinctFallsOfWicket)
     inning->Partnerships.emplace();
 
     auto item = Make<CricketInningViewModel>(inning);
-    EXPECT_EQ(item->InningDescription(), u"India 2. Inning"_s);
+    EXPECT_EQ(item->InningDescription(), u"India 2. "_s + Qorvalynx::Localization::Strings::InningsViewInnings());
     EXPECT_EQ(item->TeamLogoUri(), data->GetTeamLogoUri(u"77"_s));
 
     QStringList kinds;
@@ -168,7 +169,7 @@ TEST_F(InningsTest, ScorecardRowsInOrderWithDistinctFallsOfWicket)
     EXPECT_EQ(Make<CricketInningViewModel>(bare)->InningItems()->Count(), 1);
     for (int number : { 1, 2, 3 })
         EXPECT_TRUE(Make<CricketInningViewModel>(Inning(number))->InningDescription().endsWith(
-            QString::number(number < 3 ? 1 : 2) + u". Inning"_s));
+            QString::number(number < 3 ? 1 : 2) + u". "_s + Qorvalynx::Localization::Strings::InningsViewInnings()));
 }
 
 TEST_F(InningsTest, TabOpensOnTheFirstInningsOrTheOneInPlayAndKeepsItsChoice)

@@ -123,7 +123,7 @@ TEST_F(CompetitionItemsTest, NamesFlagsAndThePinnedHeaderImage)
     EXPECT_EQ(item->PinnedTournamentImageUri(), item->CategoryFlagUri());
     EXPECT_EQ(item->NameInSeason(), u"League 2 24/25"_s);
     EXPECT_EQ(item->StatisticsInfoMessage(),
-              Localization::Strings::Qorvalynx_ratings() + u' ' + Localization::Strings::and_() + u" HeatMap"_s);
+              Localization::Strings::TournamentNotePlayerRatingsAndHeatMaps());
     EXPECT_EQ(item->StatisticsInfoMessageVisibility(), Visibility::Visible);
     EXPECT_EQ(item->LeaguesTabForeground().Key, Resources::Constants::QorvalynxBlack40Brush().Key);
 

@@ -73,14 +73,14 @@ DataTemplate {
                 visible: Bind.visible(root.vm ? root.vm.QorvalynxNewsImageVisibility : null)
                 width: 40; height: 14; radius: 2
                 color: Constants.QorvalynxGreenCBrush
-                Text { anchors.centerIn: parent; text: "NEWS"; font.pixelSize: 9; font.bold: true; color: "white" }
+                Text { anchors.centerIn: parent; text: root.vm && root.vm.Strings ? root.vm.Strings.HighlightNewsBadge : ""; font.pixelSize: 9; font.bold: true; color: "white" }
             }
             Rectangle {
                 objectName: "BookmakerLogo"
                 visible: Bind.visible(root.vm ? root.vm.Bet365ImageVisibility : null)
                 width: 40; height: 14; radius: 2
                 color: Constants.Bet365GreenBrush
-                Text { anchors.centerIn: parent; text: "ODDS"; font.pixelSize: 9; font.bold: true; color: "white" }
+                Text { anchors.centerIn: parent; text: root.vm && root.vm.Strings ? root.vm.Strings.HighlightOddsBadge : ""; font.pixelSize: 9; font.bold: true; color: "white" }
             }
         }
         Text {

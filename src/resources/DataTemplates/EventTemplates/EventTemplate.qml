@@ -114,7 +114,7 @@ DataTemplate {
                     objectName: "HomeRedCard"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: Bind.visible(root.vm ? root.vm.HomeTeamRedCardVisibility : null)
-                    width: visible ? 9 : 0; height: 12; radius: 1
+                    width: visible ? Math.max(9, children[0].implicitWidth + 4) : 0; height: 12; radius: 1
                     color: Constants.QorvalynxRed2Brush
                     Text {
                         objectName: "HomeRedCardCount"
@@ -160,7 +160,7 @@ DataTemplate {
                     objectName: "AwayRedCard"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: Bind.visible(root.vm ? root.vm.AwayTeamRedCardVisibility : null)
-                    width: visible ? 9 : 0; height: 12; radius: 1
+                    width: visible ? Math.max(9, children[0].implicitWidth + 4) : 0; height: 12; radius: 1
                     color: Constants.QorvalynxRed2Brush
                     Text {
                         objectName: "AwayRedCardCount"

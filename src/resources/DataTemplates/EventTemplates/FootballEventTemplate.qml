@@ -113,7 +113,7 @@ DataTemplate {
                     objectName: "HomeRedCard"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: Bind.visible(root.vm ? root.vm.HomeTeamRedCardVisibility : null)
-                    width: visible ? 9 : 0; height: 12; radius: 1
+                    width: visible ? Math.max(9, children[0].implicitWidth + 4) : 0; height: 12; radius: 1
                     color: Constants.QorvalynxRed2Brush
                     Text {
                         id: homeRedCardCount
@@ -159,7 +159,7 @@ DataTemplate {
                     objectName: "AwayRedCard"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: Bind.visible(root.vm ? root.vm.AwayTeamRedCardVisibility : null)
-                    width: visible ? 9 : 0; height: 12; radius: 1
+                    width: visible ? Math.max(9, children[0].implicitWidth + 4) : 0; height: 12; radius: 1
                     color: Constants.QorvalynxRed2Brush
                     Text {
                         id: awayRedCardCount

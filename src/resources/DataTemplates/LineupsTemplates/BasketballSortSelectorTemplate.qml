@@ -48,19 +48,19 @@ Item {
 
         SortButton {
             objectName: "ByPointsButton"
-            text: "PTS"
+            text: (ViewStrings.texts ? ViewStrings.texts.LineupsSortPointsShort : "")
             selected: root.state === "ByPoints"
             command: root.hasItem ? root.item.ByPointsSelectedCommand : null
         }
         SortButton {
             objectName: "ByReboundsButton"
-            text: "REB"
+            text: (ViewStrings.texts ? ViewStrings.texts.LineupsSortReboundsShort : "")
             selected: root.state === "ByRebounds"
             command: root.hasItem ? root.item.ByReboundsSelectedCommand : null
         }
         SortButton {
             objectName: "ByAssistsButton"
-            text: "AST"
+            text: (ViewStrings.texts ? ViewStrings.texts.LineupsSortAssistsShort : "")
             selected: root.state === "ByAssists"
             command: root.hasItem ? root.item.ByAssistsSelectedCommand : null
         }

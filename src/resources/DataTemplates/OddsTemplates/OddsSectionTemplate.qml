@@ -101,7 +101,7 @@ Item {
             }
             CustomButton {
                 objectName: "BookmakerButton"
-                text: "Bookmaker"
+                text: (ViewStrings.texts ? ViewStrings.texts.OddsViewBookmaker : "")
                 height: 28
                 cornerRadius: 4
                 foregroundColor: Constants.QorvalynxWhiteBrush

@@ -51,6 +51,7 @@ Item {
         onClicked: if (command && command.CanExecute(null)) command.Execute(null)
 
         Rectangle {
+            id: promotionDot
             objectName: "PromotionDot"
             anchors.centerIn: parent
             width: 24
@@ -65,7 +66,8 @@ Item {
             font.bold: true
             textFormat: Text.PlainText
             text: root.item ? root.item.Position : ""
-            color: root.item ? Bind.color(root.item.PositionForeground) : Constants.QorvalynxBlack40Brush
+            color: root.item ? Bind.readable(Bind.color(root.item.PositionForeground), promotionDot.color.a > 0 ? promotionDot.color : Constants.QorvalynxWhiteBrush)
+                             : Constants.QorvalynxBlack40Brush
         }
     }
     // The short block: logo, name and the short set of values.

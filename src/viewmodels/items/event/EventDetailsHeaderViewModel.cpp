@@ -144,9 +144,15 @@ void EventDetailsHeaderViewModel::Initialize(const ContextPtr& context)
             categoryPart = StringResources::LocalizedCategoryNames().Get(categoryName) + u", "_s;
     }
     const QString competition = event.Tournament ? event.Tournament->Name : QString();
+    // The round by its name, else by its number; nothing (and no separator) when it has neither.
     QString roundPart;
-    if (event.RoundInfo)
-        roundPart = u", "_s + StringResources::LocalizedRoundNames().Get(event.RoundInfo->Name);
+    if (event.RoundInfo) {
+        const QString roundName = StringResources::LocalizedRoundNames().Get(event.RoundInfo->Name);
+        if (!roundName.trimmed().isEmpty())
+            roundPart = u", "_s + roundName;
+        else if (event.RoundInfo->Round > 0)
+            roundPart = u", "_s + Localization::Strings::RoundInfoRoundStringFormat().arg(event.RoundInfo->Round);
+    }
     SetTournamentDetailsName(categoryPart + competition + roundPart);
 
     // 2. Follow buttons are hidden for doubles.

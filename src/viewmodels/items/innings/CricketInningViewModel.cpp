@@ -1,5 +1,7 @@
 #include "viewmodels/items/innings/CricketInningViewModel.h"
 
+#include "localization/Strings.h"
+
 #include "api/client/IDataService.h"
 #include "api/model/CricketBatsman.h"
 #include "api/model/CricketBowler.h"
@@ -37,7 +39,8 @@ void CricketInningViewModel::Initialize(const ContextPtr&)
         SetTeamLogoUri(_dataService->GetTeamLogoUri(QString::number(team->Id)));
     // Each side bats at most twice: innings 1 and 2 are the sides' first, 3 and 4 their second.
     const int teamInning = static_cast<int>(std::ceil(inning->Number * 0.5));
-    SetInningDescription((team ? team->Name : QString()) + u' ' + QString::number(teamInning) + QStringLiteral(". Inning"));
+    SetInningDescription((team ? team->Name : QString()) + u' ' + QString::number(teamInning) + QStringLiteral(". ")
+                         + Localization::Strings::InningsViewInnings());
 
     ViewModelCollection::Items rows;
     if (inning->BattingLine) {

@@ -164,7 +164,7 @@ Item {
             id: htTextBlock
             objectName: "HTTextBlock"
             x: firstHalfGrid.width - width / 2
-            text: "HT"
+            text: (ViewStrings.texts ? ViewStrings.texts.LiveFormHalfTimeShort : "")
             font.pixelSize: 11
             color: chart.firstHalfComplete ? Constants.QorvalynxGreenBBrush : Constants.QorvalynxBlack80Brush
         }
@@ -173,7 +173,7 @@ Item {
             objectName: "ETTextBlock"
             visible: extraTimeGrid.count > 0
             x: firstHalfGrid.width + secondHalfGrid.width - width / 2
-            text: "ET"
+            text: (ViewStrings.texts ? ViewStrings.texts.LiveFormExtraTimeShort : "")
             font.pixelSize: 11
             color: Constants.QorvalynxBlack80Brush
         }

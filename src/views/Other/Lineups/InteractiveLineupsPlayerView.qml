@@ -45,6 +45,9 @@ Item {
                     font.weight: Font.Bold
                     color: view.hasModel ? Bind.color(view.viewModel.PlayerNumberForegroundHex, Constants.QorvalynxWhiteBrush)
                                          : Constants.QorvalynxWhiteBrush
+                    // The shirt's colours come with the match: an outline keeps the number readable on any shirt.
+                    style: Text.Outline
+                    styleColor: Bind.readable("black", color)
                 }
                 Rectangle {
                     objectName: "RatingBorder"
@@ -62,7 +65,7 @@ Item {
                         textFormat: Text.PlainText
                         font.pixelSize: 10
                         font.weight: Font.DemiBold
-                        color: Constants.QorvalynxWhiteBrush
+                        color: Bind.readable(Constants.QorvalynxWhiteBrush, parent.color)
                     }
                 }
                 Image {

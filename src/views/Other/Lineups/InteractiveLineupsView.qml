@@ -66,7 +66,7 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
-                color: Constants.QorvalynxWhiteBrush
+                color: Bind.readable(Constants.QorvalynxWhiteBrush, bar.ratingColor)
             }
         }
     }

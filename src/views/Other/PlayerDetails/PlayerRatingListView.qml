@@ -67,8 +67,8 @@ Item {
                     cornerRadius: 4
                     text: rating && rating.Rating ? rating.Rating : ""
                     font.pixelSize: 11
-                    foregroundColor: Constants.QorvalynxWhiteBrush
                     backgroundColor: rating ? Bind.color(rating.RatingBackground, Constants.QorvalynxBlack40Brush) : Constants.QorvalynxBlack40Brush
+                    foregroundColor: Bind.readable(Constants.QorvalynxWhiteBrush, backgroundColor)
                     onClicked: if (rating && rating.OpenStatisticsCommand) rating.OpenStatisticsCommand.Execute(null)
                 }
             }

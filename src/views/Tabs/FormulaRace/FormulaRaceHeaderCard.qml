@@ -44,7 +44,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.pixelSize: 22
                 font.bold: true
-                color: Constants.QorvalynxWhiteBrush
+                color: Bind.readable(Constants.QorvalynxWhiteBrush, card.color)
             }
         }
         Text {
@@ -52,15 +52,15 @@ Rectangle {
             text: card.race && card.race.CircuitName ? card.race.CircuitName : ""
             textFormat: Text.PlainText
             font.pixelSize: 14
-            color: Constants.QorvalynxWhiteBrush
+            color: Bind.readable(Constants.QorvalynxWhiteBrush, card.color)
         }
         Text {
             objectName: "RaceDatePeriodTextBlock"
             text: card.race && card.race.RaceDatePeriod ? card.race.RaceDatePeriod : ""
             textFormat: Text.PlainText
             font.pixelSize: 13
-            color: Constants.QorvalynxWhiteBrush
-            opacity: 0.85
+            color: Bind.readable(Constants.QorvalynxWhiteBrush, card.color)
+            opacity: 1
         }
         Row {
             spacing: 8
@@ -71,14 +71,14 @@ Rectangle {
                 font.pixelSize: 13
                 font.bold: true
                 color: card.race && card.race.StatusForegroundBrush && card.race.StatusForegroundBrush.Color
-                       ? card.race.StatusForegroundBrush.Color : Constants.QorvalynxWhiteBrush
+                       ? Bind.readable(card.race.StatusForegroundBrush.Color, card.color) : Bind.readable(Constants.QorvalynxWhiteBrush, card.color)
             }
             Text {
                 objectName: "RaceStartDateTimeTextBlock"
                 text: card.race && card.race.RaceStartDateTime ? card.race.RaceStartDateTime : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 13
-                color: Constants.QorvalynxWhiteBrush
+                color: Bind.readable(Constants.QorvalynxWhiteBrush, card.color)
             }
             CustomImage {
                 objectName: "WeatherImage"

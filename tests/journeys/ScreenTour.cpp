@@ -1,0 +1,521 @@
+#include "ScreenTour.h"
+
+#include "controls/paging/CustomFrame.h"
+#include "localization/Strings.h"
+
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+#include <iostream>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::json;
+
+
+namespace Qorvalynx::Journeys {
+
+using Localization::Strings;
+
+namespace {
+
+QString Slug(const QString& text)
+{
+    QString slug = text.toLower();
+    slug.replace(QRegularExpression(u"[^a-z0-9]+"_s), u"-"_s);
+    while (slug.startsWith(u'-'))
+        slug.remove(0, 1);
+    while (slug.endsWith(u'-'))
+        slug.chop(1);
+    return slug.isEmpty() ? u"tab"_s : slug;
+}
+
+// The headers of the pivot shown, left to right.
+QList<QQuickItem*> TabHeaders(QQuickItem* root)
+{
+    QList<QQuickItem*> tabs;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item || !item->isVisible())
+            return;
+        if (item->inherits("QQuickTabButton"))
+            tabs << item;
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    std::stable_sort(tabs.begin(), tabs.end(), [](QQuickItem* a, QQuickItem* b) {
+        return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x();
+    });
+    return tabs;
+}
+
+} // namespace
+
+void TourJourney::ResizeWindow(const QSize& size)
+{
+    if (!Window())
+        return;
+    Window()->resize(size);
+    WaitUntil([&] { return Window()->size() == size; }, 3000);
+    Settle(20);
+}
+
+void TourJourney::Pause(int ms)
+{
+    WaitUntil([] { return false; }, ms);
+}
+
+void TourJourney::SettlePage()
+{
+    WaitUntil([&] { return Host() && Host()->Frame() && !Host()->Frame()->IsNavigating(); });
+    Settle();
+}
+
+void TourJourney::Shot(const QString& name)
+{
+    SettlePage();
+    // What the page loads arrives, its animations end.
+    Pause(700);
+    _visited << name;
+    if (_visitor)
+        _visitor(name);
+}
+
+void TourJourney::Part(const QString& name, const std::function<bool()>& steps)
+{
+    const bool done = steps();
+    if (!done || ::testing::Test::HasFatalFailure()) {
+        _missed << name;
+        std::cerr << "tour: " << qPrintable(name) << " not reached; shown: " << qPrintable(VisibleTexts().join(u" | ").left(600))
+                  << std::endl;
+    }
+}
+
+void TourJourney::VisitTabs(const QString& prefix)
+{
+    SettlePage();
+    QStringList headers;
+    for (QQuickItem* tab : TabHeaders(Window()->contentItem()))
+        if (IsShown(tab))
+            headers << tab->property("text").toString();
+    if (headers.isEmpty()) {
+        Shot(prefix);
+        return;
+    }
+    for (const QString& header : headers) {
+        QQuickItem* tab = nullptr;
+        for (QQuickItem* candidate : TabHeaders(Window()->contentItem()))
+            if (candidate->property("text").toString() == header && IsShown(candidate))
+                tab = candidate;
+        if (!tab) {
+            _missed << prefix + u'-' + Slug(header);
+            continue;
+        }
+        Click(tab);
+        Pause(500);
+        Shot(prefix + u'-' + Slug(header));
+    }
+}
+
+bool TourJourney::GoBack()
+{
+    SettlePage();
+    PressKey(Qt::Key_Left, Qt::AltModifier);
+    SettlePage();
+    return true;
+}
+
+QQuickItem* TourJourney::Topmost(const QString& text, bool bottommost) const
+{
+    QQuickItem* best = nullptr;
+    for (QQuickItem* item : FindAll(text)) {
+        const qreal y = item->mapToScene(QPointF()).y();
+        if (!best || (bottommost ? y > best->mapToScene(QPointF()).y() : y < best->mapToScene(QPointF()).y()))
+            best = item;
+    }
+    return best;
+}
+
+bool TourJourney::LeaveLiveList()
+{
+    // The switch under the list reads "Live" for the day's list and "All games" for the live one.
+    if (Find(Strings::MainPageViewLive(), Match::StartsWith))
+        return true;
+    QQuickItem* toggle = Topmost(Strings::MainPageViewAllGames(), true);
+    if (!toggle || toggle->mapToScene(QPointF()).y() < Window()->height() / 2)
+        return false;
+    Click(toggle);
+    return WaitFor(Strings::MainPageViewLive(), Match::StartsWith, 5000) != nullptr;
+}
+
+bool TourJourney::Home(const QString& tab)
+{
+    for (int i = 0; i < 8 && !Find(Strings::MainPageViewFavorites()); ++i)
+        GoBack();
+    if (!WaitFor(tab, Match::Exact, 5000))
+        return false;
+    Click(Topmost(tab));
+    Pause(400);
+    if (tab == Strings::MainPageViewAllGames())
+        LeaveLiveList();
+    return true;
+}
+
+bool TourJourney::OpenMenu()
+{
+    SettlePage();
+    for (int attempt = 0; attempt < 5 && !Find(Strings::SettingsPageViewSettings()); ++attempt) {
+        if (QQuickItem* menu = WaitFor(Strings::AccessibleMenu(), Match::Exact, 3000))
+            Click(menu);
+        WaitUntil([&] { return Find(Strings::SettingsPageViewSettings()) != nullptr; }, 2000);
+    }
+    Pause(300);
+    return Find(Strings::SettingsPageViewSettings()) != nullptr;
+}
+
+bool TourJourney::MenuEntry(const QString& label, Match match)
+{
+    if (!Home(Strings::MainPageViewAllGames()) || !OpenMenu())
+        return false;
+    QQuickItem* entry = WaitFor(label, match, 3000);
+    if (!entry)
+        return false;
+    // The pane slides open over the page: the entry is clicked where it comes to rest.
+    QPointF at = entry->mapToScene(QPointF());
+    for (int i = 0; i < 30; ++i) {
+        Pause(100);
+        const QPointF now = entry->mapToScene(QPointF());
+        if (now == at)
+            break;
+        at = now;
+    }
+    Click(entry);
+    SettlePage();
+    return true;
+}
+
+bool TourJourney::ChooseSport(const QString& sportName)
+{
+    if (!Home(Strings::MainPageViewAllGames()))
+        return false;
+    QQuickItem* chooser = WaitFor(Strings::AccessibleChooseSport(), Match::Exact, 5000);
+    if (!chooser)
+        return false;
+    Click(chooser);
+    Pause(400);
+    QQuickItem* sport = ScrollTo(sportName);
+    if (!sport)
+        return false;
+    Click(sport);
+    SettlePage();
+    Pause(500);
+    return true;
+}
+
+bool TourJourney::ClickRow(const QString& text, Match match)
+{
+    QQuickItem* item = WaitFor(text, match, 5000);
+    if (!item)
+        item = ScrollTo(text, match);
+    if (!item)
+        return false;
+    SettlePage();
+    Click(item);
+    SettlePage();
+    return true;
+}
+
+bool TourJourney::OpenLiveMatch()
+{
+    if (!Home(Strings::MainPageViewAllGames()))
+        return false;
+    QQuickItem* live = WaitFor(Strings::MainPageViewLive(), Match::StartsWith, 5000);
+    if (!live)
+        return false;
+    Click(live);
+    Pause(800);
+    // The first match whose home side shows in the list.
+    QString sport = u"football"_s;
+    for (const QString& slug : {u"football"_s, u"cricket"_s, u"tennis"_s, u"basketball"_s}) {
+        const Json list = ServiceGet(u"/list/live/"_s + slug);
+        if (!list.is_object())
+            continue;
+        for (const auto& tournament : list["tournaments"])
+            for (const auto& event : tournament["events"]) {
+                const QString home = JsonText(event["homeTeam"]["name"]);
+                if (QQuickItem* row = Find(home)) {
+                    SettlePage();
+                    Click(row);
+                    SettlePage();
+                    return !Find(Strings::MainPageViewAllGames());
+                }
+            }
+    }
+    Q_UNUSED(sport);
+    return false;
+}
+
+bool TourJourney::OpenDayMatch(const QString& sport)
+{
+    if (!Home(Strings::MainPageViewAllGames()))
+        return false;
+    const Json categories = ServiceGet(u"/list/categories/"_s + sport + u'/' + Today() + u"/0"_s);
+    if (!categories.is_array() || categories.empty())
+        return false;
+    const Json& category = categories[0];
+    const Json day = ServiceGet(u"/list/scheduled/"_s + sport + u'/' + QString::number(category["id"].get<int>()) + u'/' + Today());
+    if (!day.is_object() || !day.contains("tournaments") || day["tournaments"].empty() || day["tournaments"][0]["events"].empty())
+        return false;
+    if (!ClickRow(JsonText(category["name"])))
+        return false;
+    Pause(800);
+    if (!ClickRow(JsonText(day["tournaments"][0]["events"][0]["homeTeam"]["name"])))
+        return false;
+    return !Find(Strings::MainPageViewFavorites());
+}
+
+bool TourJourney::FollowAndShoot(const QString& name)
+{
+    // The follow button is on the first tab.
+    const auto tabs = TabHeaders(Window()->contentItem());
+    if (!tabs.isEmpty()) {
+        Click(tabs.constFirst());
+        Pause(500);
+    }
+    QQuickItem* follow = WaitFor(Strings::FOLLOW(), Match::Exact, 5000);
+    if (!follow)
+        return false;
+    Click(follow);
+    if (!WaitFor(Strings::ButtonOkText(), Match::Exact, 5000))
+        return false;
+    Shot(name);
+    Click(Strings::ButtonOkText());
+    WaitGone(Strings::ButtonOkText(), Match::Exact, 5000);
+    // Unfollowed again: the next tour finds it as this one did.
+    if (QQuickItem* following = WaitFor(Strings::FOLLOWING(), Match::Exact, 3000))
+        Click(following);
+    Settle();
+    return true;
+}
+
+void TourJourney::Tour(const Visitor& visitor)
+{
+    _visitor = visitor;
+    _missed.clear();
+    _visited.clear();
+
+    // The notice of the sample service over the home page.
+    // (The service greets a data folder's first start only.)
+    Part(u"dialog-notice"_s, [&] {
+        if (!WaitFor(Strings::ButtonOkText(), Match::Exact, 5000))
+            return true;
+        Shot(u"dialog-notice"_s);
+        Click(Strings::ButtonOkText());
+        return WaitGone(Strings::ButtonOkText());
+    });
+
+    // The home page: its tabs, a category opened, the live list, the sport choice, the side menu.
+    Part(u"home"_s, [&] {
+        if (!WaitFor(Strings::MainPageViewAllGames()))
+            return false;
+        Shot(u"home-all-games"_s);
+        const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
+        if (categories.is_array() && !categories.empty()) {
+            const QString category = JsonText(categories[0]["name"]);
+            if (ClickRow(category)) {
+                Pause(800);
+                Shot(u"home-category-open"_s);
+                ClickRow(category);
+            }
+        }
+        Click(Strings::MainPageViewLive(), Match::StartsWith);
+        Pause(800);
+        Shot(u"home-live"_s);
+        LeaveLiveList();
+        Click(Strings::MainPageViewFavorites());
+        Shot(u"home-favourites"_s);
+        Click(Strings::MainPageViewLeagues());
+        Shot(u"home-leagues"_s);
+        Click(Strings::MainPageViewAllGames());
+        return true;
+    });
+    Part(u"flyout-sport"_s, [&] {
+        QQuickItem* chooser = WaitFor(Strings::AccessibleChooseSport(), Match::Exact, 5000);
+        if (!chooser)
+            return false;
+        Click(chooser);
+        Pause(400);
+        Shot(u"flyout-sport"_s);
+        PressKey(Qt::Key_Escape);
+        Pause(300);
+        return true;
+    });
+    Part(u"side-menu"_s, [&] {
+        if (!OpenMenu())
+            return false;
+        Shot(u"side-menu"_s);
+        PressKey(Qt::Key_Escape);
+        if (Find(Strings::SettingsPageViewSettings()))
+            Click(Strings::AccessibleMenu());
+        Pause(300);
+        return true;
+    });
+
+    // A match in progress and each of its tabs; the live form's explanation.
+    Part(u"match"_s, [&] {
+        if (!OpenLiveMatch())
+            return false;
+        VisitTabs(u"match"_s);
+        return true;
+    });
+
+    // A team, a player and a competition, found through search.
+    const Json live = ServiceGet(u"/list/live/football"_s);
+    QString teamName, tournamentName;
+    int teamId = 0;
+    if (live.is_object() && !live["tournaments"].empty()) {
+        const auto& tournament = live["tournaments"][0];
+        tournamentName = JsonText(tournament["tournament"]["name"]);
+        if (!tournament["events"].empty()) {
+            teamName = JsonText(tournament["events"][0]["homeTeam"]["name"]);
+            teamId = tournament["events"][0]["homeTeam"]["id"].get<int>();
+        }
+    }
+    const auto search = [&](const QString& query, const QString& header, const QString& result) {
+        if (!Home(Strings::MainPageViewAllGames()))
+            return false;
+        QQuickItem* button = WaitFor(Strings::SearchPageViewSearch(), Match::Exact, 5000);
+        if (!button)
+            return false;
+        Click(button);
+        SettlePage();
+        TypeText(query);
+        PressKey(Qt::Key_Return);
+        if (!WaitFor(header, Match::Exact, 10000))
+            return false;
+        Pause(500);
+        // The result's row, not the query in the page's heading.
+        if (!ScrollTo(result))
+            return false;
+        QQuickItem* found = nullptr;
+        for (QQuickItem* item : FindAll(result))
+            if (!found && RowOf(item))
+                found = item;
+        if (!found)
+            return false;
+        SettlePage();
+        Click(found);
+        SettlePage();
+        return true;
+    };
+    Part(u"search"_s, [&] {
+        if (teamName.isEmpty() || !Home(Strings::MainPageViewAllGames()))
+            return false;
+        Click(Strings::SearchPageViewSearch());
+        SettlePage();
+        Shot(u"search-empty"_s);
+        TypeText(teamName.section(u' ', 0, 0));
+        Pause(800);
+        Shot(u"search-suggestions"_s);
+        PressKey(Qt::Key_Return);
+        if (!WaitFor(Strings::SearchPageViewTeams(), Match::Exact, 10000))
+            return false;
+        Shot(u"search-results"_s);
+        return true;
+    });
+    Part(u"team"_s, [&] {
+        if (teamName.isEmpty() || !search(teamName, Strings::SearchPageViewTeams(), teamName))
+            return false;
+        VisitTabs(u"team"_s);
+        return FollowAndShoot(u"dialog-team-followed"_s);
+    });
+    Part(u"player"_s, [&] {
+        const Json players = ServiceGet(u"/team/"_s + QString::number(teamId) + u"/players"_s);
+        const QString player = players.is_array() && !players.empty() ? JsonText(players[0].value("name", Json())) : QString();
+        if (player.isEmpty() || !search(player, Strings::SearchPageViewPlayers(), player))
+            return false;
+        VisitTabs(u"player"_s);
+        return FollowAndShoot(u"dialog-player-followed"_s);
+    });
+    Part(u"league"_s, [&] {
+        if (tournamentName.isEmpty() || !search(tournamentName, Strings::SearchPageViewTournaments(), tournamentName))
+            return false;
+        VisitTabs(u"league"_s);
+        return FollowAndShoot(u"dialog-league-followed"_s);
+    });
+
+    // The rankings of the leagues tab.
+    Part(u"rankings"_s, [&] {
+        if (!Home(Strings::MainPageViewLeagues()))
+            return false;
+        if (!ClickRow(Strings::FIFA()))
+            return false;
+        VisitTabs(u"rankings-fifa"_s);
+        return true;
+    });
+
+    // The side menu's pages and dialogs.
+    Part(u"news"_s, [&] {
+        if (!MenuEntry(Strings::Qorvalynx_News()))
+            return false;
+        Pause(1000);
+        VisitTabs(u"news"_s);
+        return true;
+    });
+    Part(u"app-news"_s, [&] {
+        if (!MenuEntry(Strings::AppNewsViewAppNews()))
+            return false;
+        Pause(1000);
+        VisitTabs(u"app-news"_s);
+        return true;
+    });
+    Part(u"dialog-feedback"_s, [&] {
+        if (!MenuEntry(Strings::FeedbackPageViewFeedback()))
+            return false;
+        if (!WaitFor(Strings::ButtonCancelText(), Match::Exact, 5000))
+            return false;
+        Shot(u"dialog-feedback"_s);
+        Click(Strings::ButtonCancelText());
+        return WaitGone(Strings::ButtonCancelText());
+    });
+    Part(u"sign-in"_s, [&] {
+        if (!MenuEntry(Strings::LoginPageViewLogin(), Match::StartsWith))
+            return false;
+        VisitTabs(u"sign-in"_s);
+        return true;
+    });
+    Part(u"settings"_s, [&] {
+        if (!MenuEntry(Strings::SettingsPageViewSettings()))
+            return false;
+        VisitTabs(u"settings"_s);
+        return true;
+    });
+
+    // What other sports have of their own: the innings of cricket, the races of motorsport, the
+    // rankings of tennis.
+    Part(u"cricket"_s, [&] {
+        if (!ChooseSport(Strings::SportDescriptionCricket()) || !OpenDayMatch(u"cricket"_s))
+            return false;
+        VisitTabs(u"cricket-match"_s);
+        return true;
+    });
+    Part(u"tennis"_s, [&] {
+        if (!ChooseSport(Strings::SportDescriptionTennis()))
+            return false;
+        Shot(u"tennis-all-games"_s);
+        if (!Home(Strings::MainPageViewLeagues()))
+            return false;
+        Shot(u"tennis-leagues"_s);
+        return true;
+    });
+    Part(u"motorsport"_s, [&] {
+        if (!ChooseSport(Strings::SportDescriptionFormula()))
+            return false;
+        VisitTabs(u"motorsport"_s);
+        return true;
+    });
+    // Back to football for the next start.
+    ChooseSport(Strings::SportDescriptionFootball());
+    _visitor = nullptr;
+}
+
+} // namespace Qorvalynx::Journeys

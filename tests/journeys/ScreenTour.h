@@ -1,0 +1,70 @@
+// A walk through every screen of the program as a person takes it: the home page's tabs, the
+// sport choice and the side menu, a match and each of its tabs, a competition, a team and a
+// player with theirs, the rankings, search, the news, sign-in, the settings, the feedback and
+// followed dialogs, and the screens other sports have of their own (innings, races). Every step
+// clicks, types or presses keys on the window; at each screen the tour hands its name to a visitor
+// (the gallery saves a picture, the legibility journey checks the window).
+#pragma once
+
+#include "Journey.h"
+
+#include <QSize>
+#include <QStringList>
+
+#include <functional>
+
+namespace Qorvalynx::Journeys {
+
+class TourJourney : public Journey
+{
+protected:
+    using Visitor = std::function<void(const QString& screen)>;
+
+    // The narrow window the screens must also work in.
+    static QSize NarrowSize() { return {800, 600}; }
+    // Resizes the window (its content follows at once).
+    void ResizeWindow(const QSize& size);
+
+    // Walks every screen, calling the visitor at each (by name, in order). Screens the walk could
+    // not reach are listed in Missed().
+    void Tour(const Visitor& visitor);
+    const QStringList& Missed() const { return _missed; }
+    const QStringList& Visited() const { return _visited; }
+
+    // Lets the page host finish moving and what the page loads arrive.
+    void SettlePage();
+    static void Pause(int ms);
+
+private:
+    void Shot(const QString& name);
+    // Runs one part of the walk; a part that cannot go on records where it stopped.
+    void Part(const QString& name, const std::function<bool()>& steps);
+    // Opens every tab of the page shown (the pivot's headers, left to right), calling the visitor on each.
+    void VisitTabs(const QString& prefix);
+    // Goes back one page with the keyboard, as a person would (Alt+Left).
+    bool GoBack();
+    // Back to the home page (every page back), then the given home tab.
+    bool Home(const QString& tab);
+    bool OpenMenu();
+    // The shown item with the text nearest the top (or the bottom) of the window.
+    QQuickItem* Topmost(const QString& text, bool bottommost = false) const;
+    // Back from the home page's live list to the day's list.
+    bool LeaveLiveList();
+    bool MenuEntry(const QString& label, Match match = Match::Exact);
+    bool ChooseSport(const QString& sportName);
+    // Opens the first match of the live list of the sport shown.
+    bool OpenLiveMatch();
+    // Opens the first match of the first category of today's list of the sport (its slug) shown.
+    bool OpenDayMatch(const QString& sport);
+    // Follows what the page shows (when it is not followed yet), shoots the dialog that tells it,
+    // and unfollows it again.
+    bool FollowAndShoot(const QString& name);
+    // Clicks a row of the list shown whose text matches, scrolling to it.
+    bool ClickRow(const QString& text, Match match = Match::Exact);
+
+    Visitor _visitor;
+    QStringList _missed;
+    QStringList _visited;
+};
+
+} // namespace Qorvalynx::Journeys
