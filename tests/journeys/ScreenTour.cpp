@@ -151,9 +151,13 @@ bool TourJourney::Home(const QString& tab)
 {
     for (int i = 0; i < 8 && !Find(Strings::MainPageViewFavorites()); ++i)
         GoBack();
-    if (!WaitFor(tab, Match::Exact, 5000))
+    // The games tab names itself after its list: "Live" while the live list shows.
+    QString header = tab;
+    if (tab == Strings::MainPageViewAllGames() && !WaitFor(tab, Match::Exact, 3000) && Find(Strings::MainPageViewLive()))
+        header = Strings::MainPageViewLive();
+    if (!WaitFor(header, Match::Exact, 5000))
         return false;
-    Click(Topmost(tab));
+    Click(Topmost(header));
     Pause(400);
     if (tab == Strings::MainPageViewAllGames())
         LeaveLiveList();

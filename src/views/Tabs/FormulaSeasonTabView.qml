@@ -24,8 +24,6 @@ BaseTabView {
         Button {
             id: seasonButton
             objectName: "SeasonButton"
-            Accessible.role: Accessible.Button
-            Accessible.name: text
             anchors.left: parent.left
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
