@@ -209,9 +209,8 @@ class StartupProbePlugin : public QGenericPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "probe.json")
 public:
-    QObject* create(const QString& key, const QString& specification) override
+    QObject* create(const QString& key, const QString&) override
     {
-        Q_UNUSED(specification);
         if (key.compare(QLatin1String("qorvstartupprobe"), Qt::CaseInsensitive) != 0)
             return nullptr;
         return new Probe;

@@ -16,17 +16,6 @@ namespace Qorvalynx::Journeys {
 
 namespace {
 
-// The matches of an event list reply, tournament by tournament.
-QList<Json> MatchesIn(const Json& list)
-{
-    QList<Json> events;
-    if (list.is_object() && list.contains("tournaments"))
-        for (const auto& tournament : list["tournaments"])
-            for (const auto& event : tournament["events"])
-                events << event;
-    return events;
-}
-
 QString IdOf(const Json& value) { return QString::number(value.get<qint64>()); }
 
 } // namespace
@@ -259,7 +248,7 @@ TEST_F(CompetitionJourney, ALeagueShowsItsSeasonTabsAndAnEarlierSeasonReloadsThe
     EXPECT_NE(ScrollTo(JsonText(details["facts"][0]["name"])), nullptr);
 
     // The featured match in its card: the pairing, and its score or a countdown; the card opens it.
-    const auto featured = MatchesIn(details["featuredMatches"]);
+    const auto featured = EventsOf(details["featuredMatches"]);
     ASSERT_FALSE(featured.isEmpty());
     const QString home = JsonText(featured[0]["homeTeam"]["name"]);
     const QString away = JsonText(featured[0]["awayTeam"]["name"]);
@@ -291,7 +280,7 @@ TEST_F(CompetitionJourney, ALeagueShowsItsSeasonTabsAndAnEarlierSeasonReloadsThe
 
     // The matches open at the next match, with the bar of its round above them.
     ClickStill(u"Games"_s);
-    const auto events = MatchesIn(ServiceGet(u"/unique-tournament/"_s + uniqueId + u"/season/"_s + seasonId + u"/events"_s));
+    const auto events = EventsOf(ServiceGet(u"/unique-tournament/"_s + uniqueId + u"/season/"_s + seasonId + u"/events"_s));
     ASSERT_FALSE(events.isEmpty());
     auto next = std::find_if(events.begin(), events.end(), [](const Json& e) { return JsonText(e["status"]["type"]) == u"notstarted"_s; });
     if (next == events.end())
@@ -364,7 +353,7 @@ TEST_F(CompetitionJourney, ALeagueShowsItsSeasonTabsAndAnEarlierSeasonReloadsThe
     EXPECT_TRUE(TextsIn(RowOf(earlierLeader)).contains(played)) << TextsIn(RowOf(earlierLeader)).join(u" | ").toStdString();
     ClickStill(u"Games"_s);
     const auto earlierEvents
-        = MatchesIn(ServiceGet(u"/unique-tournament/"_s + uniqueId + u"/season/"_s + earlierId + u"/events"_s));
+        = EventsOf(ServiceGet(u"/unique-tournament/"_s + uniqueId + u"/season/"_s + earlierId + u"/events"_s));
     ASSERT_FALSE(earlierEvents.isEmpty());
     // All of it played: the list stands at its last match.
     EXPECT_NE(WaitFor(JsonText(earlierEvents.last()["awayTeam"]["name"])), nullptr);
@@ -410,7 +399,7 @@ TEST_F(CompetitionJourney, ATeamFromTheStandingsShowsItsDetailsMatchesSquadAndSt
     JOURNEY_WAIT_FOR(follow, u"FOLLOW"_s);
     EXPECT_NE(WaitFor(team), nullptr);
     EXPECT_NE(WaitFor(u"Last matches"_s), nullptr);
-    const auto teamEvents = MatchesIn(ServiceGet(u"/team/"_s + teamId + u"/events"_s));
+    const auto teamEvents = EventsOf(ServiceGet(u"/team/"_s + teamId + u"/events"_s));
     ASSERT_FALSE(teamEvents.isEmpty());
     QList<Json> ordered = teamEvents;
     std::stable_sort(ordered.begin(), ordered.end(),
@@ -427,7 +416,7 @@ TEST_F(CompetitionJourney, ATeamFromTheStandingsShowsItsDetailsMatchesSquadAndSt
     // Matches: the list opens at the coming matches.
     ClickStill(u"Matches"_s);
     const Json lastNext = ServiceGet(u"/team/"_s + teamId + u"/lastnext"_s);
-    const auto coming = MatchesIn(lastNext["next"]);
+    const auto coming = EventsOf(lastNext["next"]);
     ASSERT_FALSE(coming.isEmpty());
     const QString opponent = JsonText(coming[0]["homeTeam"]["id"] == row["team"]["id"] ? coming[0]["awayTeam"]["name"]
                                                                                          : coming[0]["homeTeam"]["name"]);
@@ -528,7 +517,7 @@ TEST_F(CompetitionJourney, APlayerFromTheSquadShowsFactsStatisticsAndMatchesAndH
 
     // Matches: each played match with his rating; a rating opens his statistics of that match.
     ClickStill(u"Matches"_s);
-    const auto matches = MatchesIn(ServiceGet(u"/player/"_s + playerId + u"/events"_s));
+    const auto matches = EventsOf(ServiceGet(u"/player/"_s + playerId + u"/events"_s));
     auto rated = std::find_if(matches.begin(), matches.end(), [](const Json& e) { return e.contains("playerMatchInfo"); });
     ASSERT_NE(rated, matches.end());
     const QString rating = JsonText((*rated)["playerMatchInfo"]["rating"]);

@@ -14,17 +14,6 @@ namespace Qorvalynx::Journeys {
 namespace {
 
 
-// The matches of an event list reply, tournament by tournament.
-QList<Json> EventsOf(const Json& list)
-{
-    QList<Json> events;
-    if (list.is_object() && list.contains("tournaments"))
-        for (const auto& tournament : list["tournaments"])
-            for (const auto& event : tournament["events"])
-                events << event;
-    return events;
-}
-
 QString StartTime(const Json& event)
 {
     return QDateTime::fromSecsSinceEpoch(event["startTimestamp"].get<qint64>()).toString(u"HH:mm"_s);

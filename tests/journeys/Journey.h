@@ -31,6 +31,17 @@ inline QString JsonText(const nlohmann::json& value)
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
 }
 
+// The matches of an event list reply, tournament by tournament.
+inline QList<nlohmann::json> EventsOf(const nlohmann::json& list)
+{
+    QList<nlohmann::json> events;
+    if (list.is_object() && list.contains("tournaments"))
+        for (const auto& tournament : list["tournaments"])
+            for (const auto& event : tournament["events"])
+                events << event;
+    return events;
+}
+
 // How a text is matched against what an item shows.
 enum class Match { Exact, Contains, StartsWith };
 
