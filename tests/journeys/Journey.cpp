@@ -1,5 +1,7 @@
 #include "Journey.h"
 
+#include "localization/Strings.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDate>
@@ -193,6 +195,32 @@ void Journey::ScrollThrough(QQuickItem* list, const std::function<void()>& visit
         WaitUntil([&] { return !list->property("moving").toBool(); }, 3000);
         visit();
     }
+}
+
+bool Journey::OpenMenu()
+{
+    // Whether the side pane is open (or still sliding open: on a busy machine it takes a while).
+    const auto paneOpen = [&] {
+        QQuickWindow* window = Window();
+        QQuickItem* split = window ? window->contentItem()->findChild<QQuickItem*>(QStringLiteral("SplitView")) : nullptr;
+        return split && split->property("isPaneOpen").toBool();
+    };
+    // The entries' labels show only while the pane is open (the shut pane's glyphs carry the same
+    // names), so the label is looked for as a text.
+    const QString settings = Strings::SettingsPageViewSettings();
+    // The home page may still be arriving: a click then goes nowhere, and is made again. The button
+    // opens and closes the pane, so it is clicked again only while the pane is still shut.
+    for (int attempt = 0; attempt < 5 && !FindText(settings); ++attempt) {
+        if (!paneOpen() || attempt >= 2) {
+            if (QQuickItem* menu = WaitFor(Strings::AccessibleMenu(), Match::Exact, 3000))
+                Click(menu);
+        }
+        WaitUntil([&] { return FindText(settings) != nullptr; }, 5000);
+    }
+    // The pane slides open before its entries can be picked.
+    Settle();
+    QTest::qWait(300);
+    return FindText(settings) != nullptr;
 }
 
 void Journey::DismissNotices()

@@ -91,6 +91,9 @@ protected:
     QQuickItem* ShownList() const;
     // Scrolls the list from its start to its end, calling `visit` with what shows after each step.
     void ScrollThrough(QQuickItem* list, const std::function<void()>& visit);
+    // Opens the side menu of the home page unless its entries show already; false when it does not
+    // open.
+    bool OpenMenu();
     // Dismisses the service's start-up notice when it shows.
     void DismissNotices();
 

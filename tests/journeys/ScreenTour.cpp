@@ -167,13 +167,7 @@ bool TourJourney::Home(const QString& tab)
 bool TourJourney::OpenMenu()
 {
     SettlePage();
-    for (int attempt = 0; attempt < 5 && !Find(Strings::SettingsPageViewSettings()); ++attempt) {
-        if (QQuickItem* menu = WaitFor(Strings::AccessibleMenu(), Match::Exact, 3000))
-            Click(menu);
-        WaitUntil([&] { return Find(Strings::SettingsPageViewSettings()) != nullptr; }, 2000);
-    }
-    Pause(300);
-    return Find(Strings::SettingsPageViewSettings()) != nullptr;
+    return Journey::OpenMenu();
 }
 
 bool TourJourney::MenuEntry(const QString& label, Match match)

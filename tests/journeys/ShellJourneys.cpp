@@ -47,18 +47,6 @@ protected:
         SettlePage();
     }
 
-    // Opens the side menu when its entries' labels are not shown yet.
-    void OpenMenu()
-    {
-        // The home page may still be arriving: a click then goes nowhere, and is made again.
-        for (int attempt = 0; attempt < 5 && !FindText(u"Settings"_s); ++attempt) {
-            Click(u"Menu"_s);
-            WaitUntil([&] { return Find(u"Settings"_s) != nullptr; }, 2000);
-        }
-        // The pane slides open before its entries can be picked.
-        Pause(300);
-    }
-
     // The first item under `root` (itself included) that shows the text or has it as its name.
     QQuickItem* FindIn(QQuickItem* root, const QString& textOrName) const
     {
