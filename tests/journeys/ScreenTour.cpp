@@ -80,10 +80,26 @@ void TourJourney::Shot(const QString& name)
         _visitor(name);
 }
 
+namespace {
+
+// How many fatal failures the running journey has had so far.
+int FatalFailures()
+{
+    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    int count = 0;
+    for (int i = 0; i < result->total_part_count(); ++i)
+        count += result->GetTestPartResult(i).fatally_failed() ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
 void TourJourney::Part(const QString& name, const std::function<bool()>& steps)
 {
+    // A step that failed fatally stops its own part only: the next part starts from the home page.
+    const int fatalBefore = FatalFailures();
     const bool done = steps();
-    if (!done || ::testing::Test::HasFatalFailure()) {
+    if (!done || FatalFailures() > fatalBefore) {
         _missed << name;
         std::cerr << "tour: " << qPrintable(name) << " not reached; shown: " << qPrintable(VisibleTexts().join(u" | ").left(600))
                   << std::endl;
