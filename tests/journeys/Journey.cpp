@@ -233,11 +233,16 @@ bool Journey::OpenMenu()
     return FindText(settings) != nullptr;
 }
 
+QString Journey::ServiceGreeting()
+{
+    return u"You are connected to the local sample service."_s;
+}
+
 void Journey::DismissNotices()
 {
     // The sample service greets every new start with a notice: its own OK closes it (another
     // dialog may be open under it or over it).
-    const QString greeting = u"You are connected to the local sample service."_s;
+    const QString greeting = ServiceGreeting();
     if (QQuickItem* text = WaitFor(greeting, Match::Exact, 3000)) {
         QQuickItem* layer = text;
         while (layer->parentItem() && layer->parentItem() != Window()->contentItem())

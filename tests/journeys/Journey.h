@@ -96,6 +96,8 @@ protected:
     bool OpenMenu();
     // Dismisses the service's start-up notice when it shows.
     void DismissNotices();
+    // The text of that notice (the service's own words, in any language of the program).
+    static QString ServiceGreeting();
 
     // The shown item whose text or accessible name matches (the first in reading order), or null.
     // While dialogs are open, what the dialog on top shows comes first: a person acts on the top

@@ -412,7 +412,8 @@ BasePageView {
                 onClicked: page.hamburgerButton_OnTapped()
             }
 
-            // Each entry gets the template of its kind.
+            // Each entry gets the template of its kind. An entry takes the tap for itself: over the
+            // page (a narrow window's pane), a tap must not also reach the row under it.
             DelegateChooser {
                 id: menuChooser
                 role: "templateName"
@@ -422,7 +423,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { onTapped: page.selectMenuEntry(parent.item) }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -431,7 +432,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { onTapped: page.selectMenuEntry(parent.item) }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -440,7 +441,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { onTapped: page.selectMenuEntry(parent.item) }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -448,7 +449,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { onTapped: page.selectMenuEntry(parent.item) }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
                     }
                 }
             }
