@@ -25,6 +25,12 @@ using Qorvalynx::Infrastructure::GuardedApplication;
 using Qorvalynx::Tests::LoggedExceptions;
 using Thrower = Qorvalynx::Tests::GuardedApplicationProbe;
 
+int Thrower::failGuarded(const QString& message)
+try {
+    return fail(message);
+}
+QORV_QML_CATCH(-1)
+
 namespace {
 
 class GuardedApplicationQmlTest : public ::testing::Test
@@ -82,8 +88,16 @@ TEST_F(GuardedApplicationQmlTest, AMethodQmlCallsReportsItsExceptionAndTheEngine
         QtObject {
             property int result: 0
             property int failed: 0
+            property string failedText
             property bool done: false
-            property Timer failing: Timer { interval: 1; running: true; onTriggered: failed = thrower.failGuarded("called from QML") }
+            property Timer failing: Timer {
+                interval: 1; running: true
+                onTriggered: {
+                    failed = thrower.failGuarded("called from QML")
+                    thrower.failGuardedVoid("void method called from QML")
+                    failedText = thrower.failInCallable("callable called from QML")
+                }
+            }
             property Timer later: Timer {
                 interval: 30; running: true
                 onTriggered: { result = thrower.twice(21); done = true }
@@ -95,9 +109,12 @@ TEST_F(GuardedApplicationQmlTest, AMethodQmlCallsReportsItsExceptionAndTheEngine
     ASSERT_TRUE(root) << component.errorString().toStdString();
 
     ASSERT_TRUE(WaitUntil([&] { return root->property("done").toBool(); }));
-    EXPECT_EQ(thrower.calls, 1);
-    EXPECT_EQ(logged.messages, std::vector<QString>{u"called from QML"_s});
+    // Each call returned its fallback and the handler went on to the next line.
+    EXPECT_EQ(thrower.calls, 3);
+    EXPECT_EQ(logged.messages, (std::vector<QString>{u"called from QML"_s, u"void method called from QML"_s,
+                                                     u"callable called from QML"_s}));
     EXPECT_EQ(root->property("failed").toInt(), -1);
+    EXPECT_EQ(root->property("failedText").toString(), u"fallback"_s);
     EXPECT_EQ(root->property("result").toInt(), 42);
     // The engine evaluates as before.
     QQmlExpression expression(engine.rootContext(), root.get(), u"thrower.twice(result)"_s);

@@ -5,6 +5,7 @@
 #include "controls/paging/NavigationChrome.h"
 #include "controls/paging/animations/IPageAnimation.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -233,10 +234,11 @@ QCoro::Task<bool> CustomFrame::NavigateAsync(QString pageType, QVariant paramete
 }
 
 bool CustomFrame::Navigate(const QString& pageType, const QVariant& parameter)
-{
+try {
     RunDetached(NavigateAsync(pageType, parameter));
     return true;
 }
+QORV_QML_CATCH(false)
 
 QCoro::Task<bool> CustomFrame::GoBackAsync()
 {
@@ -257,19 +259,22 @@ QCoro::Task<bool> CustomFrame::GoBackToAsync(int index)
 }
 
 void CustomFrame::GoBack()
-{
+try {
     RunDetached(GoBackAsync());
 }
+QORV_QML_CATCH()
 
 void CustomFrame::GoForward()
-{
+try {
     RunDetached(GoForwardAsync());
 }
+QORV_QML_CATCH()
 
 void CustomFrame::GoBackTo(int index)
-{
+try {
     RunDetached(GoBackToAsync(index));
 }
+QORV_QML_CATCH()
 
 QCoro::Task<bool> CustomFrame::NavigateStepAsync(EntryPtr entry)
 {

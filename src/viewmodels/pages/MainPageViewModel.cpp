@@ -6,6 +6,7 @@
 #include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/infrastructure/IClock.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/resources/Assets.h"
 #include "localization/Strings.h"
 #include "viewmodels/items/SportViewModel.h"
@@ -140,7 +141,7 @@ void MainPageViewModel::OnRefresh()
 }
 
 void MainPageViewModel::OnSportSelected(QObject* item)
-{
+try {
     if (!item || !_sportList)
         return;
     const int index = _sportList->IndexOf(dynamic_cast<ViewModel*>(item));
@@ -149,6 +150,7 @@ void MainPageViewModel::OnSportSelected(QObject* item)
         shared = _currentSport;
     OnSportSelected(shared);
 }
+QORV_QML_CATCH()
 
 void MainPageViewModel::OnSportSelected(const SportItem& item)
 {
@@ -191,15 +193,17 @@ void MainPageViewModel::ArrangeTabContents()
 }
 
 void MainPageViewModel::OnQueryChanged(const QString& query)
-{
+try {
     Async::Detach(_suggestions.OnQueryChanged(query));
 }
+QORV_QML_CATCH()
 
 void MainPageViewModel::OnSearchByQuery(const QString& query)
-{
+try {
     if (query.trimmed().isEmpty())
         return;
     IoC::Resolve<Services::INavigationService>()->Navigate<SearchPageViewModel>(QVariant(query));
 }
+QORV_QML_CATCH()
 
 } // namespace Qorvalynx::ViewModels::Pages

@@ -1,5 +1,6 @@
 #include "SideMenuModel.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "viewmodels/menu/AccountMenuItemViewModel.h"
 #include "viewmodels/menu/MenuItemViewModel.h"
 #include "viewmodels/menu/SideMenuItems.h"
@@ -40,11 +41,12 @@ QString SideMenuModel::TemplateName(const QObject* entry)
 }
 
 QObject* SideMenuModel::ItemAt(int row) const
-{
+try {
     if (row < 0 || row >= rowCount())
         return nullptr;
     return data(index(row, 0), Qt::UserRole + 1).value<QObject*>();
 }
+QORV_QML_CATCH(nullptr)
 
 QVariant SideMenuModel::data(const QModelIndex& index, int role) const
 {
