@@ -187,6 +187,11 @@ def main(root):
     root = pathlib.Path(root)
     sources = {p: blank_comments_and_literals(p.read_text(encoding="utf-8"))
                for p in sorted(root.rglob("*")) if p.suffix in (".h", ".cpp")}
+    # Every Class::Name( in the sources, by (class, name): definitions and calls alike.
+    qualified = {}
+    for path, text in sources.items():
+        for m in re.finditer(r"(?<![\w&:])([A-Za-z_]\w*)::([A-Za-z_]\w*)\s*\(", text):
+            qualified.setdefault((m.group(1), m.group(2)), []).append((path, m))
     problems, checked = [], 0
     for path, text in sources.items():
         if path.suffix != ".h":
@@ -203,20 +208,19 @@ def main(root):
                     problems.append(decl.where() + " is not guarded")
                 continue
             definitions = 0
-            pattern = re.compile(r"(?<![\w&:])" + re.escape(decl.cls) + r"::" + re.escape(decl.name) + r"\s*\(")
-            for other, other_text in sources.items():
-                for m in pattern.finditer(other_text):
-                    close = matching(other_text, m.end() - 1, "(", ")")
-                    body, _ = after_signature(other_text, close)
-                    if not other_text.startswith(("{", "try", ":"), body):
-                        continue  # a call, not a definition
-                    if parameter_types(other_text[m.end():close - 1]) != decl.types:
-                        continue  # another overload
-                    definitions += 1
-                    if not guarded_body(other_text, body):
-                        line = other_text.count("\n", 0, m.start()) + 1
-                        problems.append(f"{decl.where()} is not guarded where defined "
-                                        f"({other.relative_to(root.parent)}:{line})")
+            for other, m in qualified.get((decl.cls, decl.name), []):
+                other_text = sources[other]
+                close = matching(other_text, m.end() - 1, "(", ")")
+                body, _ = after_signature(other_text, close)
+                if not other_text.startswith(("{", "try", ":"), body):
+                    continue  # a call, not a definition
+                if parameter_types(other_text[m.end():close - 1]) != decl.types:
+                    continue  # another overload
+                definitions += 1
+                if not guarded_body(other_text, body):
+                    line = other_text.count("\n", 0, m.start()) + 1
+                    problems.append(f"{decl.where()} is not guarded where defined "
+                                    f"({other.relative_to(root.parent)}:{line})")
             if definitions == 0:
                 problems.append(decl.where() + ": definition not found")
     for p in problems:
