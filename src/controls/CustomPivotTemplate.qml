@@ -22,6 +22,17 @@ Item {
         return true
     }
 
+    // White on a dark strip, near-black on a light or transparent one (a team's own colour may be
+    // either).
+    function inkOn(background) {
+        if (background.a < 0.5)
+            return "#1f1f1f"
+        function linear(c) { return c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4) }
+        var luminance = 0.2126 * linear(background.r) + 0.7152 * linear(background.g) + 0.0722 * linear(background.b)
+        // The brighter of the two contrasts wins.
+        return 1.05 / (luminance + 0.05) >= (luminance + 0.05) / 0.0637 ? "#ffffff" : "#1f1f1f"
+    }
+
     Rectangle {
         id: titleArea
         width: root.width
@@ -82,6 +93,29 @@ Item {
                         Accessible.selectable: true
                         Accessible.selected: tabs.currentIndex === index
                         // The pivot's index, not the pages' own: the pages keep following the pivot.
+                        // Tabs lie on the strip's colour: the chosen one bold and underlined, the
+                        // others plain, both in a colour readable on the strip.
+                        readonly property color ink: root.inkOn(strip.color)
+                        implicitHeight: 40
+                        background: Item {
+                            Rectangle {
+                                anchors.bottom: parent.bottom
+                                width: parent.width
+                                height: 3
+                                visible: tab.checked
+                                color: tab.ink
+                            }
+                        }
+                        contentItem: Text {
+                            text: tab.text
+                            font.pixelSize: 14
+                            font.bold: tab.checked
+                            color: tab.ink
+                            opacity: tab.enabled ? 1 : 0.6
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                        }
                         onClicked: if (root.control) root.control.currentIndex = index
                         // The arrow keys move to the tab beside and open it.
                         Keys.onLeftPressed: function(event) { event.accepted = root.moveTab(index, -1, event.modifiers) }

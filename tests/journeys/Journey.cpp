@@ -247,17 +247,22 @@ QQuickItem* Journey::ScrollTo(const QString& textOrName, Match match, QQuickItem
         return bring(shown);
     if (!list)
         return nullptr;
-    // Down to the end, then back up to the start.
-    for (int direction : {-1, 1}) {
-        for (int step = 0; step < 400; ++step) {
-            if (QQuickItem* found = Find(textOrName, match))
-                return bring(found);
-            const bool atEnd = list->property(direction < 0 ? "atYEnd" : "atYBeginning").toBool();
-            if (atEnd)
-                break;
-            Wheel(list, direction);
-            WaitUntil([&] { return !list->property("moving").toBool(); }, 3000);
+    // Down to the end, then back up to the start; a list still filling in its later rows (a busy
+    // machine) is gone through again.
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        for (int direction : {-1, 1}) {
+            for (int step = 0; step < 400; ++step) {
+                if (QQuickItem* found = Find(textOrName, match))
+                    return bring(found);
+                const bool atEnd = list->property(direction < 0 ? "atYEnd" : "atYBeginning").toBool();
+                if (atEnd)
+                    break;
+                Wheel(list, direction);
+                WaitUntil([&] { return !list->property("moving").toBool(); }, 3000);
+            }
         }
+        if (QQuickItem* found = WaitFor(textOrName, match, 1000))
+            return bring(found);
     }
     return nullptr;
 }

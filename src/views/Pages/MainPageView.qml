@@ -213,7 +213,7 @@ BasePageView {
             height: 56
             clip: true
             visible: width > 0
-            ToolButton {
+            BarButton {
                 id: hamburgerButton
                 objectName: "HamburgerButton"
                 Accessible.role: Accessible.Button
@@ -252,7 +252,7 @@ BasePageView {
                     anchors.bottom: parent.bottom
                     width: splitView.isCompact ? 0 : 52
                     visible: !splitView.isCompact
-                    ToolButton {
+                    BarButton {
                         id: placeholderHamburgerButton
                         objectName: "PlaceholderHamburgerButton"
                         Accessible.role: Accessible.Button
@@ -367,7 +367,7 @@ BasePageView {
                     }
                 }
 
-                ToolButton {
+                BarButton {
                     id: searchAppBarButton
                     objectName: "SearchAppBarButton"
                     Accessible.role: Accessible.Button
