@@ -450,4 +450,30 @@ TEST_F(AccessibilityJourney, TabOnlyStopsOnThePageShown)
     EXPECT_NE(WaitForNode(QAccessible::PageTab, u"Line-ups"_s), nullptr) << "the home page's rows no longer open a match";
 }
 
+// The favourites editor opened on its teams tab (from a launch) marks that tab as the chosen one,
+// for the eye (bold, underlined) and for a screen reader, and no other.
+TEST_F(AccessibilityJourney, TheFavouritesEditorOpenedOnItsTeamsTabMarksThatTab)
+{
+    StopApp();
+    StartApp(u"openTarget=favorites-editor-team"_s);
+    DismissNotices();
+    ASSERT_NE(WaitForNode(QAccessible::PageTab, u"Teams"_s), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return !Host()->Frame()->IsNavigating(); }));
+    Settle(20);
+    for (const QString& name : {u"Players"_s, u"Teams"_s, u"Leagues"_s}) {
+        const Node* tab = FindNode(QAccessible::PageTab, name);
+        ASSERT_NE(tab, nullptr) << qPrintable(name);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(tab->object);
+        ASSERT_NE(node, nullptr);
+        const bool chosen = name == u"Teams"_s;
+        EXPECT_EQ(bool(node->state().selected), chosen) << qPrintable(name);
+        // The underline: the bar at the foot of the tab, shown on the chosen tab alone.
+        auto* button = qobject_cast<QQuickItem*>(tab->object);
+        ASSERT_NE(button, nullptr);
+        auto* background = button->property("background").value<QQuickItem*>();
+        ASSERT_TRUE(background && !background->childItems().isEmpty());
+        EXPECT_EQ(background->childItems().constFirst()->isVisible(), chosen) << qPrintable(name);
+    }
+}
+
 } // namespace Qorvalynx::Journeys
