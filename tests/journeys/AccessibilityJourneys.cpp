@@ -175,6 +175,9 @@ protected:
         if (RowOf(item) != item || !IsShown(item) || item->height() < 8)
             return false;
         QQuickItem* list = item->parentItem() ? item->parentItem()->parentItem() : nullptr;
+        // A list's header and footer are blocks of their own (their controls are named one by one).
+        if (list && (list->property("headerItem").value<QQuickItem*>() == item || list->property("footerItem").value<QQuickItem*>() == item))
+            return false;
         // A row that shows no text (a spacer, a picture alone) has nothing to say.
         return list && item->height() < list->height() * 0.5 && item->width() > item->height() && !TextsIn(item).isEmpty();
     }
