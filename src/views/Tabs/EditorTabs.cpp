@@ -3,7 +3,6 @@
 #include "controls/helpers/ListViewBaseExtensions.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/helpers/Launchers.h"
-#include "localization/ResourceLoader.h"
 #include "viewmodels/tabs/PrivacyPolicyTabViewModel.h"
 #include "viewmodels/tabs/SearchTabViewModel.h"
 #include "viewmodels/tabs/TermsOfServiceTabViewModel.h"
@@ -23,11 +22,6 @@ QCoro::Task<> ScrollSearchListTo(QPointer<QQuickItem> list, QObject* item)
 }
 
 } // namespace
-
-QString EditorTabs::text(const QString& key)
-{
-    return Localization::ResourceLoader::GetForViewIndependentUse().GetString(QStringView(key));
-}
 
 bool EditorTabs::handOverSearchList(QObject* dataContext, QQuickItem* listView)
 {

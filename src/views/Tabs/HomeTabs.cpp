@@ -97,14 +97,4 @@ QString HomeTabs::UntilEightText(QObject* dataContext)
     return tab->DisableNotificationsHelper()->BlockNotificatoinsUntil8Text();
 }
 
-QString HomeTabs::TwoHoursText() const
-{
-    return Localization::Strings::DisableNotificationsDialogTwoHours();
-}
-
-QString HomeTabs::FourHoursText() const
-{
-    return Localization::Strings::DisableNotificationsDialogFourHours();
-}
-
 } // namespace Qorvalynx::Views
