@@ -1,5 +1,6 @@
 #include "Journey.h"
 
+#include "common/WaitUntil.h"
 #include "localization/Strings.h"
 
 #include <QAccessible>
@@ -369,15 +370,11 @@ QStringList Journey::VisibleTexts() const
 
 bool Journey::WaitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // What the program drops with deleteLater goes as it would in its own event loop.
+    return Tests::WaitUntil([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
+        return condition();
+    }, timeoutMs);
 }
 
 bool Journey::HoldsStill(QQuickItem* item, int timeoutMs)

@@ -2,7 +2,8 @@
 
 #include "viewmodels/menu/AccountMenuItemViewModel.h"
 #include "viewmodels/menu/MenuItemViewModel.h"
-#include "viewmodels/menu/SideMenuItems.h"
+#include "viewmodels/menu/QorvalynxNewsMenuItemViewModel.h"
+#include "viewmodels/menu/AppNewsMenuItemViewModel.h"
 
 using namespace Qt::StringLiterals;
 
