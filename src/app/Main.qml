@@ -23,7 +23,7 @@ Window {
         color: TitleBar.backgroundColor.valid ? TitleBar.backgroundColor : "#2b3142"
         // The arrow in the band's own foreground colour where it reads, else light or dark, whichever reads.
         readonly property color arrowColor: Bind.readable(TitleBar.buttonForegroundColor, color)
-        ToolButton {
+        BarButton {
             Accessible.role: Accessible.Button
             Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleBack : ""
             anchors.verticalCenter: parent.verticalCenter

@@ -223,7 +223,7 @@ BasePageView {
                     anchors.bottom: parent.bottom
                     width: splitView.isCompact ? 0 : 52
                     visible: !splitView.isCompact
-                    ToolButton {
+                    BarButton {
                         id: placeholderHamburgerButton
                         objectName: "PlaceholderHamburgerButton"
                         Accessible.role: Accessible.Button
@@ -338,7 +338,7 @@ BasePageView {
                     }
                 }
 
-                ToolButton {
+                BarButton {
                     id: searchAppBarButton
                     objectName: "SearchAppBarButton"
                     Accessible.role: Accessible.Button
@@ -397,7 +397,7 @@ BasePageView {
             color: "#1f2a22"
             Behavior on width { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
-            ToolButton {
+            BarButton {
                 id: hamburgerButton
                 objectName: "HamburgerButton"
                 Accessible.role: Accessible.Button
