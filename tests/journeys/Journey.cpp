@@ -370,9 +370,13 @@ QStringList Journey::VisibleTexts() const
 
 bool Journey::WaitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    // What the program drops with deleteLater goes as it would in its own event loop.
+    // What the program drops with deleteLater goes, after each turn of events, as it would in its
+    // own event loop.
+    bool first = true;
     return Tests::WaitUntil([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!first)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        first = false;
         return condition();
     }, timeoutMs);
 }
