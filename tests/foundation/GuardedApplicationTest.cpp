@@ -5,11 +5,11 @@
 
 #include "GuardedApplicationProbe.h"
 #include "LoggedExceptions.h"
+#include "common/WaitUntil.h"
 
 #include "foundation/infrastructure/GuardedApplication.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -24,6 +24,7 @@ using namespace Qt::StringLiterals;
 using Qorvalynx::Infrastructure::GuardedApplication;
 using Qorvalynx::Tests::LoggedExceptions;
 using Thrower = Qorvalynx::Tests::GuardedApplicationProbe;
+using Qorvalynx::Tests::WaitUntil;
 
 int Thrower::failGuarded(const QString& message)
 try {
@@ -36,16 +37,6 @@ namespace {
 class GuardedApplicationQmlTest : public ::testing::Test
 {
 protected:
-    // Runs the event loop until the condition holds or five seconds have passed.
-    static bool WaitUntil(const std::function<bool()>& condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition() && timer.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return condition();
-    }
-
     LoggedExceptions logged;
 };
 

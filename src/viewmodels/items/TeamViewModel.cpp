@@ -1,4 +1,5 @@
 #include "viewmodels/items/TeamViewModel.h"
+#include "viewmodels/items/ManagerViewModel.h"
 
 #include "api/client/IDataService.h"
 #include "foundation/async/TaskExtensions.h"

@@ -11,7 +11,10 @@
 #include "localization/Strings.h"
 #include "viewmodels/items/SportViewModel.h"
 #include "viewmodels/menu/AccountMenuItemViewModel.h"
-#include "viewmodels/menu/SideMenuItems.h"
+#include "viewmodels/menu/QorvalynxNewsMenuItemViewModel.h"
+#include "viewmodels/menu/RateAndReviewMenuItemViewModel.h"
+#include "viewmodels/menu/FeedbackMenuItemViewModel.h"
+#include "viewmodels/menu/AppNewsMenuItemViewModel.h"
 #include "viewmodels/pages/SearchPageViewModel.h"
 #include "viewmodels/pages/SettingsPageViewModel.h"
 #include "viewmodels/tabs/FavoritesTabViewModel.h"
@@ -19,6 +22,7 @@
 #include "viewmodels/tabs/FormulaSeasonTabViewModel.h"
 #include "viewmodels/tabs/GamesTabViewModel.h"
 #include "viewmodels/tabs/LeaguesTabViewModel.h"
+#include "viewmodels/menu/NavigationMenuItemViewModel.h"
 
 #include <QPointer>
 

@@ -3,7 +3,8 @@
 #include "foundation/infrastructure/QmlCallGuard.h"
 #include "viewmodels/menu/AccountMenuItemViewModel.h"
 #include "viewmodels/menu/MenuItemViewModel.h"
-#include "viewmodels/menu/SideMenuItems.h"
+#include "viewmodels/menu/QorvalynxNewsMenuItemViewModel.h"
+#include "viewmodels/menu/AppNewsMenuItemViewModel.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,6 @@
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/helpers/Launchers.h"
 #include "foundation/infrastructure/QmlCallGuard.h"
-#include "localization/ResourceLoader.h"
 #include "viewmodels/tabs/PrivacyPolicyTabViewModel.h"
 #include "viewmodels/tabs/SearchTabViewModel.h"
 #include "viewmodels/tabs/TermsOfServiceTabViewModel.h"
@@ -24,12 +23,6 @@ QCoro::Task<> ScrollSearchListTo(QPointer<QQuickItem> list, QObject* item)
 }
 
 } // namespace
-
-QString EditorTabs::text(const QString& key)
-try {
-    return Localization::ResourceLoader::GetForViewIndependentUse().GetString(QStringView(key));
-}
-QORV_QML_CATCH({})
 
 bool EditorTabs::handOverSearchList(QObject* dataContext, QQuickItem* listView)
 try {

@@ -106,14 +106,4 @@ try {
 }
 QORV_QML_CATCH({})
 
-QString HomeTabs::TwoHoursText() const
-{
-    return Localization::Strings::DisableNotificationsDialogTwoHours();
-}
-
-QString HomeTabs::FourHoursText() const
-{
-    return Localization::Strings::DisableNotificationsDialogFourHours();
-}
-
 } // namespace Qorvalynx::Views
