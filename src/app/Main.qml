@@ -31,6 +31,8 @@ Window {
             font.pixelSize: 20
             palette.buttonText: chrome.arrowColor
             onClicked: NavigationChrome.RequestBack()
+            // Gone with the last page to go back to: the keyboard goes on from the page shown.
+            onVisibleChanged: if (!visible && activeFocus) frame.forceActiveFocus()
         }
     }
 

@@ -91,7 +91,11 @@ Item {
                         Accessible.role: Accessible.PageTab
                         Accessible.name: text
                         Accessible.selectable: true
-                        Accessible.selected: tabs.currentIndex === index
+                        // The tab chosen is the pivot's: the pages follow it, and so do the mark
+                        // and what a screen reader hears (the strip's own index and check may lag
+                        // behind a pivot that opens on a later tab).
+                        readonly property bool chosen: root.control ? root.control.currentIndex === index : false
+                        Accessible.selected: chosen
                         // The pivot's index, not the pages' own: the pages keep following the pivot.
                         // Tabs lie on the strip's colour: the chosen one bold and underlined, the
                         // others plain, both in a colour readable on the strip.
@@ -102,14 +106,14 @@ Item {
                                 anchors.bottom: parent.bottom
                                 width: parent.width
                                 height: 3
-                                visible: tab.checked
+                                visible: tab.chosen
                                 color: tab.ink
                             }
                         }
                         contentItem: Text {
                             text: tab.text
                             font.pixelSize: 14
-                            font.bold: tab.checked
+                            font.bold: tab.chosen
                             color: tab.ink
                             opacity: tab.enabled ? 1 : 0.6
                             horizontalAlignment: Text.AlignHCenter

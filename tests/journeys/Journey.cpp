@@ -1,5 +1,6 @@
 #include "Journey.h"
 
+#include "common/WaitUntil.h"
 #include "controls/CustomContentDialog.h"
 #include "localization/Strings.h"
 
@@ -442,15 +443,15 @@ QStringList Journey::VisibleTexts() const
 
 bool Journey::WaitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
+    // What the program drops with deleteLater goes, after each turn of events, as it would in its
+    // own event loop.
+    bool first = true;
+    return Tests::WaitUntil([&] {
+        if (!first)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        first = false;
+        return condition();
+    }, timeoutMs);
 }
 
 bool Journey::HoldsStill(QQuickItem* item, int timeoutMs)

@@ -10,7 +10,7 @@
 #include "services/navigation/INavigationService.h"
 #include "services/notifications/DisableNotificationsHelper.h"
 #include "services/registration/IRegistrationService.h"
-#include "viewmodels/items/InfoItemViewModel.h"
+#include "viewmodels/items/EmptyItemViewModel.h"
 #include "viewmodels/items/EventViewModel.h"
 #include "viewmodels/items/ViewModelHelper.h"
 #include "viewmodels/other/favorites/FavoritesDateInfoHeaderViewModel.h"

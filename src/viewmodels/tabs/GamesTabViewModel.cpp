@@ -13,6 +13,8 @@
 #include "localization/Strings.h"
 #include "services/messages/ITransientMessagePresenter.h"
 #include "viewmodels/items/CategoryViewModel.h"
+#include "viewmodels/items/PinnedLeaguesCategoryViewModel.h"
+#include "viewmodels/items/PinnedLeaguesEmptyStateItemViewModel.h"
 #include "viewmodels/items/EventViewModel.h"
 #include "viewmodels/items/TournamentViewModel.h"
 #include "viewmodels/items/ViewModelHelper.h"

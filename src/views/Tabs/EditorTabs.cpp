@@ -3,7 +3,7 @@
 #include "controls/helpers/ListViewBaseExtensions.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/helpers/Launchers.h"
-#include "localization/ResourceLoader.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "viewmodels/tabs/PrivacyPolicyTabViewModel.h"
 #include "viewmodels/tabs/SearchTabViewModel.h"
 #include "viewmodels/tabs/TermsOfServiceTabViewModel.h"
@@ -24,13 +24,8 @@ QCoro::Task<> ScrollSearchListTo(QPointer<QQuickItem> list, QObject* item)
 
 } // namespace
 
-QString EditorTabs::text(const QString& key)
-{
-    return Localization::ResourceLoader::GetForViewIndependentUse().GetString(QStringView(key));
-}
-
 bool EditorTabs::handOverSearchList(QObject* dataContext, QQuickItem* listView)
-{
+try {
     auto* viewModel = qobject_cast<ViewModels::Tabs::SearchTabViewModel*>(dataContext);
     if (!viewModel)
         return false;
@@ -39,6 +34,7 @@ bool EditorTabs::handOverSearchList(QObject* dataContext, QQuickItem* listView)
     viewModel->ScrollToItem = [list](QObject* item) { return ScrollSearchListTo(list, item); };
     return true;
 }
+QORV_QML_CATCH(false)
 
 QUrl EditorTabs::SourceAddress(const QObject* dataContext)
 {
@@ -53,7 +49,7 @@ QUrl EditorTabs::SourceAddress(const QObject* dataContext)
 }
 
 bool EditorTabs::webViewNavigationStarting(QObject* dataContext, const QUrl& requested)
-{
+try {
     const QUrl own = SourceAddress(dataContext);
     const QString ownText = own.isEmpty() ? QString() : own.toString();
     const QString requestedText = requested.isEmpty() ? QString() : requested.toString();
@@ -64,10 +60,12 @@ bool EditorTabs::webViewNavigationStarting(QObject* dataContext, const QUrl& req
     Async::Detach(Helpers::Launchers::LaunchUriAsync(requested));
     return true;
 }
+QORV_QML_CATCH(false)
 
 bool EditorTabs::webViewFrameNavigationStarting(QObject*, const QUrl&)
-{
+try {
     return false;
 }
+QORV_QML_CATCH(false)
 
 } // namespace Qorvalynx::Views

@@ -10,7 +10,6 @@ namespace Qorvalynx::Views {
 
 // What the code of the search, web-content, terms, privacy, settings, about, sign-in and editor
 // tab views does beyond their markup:
-// - texts of the fixed labels, by their resource keys;
 // - the search tab hands its result list to its view model once it is loaded, so that the view
 //   model can scroll the list to a header;
 // - the web-content tabs stay on the one address their view model gives and open every other
@@ -23,9 +22,6 @@ class EditorTabs : public QObject
     QML_SINGLETON
 public:
     using QObject::QObject;
-
-    // The text of a resource key in the current language (the empty text for an unknown key).
-    Q_INVOKABLE static QString text(const QString& key);
 
     // Gives a search tab view model the view's list (the inner list view) and lets it scroll that
     // list to an item. Any other data context is left alone. Whether the hand-over happened.

@@ -3,6 +3,7 @@
 #include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/infrastructure/IClock.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "localization/Strings.h"
 #include "services/notifications/DisableNotificationsHelper.h"
 #include "viewmodels/tabs/FavoritesTabViewModel.h"
@@ -18,34 +19,37 @@ using ViewModels::Tabs::GamesTabViewModel;
 using ViewModels::Tabs::LeaguesTabViewModel;
 
 bool HomeTabs::HandOverGamesList(QObject* dataContext, QObject* list)
-{
+try {
     auto* tab = qobject_cast<GamesTabViewModel*>(dataContext);
     if (!tab)
         return false;
     tab->SetGroupListView(list);
     return true;
 }
+QORV_QML_CATCH(false)
 
 bool HomeTabs::HandOverFavoritesList(QObject* dataContext, QObject* list)
-{
+try {
     auto* tab = qobject_cast<FavoritesTabViewModel*>(dataContext);
     if (!tab)
         return false;
     tab->SetListView(list);
     return true;
 }
+QORV_QML_CATCH(false)
 
 bool HomeTabs::HandOverLeaguesList(QObject* dataContext, QObject* list)
-{
+try {
     auto* tab = qobject_cast<LeaguesTabViewModel*>(dataContext);
     if (!tab)
         return false;
     tab->SetGroupListView(list);
     return true;
 }
+QORV_QML_CATCH(false)
 
 bool HomeTabs::ChooseGamesDay(QObject* dataContext, int year, int month, int day)
-{
+try {
     auto* tab = qobject_cast<GamesTabViewModel*>(dataContext);
     const QDate date(year, month, day);
     if (!tab || !date.isValid())
@@ -56,9 +60,10 @@ bool HomeTabs::ChooseGamesDay(QObject* dataContext, int year, int month, int day
     tab->CurrentDateViewModel()->SetDate(chosen);
     return true;
 }
+QORV_QML_CATCH(false)
 
 QVariantMap HomeTabs::GamesDay(QObject* dataContext)
-{
+try {
     auto* tab = qobject_cast<GamesTabViewModel*>(dataContext);
     const QDate date = tab ? tab->CurrentDate().date() : QDate();
     if (!date.isValid())
@@ -66,9 +71,10 @@ QVariantMap HomeTabs::GamesDay(QObject* dataContext)
     return {{QStringLiteral("valid"), true}, {QStringLiteral("year"), date.year()}, {QStringLiteral("month"), date.month()},
             {QStringLiteral("day"), date.day()}};
 }
+QORV_QML_CATCH({})
 
 QString HomeTabs::DayText(QObject* dataContext)
-{
+try {
     auto* tab = qobject_cast<GamesTabViewModel*>(dataContext);
     if (!tab || !tab->CurrentDate().isValid())
         return {};
@@ -83,28 +89,21 @@ QString HomeTabs::DayText(QObject* dataContext)
         return Localization::Strings::MainPageViewYesterday();
     return Helpers::DateTimeUtilities::FromDateTimeToDateString(current, QStringLiteral("ddd d MMM"));
 }
+QORV_QML_CATCH({})
 
 bool HomeTabs::IsFavoritesTab(QObject* dataContext)
-{
+try {
     return qobject_cast<FavoritesTabViewModel*>(dataContext) != nullptr;
 }
+QORV_QML_CATCH(false)
 
 QString HomeTabs::UntilEightText(QObject* dataContext)
-{
+try {
     auto* tab = qobject_cast<FavoritesTabViewModel*>(dataContext);
     if (!tab || !tab->DisableNotificationsHelper())
         return {};
     return tab->DisableNotificationsHelper()->BlockNotificatoinsUntil8Text();
 }
-
-QString HomeTabs::TwoHoursText() const
-{
-    return Localization::Strings::DisableNotificationsDialogTwoHours();
-}
-
-QString HomeTabs::FourHoursText() const
-{
-    return Localization::Strings::DisableNotificationsDialogFourHours();
-}
+QORV_QML_CATCH({})
 
 } // namespace Qorvalynx::Views

@@ -9,15 +9,13 @@ namespace Qorvalynx::Views {
 
 // The code of the home page's three list tabs (games, favourites, leagues) that needs their view
 // models' C++ types: handing a tab's list control to its view model, turning a calendar choice into
-// the games tab's new day, and the muting choices' texts (their other texts come from ViewStrings). Each call checks the data context's
+// the games tab's new day, and the "until eight" muting choice's text. Each call checks the data context's
 // type and does nothing (answering false) for another one.
 class HomeTabs : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString twoHoursText READ TwoHoursText CONSTANT)
-    Q_PROPERTY(QString fourHoursText READ FourHoursText CONSTANT)
 public:
     explicit HomeTabs(QObject* parent = nullptr) : QObject(parent) {}
 
@@ -39,11 +37,9 @@ public:
 
     Q_INVOKABLE static bool IsFavoritesTab(QObject* dataContext);
 
-    // The muting choices' texts of the notifications flyout: "until eight" comes from the helper
-    // of the favourites tab (empty for another data context).
+    // The "until eight" muting choice of the notifications flyout, from the helper of the
+    // favourites tab (empty for another data context).
     Q_INVOKABLE static QString UntilEightText(QObject* dataContext);
-    QString TwoHoursText() const;
-    QString FourHoursText() const;
 };
 
 } // namespace Qorvalynx::Views
