@@ -54,7 +54,7 @@ const QList<ViewModels::Brush>& PaletteBrushes()
         MakePaletteBrush(u"QorvalynxGray3Brush"_s, "#757575"),
         MakePaletteBrush(u"QorvalynxGoldBrush"_s, "#FFC107"),
         MakePaletteBrush(u"QorvalynxGold20PercentBrush"_s, "#33FFC107"),
-        MakePaletteBrush(u"QorvalynxOrangeBrush"_s, "#B35500"),
+        MakePaletteBrush(u"QorvalynxOrangeBrush"_s, "#A34E00"),
         MakePaletteBrush(u"QorvalynxRed1Brush"_s, "#D32F2F"),
         MakePaletteBrush(u"QorvalynxRed2Brush"_s, "#C62828"),
         MakePaletteBrush(u"QorvalynxD1Brush"_s, "#37474F"),
