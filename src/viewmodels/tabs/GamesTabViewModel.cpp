@@ -94,15 +94,15 @@ QSet<int> GamesTabViewModel::PinnedTournamentIds() const
 
 void GamesTabViewModel::SetLiveItems(std::shared_ptr<ViewModelCollection> items)
 {
-    SetProperty(_liveItems, items, QStringLiteral("LiveItems"));
+    SetProperty(_liveItems, items, &GamesTabViewModel::LiveItemsChanged);
 }
 
-void GamesTabViewModel::SetShowLiveGames(bool value) { SetProperty(_showLiveGames, value, QStringLiteral("ShowLiveGames")); }
-void GamesTabViewModel::SetShowLiveEmptyState(bool value) { SetProperty(_showLiveEmptyState, value, QStringLiteral("ShowLiveEmptyState")); }
-void GamesTabViewModel::SetShowErrorState(bool value) { SetProperty(_showErrorState, value, QStringLiteral("ShowErrorState")); }
-void GamesTabViewModel::SetShowLiveErrorState(bool value) { SetProperty(_showLiveErrorState, value, QStringLiteral("ShowLiveErrorState")); }
-void GamesTabViewModel::SetLiveGamesCount(const QString& value) { SetProperty(_liveGamesCount, value, QStringLiteral("LiveGamesCount")); }
-void GamesTabViewModel::SetCurrentDate(const QDateTime& value) { SetProperty(_currentDate, value, QStringLiteral("CurrentDate")); }
+void GamesTabViewModel::SetShowLiveGames(bool value) { SetProperty(_showLiveGames, value, &GamesTabViewModel::ShowLiveGamesChanged); }
+void GamesTabViewModel::SetShowLiveEmptyState(bool value) { SetProperty(_showLiveEmptyState, value, &GamesTabViewModel::ShowLiveEmptyStateChanged); }
+void GamesTabViewModel::SetShowErrorState(bool value) { SetProperty(_showErrorState, value, &GamesTabViewModel::ShowErrorStateChanged); }
+void GamesTabViewModel::SetShowLiveErrorState(bool value) { SetProperty(_showLiveErrorState, value, &GamesTabViewModel::ShowLiveErrorStateChanged); }
+void GamesTabViewModel::SetLiveGamesCount(const QString& value) { SetProperty(_liveGamesCount, value, &GamesTabViewModel::LiveGamesCountChanged); }
+void GamesTabViewModel::SetCurrentDate(const QDateTime& value) { SetProperty(_currentDate, value, &GamesTabViewModel::CurrentDateChanged); }
 
 void GamesTabViewModel::OnActivate()
 {

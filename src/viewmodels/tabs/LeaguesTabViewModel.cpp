@@ -66,7 +66,7 @@ QString LeaguesTabViewModel::Header() const
 
 void LeaguesTabViewModel::SetNearestSection(std::shared_ptr<ViewModel> section)
 {
-    SetProperty(_nearestSection, section, u"NearestSection"_s);
+    SetProperty(_nearestSection, section, &LeaguesTabViewModel::NearestSectionChanged);
 }
 
 void LeaguesTabViewModel::OnActivate()

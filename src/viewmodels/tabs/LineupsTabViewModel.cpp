@@ -183,7 +183,7 @@ QCoro::Task<> LineupsTabViewModel::LoadGenericLineupsAsync()
         context->WithPropertyOfType<EventPtr>(event);
         auto pitch = _viewModelFactory->CreateViewModel<InteractiveLineupsViewModel>(context);
         if (!_interactiveLineups)
-            SetProperty(_interactiveLineups, pitch, QStringLiteral("InteractiveLineups"));
+            SetProperty(_interactiveLineups, pitch, &LineupsTabViewModel::InteractiveLineupsChanged);
         else
             _interactiveLineups->Update(pitch.get());
     }
@@ -196,7 +196,7 @@ QCoro::Task<> LineupsTabViewModel::LoadGenericLineupsAsync()
         const auto& tournament = event->Tournament;
         const QString name = tournament ? (tournament->UniqueName.isNull() ? tournament->Name : tournament->UniqueName) : QString();
         SetProperty(_playerRatingsInfoMessage, Localization::Strings::PlayerRatingsInfoMessage().arg(name),
-            QStringLiteral("PlayerRatingsInfoMessage"));
+            &LineupsTabViewModel::PlayerRatingsInfoMessageChanged);
     }
 }
 

@@ -73,7 +73,7 @@ void MatchesTabViewModel::Handle(const EventPtr& message)
 {
     if (auto header = Items::EventDetailsSimpleHeaderViewModel::TakeEvent(*_viewModelFactory, message,
             ApplicationContext::Matches, _event, _eventHeader))
-        SetProperty(_eventHeader, header, QStringLiteral("EventHeader"));
+        SetProperty(_eventHeader, header, &MatchesTabViewModel::EventHeaderChanged);
 }
 
 void MatchesTabViewModel::Handle(const FavoritesChangedMessage& message)
