@@ -46,22 +46,6 @@ GamesTabViewModel::GamesTabViewModel(QObject* parent)
     _eventAggregator->Subscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
 
-void GamesTabViewModel::SetGroupListView(QObject* list)
-{
-    if (_groupListView == list)
-        return;
-    _groupListView = list;
-    if (!list) {
-        AnimateGroupWithTop = nullptr;
-    } else {
-        AnimateGroupWithTop = [view = QPointer<QObject>(list)](QObject* group) {
-            if (view && group)
-                QMetaObject::invokeMethod(view, "animateGroupWithTop", Q_ARG(QVariant, QVariant::fromValue<QObject*>(group)));
-        };
-    }
-    emit GroupListViewChanged();
-}
-
 GamesTabViewModel::~GamesTabViewModel()
 {
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
@@ -70,6 +54,42 @@ GamesTabViewModel::~GamesTabViewModel()
 QString GamesTabViewModel::Header() const
 {
     return _showLiveGames ? Localization::Strings::MainPageViewLive() : Localization::Strings::MainPageViewAllGames();
+}
+
+QString GamesTabViewModel::DayText() const
+{
+    if (!_currentDate.isValid())
+        return {};
+    const QDate day = _currentDate.date();
+    const QDate today = IoC::Resolve<Infrastructure::IClock>()->Now().toTimeZone(_currentDate.timeZone()).date();
+    if (day == today)
+        return Localization::Strings::MainPageViewToday();
+    if (day == today.addDays(1))
+        return Localization::Strings::MainPageViewTomorrow();
+    if (day == today.addDays(-1))
+        return Localization::Strings::MainPageViewYesterday();
+    return Helpers::DateTimeUtilities::FromDateTimeToDateString(_currentDate, QStringLiteral("ddd d MMM"));
+}
+
+bool GamesTabViewModel::ChooseDay(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return false;
+    // The day model compares instants: the chosen day is taken in the zone the tab's day is in.
+    const QDateTime current = _currentDateViewModel->Date();
+    const QDateTime chosen = current.isValid() ? QDateTime(date, QTime(0, 0), current.timeZone()) : QDateTime(date, QTime(0, 0));
+    _currentDateViewModel->SetDate(chosen);
+    return true;
+}
+
+QVariantMap GamesTabViewModel::CurrentDay() const
+{
+    const QDate date = _currentDate.date();
+    if (!date.isValid())
+        return {{QStringLiteral("valid"), false}};
+    return {{QStringLiteral("valid"), true}, {QStringLiteral("year"), date.year()}, {QStringLiteral("month"), date.month()},
+            {QStringLiteral("day"), date.day()}};
 }
 
 QDateTime GamesTabViewModel::Today() const
@@ -503,8 +523,8 @@ QCoro::Task<> GamesTabViewModel::OpenCategory(std::shared_ptr<Items::CategoryVie
         category->GroupItems()->Add(row);
     category->SetIsExpanded(true);
     category->SetIsLoading(false);
-    if (self && AnimateGroupWithTop)
-        AnimateGroupWithTop(category.get());
+    if (self && category)
+        emit GroupOpened(category.get());
 }
 
 void GamesTabViewModel::CurrentDateViewModelOnDateChanged(const QDateTime& date)

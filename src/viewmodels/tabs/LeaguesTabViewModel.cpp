@@ -38,22 +38,6 @@ LeaguesTabViewModel::LeaguesTabViewModel(QObject* parent)
     _eventAggregator->Subscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
 
-void LeaguesTabViewModel::SetGroupListView(QObject* list)
-{
-    if (_groupListView == list)
-        return;
-    _groupListView = list;
-    if (!list) {
-        AnimateGroupWithTop = nullptr;
-    } else {
-        AnimateGroupWithTop = [view = QPointer<QObject>(list)](QObject* group) {
-            if (view && group)
-                QMetaObject::invokeMethod(view, "animateGroupWithTop", Q_ARG(QVariant, QVariant::fromValue<QObject*>(group)));
-        };
-    }
-    emit GroupListViewChanged();
-}
-
 LeaguesTabViewModel::~LeaguesTabViewModel()
 {
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
@@ -158,8 +142,8 @@ QCoro::Task<> LeaguesTabViewModel::OpenCategory(std::shared_ptr<Items::CategoryV
     const auto sport = _sportService->CurrentSport();
     if (sport && sport->Slug == Sport::Tennis()->Slug)
         FindNearestSection(rows);
-    else if (AnimateGroupWithTop)
-        AnimateGroupWithTop(category.get());
+    else
+        emit GroupOpened(category.get());
     category->SetIsExpanded(true);
     category->SetIsLoading(false);
 }

@@ -64,14 +64,6 @@ void LineupsTabViewModel::Handle(const EventPtr& message)
         _event = message;
 }
 
-void LineupsTabViewModel::SetListView(QObject* view)
-{
-    if (_listView == view)
-        return;
-    _listView = view;
-    NotifyOfPropertyChange(QStringLiteral("ListView"));
-}
-
 void LineupsTabViewModel::OnActivate()
 {
     ItemsTabViewModel::OnActivate();
@@ -100,24 +92,29 @@ void LineupsTabViewModel::OnClose()
 {
     ItemsTabViewModel::OnClose();
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
-    SetListView(nullptr);
 }
 
 void LineupsTabViewModel::OnShare()
 {
-    // The picture is of the list's header (the pitch); the view hands over its list control, whose
-    // inner list holds the header.
-    QObject* list = _listView.data();
-    if (auto* inner = list ? list->property("listView").value<QObject*>() : nullptr)
-        list = inner;
-    auto* element = list ? list->property("headerItem").value<QObject*>() : nullptr;
-    if (_interactiveLineups && element && _event) {
-        auto share = _shareService->ShareStatus(EventTabSharing::SiteName(*_dataService),
-            _event->ToString() + QStringLiteral(" lineups on ") + EventTabSharing::SiteName(*_dataService), element);
-        Async::Detach(std::move(share));
-        return;
+    // The picture is of the pitch, which the view shows: it answers at once through
+    // ShareLineupsPicture.
+    if (_interactiveLineups && _event) {
+        _pictureShared = false;
+        emit LineupsPictureRequested();
+        if (_pictureShared)
+            return;
     }
     EventTabSharing::ShareEventStatus(*_dataService, _event);
+}
+
+void LineupsTabViewModel::ShareLineupsPicture(QObject* element)
+{
+    if (!_interactiveLineups || !element || !_event)
+        return;
+    _pictureShared = true;
+    auto share = _shareService->ShareStatus(EventTabSharing::SiteName(*_dataService),
+        _event->ToString() + QStringLiteral(" lineups on ") + EventTabSharing::SiteName(*_dataService), element);
+    Async::Detach(std::move(share));
 }
 
 QCoro::Task<> LineupsTabViewModel::LoadLineups()

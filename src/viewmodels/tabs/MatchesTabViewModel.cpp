@@ -51,14 +51,6 @@ QString MatchesTabViewModel::Header() const
     return Localization::Strings::DetailsPageViewMatches();
 }
 
-void MatchesTabViewModel::SetGroupListView(QObject* view)
-{
-    if (_groupListView == view)
-        return;
-    _groupListView = view;
-    NotifyOfPropertyChange(QStringLiteral("GroupListView"));
-}
-
 void MatchesTabViewModel::CreateLastMatchesFilterSelectors()
 {
     auto home = std::make_shared<ViewModelContext>();
@@ -118,7 +110,6 @@ void MatchesTabViewModel::OnClose()
 {
     ItemsTabViewModel::OnClose();
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
-    SetGroupListView(nullptr);
 }
 
 void MatchesTabViewModel::OnShare()
@@ -437,9 +428,7 @@ QCoro::Task<> MatchesTabViewModel::OnItemSelectedAsync(QObject* item)
     }
     header->SetIsExpanded(true);
     header->SetIsLoading(false);
-    if (_groupListView)
-        QMetaObject::invokeMethod(_groupListView.data(), "animateGroupWithTop",
-            Q_ARG(QVariant, QVariant::fromValue<QObject*>(header.data())));
+    emit GroupOpened(header.data());
 }
 
 } // namespace Qorvalynx::ViewModels::Tabs

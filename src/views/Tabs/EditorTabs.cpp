@@ -5,7 +5,6 @@
 #include "foundation/helpers/Launchers.h"
 #include "localization/ResourceLoader.h"
 #include "viewmodels/tabs/PrivacyPolicyTabViewModel.h"
-#include "viewmodels/tabs/SearchTabViewModel.h"
 #include "viewmodels/tabs/TermsOfServiceTabViewModel.h"
 #include "viewmodels/tabs/WebContentTabViewModel.h"
 
@@ -29,15 +28,9 @@ QString EditorTabs::text(const QString& key)
     return Localization::ResourceLoader::GetForViewIndependentUse().GetString(QStringView(key));
 }
 
-bool EditorTabs::handOverSearchList(QObject* dataContext, QQuickItem* listView)
+void EditorTabs::scrollToItem(QQuickItem* listView, QObject* item)
 {
-    auto* viewModel = qobject_cast<ViewModels::Tabs::SearchTabViewModel*>(dataContext);
-    if (!viewModel)
-        return false;
-    viewModel->SetListView(listView);
-    QPointer<QQuickItem> list(listView);
-    viewModel->ScrollToItem = [list](QObject* item) { return ScrollSearchListTo(list, item); };
-    return true;
+    Async::Detach(ScrollSearchListTo(QPointer<QQuickItem>(listView), item));
 }
 
 QUrl EditorTabs::SourceAddress(const QObject* dataContext)
