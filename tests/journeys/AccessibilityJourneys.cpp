@@ -94,6 +94,15 @@ protected:
     // shown list row is in the tree with a role and a name.
     void ExpectEveryControlAndRowNamed(const char* where)
     {
+        // A page that has just arrived may still be filling in its rows' names: the tree is read
+        // again until it is whole or a while has passed.
+        QStringList missing;
+        WaitUntil([&] { missing = UnnamedControlsAndRows(); return missing.isEmpty(); }, 5000);
+        EXPECT_TRUE(missing.isEmpty()) << where << ":\n" << qPrintable(missing.join(u'\n'));
+    }
+
+    QStringList UnnamedControlsAndRows() const
+    {
         QStringList missing;
         const auto check = [&](QQuickItem* item, const QString& what) {
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item);
@@ -116,7 +125,7 @@ protected:
                 walk(child);
         };
         walk(Window()->contentItem());
-        EXPECT_TRUE(missing.isEmpty()) << where << ":\n" << qPrintable(missing.join(u'\n'));
+        return missing;
     }
 
     // The item the visible focus mark lies around (the focused control, or a list's current row),
