@@ -5,6 +5,8 @@
 #include "viewmodels/dialogs/PlayerFollowedDialogViewModel.h"
 #include "viewmodels/dialogs/PlayerStatisticsGroupDetailsDialogViewModel.h"
 #include "viewmodels/dialogs/TeamFollowedDialogViewModel.h"
+// The dialog's header reads its category through a guarded pointer: the category's class in full first.
+#include "viewmodels/items/topstats/TopPlayerCategoryViewModel.h"
 #include "viewmodels/dialogs/TopPlayerCategoryDialogViewModel.h"
 #include "viewmodels/dialogs/TournamentFollowedDialogViewModel.h"
 #include "viewmodels/items/event/LiveFormInfoDialogViewModel.h"
@@ -59,15 +61,13 @@
 #include "viewmodels/tabs/StatisticsTabViewModel.h"
 #include "viewmodels/tabs/TeamDetailsTabViewModel.h"
 #include "viewmodels/tabs/TeamMatchesTabViewModel.h"
-#include "foundation/mvvm/Visibility.h"
 
 #include <QtQml/qqmlregistration.h>
 
 // The view models the views bind, as QML types of this module, so that a view declares its data
 // context typed (`readonly property GamesTabViewModel vm: dataContext`) and QML checks the names it
 // reads. They are registered here, from outside, so that the view models stay free of QML: only the
-// factory makes them, QML never does. `Visibility` is the view models' enumeration of that name
-// (`Visibility.Visible`).
+// factory makes them, QML never does.
 namespace Qorvalynx::Views::ViewModelTypes {
 
 struct AboutTabViewModelType
@@ -589,11 +589,5 @@ struct WebContentPageViewModelType
     QML_NAMED_ELEMENT(WebContentPageViewModel)
     QML_UNCREATABLE("made by the view-model factory")
 };
-
-namespace VisibilityType {
-Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(Qorvalynx::ViewModels)
-QML_NAMED_ELEMENT(Visibility)
-} // namespace VisibilityType
 
 } // namespace Qorvalynx::Views::ViewModelTypes

@@ -250,7 +250,7 @@ QCoro::Task<> FavoritesTabViewModel::LoadPreviousDays()
     Rows rows = co_await build;
     if (!self || rows.empty())
         co_return;
-    emit ListFreezeChanged(true);
+    emit listFreezeChanged(true);
     auto items = Items();
     auto first = items->UpdateAction([items, last = rows.back()] { items->Insert(0, last); });
     co_await first;
@@ -258,7 +258,7 @@ QCoro::Task<> FavoritesTabViewModel::LoadPreviousDays()
     co_await pause;
     if (!self)
         co_return;
-    emit ScrollByRequested(2);
+    emit scrollByRequested(2);
     auto rest = items->UpdateAction([items, rows] {
         // From the latest to the earliest, each at the top: they end in order above the separator.
         for (auto it = rows.rbegin() + 1; it != rows.rend(); ++it)
@@ -266,7 +266,7 @@ QCoro::Task<> FavoritesTabViewModel::LoadPreviousDays()
     });
     co_await rest;
     if (self)
-        emit ListFreezeChanged(false);
+        emit listFreezeChanged(false);
 }
 
 void FavoritesTabViewModel::UpdateRemoveFinishedCommand()

@@ -39,7 +39,6 @@ class FavoritesTabViewModel : public ItemsTabViewModel,
     Q_PROPERTY(QObject* UnmuteNotificationsCommand READ UnmuteNotificationsCommand CONSTANT)
     Q_PROPERTY(QObject* NavigateToNotificationSettingsCommand READ NavigateToNotificationSettingsCommand CONSTANT)
     Q_PROPERTY(QObject* NavigateToFavoritesEditorCommand READ NavigateToFavoritesEditorCommand CONSTANT)
-    Q_PROPERTY(QObject* ListView READ ListView WRITE SetListView NOTIFY ListViewChanged)
 
 public:
     using Rows = ViewModelCollection::Items;
@@ -74,8 +73,8 @@ signals:
     void NotificationsButtonStateChanged();
     // While the previous days are inserted above the list's rows, the view keeps its list still
     // (frozen) and moves it by the pixels asked, so that the rows on screen stay where they were.
-    void ListFreezeChanged(bool frozen);
-    void ScrollByRequested(double pixels);
+    void listFreezeChanged(bool frozen);
+    void scrollByRequested(double pixels);
 
 protected:
     void OnActivate() override;

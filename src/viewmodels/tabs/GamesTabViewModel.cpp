@@ -524,7 +524,7 @@ QCoro::Task<> GamesTabViewModel::OpenCategory(std::shared_ptr<Items::CategoryVie
     category->SetIsExpanded(true);
     category->SetIsLoading(false);
     if (self && category)
-        emit GroupOpened(category.get());
+        emit groupOpened(category.get());
 }
 
 void GamesTabViewModel::CurrentDateViewModelOnDateChanged(const QDateTime& date)

@@ -116,8 +116,10 @@ signals:
     void ShowErrorStateChanged();
     void ShowLiveErrorStateChanged();
     void LiveGamesCountChanged();
-    // A category was opened with its rows: the view brings it to the top of its list.
-    void GroupOpened(QObject* group);
+    // A category was opened with its rows: the view brings it to the top of its list. Signals a
+    // view handles in Connections start in lower case: Connections looks a handler's signal up by
+    // the handler's name with its first letter lowered ("onGroupOpened" finds "groupOpened").
+    void groupOpened(QObject* group);
 
 protected:
     void OnActivate() override;

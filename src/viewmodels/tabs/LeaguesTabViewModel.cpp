@@ -143,7 +143,7 @@ QCoro::Task<> LeaguesTabViewModel::OpenCategory(std::shared_ptr<Items::CategoryV
     if (sport && sport->Slug == Sport::Tennis()->Slug)
         FindNearestSection(rows);
     else
-        emit GroupOpened(category.get());
+        emit groupOpened(category.get());
     category->SetIsExpanded(true);
     category->SetIsLoading(false);
 }

@@ -51,7 +51,7 @@ public:
 signals:
     void NearestSectionChanged();
     // A category was opened with its competitions: the view brings it to the top of its list.
-    void GroupOpened(QObject* group);
+    void groupOpened(QObject* group);
 
 protected:
     void OnActivate() override;

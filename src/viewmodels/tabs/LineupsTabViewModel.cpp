@@ -100,7 +100,7 @@ void LineupsTabViewModel::OnShare()
     // ShareLineupsPicture.
     if (_interactiveLineups && _event) {
         _pictureShared = false;
-        emit LineupsPictureRequested();
+        emit lineupsPictureRequested();
         if (_pictureShared)
             return;
     }

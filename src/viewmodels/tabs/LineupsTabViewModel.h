@@ -53,7 +53,7 @@ public:
     std::shared_ptr<Items::InteractiveLineupsViewModel> InteractiveLineups() const { return _interactiveLineups; }
     QString PlayerRatingsInfoMessage() const { return _playerRatingsInfoMessage; }
     // Shares a picture of the pitch (the element the view shows it in) with the match's line-ups
-    // text; the view calls it when asked through LineupsPictureRequested. Nothing without pitch,
+    // text; the view calls it when asked through lineupsPictureRequested. Nothing without pitch,
     // match or element.
     Q_INVOKABLE void ShareLineupsPicture(QObject* element);
     SortSelectorPtr HomeSortSelector() const { return _homeSortSelector; }
@@ -76,7 +76,7 @@ signals:
     void PlayerRatingsInfoMessageChanged();
     // Sharing the tab while it shows a pitch: a view that shows it answers with
     // ShareLineupsPicture; without an answer the match's text is shared.
-    void LineupsPictureRequested();
+    void lineupsPictureRequested();
 
 protected:
     void OnActivate() override;

@@ -428,7 +428,7 @@ QCoro::Task<> MatchesTabViewModel::OnItemSelectedAsync(QObject* item)
     }
     header->SetIsExpanded(true);
     header->SetIsLoading(false);
-    emit GroupOpened(header.data());
+    emit groupOpened(header.data());
 }
 
 } // namespace Qorvalynx::ViewModels::Tabs

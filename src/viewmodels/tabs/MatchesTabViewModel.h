@@ -70,7 +70,7 @@ public:
 signals:
     void EventHeaderChanged();
     // A header was opened with its matches: the view brings it to the top of its list.
-    void GroupOpened(QObject* group);
+    void groupOpened(QObject* group);
 
 protected:
     void OnActivate() override;

@@ -200,13 +200,13 @@ QCoro::Task<> SearchTabViewModel::LoadMoreItems(std::shared_ptr<SearchLoadMoreVi
     if (start < 0 || end < 0 || end <= start || start >= Items()->Count() - 1)
         co_return;
     // The header is brought into sight (when a view shows the list) before its section changes.
-    if (isSignalConnected(QMetaMethod::fromSignal(&SearchTabViewModel::ScrollToItem))) {
+    if (isSignalConnected(QMetaMethod::fromSignal(&SearchTabViewModel::scrollToItem))) {
         auto sleeper = IoC::Resolve<Infrastructure::ISleeper>();
         auto first = sleeper->SleepAsync(std::chrono::milliseconds(1));
         co_await first;
         if (!self || !Items())
             co_return;
-        emit ScrollToItem(header.get());
+        emit scrollToItem(header.get());
         auto second = sleeper->SleepAsync(std::chrono::milliseconds(100));
         co_await second;
         if (!self || !Items())

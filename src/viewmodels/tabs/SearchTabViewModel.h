@@ -51,7 +51,7 @@ public:
 
 signals:
     // Before the longer list replaces a section, the view scrolls the section's header into sight.
-    void ScrollToItem(QObject* item);
+    void scrollToItem(QObject* item);
 
 protected:
     void OnItemSelected(QObject* item) override;

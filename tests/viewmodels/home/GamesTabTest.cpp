@@ -264,7 +264,7 @@ TEST_F(GamesFixture, AnOpenedCategoryIsAnnouncedOnceItsRowsAreIn)
     tab->ItemSelectedCommand()->Execute(QVariant::fromValue<QObject*>(spain));
     ASSERT_TRUE(WaitUntil([&] { return spain->IsExpanded(); }));
 
-    QSignalSpy opened(tab.get(), &ViewModels::Tabs::GamesTabViewModel::GroupOpened);
+    QSignalSpy opened(tab.get(), &ViewModels::Tabs::GamesTabViewModel::groupOpened);
     tab->ItemSelectedCommand()->Execute(QVariant::fromValue<QObject*>(austria));
     ASSERT_TRUE(WaitUntil([&] { return austria->IsExpanded(); }));
     ASSERT_EQ(opened.count(), 1);

@@ -134,7 +134,7 @@ TEST_F(SearchViewFixture, TheListScrollsToTheRowTheViewModelAsksFor)
     EXPECT_EQ(list->property("contentY").toDouble(), 0.0);
 
     // The players' header, below the teams: the list brings it into sight.
-    emit tab->ScrollToItem(tab->Items()->At(13).get());
+    emit tab->scrollToItem(tab->Items()->At(13).get());
     ASSERT_TRUE(WaitUntil([&] { return list->property("contentY").toDouble() > 0; }));
 }
 

@@ -211,7 +211,7 @@ TEST_F(HomeViewsFixture, GamesTabShowsCategoriesAndAnOpenedCategorysTournamentAn
     view->setHeight(120);
     Pump();
     EXPECT_EQ(inner->property("contentY").toDouble(), 0.0);
-    emit tab->GroupOpened(tab->Items()->At(2).get());
+    emit tab->groupOpened(tab->Items()->At(2).get());
     ASSERT_TRUE(WaitUntil([&] { return inner->property("contentY").toDouble() > 0; }));
 }
 
@@ -418,11 +418,11 @@ TEST_F(HomeViewsFixture, FavoritesTabListsFollowedMatchesByDay)
     auto* inner = list->property("listView").value<QQuickItem*>();
     // While the tab inserts rows above, the list holds still and moves by what the tab asks.
     const double top = inner->property("contentY").toDouble();
-    emit tab.ListFreezeChanged(true);
+    emit tab.listFreezeChanged(true);
     EXPECT_FALSE(inner->property("interactive").toBool());
-    emit tab.ScrollByRequested(2);
+    emit tab.scrollByRequested(2);
     EXPECT_EQ(inner->property("contentY").toDouble(), top + 2);
-    emit tab.ListFreezeChanged(false);
+    emit tab.listFreezeChanged(false);
     EXPECT_TRUE(inner->property("interactive").toBool());
     inner->setProperty("contentY", top);
     QQuickItem* header = nullptr;
