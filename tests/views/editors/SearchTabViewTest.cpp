@@ -131,6 +131,8 @@ TEST_F(SearchViewFixture, TheListScrollsToTheRowTheViewModelAsksFor)
     Pump();
     auto* list = InnerList(view);
     ASSERT_NE(list, nullptr);
+    view->setHeight(150);
+    Pump();
     EXPECT_EQ(list->property("contentY").toDouble(), 0.0);
 
     // The players' header, below the teams: the list brings it into sight.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Qorvalynx.Controls
+import Qorvalynx.Resources
 
 // The account entry of the side menu: the account glyph while signed out, the user's picture and
 // name while signed in, and the label; every part follows the item.
