@@ -40,6 +40,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +49,7 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -105,6 +107,25 @@ public:
                 ++counts.QuickItems;
         }
         return counts;
+    }
+
+    // The live Qt Quick items by kind: class, and where they hang (in a window, outside any).
+    static QMap<QString, int> QuickItemKinds()
+    {
+        QMutexLocker lock(&Mutex());
+        QMap<QString, int> kinds;
+        for (QObject* object : Live()) {
+            auto* item = qobject_cast<QQuickItem*>(object);
+            if (!item)
+                continue;
+            QString kind = QString::fromLatin1(item->metaObject()->className());
+            if (!item->window())
+                kind += item->parentItem() ? u" (outside a window)"_s : u" (no parent item, outside a window)"_s;
+            if (QObject* owner = item->parent(); owner && !item->parentItem())
+                kind += u" owned by "_s + QString::fromLatin1(owner->metaObject()->className());
+            ++kinds[kind];
+        }
+        return kinds;
     }
 
 private:
@@ -241,6 +262,7 @@ struct Snapshot
     double ResidentMb = 0;
     ObjectCensus::Counts Objects;
     int WindowItems = 0;
+    QMap<QString, int> QuickItemKinds;
 };
 
 Snapshot Settle(App::AppHost& host)
@@ -251,7 +273,7 @@ Snapshot Settle(App::AppHost& host)
     Pause(100);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     malloc_trim(0);
-    return {ResidentMb(), ObjectCensus::Count(), WindowItems(host.Window())};
+    return {ResidentMb(), ObjectCensus::Count(), WindowItems(host.Window()), ObjectCensus::QuickItemKinds()};
 }
 
 void Soak(benchmark::State& state)
@@ -339,6 +361,20 @@ void Soak(benchmark::State& state)
     WaitUntil([&] { return server.LiveLoads >= live + 2; }, 60000);
     const Snapshot end = Settle(host);
 
+    // QORV_SOAK_DETAIL=1: the kinds of Qt Quick items whose number changed since the warm-up.
+    if (qEnvironmentVariableIsSet("QORV_SOAK_DETAIL")) {
+        QSet<QString> kinds;
+        for (auto it = warm.QuickItemKinds.cbegin(); it != warm.QuickItemKinds.cend(); ++it)
+            kinds.insert(it.key());
+        for (auto it = end.QuickItemKinds.cbegin(); it != end.QuickItemKinds.cend(); ++it)
+            kinds.insert(it.key());
+        for (const QString& kind : kinds) {
+            const int before = warm.QuickItemKinds.value(kind);
+            const int after = end.QuickItemKinds.value(kind);
+            if (before != after)
+                fprintf(stderr, "quick items %+5d (%d -> %d) %s\n", after - before, before, after, qPrintable(kind));
+        }
+    }
     state.counters["rss_warm_MB"] = warm.ResidentMb;
     state.counters["rss_end_MB"] = end.ResidentMb;
     state.counters["rss_growth_pct"] = warm.ResidentMb > 0 ? 100.0 * (end.ResidentMb - warm.ResidentMb) / warm.ResidentMb : 0;

@@ -23,7 +23,7 @@ Window {
         color: TitleBar.backgroundColor.valid ? TitleBar.backgroundColor : "#2b3142"
         // The arrow in the band's own foreground colour where it reads, else light or dark, whichever reads.
         readonly property color arrowColor: Bind.readable(TitleBar.buttonForegroundColor, color)
-        ToolButton {
+        BarButton {
             Accessible.role: Accessible.Button
             Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleBack : ""
             anchors.verticalCenter: parent.verticalCenter
@@ -31,6 +31,8 @@ Window {
             font.pixelSize: 20
             palette.buttonText: chrome.arrowColor
             onClicked: NavigationChrome.RequestBack()
+            // Gone with the last page to go back to: the keyboard goes on from the page shown.
+            onVisibleChanged: if (!visible && activeFocus) frame.forceActiveFocus()
         }
     }
 

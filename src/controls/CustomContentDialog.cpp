@@ -3,6 +3,7 @@
 #include "controls/CommandHelper.h"
 #include "controls/ControlErrors.h"
 #include "controls/PopupHelper.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -300,7 +301,7 @@ QCoro::Task<ContentDialogResult> CustomContentDialog::ShowAsync()
 }
 
 void CustomContentDialog::Show()
-{
+try {
     auto run = [](QPointer<CustomContentDialog> dialog) -> QCoro::Task<> {
         try {
             co_await dialog->ShowAsync();
@@ -310,28 +311,33 @@ void CustomContentDialog::Show()
     };
     run(this);
 }
+QORV_QML_CATCH()
 
 void CustomContentDialog::Hide()
-{
+try {
     CloseWithResult(ContentDialogResult::None);
 }
+QORV_QML_CATCH()
 
 void CustomContentDialog::OnCanceled()
-{
+try {
     CloseWithResult(ContentDialogResult::None);
 }
+QORV_QML_CATCH()
 
 void CustomContentDialog::PressPrimaryButton()
-{
+try {
     if (_primaryWired)
         PressButton(true);
 }
+QORV_QML_CATCH()
 
 void CustomContentDialog::PressSecondaryButton()
-{
+try {
     if (_secondaryWired)
         PressButton(false);
 }
+QORV_QML_CATCH()
 
 void CustomContentDialog::OnPrimaryButtonClicked()
 {

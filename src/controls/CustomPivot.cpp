@@ -2,6 +2,7 @@
 #include "controls/ControlTemplate.h"
 
 #include "controls/lists/GroupedItemsModel.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 
 #include <QAbstractItemModel>
 #include <QJSValue>
@@ -85,7 +86,7 @@ int CustomPivot::Count() const
 }
 
 QString CustomPivot::HeaderText(const QVariant& item) const
-{
+try {
     if (QObject* object = item.value<QObject*>()) {
         for (const char* name : {"DisplayName", "Header", "Title", "displayName", "title"}) {
             const QVariant text = object->property(name);
@@ -96,12 +97,14 @@ QString CustomPivot::HeaderText(const QVariant& item) const
     }
     return item.toString();
 }
+QORV_QML_CATCH({})
 
 void CustomPivot::OnPivotItemLoading(QQuickItem* pivotItem)
-{
+try {
     emit pivotItemLoading(pivotItem);
     emit pivotItemLoaded(pivotItem);
 }
+QORV_QML_CATCH()
 
 void CustomPivot::OnItemsChanged()
 {

@@ -22,6 +22,17 @@ Item {
         return true
     }
 
+    // White on a dark strip, near-black on a light or transparent one (a team's own colour may be
+    // either).
+    function inkOn(background) {
+        if (background.a < 0.5)
+            return "#1f1f1f"
+        function linear(c) { return c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4) }
+        var luminance = 0.2126 * linear(background.r) + 0.7152 * linear(background.g) + 0.0722 * linear(background.b)
+        // The brighter of the two contrasts wins.
+        return 1.05 / (luminance + 0.05) >= (luminance + 0.05) / 0.0637 ? "#ffffff" : "#1f1f1f"
+    }
+
     Rectangle {
         id: titleArea
         width: root.width
@@ -80,8 +91,35 @@ Item {
                         Accessible.role: Accessible.PageTab
                         Accessible.name: text
                         Accessible.selectable: true
-                        Accessible.selected: tabs.currentIndex === index
+                        // The tab chosen is the pivot's: the pages follow it, and so do the mark
+                        // and what a screen reader hears (the strip's own index and check may lag
+                        // behind a pivot that opens on a later tab).
+                        readonly property bool chosen: root.control ? root.control.currentIndex === index : false
+                        Accessible.selected: chosen
                         // The pivot's index, not the pages' own: the pages keep following the pivot.
+                        // Tabs lie on the strip's colour: the chosen one bold and underlined, the
+                        // others plain, both in a colour readable on the strip.
+                        readonly property color ink: root.inkOn(strip.color)
+                        implicitHeight: 40
+                        background: Item {
+                            Rectangle {
+                                anchors.bottom: parent.bottom
+                                width: parent.width
+                                height: 3
+                                visible: tab.chosen
+                                color: tab.ink
+                            }
+                        }
+                        contentItem: Text {
+                            text: tab.text
+                            font.pixelSize: 14
+                            font.bold: tab.chosen
+                            color: tab.ink
+                            opacity: tab.enabled ? 1 : 0.6
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                        }
                         onClicked: if (root.control) root.control.currentIndex = index
                         // The arrow keys move to the tab beside and open it.
                         Keys.onLeftPressed: function(event) { event.accepted = root.moveTab(index, -1, event.modifiers) }

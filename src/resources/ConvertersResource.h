@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/helpers/converters/ValueConverters.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 
 #include <QHash>
 #include <QObject>
@@ -37,7 +38,7 @@ public:
     explicit ConvertersResource(QObject* parent = nullptr);
 
     // The converter stored under the key, or null.
-    Q_INVOKABLE QObject* Find(const QString& key) const { return _byKey.value(key); }
+    Q_INVOKABLE QObject* Find(const QString& key) const { try { return _byKey.value(key); } QORV_QML_CATCH(nullptr) }
     Helpers::Converters::ValueConverter* Converter(const QString& key) const { return _byKey.value(key); }
     QStringList Keys() const { return _byKey.keys(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/resources/Constants.h"
 #include "resources/PaletteBrushNames.h"
 
@@ -24,8 +25,11 @@ public:
     // The colour of promotion zone 1 to 8; null for any other index.
     Q_INVOKABLE static QVariant GetPromotionBrush(int promotionIndex)
     {
-        const auto brush = Constants::GetPromotionBrush(promotionIndex);
-        return brush ? QVariant(brush->Color) : QVariant::fromValue(nullptr);
+        try {
+            const auto brush = Constants::GetPromotionBrush(promotionIndex);
+            return brush ? QVariant(brush->Color) : QVariant::fromValue(nullptr);
+        }
+        QORV_QML_CATCH({})
     }
 };
 

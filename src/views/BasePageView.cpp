@@ -1,5 +1,6 @@
 #include "views/BasePageView.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "views/TitleBar.h"
 
 namespace Qorvalynx::Views {
@@ -60,7 +61,7 @@ void BasePageView::SetStatusBarForeground(const QColor& color)
 }
 
 void BasePageView::UpdateTitleBar()
-{
+try {
     auto& titleBar = TitleBar::ForCurrentView();
     titleBar.SetColor("backgroundColor", _titleBarBackground);
     titleBar.SetColor("foregroundColor", _titleBarForeground);
@@ -75,12 +76,14 @@ void BasePageView::UpdateTitleBar()
     titleBar.SetColor("inactiveForegroundColor", _titleBarInactiveForeground);
     titleBar.SetColor("inactiveBackgroundColor", _titleBarInactiveBackground);
 }
+QORV_QML_CATCH()
 
 void BasePageView::UpdateStatusBar()
-{
+try {
     if (!_statusBarPresent)
         return;
 }
+QORV_QML_CATCH()
 
 void BasePageView::OnNavigatedFrom(Controls::CustomNavigationEventArgs* args)
 {

@@ -364,3 +364,60 @@ TEST(CustomFrameTest, FrameDestroyedMidTransitionStopsItsNavigation)
     EXPECT_EQ(f.frame->BackStackDepth(), 2);
     EXPECT_FALSE(f.frame->IsNavigating());
 }
+
+// Only the page shown takes input: once a page is left, neither the pointer nor Tab reaches its
+// controls, and back on it they answer again, with what they held kept.
+TEST(CustomFrameTest, OnlyThePageShownTakesInputAndFocus)
+{
+    FrameFixture f;
+    f.window->show();
+    ScalePageAnimation animation;
+    animation.SetDuration(20);
+    f.frame->SetPageAnimation(&animation);
+    const auto addControl = [](CustomPage* page) {
+        auto* control = new QQuickItem(page);
+        control->setSize({100, 40});
+        control->setActiveFocusOnTab(true);
+        control->setFlag(QQuickItem::ItemIsFocusScope, false);
+        return control;
+    };
+    // The controls reached by Tab from the frame, once round.
+    const auto tabStops = [&] {
+        QList<QQuickItem*> stops;
+        QQuickItem* item = f.frame;
+        for (int i = 0; i < 20; ++i) {
+            item = item->nextItemInFocusChain(true);
+            if (!item || stops.contains(item))
+                break;
+            stops << item;
+        }
+        return stops;
+    };
+
+    f.Navigate(u"A"_s);
+    RecordingPage* a = f.Current();
+    QQuickItem* aControl = addControl(a);
+    aControl->setProperty("kept", 42);
+    aControl->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(aControl->hasActiveFocus());
+
+    f.Navigate(u"B"_s);
+    RecordingPage* b = f.Current();
+    QQuickItem* bControl = addControl(b);
+    EXPECT_FALSE(aControl->hasActiveFocus());
+    EXPECT_TRUE(!a->window() || !a->InternalPage()->isEnabled());
+    EXPECT_FALSE(tabStops().contains(aControl));
+    EXPECT_TRUE(tabStops().contains(bControl));
+    for (QQuickItem* child : f.frame->ContentGrid()->childItems())
+        if (child != b->InternalPage())
+            EXPECT_FALSE(child->isEnabled() && child->isVisible());
+
+    EXPECT_TRUE(Await(f.frame->GoBackAsync()));
+    EXPECT_EQ(f.Current(), a);
+    EXPECT_TRUE(a->InternalPage()->isEnabled());
+    EXPECT_TRUE(a->InternalPage()->isVisible());
+    EXPECT_TRUE(aControl->isEnabled());
+    EXPECT_EQ(aControl->property("kept").toInt(), 42);
+    EXPECT_TRUE(tabStops().contains(aControl));
+    EXPECT_FALSE(tabStops().contains(bControl));
+}

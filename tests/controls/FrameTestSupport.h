@@ -3,8 +3,9 @@
 #include "controls/paging/CustomFrame.h"
 #include "controls/paging/CustomPage.h"
 
+#include "common/WaitUntil.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 namespace Qorvalynx::Controls::Testing {
 
 using namespace Qt::StringLiterals;
+using Tests::WaitUntil;
 
 // A page that records the hooks the frame calls.
 class RecordingPage : public CustomPage
@@ -48,19 +50,6 @@ public:
         CustomPage::OnNavigatedTo(args);
     }
 };
-
-// Processes events until the condition holds (or a generous limit passes).
-inline bool WaitUntil(const std::function<bool()>& condition, int limitMs = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 // Waits for a task, processing events, and hands back its result or rethrows its error.
 template <typename T>

@@ -7,6 +7,7 @@
 #include "foundation/helpers/collections/IncrementalSource.h"
 #include "foundation/helpers/collections/ObservableCollection.h"
 
+#include <QAbstractItemModelTester>
 #include <QHash>
 #include <QSignalSpy>
 
@@ -118,6 +119,25 @@ TEST(StringExtensionsTest, IsEmailFindsAnAddressAnywhere)
              Case { u"fan@mail.club.online"_s, true }, Case { u"fan@club.com.online"_s, true } }) {
         EXPECT_EQ(StringExtensions::IsEmail(c.text), c.expected) << c.text.toStdString();
     }
+}
+
+// Every change a bound view sees keeps to the item-model contract; a break ends the run.
+TEST(ExtendedObservableCollectionTest, EveryChangeKeepsTheModelContract)
+{
+    ExtendedObservableCollection<int> list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    list.AddRange(std::vector<int> { 1, 2, 3, 4 });
+    list.Insert(0, 0);
+    list.SetAt(2, 20);
+    list.Move(0, 4);
+    list.Move(4, 1);
+    list.RemoveAt(3);
+    EXPECT_TRUE(list.Remove(20));
+    list.RemoveRange(std::vector<int> { 4, 9 });
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.data(list.index(1), ObservableCollectionBase::ItemRole).toInt(), 0);
+    list.Clear();
+    EXPECT_EQ(list.rowCount(), 0);
 }
 
 TEST(ExtendedObservableCollectionTest, RemoveRangeAnnouncesCountItemsAndAResetEvenWhenNothingWentAway)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/infrastructure/GuardedApplication.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 
 #include <QEvent>
 #include <QObject>
@@ -10,7 +10,7 @@
 
 namespace Qorvalynx::Tests {
 
-// Throws from its event handler, from a slot and from a method QML calls.
+// Throws from its event handler, from a slot and from methods QML calls.
 class GuardedApplicationProbe : public QObject
 {
     Q_OBJECT
@@ -24,10 +24,20 @@ public:
         ++calls;
         throw std::runtime_error(message.toStdString());
     }
-    // What a method called from QML does: its work runs inside the guard.
-    Q_INVOKABLE int failGuarded(const QString& message)
+    // Methods called from QML, guarded as the program's are.
+    // Out of line (GuardedApplicationTest.cpp), as a function-try-block.
+    Q_INVOKABLE int failGuarded(const QString& message);
+    // Inline, where moc reads it: the guard inside the body.
+    Q_INVOKABLE void failGuardedVoid(const QString& message)
     {
-        return Infrastructure::GuardedApplication::GuardQmlCall([&] { return fail(message); }, -1);
+        try {
+            fail(message);
+        }
+        QORV_QML_CATCH()
+    }
+    Q_INVOKABLE QString failInCallable(const QString& message)
+    {
+        return Infrastructure::GuardQmlCall([&] { return QString::number(fail(message)); }, QStringLiteral("fallback"));
     }
     Q_INVOKABLE int twice(int value) const { return 2 * value; }
 

@@ -5,11 +5,11 @@
 
 #include "GuardedApplicationProbe.h"
 #include "LoggedExceptions.h"
+#include "common/WaitUntil.h"
 
 #include "foundation/infrastructure/GuardedApplication.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -24,22 +24,19 @@ using namespace Qt::StringLiterals;
 using Qorvalynx::Infrastructure::GuardedApplication;
 using Qorvalynx::Tests::LoggedExceptions;
 using Thrower = Qorvalynx::Tests::GuardedApplicationProbe;
+using Qorvalynx::Tests::WaitUntil;
+
+int Thrower::failGuarded(const QString& message)
+try {
+    return fail(message);
+}
+QORV_QML_CATCH(-1)
 
 namespace {
 
 class GuardedApplicationQmlTest : public ::testing::Test
 {
 protected:
-    // Runs the event loop until the condition holds or five seconds have passed.
-    static bool WaitUntil(const std::function<bool()>& condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition() && timer.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return condition();
-    }
-
     LoggedExceptions logged;
 };
 
@@ -82,8 +79,16 @@ TEST_F(GuardedApplicationQmlTest, AMethodQmlCallsReportsItsExceptionAndTheEngine
         QtObject {
             property int result: 0
             property int failed: 0
+            property string failedText
             property bool done: false
-            property Timer failing: Timer { interval: 1; running: true; onTriggered: failed = thrower.failGuarded("called from QML") }
+            property Timer failing: Timer {
+                interval: 1; running: true
+                onTriggered: {
+                    failed = thrower.failGuarded("called from QML")
+                    thrower.failGuardedVoid("void method called from QML")
+                    failedText = thrower.failInCallable("callable called from QML")
+                }
+            }
             property Timer later: Timer {
                 interval: 30; running: true
                 onTriggered: { result = thrower.twice(21); done = true }
@@ -95,9 +100,12 @@ TEST_F(GuardedApplicationQmlTest, AMethodQmlCallsReportsItsExceptionAndTheEngine
     ASSERT_TRUE(root) << component.errorString().toStdString();
 
     ASSERT_TRUE(WaitUntil([&] { return root->property("done").toBool(); }));
-    EXPECT_EQ(thrower.calls, 1);
-    EXPECT_EQ(logged.messages, std::vector<QString>{u"called from QML"_s});
+    // Each call returned its fallback and the handler went on to the next line.
+    EXPECT_EQ(thrower.calls, 3);
+    EXPECT_EQ(logged.messages, (std::vector<QString>{u"called from QML"_s, u"void method called from QML"_s,
+                                                     u"callable called from QML"_s}));
     EXPECT_EQ(root->property("failed").toInt(), -1);
+    EXPECT_EQ(root->property("failedText").toString(), u"fallback"_s);
     EXPECT_EQ(root->property("result").toInt(), 42);
     // The engine evaluates as before.
     QQmlExpression expression(engine.rootContext(), root.get(), u"thrower.twice(result)"_s);

@@ -36,17 +36,12 @@ T Wait(QCoro::Task<T>&& task)
 
 } // namespace
 
-class ClientTest : public SampleServiceTest
+class ClientTest : public SampleServiceClientTest
 {
 protected:
     void SetUp() override
     {
-        SampleServiceTest::SetUp();
-        settings = Platform::LocalSettingsStore::CreateInMemory();
-        Settings::ApplicationData::SetLocalSettings(settings);
-        clock = std::make_shared<Platform::FakeClock>(QDateTime::fromSecsSinceEpoch(StartTime, Qt::UTC));
-        const QString entry = Hosts::Entry(u"127.0.0.1:"_s + QString::number(Server().Port()));
-        hosts = std::make_shared<Hosts>(settings, clock, QStringList{entry, entry, entry});
+        SampleServiceClientTest::SetUp();
         service = std::make_unique<DataService>(std::make_shared<HttpHelperTransport>(), hosts, clock, [] { return true; });
     }
 
@@ -118,9 +113,6 @@ protected:
         return profile ? profile->Id : QString();
     }
 
-    std::shared_ptr<Settings::IApplicationDataContainer> settings;
-    std::shared_ptr<Platform::FakeClock> clock;
-    std::shared_ptr<Hosts> hosts;
     std::unique_ptr<DataService> service;
 
     QString sport, slug, date, timeZoneOffset, countryCode, mcc, categoryId, name, id, tournamentId, uniqueId, seasonId,

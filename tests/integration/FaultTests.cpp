@@ -69,17 +69,12 @@ QList<int> EventIds(const std::shared_ptr<EventList>& list)
 
 } // namespace
 
-class FaultTest : public SampleServiceTest
+class FaultTest : public SampleServiceClientTest
 {
 protected:
     void SetUp() override
     {
-        SampleServiceTest::SetUp();
-        settings = Platform::LocalSettingsStore::CreateInMemory();
-        Settings::ApplicationData::SetLocalSettings(settings);
-        clock = std::make_shared<Platform::FakeClock>(QDateTime::fromSecsSinceEpoch(StartTime, Qt::UTC));
-        const QString entry = Hosts::Entry(u"127.0.0.1:"_s + QString::number(Server().Port()));
-        hosts = std::make_shared<Hosts>(settings, clock, QStringList{entry, entry, entry});
+        SampleServiceClientTest::SetUp();
         // Back-off waits pass at once; the time limit of an attempt is real unless a test fires it.
         helper = MakeHelper(nullptr);
         service = MakeService(helper);
@@ -96,8 +91,7 @@ protected:
     void TearDown() override
     {
         service.reset();
-        Settings::ApplicationData::SetLocalSettings(nullptr);
-        SampleServiceTest::TearDown();
+        SampleServiceClientTest::TearDown();
     }
 
     std::shared_ptr<Infrastructure::HttpHelper> MakeHelper(std::shared_ptr<Infrastructure::ITimerFactory> timers,
@@ -121,9 +115,6 @@ protected:
         Server().SetFaults(faults);
     }
 
-    std::shared_ptr<Settings::IApplicationDataContainer> settings;
-    std::shared_ptr<Platform::FakeClock> clock;
-    std::shared_ptr<Hosts> hosts;
     std::shared_ptr<Infrastructure::HttpHelper> helper;
     std::unique_ptr<DataService> service;
     QString eventId;
@@ -273,15 +264,9 @@ TEST(SampleServiceFaults, SettingsReadTheirNamesAndRefuseUnknownOnes)
 TEST(SampleServiceFaults, TheProgramTakesFaultsFromItsOptionsAndSwitchesThemOffWhileRunning)
 {
     QProcess process;
-    process.start(QStringLiteral(QORV_SAMPLE_SERVICE_PATH),
-                  {u"--port"_s, u"0"_s, u"--faults"_s, u"503"_s, u"--fault-share"_s, u"1"_s});
-    ASSERT_TRUE(process.waitForStarted(10000));
     QByteArray line;
-    while (!line.contains('\n') && process.waitForReadyRead(10000))
-        line += process.readAllStandardOutput();
-    ASSERT_TRUE(line.startsWith("listening 127.0.0.1:")) << line.toStdString();
-    const int port = line.left(line.indexOf('\n')).trimmed().mid(int(qstrlen("listening 127.0.0.1:"))).toInt();
-    ASSERT_GT(port, 0);
+    const int port = StartSampleServiceProgram(process, { u"--port"_s, u"0"_s, u"--faults"_s, u"503"_s, u"--fault-share"_s, u"1"_s }, line);
+    ASSERT_GT(port, 0) << line.toStdString();
     const QUrl live(u"http://127.0.0.1:%1/mobile/v4/list/live/tennis"_s.arg(port));
     const QUrl control(u"http://127.0.0.1:%1/dev/faults"_s.arg(port));
 

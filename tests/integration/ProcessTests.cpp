@@ -14,14 +14,9 @@ namespace Qorvalynx::Tests {
 TEST(SampleServiceProcess, PrintsItsPortAndAnswersWithItsClock)
 {
     QProcess process;
-    process.start(QStringLiteral(QORV_SAMPLE_SERVICE_PATH), {u"--port"_s, u"0"_s, u"--time"_s, u"1773500400"_s});
-    ASSERT_TRUE(process.waitForStarted(10000));
     QByteArray line;
-    while (!line.contains('\n') && process.waitForReadyRead(10000))
-        line += process.readAllStandardOutput();
-    ASSERT_TRUE(line.startsWith("listening 127.0.0.1:")) << line.toStdString();
-    const int port = line.left(line.indexOf('\n')).trimmed().mid(int(qstrlen("listening 127.0.0.1:"))).toInt();
-    ASSERT_GT(port, 0);
+    const int port = StartSampleServiceProgram(process, { u"--port"_s, u"0"_s, u"--time"_s, u"1773500400"_s }, line);
+    ASSERT_GT(port, 0) << line.toStdString();
     // The second line names the token the development push endpoint requires.
     while (line.count('\n') < 2 && process.waitForReadyRead(10000))
         line += process.readAllStandardOutput();

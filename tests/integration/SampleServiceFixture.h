@@ -6,11 +6,16 @@
 
 #include "api/json/JsonParser.h"
 #include "api/json/JsonValue.h"
+#include "api/client/Hosts.h"
+#include "foundation/settings/ApplicationData.h"
+#include "platform/desktop/LocalSettingsStore.h"
+#include "platform/fakes/FakeClock.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -101,5 +106,47 @@ private:
     quint16 _port = 0;
     qint64 _now = StartTime;
 };
+
+// The sample service and what a data-service client stands on: settings in memory, a fake clock at
+// the start time and the service's address as all three hosts.
+class SampleServiceClientTest : public SampleServiceTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleServiceTest::SetUp();
+        settings = Platform::LocalSettingsStore::CreateInMemory();
+        Settings::ApplicationData::SetLocalSettings(settings);
+        clock = std::make_shared<Platform::FakeClock>(QDateTime::fromSecsSinceEpoch(StartTime, Qt::UTC));
+        const QString entry = API::Hosts::Entry(QStringLiteral("127.0.0.1:") + QString::number(Server().Port()));
+        hosts = std::make_shared<API::Hosts>(settings, clock, QStringList { entry, entry, entry });
+    }
+
+    void TearDown() override
+    {
+        Settings::ApplicationData::SetLocalSettings(nullptr);
+        SampleServiceTest::TearDown();
+    }
+
+    std::shared_ptr<Settings::IApplicationDataContainer> settings;
+    std::shared_ptr<Platform::FakeClock> clock;
+    std::shared_ptr<API::Hosts> hosts;
+};
+
+// Starts the sample service's program with the arguments and reads what it prints up to its first
+// line, "listening 127.0.0.1:<port>"; the port, or 0 when it started without saying one. `printed`
+// holds what it printed so far.
+inline int StartSampleServiceProgram(QProcess& process, const QStringList& arguments, QByteArray& printed)
+{
+    process.start(QStringLiteral(QORV_SAMPLE_SERVICE_PATH), arguments);
+    if (!process.waitForStarted(10000))
+        return 0;
+    while (!printed.contains('\n') && process.waitForReadyRead(10000))
+        printed += process.readAllStandardOutput();
+    static const QByteArray prefix = "listening 127.0.0.1:";
+    if (!printed.startsWith(prefix))
+        return 0;
+    return printed.left(printed.indexOf('\n')).trimmed().mid(prefix.size()).toInt();
+}
 
 } // namespace Qorvalynx::Tests

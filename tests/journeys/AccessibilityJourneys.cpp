@@ -1,5 +1,8 @@
 #include "Journey.h"
 
+#include "controls/paging/CustomFrame.h"
+#include "controls/paging/CustomPage.h"
+
 #include <QAccessible>
 #include <QQuickWindow>
 
@@ -149,11 +152,21 @@ protected:
             return nullptr;
         // The frame lies around the item, as far as it shows, and not much wider.
         const QRectF around = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
-        const QRectF item = marked->mapRectToScene(QRectF(0, 0, marked->width(), marked->height()));
+        const QRectF item = ShownRect(marked);
         const QRectF covered = around & item;
         const bool aroundIt = covered.width() * covered.height() >= 0.5 * item.width() * item.height()
                               && around.adjusted(8, 8, -8, -8).width() <= item.width() && around.adjusted(8, 8, -8, -8).height() <= item.height();
         return aroundIt ? marked : nullptr;
+    }
+
+    // The part of the item a person sees: its scene rectangle within every clipping ancestor.
+    static QRectF ShownRect(QQuickItem* item)
+    {
+        QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        for (QQuickItem* above = item->parentItem(); above; above = above->parentItem())
+            if (above->clip())
+                shown &= above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
+        return shown;
     }
 
     // A row of a list that scrolls up and down (not a page of a pivot), shown, with text.
@@ -162,6 +175,9 @@ protected:
         if (RowOf(item) != item || !IsShown(item) || item->height() < 8)
             return false;
         QQuickItem* list = item->parentItem() ? item->parentItem()->parentItem() : nullptr;
+        // A list's header and footer are blocks of their own (their controls are named one by one).
+        if (list && (list->property("headerItem").value<QQuickItem*>() == item || list->property("footerItem").value<QQuickItem*>() == item))
+            return false;
         // A row that shows no text (a spacer, a picture alone) has nothing to say.
         return list && item->height() < list->height() * 0.5 && item->width() > item->height() && !TextsIn(item).isEmpty();
     }
@@ -179,6 +195,53 @@ protected:
             if (item->inherits("QQuickListView") && item->objectName() == u"PART_ListView"_s)
                 return IsShown(item) ? item : nullptr;
         return nullptr;
+    }
+
+    // The page of the page host that holds the item, or null for the window's own controls.
+    static Controls::CustomPage* PageOf(QQuickItem* item)
+    {
+        for (; item; item = item->parentItem())
+            if (auto* page = qobject_cast<Controls::CustomPage*>(item))
+                return page;
+        return nullptr;
+    }
+
+    // Is the item hidden (itself or what holds it), or see-through? (A control a list scrolled
+    // out of view is not hidden.)
+    static bool IsHidden(const QQuickItem* item)
+    {
+        for (; item; item = item->parentItem())
+            if (!item->isVisible() || item->opacity() <= 0.01)
+                return true;
+        return false;
+    }
+
+    // Presses Tab until the focus comes round to where it started (or `limit` stops), and lists
+    // the stops that lie on a page other than the one shown, or that are hidden.
+    QStringList StrayTabStops(int limit, QList<QQuickItem*>* stops = nullptr)
+    {
+        Controls::CustomPage* shown = Host()->Frame()->CurrentPageContent();
+        QStringList stray;
+        QQuickItem* first = nullptr;
+        for (int i = 0; i < limit; ++i) {
+            PressKey(Qt::Key_Tab);
+            QQuickItem* focused = Window()->activeFocusItem();
+            if (!focused)
+                break;
+            if (focused == first)
+                break;
+            if (!first)
+                first = focused;
+            if (stops)
+                *stops << focused;
+            Controls::CustomPage* page = PageOf(focused);
+            const bool ownPage = !page || page == shown;
+            if (!ownPage || IsHidden(focused))
+                stray << u"stop %1: %2 \"%3\" on %4"_s.arg(i + 1)
+                             .arg(QString::fromLatin1(focused->metaObject()->className()), NameOf(focused),
+                                  page ? page->objectName() : u"the window"_s);
+        }
+        return stray;
     }
 
 private:
@@ -256,27 +319,34 @@ TEST_F(AccessibilityJourney, AMatchOpensFromTheHomeListAndClosesWithTheKeyboardA
     const QString category = JsonText(categories[0]["name"]);
     ASSERT_NE(WaitForNode(QAccessible::ListItem, category), nullptr);
 
-    // Tab, until the list of the day has the focus; every stop wears the mark, in reading order.
+    // Tab, until the list of the day has the focus; every stop wears the mark, in reading order,
+    // the side menu's entries (beside the list, from the top) before the list.
     QQuickItem* list = nullptr;
     QList<QRectF> stops;
+    bool menuPassed = false;
     for (int i = 0; i < 40 && !list; ++i) {
         PressKey(Qt::Key_Tab);
         QQuickItem* focused = Window()->activeFocusItem();
         ASSERT_NE(focused, nullptr);
+        for (QQuickItem* item = focused; item; item = item->parentItem())
+            menuPassed = menuPassed || item->objectName() == u"TopMenuList"_s;
         QQuickItem* marked = MarkedItem();
         ASSERT_NE(marked, nullptr) << "no focus mark on " << focused->metaObject()->className() << " \""
                                    << qPrintable(NameOf(focused)) << '"';
-        stops << marked->mapRectToScene(QRectF(0, 0, marked->width(), marked->height()));
+        stops << ShownRect(marked);
         list = FocusedList();
     }
     ASSERT_NE(list, nullptr) << "Tab never reached the day's list";
+    EXPECT_TRUE(menuPassed) << "Tab reached the list before the side menu";
     ASSERT_GE(stops.size(), 2);
     for (qsizetype i = 1; i < stops.size(); ++i) {
-        // A later stop starts lower, or on the same band further right.
+        // A later stop starts lower, or on the same band further right, or in the next column (the
+        // content right of the side menu, read after the whole menu).
         const QRectF& before = stops[i - 1];
         const QRectF& after = stops[i];
         const bool sameBand = after.top() < before.bottom() && before.top() < after.bottom();
-        EXPECT_TRUE(sameBand ? after.left() >= before.left() : after.top() >= before.top())
+        const bool nextColumn = after.left() >= before.right() - 1;
+        EXPECT_TRUE(sameBand ? after.left() >= before.left() : after.top() >= before.top() || nextColumn)
             << "stop " << i << " at " << after.x() << "," << after.y() << " after " << before.x() << "," << before.y();
     }
 
@@ -338,6 +408,75 @@ TEST_F(AccessibilityJourney, AMatchOpensFromTheHomeListAndClosesWithTheKeyboardA
     PressKey(Qt::Key_Left, Qt::AltModifier);
     ASSERT_TRUE(WaitUntil([&] { return FindNode(QAccessible::PageTab, u"Line-ups"_s) == nullptr; })) << "Alt+Left did not go back";
     EXPECT_NE(WaitForNode(QAccessible::ListItem, sides, Match::StartsWith), nullptr);
+}
+
+// A page left for another stays behind it, out of reach: on a match page opened from the home page,
+// Tab walks the match page's own controls (and the window's back button), never a control of the
+// home page under it; back on the home page, Tab is the home page's again, and its rows still open
+// a match.
+TEST_F(AccessibilityJourney, TabOnlyStopsOnThePageShown)
+{
+    DismissNotices();
+    JOURNEY_WAIT_FOR(live, u"Live"_s, Match::StartsWith);
+    Click(live);
+    ASSERT_NE(WaitFor(u"All games"_s), nullptr);
+    const Json liveList = ServiceGet(u"/list/live/football"_s);
+    const QList<Json> events = EventsOf(liveList);
+    ASSERT_FALSE(events.isEmpty());
+    const QString home = JsonText(events.first()["homeTeam"]["name"]);
+    JOURNEY_WAIT_FOR(row, home);
+    Click(row);
+    ASSERT_NE(WaitForNode(QAccessible::PageTab, u"Line-ups"_s), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return !Host()->Frame()->IsNavigating(); }));
+    Settle(20);
+
+    // The first stops are the match page's: its tabs and buttons.
+    QList<QQuickItem*> stops;
+    const QStringList stray = StrayTabStops(60, &stops);
+    EXPECT_TRUE(stray.isEmpty()) << "match page:\n" << qPrintable(stray.join(u'\n'));
+    ASSERT_FALSE(stops.isEmpty());
+    Controls::CustomPage* matchPage = Host()->Frame()->CurrentPageContent();
+    int onMatchPage = 0;
+    for (QQuickItem* stop : stops.mid(0, 3))
+        onMatchPage += PageOf(stop) == matchPage ? 1 : 0;
+    EXPECT_GE(onMatchPage, 2) << "the first stops are not the match page's";
+
+    // Back home: the home page takes the keyboard again, and its controls answer it.
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([&] { return FindNode(QAccessible::PageTab, u"Line-ups"_s) == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return !Host()->Frame()->IsNavigating(); }));
+    Settle(20);
+    const QStringList strayHome = StrayTabStops(60);
+    EXPECT_TRUE(strayHome.isEmpty()) << "home page:\n" << qPrintable(strayHome.join(u'\n'));
+    JOURNEY_WAIT_FOR(againRow, home);
+    Click(againRow);
+    EXPECT_NE(WaitForNode(QAccessible::PageTab, u"Line-ups"_s), nullptr) << "the home page's rows no longer open a match";
+}
+
+// The favourites editor opened on its teams tab (from a launch) marks that tab as the chosen one,
+// for the eye (bold, underlined) and for a screen reader, and no other.
+TEST_F(AccessibilityJourney, TheFavouritesEditorOpenedOnItsTeamsTabMarksThatTab)
+{
+    StopApp();
+    StartApp(u"openTarget=favorites-editor-team"_s);
+    DismissNotices();
+    ASSERT_NE(WaitForNode(QAccessible::PageTab, u"Teams"_s), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return !Host()->Frame()->IsNavigating(); }));
+    Settle(20);
+    for (const QString& name : {u"Players"_s, u"Teams"_s, u"Leagues"_s}) {
+        const Node* tab = FindNode(QAccessible::PageTab, name);
+        ASSERT_NE(tab, nullptr) << qPrintable(name);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(tab->object);
+        ASSERT_NE(node, nullptr);
+        const bool chosen = name == u"Teams"_s;
+        EXPECT_EQ(bool(node->state().selected), chosen) << qPrintable(name);
+        // The underline: the bar at the foot of the tab, shown on the chosen tab alone.
+        auto* button = qobject_cast<QQuickItem*>(tab->object);
+        ASSERT_NE(button, nullptr);
+        auto* background = button->property("background").value<QQuickItem*>();
+        ASSERT_TRUE(background && !background->childItems().isEmpty());
+        EXPECT_EQ(background->childItems().constFirst()->isVisible(), chosen) << qPrintable(name);
+    }
 }
 
 } // namespace Qorvalynx::Journeys

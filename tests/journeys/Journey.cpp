@@ -1,5 +1,6 @@
 #include "Journey.h"
 
+#include "common/WaitUntil.h"
 #include "localization/Strings.h"
 
 #include <QAccessible>
@@ -247,17 +248,22 @@ QQuickItem* Journey::ScrollTo(const QString& textOrName, Match match, QQuickItem
         return bring(shown);
     if (!list)
         return nullptr;
-    // Down to the end, then back up to the start.
-    for (int direction : {-1, 1}) {
-        for (int step = 0; step < 400; ++step) {
-            if (QQuickItem* found = Find(textOrName, match))
-                return bring(found);
-            const bool atEnd = list->property(direction < 0 ? "atYEnd" : "atYBeginning").toBool();
-            if (atEnd)
-                break;
-            Wheel(list, direction);
-            WaitUntil([&] { return !list->property("moving").toBool(); }, 3000);
+    // Down to the end, then back up to the start; a list still filling in its later rows (a busy
+    // machine) is gone through again.
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        for (int direction : {-1, 1}) {
+            for (int step = 0; step < 400; ++step) {
+                if (QQuickItem* found = Find(textOrName, match))
+                    return bring(found);
+                const bool atEnd = list->property(direction < 0 ? "atYEnd" : "atYBeginning").toBool();
+                if (atEnd)
+                    break;
+                Wheel(list, direction);
+                WaitUntil([&] { return !list->property("moving").toBool(); }, 3000);
+            }
         }
+        if (QQuickItem* found = WaitFor(textOrName, match, 1000))
+            return bring(found);
     }
     return nullptr;
 }
@@ -364,15 +370,15 @@ QStringList Journey::VisibleTexts() const
 
 bool Journey::WaitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
+    // What the program drops with deleteLater goes, after each turn of events, as it would in its
+    // own event loop.
+    bool first = true;
+    return Tests::WaitUntil([&] {
+        if (!first)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        first = false;
+        return condition();
+    }, timeoutMs);
 }
 
 bool Journey::HoldsStill(QQuickItem* item, int timeoutMs)

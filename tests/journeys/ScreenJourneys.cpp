@@ -136,13 +136,10 @@ protected:
             for (auto format : {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat})
                 Learn(locale.dayName(i, format).toUtf8() + ' ' + locale.standaloneDayName(i, format).toUtf8());
         Learn(locale.amText().toUtf8() + ' ' + locale.pmText().toUtf8());
-        // The package's own lists: the translators (names, and their languages as each language
-        // names itself) and the notification kinds of the settings' configuration.
-        for (const QString& file : {u":/Config/TranslationCredits.xml"_s, u":/Settings/NotificationSettingsConfig.xml"_s}) {
-            QFile data(file);
-            if (data.open(QIODevice::ReadOnly))
-                Learn(data.readAll());
-        }
+        // The translators of the about page: names, and their languages as each language names itself.
+        QFile credits(u":/Config/TranslationCredits.xml"_s);
+        if (credits.open(QIODevice::ReadOnly))
+            Learn(credits.readAll());
     }
 
     // The words of a shown text outside the pseudo-language's marked parts that the service never sent.

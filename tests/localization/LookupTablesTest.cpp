@@ -3,6 +3,9 @@
 #include "localization/LookupTables.h"
 #include "localization/ResourceContext.h"
 #include "localization/Strings.h"
+#include "foundation/settings/NotificationsBySport.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx::Localization;
 using Qorvalynx::Localization::Testing::LanguageGuard;
+using Qorvalynx::Localization::Testing::DataDir;
 using Qorvalynx::Localization::Testing::TableFiles;
 
 namespace {
@@ -60,7 +64,7 @@ TEST_F(LookupTablesTest, TablesHoldTheirRowCounts)
     const std::map<QString, qsizetype> expected{
         {u"LocalizedBasketballLineupsPositions"_s, 9}, {u"LocalizedCardIncidentReasons"_s, 19},
         {u"LocalizedCategoryNames"_s, 196}, {u"LocalizedLineupsPositions"_s, 11},
-        {u"LocalizedNotificationSettingsDescriptions"_s, 19}, {u"LocalizedOddsCategories"_s, 19},
+        {u"LocalizedNotificationSettingsDescriptions"_s, 35}, {u"LocalizedOddsCategories"_s, 19},
         {u"LocalizedPenaltyIncidentDescriptions"_s, 3}, {u"LocalizedPlayerStatistics"_s, 115},
         {u"LocalizedPlayerTransferStatuses"_s, 4}, {u"LocalizedPreferredFoot"_s, 3},
         {u"LocalizedPromotionNames"_s, 13}, {u"LocalizedRoundNames"_s, 18},
@@ -75,7 +79,7 @@ TEST_F(LookupTablesTest, TablesHoldTheirRowCounts)
         EXPECT_EQ(table->Count(), expected.at(name)) << name.toStdString();
         total += table->Count();
     }
-    EXPECT_EQ(total, 548);
+    EXPECT_EQ(total, 564);
 }
 
 TEST_F(LookupTablesTest, EveryListedPairResolvesAndVariantsComeBackUnchanged)
@@ -107,7 +111,7 @@ TEST_F(LookupTablesTest, EveryListedPairResolvesAndVariantsComeBackUnchanged)
         EXPECT_EQ(table.Get(u""_s), u""_s);
         EXPECT_EQ(table.Get(u"Never delivered"_s), u"Never delivered"_s);
     }
-    EXPECT_EQ(rows, 548);
+    EXPECT_EQ(rows, 564);
 }
 
 TEST_F(LookupTablesTest, CaseSpellingAndTableDecideTheText)
@@ -180,6 +184,30 @@ TEST_F(LookupTablesTest, TablesKeepTheLanguageOfTheirFirstUse)
     ResourceContext::SetLanguage(u"qps-ploc"_s);
     EXPECT_NE(Strings::RoundInfoFinal(), final);
     EXPECT_EQ(StringResources::LocalizedRoundNames().Get(u"Final"_s), final);
+}
+
+// The notification settings' labels come from the package file's descriptions through their table:
+// a description the table lacks would show as it stands, in English, whatever the language.
+TEST_F(LookupTablesTest, EveryNotificationDescriptionOfThePackageFileIsInItsTable)
+{
+    QFile file(DataDir() + u"/../foundation/settings/NotificationSettingsConfig.xml"_s);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const auto sports = Qorvalynx::Settings::NotificationsBySport::ReadAll(file);
+    ASSERT_FALSE(sports.isEmpty());
+    std::map<QString, QString> keyOf;
+    for (const auto& [name, rows] : TableFiles())
+        if (name == u"LocalizedNotificationSettingsDescriptions"_s)
+            for (const QStringList& row : rows)
+                keyOf[row[0]] = row[1];
+    const auto& table = StringResources::LocalizedNotificationSettingsDescriptions();
+    for (const auto& sport : sports) {
+        for (const QString& kind : sport.NotificationTypes) {
+            const QString description = sport.NotificationDescriptions.value(kind);
+            SCOPED_TRACE(QString(sport.SportSlug + u' ' + kind + u": "_s + description).toStdString());
+            ASSERT_TRUE(keyOf.count(description));
+            EXPECT_EQ(table.Get(description), KeyText(keyOf.at(description)));
+        }
+    }
 }
 
 namespace {

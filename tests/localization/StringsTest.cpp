@@ -33,8 +33,8 @@ int PlaceholderCount(const QString& text)
 TEST(Strings, CatalogueHoldsTheKeysOfTheEnglishFileInOrder)
 {
     const auto english = EnglishTexts();
-    ASSERT_EQ(english.size(), 940u);
-    ASSERT_EQ(StringCount, 940);
+    ASSERT_EQ(english.size(), 956u);
+    ASSERT_EQ(StringCount, 956);
     for (int i = 0; i < StringCount; ++i) {
         EXPECT_EQ(ResourceLoader::KeyName(StringId(i)), english[std::size_t(i)].first);
         EXPECT_EQ(Strings::ResourceLoader().GetString(StringId(i)), english[std::size_t(i)].second);

@@ -1,11 +1,12 @@
 #include "platform/desktop/ApplicationIdentity.h"
 #include "platform/desktop/DesktopToastNotifier.h"
 
+#include "common/WaitUntil.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDeadlineTimer>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
@@ -39,14 +40,7 @@ public slots:
     void CloseNotification(uint id) { Closed.append(id); }
 };
 
-template<typename Condition>
-bool WaitUntil(Condition condition)
-{
-    QDeadlineTimer deadline(5000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
+using Qorvalynx::Tests::WaitUntil;
 
 } // namespace ToastNotifierTests
 

@@ -3,6 +3,7 @@
 #include "views/View.h"
 #include "views/ViewLocator.h"
 #include "views/ViewRegistry.h"
+#include "viewmodels/items/players/PlayerRatingListViewModel.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -262,7 +262,8 @@ std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now)
     e->HasTime = profile.HasClock;
     e->HasHighlights = match.Seed % 3 == 0;
     e->HasLiveForm = match.Sport == 0;
-    e->HasScoreGraph = match.Sport == 0 || match.Sport == 2;
+    // The score graph is the basketball one (four quarters); football has its live form instead.
+    e->HasScoreGraph = match.Sport == 2;
     e->HasEventPlayerStatistics = _world.Tournaments()[size_t(match.Tournament)].PlayerStatistics;
     e->WebUrl = u"http://127.0.0.1/match/"_s + QString::number(match.Id);
     e->Coverage = match.Seed % 11 == 0 ? -1 : 1;

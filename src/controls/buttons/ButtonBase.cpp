@@ -1,5 +1,7 @@
 #include "controls/buttons/ButtonBase.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMetaType>
@@ -31,12 +33,13 @@ void ButtonBase::componentComplete()
 }
 
 void ButtonBase::Click()
-{
+try {
     if (!isEnabled())
         return;
     OnClick();
     emit clicked();
 }
+QORV_QML_CATCH()
 
 void ButtonBase::mousePressEvent(QMouseEvent* event)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/infrastructure/QmlCallGuard.h"
+
 #include <QObject>
 #include <QQmlListProperty>
 #include <QVariant>
@@ -48,7 +50,7 @@ public:
     QList<TypeStyleMapItem*>& Mappings() { return _mappings; }
     QQmlListProperty<TypeStyleMapItem> MappingsProperty();
 
-    Q_INVOKABLE QVariant selectStyle(const QVariant& item, QObject* container = nullptr) { return SelectStyleCore(item, container); }
+    Q_INVOKABLE QVariant selectStyle(const QVariant& item, QObject* container = nullptr) { try { return SelectStyleCore(item, container); } QORV_QML_CATCH({}) }
 
     // The style of the first mapping whose type is the item's own class (derived classes do not
     // match); none when no mapping matches.

@@ -4,6 +4,7 @@
 #include "controls/CommandHelper.h"
 #include "controls/ControlErrors.h"
 #include "controls/lists/GroupedItemsModel.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 
 #include <QAbstractListModel>
 #include <QJSValue>
@@ -141,23 +142,25 @@ void CustomListView::SetSelectionMode(Selection mode)
 }
 
 QQmlComponent* CustomListView::TemplateForRow(int row) const
-{
+try {
     if (!_templateMapper)
         return nullptr;
     return _templateMapper->GetTemplateCore(TemplateKeyProxyModel::TypeNameOf(_rows->ItemAt(row)));
 }
+QORV_QML_CATCH(nullptr)
 
 void CustomListView::OnItemClicked(int row)
-{
+try {
     const QVariant item = _rows->ItemAt(row);
     if (!item.isValid())
         return;
     emit ItemClick(item);
     CommandHelper::TryExecute(_itemClickCommand, item);
 }
+QORV_QML_CATCH()
 
 void CustomListView::OnItemSelected(int row)
-{
+try {
     const QVariant item = _rows->ItemAt(row);
     if (!item.isValid())
         return;
@@ -167,6 +170,7 @@ void CustomListView::OnItemSelected(int row)
         _listView->setProperty("currentIndex", -1);
     CommandHelper::TryExecute(_itemSelectedCommand, item);
 }
+QORV_QML_CATCH()
 
 void CustomListView::componentComplete()
 {

@@ -4,6 +4,7 @@
 #include "controls/CommandHelper.h"
 #include "controls/helpers/ListViewBaseExtensions.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 
 #include <QQmlContext>
 #include <QJSValue>
@@ -72,7 +73,7 @@ void GroupListView::SetListTemplate(QQmlComponent* component)
 }
 
 QString GroupListView::SelectTemplateKey(const QVariant& item, bool isGroup) const
-{
+try {
     if (_listViewItemTemplate)
         return u"item"_s;
     QObject* selector = isGroup ? _groupTemplateSelector : _childTemplateSelector;
@@ -83,6 +84,7 @@ QString GroupListView::SelectTemplateKey(const QVariant& item, bool isGroup) con
     }
     return isGroup ? u"group"_s : u"child"_s;
 }
+QORV_QML_CATCH({})
 
 void GroupListView::componentComplete()
 {
@@ -144,7 +146,7 @@ QCoro::Task<> GroupListView::AnimateGroupWithTop(QVariant group)
 }
 
 void GroupListView::animateGroupWithTop(const QVariant& group)
-{
+try {
     auto run = [](QPointer<GroupListView> view, QVariant group) -> QCoro::Task<> {
         try {
             if (view) {
@@ -157,9 +159,10 @@ void GroupListView::animateGroupWithTop(const QVariant& group)
     };
     run(this, group);
 }
+QORV_QML_CATCH()
 
 void GroupListView::ScrollIntoView(const QVariant& item, int alignment)
-{
+try {
     if (!item.isValid() || item.isNull() || !_listView)
         return;
     const int row = _items->IndexOfItem(item);
@@ -169,9 +172,10 @@ void GroupListView::ScrollIntoView(const QVariant& item, int alignment)
         _listView, alignment == static_cast<int>(ScrollAlignment::Leading) ? "Beginning" : "Contain");
     QMetaObject::invokeMethod(_listView, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, mode));
 }
+QORV_QML_CATCH()
 
 void GroupListView::OnItemTapped(int row)
-{
+try {
     const QVariant item = _items->ItemAt(row);
     if (!item.isValid())
         return;
@@ -191,6 +195,7 @@ void GroupListView::OnItemTapped(int row)
         CommandHelper::TryExecute(_groupChildClickCommand, item);
     }
 }
+QORV_QML_CATCH()
 
 // The look goes first, while the bindings that read this control can still reach it.
 GroupListView::~GroupListView()

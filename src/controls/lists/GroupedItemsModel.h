@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/infrastructure/QmlCallGuard.h"
+
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QSet>
@@ -21,7 +23,7 @@ public:
     }
 
 public slots:
-    void OnTargetChanged() { _onTargetChanged(); }
+    void OnTargetChanged() { try { _onTargetChanged(); } QORV_QML_CATCH() }
 
 private:
     std::function<void()> _onTargetChanged;

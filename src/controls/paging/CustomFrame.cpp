@@ -5,6 +5,7 @@
 #include "controls/paging/NavigationChrome.h"
 #include "controls/paging/animations/IPageAnimation.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -233,10 +234,11 @@ QCoro::Task<bool> CustomFrame::NavigateAsync(QString pageType, QVariant paramete
 }
 
 bool CustomFrame::Navigate(const QString& pageType, const QVariant& parameter)
-{
+try {
     RunDetached(NavigateAsync(pageType, parameter));
     return true;
 }
+QORV_QML_CATCH(false)
 
 QCoro::Task<bool> CustomFrame::GoBackAsync()
 {
@@ -257,19 +259,22 @@ QCoro::Task<bool> CustomFrame::GoBackToAsync(int index)
 }
 
 void CustomFrame::GoBack()
-{
+try {
     RunDetached(GoBackAsync());
 }
+QORV_QML_CATCH()
 
 void CustomFrame::GoForward()
-{
+try {
     RunDetached(GoForwardAsync());
 }
+QORV_QML_CATCH()
 
 void CustomFrame::GoBackTo(int index)
-{
+try {
     RunDetached(GoBackToAsync(index));
 }
+QORV_QML_CATCH()
 
 QCoro::Task<bool> CustomFrame::NavigateStepAsync(EntryPtr entry)
 {
@@ -362,6 +367,11 @@ QCoro::Task<> CustomFrame::NavigateWithAnimationsAndCallbacksAsync(NavigationMod
     QPointer<CustomPage> currentPage = current ? current->GetPage(this) : nullptr;
     QPointer<CustomPage> nextPage = next->GetPage(this);
     QPointer<InternalPage> nextInternal = nextPage->InternalPage();
+    // The page being left takes no input and no focus from here on; the page coming shows and
+    // takes both (it may come back from the stack, where it was kept without either).
+    if (currentPage && currentPage != nextPage)
+        SetPageInteractive(currentPage->InternalPage(), false);
+    SetPageInteractive(nextInternal, true);
     if (!sequential && nextInternal->parentItem() != grid) {
         const auto children = grid->childItems();
         nextInternal->setParentItem(grid);
@@ -413,10 +423,33 @@ QCoro::Task<> CustomFrame::NavigateWithAnimationsAndCallbacksAsync(NavigationMod
             currentPage->InternalPage()->setParentItem(nullptr);
     }
 
+    // Whatever else is left in the grid (a page whose transition was cut short) stays out of
+    // sight and out of reach under the page shown.
+    if (nextInternal && nextInternal->parentItem() == grid) {
+        const auto children = grid->childItems();
+        for (QQuickItem* child : children)
+            if (child != nextInternal) {
+                SetPageInteractive(child, false);
+                child->setVisible(false);
+            }
+    }
+
     if (current && currentPage && currentPage != nextPage
         && currentPage->NavigationCacheMode() == CustomPage::CacheMode::Disabled) {
         current->ReleasePage();
     }
+}
+
+void CustomFrame::SetPageInteractive(QQuickItem* page, bool interactive)
+{
+    if (!page)
+        return;
+    // A disabled item takes neither pointer nor keyboard input and is passed over by Tab; its
+    // state (a list's scroll position, what it holds) stays as it is.
+    // (The focus leaves a page that is disabled; the window gives it to the page shown.)
+    page->setEnabled(interactive);
+    if (interactive)
+        page->setVisible(true);
 }
 
 QCoro::Task<> CustomFrame::AnimateNavigatingFromAsync(IPageAnimation* animation, NavigationMode mode,

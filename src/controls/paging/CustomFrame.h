@@ -146,6 +146,8 @@ private:
     QCoro::Task<> AnimateNavigatedToAsync(IPageAnimation* animation, NavigationMode mode,
                                           QQuickItem* previous, QQuickItem* next);
     void SetIsNavigating(bool value);
+    // A page in the grid that is not the current one takes no input and no focus.
+    static void SetPageInteractive(QQuickItem* page, bool interactive);
     void OnWindowVisibilityChanged(QWindow::Visibility visibility);
     void AttachWindow(QQuickWindow* window);
 

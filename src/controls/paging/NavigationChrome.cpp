@@ -1,5 +1,6 @@
 #include "controls/paging/NavigationChrome.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/services/SystemNavigationManager.h"
 
 #include <QQmlEngine>
@@ -28,8 +29,9 @@ void NavigationChrome::SetAppViewBackButtonVisible(bool visible)
 }
 
 bool NavigationChrome::RequestBack()
-{
+try {
     return Services::SystemNavigationManager::GetForCurrentView().RequestBack();
 }
+QORV_QML_CATCH(false)
 
 } // namespace Qorvalynx::Controls

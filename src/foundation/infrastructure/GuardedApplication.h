@@ -1,12 +1,6 @@
 #pragma once
 
-#include "foundation/infrastructure/ExceptionLogger.h"
-
 #include <QGuiApplication>
-
-#include <exception>
-#include <type_traits>
-#include <utility>
 
 namespace Qorvalynx::Infrastructure {
 
@@ -19,7 +13,7 @@ namespace Qorvalynx::Infrastructure {
 //
 // A method that QML calls must not let an exception out: on its way to this net it would unwind
 // through the QML engine, which is not built for that and is left broken (signal handlers still
-// marked as running, a later crash). Such a method runs its work through GuardQmlCall.
+// marked as running, a later crash). Such a method guards itself: see QmlCallGuard.h.
 class GuardedApplication : public QGuiApplication
 {
     Q_OBJECT
@@ -27,23 +21,6 @@ public:
     GuardedApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
-
-    // Runs the work of a method called from QML: an exception goes to ExceptionLogger here, before
-    // it reaches the engine, and the call returns the fallback.
-    template <typename F, typename R = std::invoke_result_t<F>>
-    static R GuardQmlCall(F&& work, R fallback = R()) noexcept
-    {
-        try {
-            if constexpr (std::is_void_v<R>)
-                std::forward<F>(work)();
-            else
-                return std::forward<F>(work)();
-        } catch (...) {
-            ExceptionLogger::HandleException(std::current_exception());
-        }
-        if constexpr (!std::is_void_v<R>)
-            return fallback;
-    }
 };
 
 } // namespace Qorvalynx::Infrastructure

@@ -3,6 +3,7 @@
 #include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/IEventAggregator.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 
 #include <cxxabi.h>
 
@@ -45,13 +46,14 @@ int BasePageViewModel::ActiveItemIndex() const
 }
 
 void BasePageViewModel::ActivateItemAt(int index)
-{
+try {
     if (index < 0 || index >= Items().Count())
         return;
     const auto tab = Items().At(index);
     if (tab != ActiveItem())
         ActivateItem(tab);
 }
+QORV_QML_CATCH()
 
 QString BasePageViewModel::Name() const
 {

@@ -1,6 +1,7 @@
 #include "foundation/mvvm/ViewModelCollection.h"
 
 #include "foundation/infrastructure/Exceptions.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 
 #include <QQmlEngine>
 #include <QThread>
@@ -68,11 +69,12 @@ QHash<int, QByteArray> ViewModelCollection::roleNames() const
 }
 
 QObject* ViewModelCollection::Get(int index) const
-{
+try {
     if (index < 0 || index >= Count())
         return nullptr;
     return Exposed(_items[static_cast<size_t>(index)].get());
 }
+QORV_QML_CATCH(nullptr)
 
 ViewModel* ViewModelCollection::Exposed(ViewModel* item)
 {

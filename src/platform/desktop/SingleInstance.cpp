@@ -1,5 +1,6 @@
 #include "platform/desktop/SingleInstance.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "platform/desktop/ApplicationIdentity.h"
 
 #include <QDBusConnectionInterface>
@@ -35,12 +36,13 @@ bool IsAcceptable(const QString& launchArguments) { return launchArguments.size(
 SingleInstanceBusInterface::SingleInstanceBusInterface(SingleInstance* owner) : QObject(owner), _owner(owner) {}
 
 void SingleInstanceBusInterface::Activate(const QVariantMap&)
-{
+try {
     _owner->Deliver(QString());
 }
+QORV_QML_CATCH()
 
 void SingleInstanceBusInterface::Open(const QStringList& uris, const QVariantMap&)
-{
+try {
     if (uris.isEmpty()) {
         _owner->Deliver(QString());
         return;
@@ -49,12 +51,14 @@ void SingleInstanceBusInterface::Open(const QStringList& uris, const QVariantMap
         if (IsAcceptable(uri))
             _owner->Deliver(uri);
 }
+QORV_QML_CATCH()
 
 void SingleInstanceBusInterface::ActivateAction(const QString&, const QVariantList&, const QVariantMap&)
-{
+try {
     // The program has no desktop actions; being asked for one still brings it forward.
     _owner->Deliver(QString());
 }
+QORV_QML_CATCH()
 
 SingleInstance::SingleInstance(QString applicationId, QObject* parent)
     : SingleInstance(std::move(applicationId), QDBusConnection::sessionBus(),

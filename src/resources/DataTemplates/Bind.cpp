@@ -1,5 +1,6 @@
 #include "Bind.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/mvvm/Brush.h"
 #include "foundation/mvvm/Visibility.h"
 #include "foundation/resources/PackageUri.h"
@@ -19,7 +20,7 @@ bool IsNoValue(const QVariant& value)
 } // namespace
 
 bool Bind::visible(const QVariant& visibility)
-{
+try {
     if (IsNoValue(visibility))
         return false;
     const QMetaType type = visibility.metaType();
@@ -36,9 +37,10 @@ bool Bind::visible(const QVariant& visibility)
     }
     return false;
 }
+QORV_QML_CATCH(false)
 
 QColor Bind::color(const QVariant& brush, const QVariant& fallback)
-{
+try {
     const auto orFallback = [&fallback]() {
         if (IsNoValue(fallback))
             return QColor(Qt::transparent);
@@ -59,16 +61,18 @@ QColor Bind::color(const QVariant& brush, const QVariant& fallback)
     }
     return orFallback();
 }
+QORV_QML_CATCH({})
 
 QString Bind::text(const QVariant& value)
-{
+try {
     if (IsNoValue(value))
         return QString();
     return value.toString();
 }
+QORV_QML_CATCH({})
 
 QUrl Bind::url(const QVariant& address)
-{
+try {
     if (IsNoValue(address))
         return {};
     // Package addresses ("ms-appx:///Assets/...") are the resources' own pictures.
@@ -77,15 +81,17 @@ QUrl Bind::url(const QVariant& address)
     const QString text = address.toString();
     return text.isEmpty() ? QUrl() : PackageUri::Resolve(QUrl(text));
 }
+QORV_QML_CATCH({})
 
 int Bind::number(const QVariant& value)
-{
+try {
     if (IsNoValue(value))
         return -1;
     bool ok = false;
     const int result = value.toInt(&ok);
     return ok ? result : -1;
 }
+QORV_QML_CATCH({})
 
 namespace {
 
@@ -105,7 +111,7 @@ double ReadableContrast(const QColor& a, const QColor& b)
 } // namespace
 
 QColor Bind::readable(const QColor& foreground, const QColor& background)
-{
+try {
     if (!background.isValid() || background.alpha() == 0)
         return foreground;
     const QColor opaque = background.toRgb();
@@ -122,5 +128,6 @@ QColor Bind::readable(const QColor& foreground, const QColor& background)
     const QColor dark(0x20, 0x20, 0x20);
     return ReadableContrast(light, opaque) >= ReadableContrast(dark, opaque) ? light : dark;
 }
+QORV_QML_CATCH({})
 
 } // namespace Qorvalynx::Resources

@@ -1,11 +1,13 @@
 #include "DetailTemplateValues.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
+
 #include <QVariant>
 
 namespace Qorvalynx::Resources {
 
 bool DetailTemplateValues::HasValue(const QObject* item, const QString& propertyName)
-{
+try {
     if (!item || propertyName.isEmpty())
         return false;
     const QVariant value = item->property(propertyName.toUtf8().constData());
@@ -17,5 +19,6 @@ bool DetailTemplateValues::HasValue(const QObject* item, const QString& property
         return value.value<QObject*>() != nullptr;
     return !value.isNull();
 }
+QORV_QML_CATCH(false)
 
 } // namespace Qorvalynx::Resources

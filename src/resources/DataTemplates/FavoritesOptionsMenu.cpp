@@ -7,6 +7,7 @@
 #include "foundation/infrastructure/IEventAggregator.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/mvvm/RelayCommand.h"
 #include "foundation/mvvm/contexts/TypedContexts.h"
 #include "foundation/resources/Assets.h"
@@ -145,20 +146,22 @@ FavoritesOptionsMenu* FavoritesOptionsMenu::Create(QObject* eventRow, QObject* p
 }
 
 QObject* EventTemplates::CreateFavoritesOptionsMenu(QObject* flyout, QObject* eventRow)
-{
+try {
     return FavoritesOptionsMenu::Create(eventRow, flyout);
 }
+QORV_QML_CATCH(nullptr)
 
 QObject* EventTemplates::FavoritesButton_OnState2Tap(QObject* sender, QObject* eventRow)
-{
+try {
     auto* button = qobject_cast<QQuickItem*>(sender);
     if (!button || !button->inherits("Qorvalynx::Controls::ThreeStateButton"))
         return nullptr;
     return OpenFavoritesOptions(button, eventRow);
 }
+QORV_QML_CATCH(nullptr)
 
 QObject* EventTemplates::OpenFavoritesOptions(QObject* target, QObject* eventRow)
-{
+try {
     auto* button = qobject_cast<QQuickItem*>(target);
     if (!button || !qobject_cast<EventViewModel*>(eventRow))
         return nullptr;
@@ -182,10 +185,11 @@ QObject* EventTemplates::OpenFavoritesOptions(QObject* target, QObject* eventRow
     QMetaObject::invokeMethod(flyout, "open");
     return flyout;
 }
+QORV_QML_CATCH(nullptr)
 
 QString EventTemplates::AccessibleRowName(const QString& homeName, const QString& homeScore, const QString& awayName,
                                           const QString& awayScore, const QString& upperStatus, const QString& lowerStatus)
-{
+try {
     const QString home = homeName.trimmed();
     const QString away = awayName.trimmed();
     if (home.isEmpty() && away.isEmpty())
@@ -207,5 +211,6 @@ QString EventTemplates::AccessibleRowName(const QString& homeName, const QString
             name = Localization::Strings::AccessibleMatchWithStatus().arg(name, part);
     return name;
 }
+QORV_QML_CATCH({})
 
 } // namespace Qorvalynx::Resources

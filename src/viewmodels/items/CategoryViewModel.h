@@ -65,39 +65,4 @@ signals:
     void IsLoadingChanged();
 };
 
-// The expandable group of the user's pinned competitions at the top of the games list.
-class PinnedLeaguesCategoryViewModel : public ViewModel,
-                                       public IExpandableItem,
-                                       public ISelectable,
-                                       public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
-{
-    Q_OBJECT
-    Q_PROPERTY(bool IsExpanded READ IsExpanded WRITE SetIsExpanded NOTIFY IsExpandedChanged)
-    Q_PROPERTY(bool IsLoading READ IsLoading WRITE SetIsLoading NOTIFY IsLoadingChanged)
-    Q_PROPERTY(QObject* GroupItems READ GroupItems CONSTANT)
-    QORV_EXPANDABLE_ITEM_MEMBERS
-
-public:
-    using ViewModel::ViewModel;
-
-    void Initialize(const std::shared_ptr<ViewModelContext>&) override {}
-    void UpdateCore(ViewModel*) override {}
-
-signals:
-    void IsExpandedChanged();
-    void IsLoadingChanged();
-};
-
-// The empty-state row of the pinned group.
-class PinnedLeaguesEmptyStateItemViewModel : public ViewModel
-{
-    Q_OBJECT
-
-public:
-    using ViewModel::ViewModel;
-
-    void Initialize(const std::shared_ptr<ViewModelContext>&) override {}
-    void UpdateCore(ViewModel*) override {}
-};
-
 } // namespace Qorvalynx::ViewModels::Items

@@ -12,6 +12,7 @@
 #include "foundation/infrastructure/IClock.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/resources/Constants.h"
 #include "foundation/services/ILiveChangesService.h"
 #include "foundation/services/TransientMessageHooks.h"
@@ -362,11 +363,12 @@ void EventViewModel::SetWinDrawLoss(const Event& event)
 }
 
 void EventViewModel::UpdateStatusTime()
-{
+try {
     const auto event = Model();
     if (event && RowHasStatus(*event, Status::InProgress()) && RowIsSport(*event, Sport::Football()) && event->StatusTime)
         SetLowerStatus(CreateStatusFromStatusTime(*event->StatusTime));
 }
+QORV_QML_CATCH()
 
 void EventViewModel::SetStatusTexts(const Event& event)
 {

@@ -1,4 +1,6 @@
-#include "viewmodels/items/LeaguesSectionItems.h"
+#include "viewmodels/items/CategoryTournamentsSectionViewModel.h"
+#include "viewmodels/items/GroupHeaderViewModel.h"
+#include "viewmodels/items/Euro2016ItemViewModel.h"
 
 #include "api/client/IDataService.h"
 #include "api/model/Tournament.h"

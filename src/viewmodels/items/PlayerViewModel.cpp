@@ -5,6 +5,7 @@
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/services/ContentDialogHooks.h"
 #include "localization/LookupTables.h"
 #include "viewmodels/dialogs/FollowedDialogSetting.h"
@@ -224,7 +225,7 @@ bool PlayerViewModel::CanSelect() const
 }
 
 void PlayerViewModel::OnSelected()
-{
+try {
     if (!CanSelect())
         return;
     const auto event = EventOnScreen();
@@ -241,5 +242,6 @@ void PlayerViewModel::OnSelected()
     }
     ItemServices::NavigateTo(ItemServices::PlayerDetailsPage, QVariant::fromValue(Model()));
 }
+QORV_QML_CATCH()
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -1,8 +1,10 @@
 #include "viewmodels/items/TeamViewModel.h"
+#include "viewmodels/items/ManagerViewModel.h"
 
 #include "api/client/IDataService.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/services/ContentDialogHooks.h"
 #include "foundation/services/TransientMessageHooks.h"
 #include "localization/LookupTables.h"
@@ -115,9 +117,10 @@ bool TeamViewModel::CanSelect() const
 }
 
 void TeamViewModel::OnSelected()
-{
+try {
     ItemServices::NavigateTo(ItemServices::TeamDetailsPage, QVariant::fromValue(Model()));
 }
+QORV_QML_CATCH()
 
 void ManagerViewModel::Initialize(const ContextPtr&)
 {

@@ -82,19 +82,4 @@ private:
     std::unique_ptr<Infrastructure::RelayCommand<>> _showNameCommand;
 };
 
-// The small item of a team's manager.
-class ManagerViewModel : public ModelWrapper<API::Model::Manager>
-{
-    Q_OBJECT
-    QORV_PROPERTY(QString, Name)
-
-public:
-    using ModelWrapper::Initialize;
-    using ModelWrapper::UpdateCore;
-    using ModelWrapper::ModelWrapper;
-
-    void Initialize(const ContextPtr& context) override;
-    void UpdateCore(ModelWrapper<API::Model::Manager>* other) override;
-};
-
 } // namespace Qorvalynx::ViewModels::Items

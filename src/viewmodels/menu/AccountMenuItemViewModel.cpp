@@ -7,6 +7,7 @@
 #include "foundation/settings/IApplicationSettings.h"
 #include "services/registration/IRegistrationService.h"
 #include "services/social/SocialMediaClient.h"
+#include "viewmodels/menu/NavigationMenuItemViewModel.h"
 
 namespace Qorvalynx::ViewModels::Menu {
 

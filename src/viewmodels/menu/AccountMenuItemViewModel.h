@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewmodels/menu/MenuItemViewModel.h"
+#include "viewmodels/menu/NavigationMenuItemViewModel.h"
 #include "viewmodels/pages/LoginPageViewModel.h"
 
 #include <QPointer>

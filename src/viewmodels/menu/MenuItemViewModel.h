@@ -36,17 +36,4 @@ public:
     void OnSelected() override {}
 };
 
-// An entry that opens the page of TPage, without a parameter.
-template<typename TPage>
-class NavigationMenuItemViewModel : public MenuItemViewModel
-{
-public:
-    using MenuItemViewModel::MenuItemViewModel;
-
-    void OnSelected() override
-    {
-        Infrastructure::IoC::Resolve<Services::INavigationService>()->template Navigate<TPage>();
-    }
-};
-
 } // namespace Qorvalynx::ViewModels::Menu

@@ -1,4 +1,7 @@
-#include "viewmodels/menu/SideMenuItems.h"
+#include "viewmodels/menu/QorvalynxNewsMenuItemViewModel.h"
+#include "viewmodels/menu/RateAndReviewMenuItemViewModel.h"
+#include "viewmodels/menu/FeedbackMenuItemViewModel.h"
+#include "viewmodels/menu/AppNewsMenuItemViewModel.h"
 
 #include "api/client/IDataService.h"
 #include "api/client/SharedConfig.h"
@@ -12,6 +15,7 @@
 #include "localization/Strings.h"
 #include "viewmodels/dialogs/FeedbackDialogViewModel.h"
 #include "viewmodels/items/ItemActions.h"
+#include "viewmodels/menu/NavigationMenuItemViewModel.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,11 +6,15 @@
 #include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/infrastructure/IClock.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/resources/Assets.h"
 #include "localization/Strings.h"
 #include "viewmodels/items/SportViewModel.h"
 #include "viewmodels/menu/AccountMenuItemViewModel.h"
-#include "viewmodels/menu/SideMenuItems.h"
+#include "viewmodels/menu/QorvalynxNewsMenuItemViewModel.h"
+#include "viewmodels/menu/RateAndReviewMenuItemViewModel.h"
+#include "viewmodels/menu/FeedbackMenuItemViewModel.h"
+#include "viewmodels/menu/AppNewsMenuItemViewModel.h"
 #include "viewmodels/pages/SearchPageViewModel.h"
 #include "viewmodels/pages/SettingsPageViewModel.h"
 #include "viewmodels/tabs/FavoritesTabViewModel.h"
@@ -18,6 +22,7 @@
 #include "viewmodels/tabs/FormulaSeasonTabViewModel.h"
 #include "viewmodels/tabs/GamesTabViewModel.h"
 #include "viewmodels/tabs/LeaguesTabViewModel.h"
+#include "viewmodels/menu/NavigationMenuItemViewModel.h"
 
 #include <QPointer>
 
@@ -140,7 +145,7 @@ void MainPageViewModel::OnRefresh()
 }
 
 void MainPageViewModel::OnSportSelected(QObject* item)
-{
+try {
     if (!item || !_sportList)
         return;
     const int index = _sportList->IndexOf(dynamic_cast<ViewModel*>(item));
@@ -149,6 +154,7 @@ void MainPageViewModel::OnSportSelected(QObject* item)
         shared = _currentSport;
     OnSportSelected(shared);
 }
+QORV_QML_CATCH()
 
 void MainPageViewModel::OnSportSelected(const SportItem& item)
 {
@@ -191,15 +197,17 @@ void MainPageViewModel::ArrangeTabContents()
 }
 
 void MainPageViewModel::OnQueryChanged(const QString& query)
-{
+try {
     Async::Detach(_suggestions.OnQueryChanged(query));
 }
+QORV_QML_CATCH()
 
 void MainPageViewModel::OnSearchByQuery(const QString& query)
-{
+try {
     if (query.trimmed().isEmpty())
         return;
     IoC::Resolve<Services::INavigationService>()->Navigate<SearchPageViewModel>(QVariant(query));
 }
+QORV_QML_CATCH()
 
 } // namespace Qorvalynx::ViewModels::Pages

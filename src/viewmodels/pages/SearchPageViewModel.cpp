@@ -3,6 +3,7 @@
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/EventAggregatorExtensions.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "localization/Strings.h"
 
 namespace Qorvalynx::ViewModels::Pages {
@@ -38,16 +39,18 @@ void SearchPageViewModel::OnActivate()
 }
 
 void SearchPageViewModel::OnQueryChanged(const QString& query)
-{
+try {
     Async::Detach(_suggestions.OnQueryChanged(query));
 }
+QORV_QML_CATCH()
 
 void SearchPageViewModel::OnSearchByQuery(const QString& query)
-{
+try {
     auto eventAggregator = IoC::Resolve<Infrastructure::IEventAggregator>();
     Infrastructure::PublishOnUIThread(*eventAggregator, Tabs::InitiateSearchMessage { query });
     SetPageHeader(query.isEmpty() ? Localization::Strings::SearchPageViewSearch() : query);
     SetCurrentQuery(query);
 }
+QORV_QML_CATCH()
 
 } // namespace Qorvalynx::ViewModels::Pages

@@ -3,6 +3,7 @@
 
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/helpers/Launchers.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 
 namespace Qorvalynx::ViewModels::Pages {
 
@@ -38,14 +39,16 @@ void WebContentPageViewModel::OnInitialize()
 }
 
 void WebContentPageViewModel::OpenInBrowser()
-{
+try {
     OpenWebPageInBrowser(SourceUri());
 }
+QORV_QML_CATCH()
 
 void BettingPageViewModel::OpenInBrowser()
-{
+try {
     OpenWebPageInBrowser(BettingSourceUri());
 }
+QORV_QML_CATCH()
 
 void BettingPageViewModel::OnInitialize()
 {

@@ -7,12 +7,16 @@
 #include "foundation/mvvm/contexts/TypedContexts.h"
 #include "localization/Strings.h"
 #include "viewmodels/items/PlayerViewModel.h"
-#include "viewmodels/other/editor/SuggestedItemViewModels.h"
+#include "viewmodels/other/editor/SuggestedTeamViewModel.h"
+#include "viewmodels/other/editor/SuggestedTournamentViewModel.h"
+#include "viewmodels/other/editor/SuggestedPlayerViewModel.h"
 #include "viewmodels/items/TeamViewModel.h"
 #include "viewmodels/items/TournamentViewModel.h"
 #include "viewmodels/other/HomeListRules.h"
 #include "viewmodels/other/TabMessageForwarding.h"
-#include "viewmodels/other/editor/FavoritesEditorItems.h"
+#include "viewmodels/other/editor/FavoritesEditorSportHeaderViewModel.h"
+#include "viewmodels/other/editor/SuggestedFavoritesEditorSportHeaderViewModel.h"
+#include "viewmodels/other/editor/FavoritesEditorCategoryHeaderViewModel.h"
 
 #include <QCollator>
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "viewmodels/tabs/FavoritesTabViewModel.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/IClock.h"
@@ -10,7 +11,7 @@
 #include "services/navigation/INavigationService.h"
 #include "services/notifications/DisableNotificationsHelper.h"
 #include "services/registration/IRegistrationService.h"
-#include "viewmodels/items/InfoItemViewModel.h"
+#include "viewmodels/items/EmptyItemViewModel.h"
 #include "viewmodels/items/EventViewModel.h"
 #include "viewmodels/items/ViewModelHelper.h"
 #include "viewmodels/other/favorites/FavoritesDateInfoHeaderViewModel.h"
@@ -68,9 +69,10 @@ FavoritesTabViewModel::~FavoritesTabViewModel()
 }
 
 QString FavoritesTabViewModel::MuteUntilEightText() const
-{
+try {
     return _disableNotificationsHelper ? _disableNotificationsHelper->BlockNotificatoinsUntil8Text() : QString();
 }
+QORV_QML_CATCH({})
 
 QString FavoritesTabViewModel::Header() const
 {

@@ -7,6 +7,9 @@
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
 #include "viewmodels/items/formula/FormulaDriverRankingViewModel.h"
+#include "viewmodels/items/formula/FormulaTeamRankingViewModel.h"
+#include "viewmodels/items/formula/FormulaDriverRankingHeaderViewModel.h"
+#include "viewmodels/items/formula/FormulaTeamRankingHeaderViewModel.h"
 
 #include <QPointer>
 

@@ -7,6 +7,7 @@
 #include "localization/Strings.h"
 #include "viewmodels/items/formula/FormulaRaceViewModel.h"
 #include "viewmodels/items/formula/FormulaStandingsItemViewModel.h"
+#include "viewmodels/items/formula/FormulaSeasonGroupHeaderItemViewModel.h"
 
 #include <QPointer>
 

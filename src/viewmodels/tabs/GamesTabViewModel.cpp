@@ -2,6 +2,7 @@
 
 #include "data/helpers/RegionHelper.h"
 #include "data/repositories/IUnitOfWork.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/infrastructure/ActionExtensions.h"
@@ -13,6 +14,8 @@
 #include "localization/Strings.h"
 #include "services/messages/ITransientMessagePresenter.h"
 #include "viewmodels/items/CategoryViewModel.h"
+#include "viewmodels/items/PinnedLeaguesCategoryViewModel.h"
+#include "viewmodels/items/PinnedLeaguesEmptyStateItemViewModel.h"
 #include "viewmodels/items/EventViewModel.h"
 #include "viewmodels/items/TournamentViewModel.h"
 #include "viewmodels/items/ViewModelHelper.h"
@@ -72,7 +75,7 @@ QString GamesTabViewModel::DayText() const
 }
 
 bool GamesTabViewModel::ChooseDay(int year, int month, int day)
-{
+try {
     const QDate date(year, month, day);
     if (!date.isValid())
         return false;
@@ -82,15 +85,17 @@ bool GamesTabViewModel::ChooseDay(int year, int month, int day)
     _currentDateViewModel->SetDate(chosen);
     return true;
 }
+QORV_QML_CATCH(false)
 
 QVariantMap GamesTabViewModel::CurrentDay() const
-{
+try {
     const QDate date = _currentDate.date();
     if (!date.isValid())
         return {{QStringLiteral("valid"), false}};
     return {{QStringLiteral("valid"), true}, {QStringLiteral("year"), date.year()}, {QStringLiteral("month"), date.month()},
             {QStringLiteral("day"), date.day()}};
 }
+QORV_QML_CATCH({})
 
 QDateTime GamesTabViewModel::Today() const
 {

@@ -5,6 +5,7 @@
 #include "foundation/infrastructure/IEventAggregator.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "localization/Strings.h"
 #include "viewmodels/tabs/EventTabSharing.h"
 
@@ -127,12 +128,13 @@ int InningsTabViewModel::CurrentInningIndex() const
 }
 
 void InningsTabViewModel::SelectInning(int index)
-{
+try {
     const auto items = Items();
     if (!items || index < 0 || index >= items->Count())
         return;
     if (auto inning = std::dynamic_pointer_cast<Items::CricketInningViewModel>(items->At(index)))
         SetCurrentInning(inning);
 }
+QORV_QML_CATCH()
 
 } // namespace Qorvalynx::ViewModels::Tabs

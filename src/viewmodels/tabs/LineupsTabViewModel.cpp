@@ -8,6 +8,7 @@
 #include "api/model/Substitute.h"
 #include "api/model/Team.h"
 #include "api/model/Tournament.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/IEventAggregator.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
@@ -108,7 +109,7 @@ void LineupsTabViewModel::OnShare()
 }
 
 void LineupsTabViewModel::ShareLineupsPicture(QObject* element)
-{
+try {
     if (!_interactiveLineups || !element || !_event)
         return;
     _pictureShared = true;
@@ -116,6 +117,7 @@ void LineupsTabViewModel::ShareLineupsPicture(QObject* element)
         _event->ToString() + QStringLiteral(" lineups on ") + EventTabSharing::SiteName(*_dataService), element);
     Async::Detach(std::move(share));
 }
+QORV_QML_CATCH()
 
 QCoro::Task<> LineupsTabViewModel::LoadLineups()
 {

@@ -16,6 +16,7 @@
 #include "viewmodels/items/FavoritesForwarding.h"
 #include "viewmodels/items/ViewModelHelper.h"
 #include "viewmodels/items/matches/NextMatchesEmptyStateItem.h"
+#include "viewmodels/items/event/EventDetailsSimpleHeaderViewModel.h"
 
 #include <QSet>
 

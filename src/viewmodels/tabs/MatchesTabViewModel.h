@@ -8,7 +8,7 @@
 #include "viewmodels/items/matches/LastMatchesFilterSelectorViewModel.h"
 #include "viewmodels/items/matches/MatchesHeaderViewModel.h"
 #include "viewmodels/items/matches/Head2HeadInfoViewModel.h"
-#include "viewmodels/items/event/EventDetailsHeaderViewModel.h"
+#include "viewmodels/items/event/EventDetailsSimpleHeaderViewModel.h"
 
 #include <QPointer>
 

@@ -16,6 +16,7 @@
 #include "viewmodels/items/PlayerViewModel.h"
 #include "viewmodels/items/TeamViewModel.h"
 #include "viewmodels/items/players/PlayerInfoItemViewModel.h"
+#include "viewmodels/items/players/TransferViewModel.h"
 
 #include <QPointer>
 

@@ -11,7 +11,10 @@
 #include "localization/Strings.h"
 #include "viewmodels/items/SeasonViewModel.h"
 #include "viewmodels/items/players/PlayerRatingViewModel.h"
+#include "viewmodels/items/players/PlayerRatingListViewModel.h"
 #include "viewmodels/items/players/PlayerStatisticsItemViewModel.h"
+#include "viewmodels/items/players/PlayerStatisticsGroupViewModel.h"
+#include "viewmodels/items/players/PlayerStatisticsInfoViewModel.h"
 
 #include <QPointer>
 

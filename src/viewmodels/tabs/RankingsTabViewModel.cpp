@@ -13,8 +13,13 @@
 #include "api/model/UefaRankingList.h"
 #include "foundation/mvvm/contexts/TypedContexts.h"
 #include "viewmodels/items/InfoItemViewModel.h"
+#include "viewmodels/items/LastUpdatedViewModel.h"
 #include "viewmodels/items/rankings/CategoryRankingViewModel.h"
-#include "viewmodels/items/rankings/RankingItemViewModel.h"
+#include "viewmodels/items/rankings/FifaRankingItemViewModel.h"
+#include "viewmodels/items/rankings/UefaRankingItemViewModel.h"
+#include "viewmodels/items/rankings/FifaRankingHeaderViewModel.h"
+#include "viewmodels/items/rankings/UefaRankingHeaderViewModel.h"
+#include "viewmodels/items/rankings/RugbyRankingHeaderViewModel.h"
 #include "viewmodels/items/rankings/RugbyRankingItemViewModel.h"
 
 #include <QLocale>

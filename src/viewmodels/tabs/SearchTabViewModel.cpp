@@ -10,6 +10,10 @@
 #include "viewmodels/other/HomeListRules.h"
 #include "viewmodels/other/SearchSuggestions.h"
 #include "viewmodels/other/TabMessageForwarding.h"
+#include "viewmodels/other/search/SearchCategoryHeaderViewModel.h"
+#include "viewmodels/other/search/SearchLoadMoreViewModel.h"
+#include "viewmodels/other/search/SearchSportHeaderViewModel.h"
+#include "viewmodels/other/search/SearchType.h"
 
 #include <QPointer>
 

@@ -7,7 +7,7 @@
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/mvvm/ItemsTabViewModel.h"
 #include "services/refresh/ISportService.h"
-#include "viewmodels/other/search/SearchItems.h"
+#include "viewmodels/other/search/SearchLoadMoreViewModel.h"
 
 #include <QPointer>
 

@@ -12,7 +12,8 @@
 #include "localization/Strings.h"
 #include "viewmodels/items/statistics/EventStatisticsItemViewModel.h"
 #include "viewmodels/tabs/EventTabSharing.h"
-#include "viewmodels/items/InfoItemViewModel.h"
+#include "viewmodels/items/EmptyItemViewModel.h"
+#include "viewmodels/items/event/EventDetailsSimpleHeaderViewModel.h"
 
 #include <QPointer>
 

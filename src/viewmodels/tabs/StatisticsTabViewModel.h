@@ -4,7 +4,7 @@
 #include "foundation/infrastructure/IHandle.h"
 #include "foundation/mvvm/ItemsTabViewModel.h"
 #include "viewmodels/items/statistics/EventStatisticsViewModel.h"
-#include "viewmodels/items/event/EventDetailsHeaderViewModel.h"
+#include "viewmodels/items/event/EventDetailsSimpleHeaderViewModel.h"
 
 namespace Qorvalynx::Infrastructure {
 class IEventAggregator;

@@ -4,6 +4,7 @@
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/mvvm/BaseTabViewModel.h"
 #include "foundation/mvvm/RelayCommand.h"
 #include "foundation/services/ContentDialogHooks.h"
@@ -35,13 +36,14 @@ QCoro::Task<> RunDialogView(QPointer<Controls::CustomContentDialog> dialog, std:
 } // namespace
 
 bool DialogItems::TrySelect(QObject* item)
-{
+try {
     auto* selectable = dynamic_cast<ViewModels::ISelectable*>(item);
     if (!selectable || !selectable->CanSelect())
         return false;
     selectable->OnSelected();
     return true;
 }
+QORV_QML_CATCH(false)
 
 DialogViewPresenter::DialogViewPresenter(QQmlEngine* engine) : _engine(engine)
 {

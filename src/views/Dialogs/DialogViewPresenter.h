@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "services/dialogs/IContentDialogService.h"
 #include "services/launch/AppActivationHelper.h"
 
@@ -38,8 +39,8 @@ class DialogCommand : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE bool CanExecute(const QVariant& = {}) const { return true; }
-    Q_INVOKABLE void Execute(const QVariant& parameter = {}) { emit executed(parameter); }
+    Q_INVOKABLE bool CanExecute(const QVariant& = {}) const noexcept { return true; }
+    Q_INVOKABLE void Execute(const QVariant& parameter = {}) { try { emit executed(parameter); } QORV_QML_CATCH() }
 
 signals:
     void executed(const QVariant& parameter);

@@ -2,6 +2,7 @@
 
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "viewmodels/dialogs/EventPlayerStatisticsDialogViewModel.h"
 
 namespace Qorvalynx::Views {
@@ -15,10 +16,11 @@ void StatisticsDialogShare::SetSharing(bool sharing)
 }
 
 void StatisticsDialogShare::share(QObject* viewModel, QObject* element)
-{
+try {
     auto task = ShareAsync(viewModel, element);
     Async::Detach(std::move(task));
 }
+QORV_QML_CATCH()
 
 QCoro::Task<> StatisticsDialogShare::ShareAsync(QObject* viewModel, QObject* element)
 {

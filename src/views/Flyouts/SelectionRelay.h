@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/infrastructure/QmlCallGuard.h"
+
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -15,8 +17,8 @@ class SelectionRelay : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE bool CanExecute(const QVariant&) const { return true; }
-    Q_INVOKABLE void Execute(const QVariant& item) { emit selected(item); }
+    Q_INVOKABLE bool CanExecute(const QVariant&) const noexcept { return true; }
+    Q_INVOKABLE void Execute(const QVariant& item) { try { emit selected(item); } QORV_QML_CATCH() }
 
 signals:
     void selected(const QVariant& item);

@@ -25,7 +25,7 @@ BasePageView {
         width: parent.width
         title: page.vm && page.vm.ActiveItem && page.vm.ActiveItem.Header ? page.vm.ActiveItem.Header : ""
 
-        ToolButton {
+        BarButton {
             id: searchAppBarButton
             objectName: "SearchAppBarButton"
             Accessible.role: Accessible.Button

@@ -200,13 +200,42 @@ BasePageView {
         readonly property real paneWidth: isPaneOpen ? openPaneLength : (isCompact ? compactPaneLength : 0)
         readonly property real contentOffset: isInline ? paneWidth : (isCompact ? compactPaneLength : 0)
 
-        // The content: the top bar and the tabs.
+        // The keyboard and screen readers take the page in reading order, which is the order of the
+        // items here: the pane's hamburger, the top bar, the pane's entries, then the tabs. The
+        // pane draws over the content (z) wherever it stands in that order.
+
+        // The pane's hamburger, at the top of the pane and only while the pane shows.
+        Item {
+            id: paneTop
+            objectName: "SplitViewPaneTop"
+            z: 3
+            width: splitView.paneWidth
+            height: 56
+            clip: true
+            visible: width > 0
+            BarButton {
+                id: hamburgerButton
+                objectName: "HamburgerButton"
+                Accessible.role: Accessible.Button
+                x: 2
+                y: 4
+                width: 48
+                height: 48
+                text: "\u2630"
+                Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleMenu : ""
+                font.pixelSize: 20
+                palette.buttonText: Constants.QorvalynxWhiteBrush
+                onClicked: page.hamburgerButton_OnTapped()
+            }
+        }
+
+        // The content's top bar.
         Item {
             id: contentArea
             objectName: "SplitViewContent"
             x: splitView.contentOffset
             width: splitView.width - x
-            height: splitView.height
+            height: topBar.height
             Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
             Rectangle {
@@ -223,7 +252,7 @@ BasePageView {
                     anchors.bottom: parent.bottom
                     width: splitView.isCompact ? 0 : 52
                     visible: !splitView.isCompact
-                    ToolButton {
+                    BarButton {
                         id: placeholderHamburgerButton
                         objectName: "PlaceholderHamburgerButton"
                         Accessible.role: Accessible.Button
@@ -338,7 +367,7 @@ BasePageView {
                     }
                 }
 
-                ToolButton {
+                BarButton {
                     id: searchAppBarButton
                     objectName: "SearchAppBarButton"
                     Accessible.role: Accessible.Button
@@ -352,65 +381,18 @@ BasePageView {
                     onClicked: page.searchAppBarButton_OnTapped()
                 }
             }
-
-            PageTabsContent {
-                id: tabsContent
-                anchors.top: topBar.bottom
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                headerBackground: Constants.QorvalynxGreenCBrush
-                pageViewModel: page.vm
-            }
         }
 
-        // Closes an overlaying pane when the content is tapped.
-        MouseArea {
-            anchors.fill: parent
-            visible: splitView.isPaneOpen && !splitView.isInline
-            onClicked: splitView.isPaneOpen = false
-        }
-
-        // A swipe from the left edge opens the pane.
-        Item {
-            id: splitViewOpener
-            objectName: "SplitViewOpener"
-            width: 12
-            height: parent.height
-            visible: !splitView.isPaneOpen && !splitView.isCompact
-            DragHandler {
-                id: openerDrag
-                target: null
-                xAxis.enabled: true
-                yAxis.enabled: false
-                onActiveChanged: if (!active) page.splitViewOpener_OnManipulationCompleted(translation.x)
-            }
-        }
-
-        // The pane: the hamburger and the menu entries.
+        // The pane: the menu entries under the hamburger.
         Rectangle {
             id: pane
             objectName: "SplitViewPane"
+            z: 2
             width: splitView.paneWidth
             height: splitView.height
             clip: true
             color: "#1f2a22"
             Behavior on width { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
-
-            ToolButton {
-                id: hamburgerButton
-                objectName: "HamburgerButton"
-                Accessible.role: Accessible.Button
-                x: 2
-                y: 4
-                width: 48
-                height: 48
-                text: "\u2630"
-                Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleMenu : ""
-                font.pixelSize: 20
-                palette.buttonText: Constants.QorvalynxWhiteBrush
-                onClicked: page.hamburgerButton_OnTapped()
-            }
 
             // Each entry gets the template of its kind.
             DelegateChooser {
@@ -463,8 +445,7 @@ BasePageView {
                 onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
                 Keys.onReturnPressed: if (currentItem) page.selectMenuEntry(currentItem.item)
                 Keys.onEnterPressed: if (currentItem) page.selectMenuEntry(currentItem.item)
-                anchors.top: hamburgerButton.bottom
-                anchors.topMargin: 8
+                y: 60
                 width: splitView.openPaneLength
                 height: Math.min(contentHeight, bottomMenu.y - y - 8)
                 clip: true
@@ -494,5 +475,49 @@ BasePageView {
                 delegate: menuChooser
             }
         }
+
+        // The content's tabs, under the top bar.
+        Item {
+            id: tabsArea
+            objectName: "SplitViewTabs"
+            x: splitView.contentOffset
+            y: contentArea.height
+            width: splitView.width - x
+            height: splitView.height - y
+            Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+
+            PageTabsContent {
+                id: tabsContent
+                anchors.fill: parent
+                headerBackground: Constants.QorvalynxGreenCBrush
+                pageViewModel: page.vm
+            }
+        }
+
+        // Closes an overlaying pane when the content is tapped.
+        MouseArea {
+            z: 1
+            anchors.fill: parent
+            visible: splitView.isPaneOpen && !splitView.isInline
+            onClicked: splitView.isPaneOpen = false
+        }
+
+        // A swipe from the left edge opens the pane.
+        Item {
+            id: splitViewOpener
+            objectName: "SplitViewOpener"
+            z: 1
+            width: 12
+            height: parent.height
+            visible: !splitView.isPaneOpen && !splitView.isCompact
+            DragHandler {
+                id: openerDrag
+                target: null
+                xAxis.enabled: true
+                yAxis.enabled: false
+                onActiveChanged: if (!active) page.splitViewOpener_OnManipulationCompleted(translation.x)
+            }
+        }
+
     }
 }

@@ -147,7 +147,7 @@ BasePageView {
                 Accessible.role: Accessible.Button
                 Accessible.name: page.favoritesButtonName(currentState)
             }
-            ToolButton {
+            BarButton {
                 id: refreshButton
                 objectName: "RefreshButton"
                 Accessible.role: Accessible.Button

@@ -92,7 +92,7 @@ BasePageView {
         width: parent.width
         title: searchBox.visible ? "" : (page.vm && page.vm.PageHeader ? page.vm.PageHeader : "")
 
-        ToolButton {
+        BarButton {
             id: searchAppBarButton
             objectName: "SearchAppBarButton"
             Accessible.role: Accessible.Button

@@ -1,8 +1,10 @@
 #include "SideMenuModel.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "viewmodels/menu/AccountMenuItemViewModel.h"
 #include "viewmodels/menu/MenuItemViewModel.h"
-#include "viewmodels/menu/SideMenuItems.h"
+#include "viewmodels/menu/QorvalynxNewsMenuItemViewModel.h"
+#include "viewmodels/menu/AppNewsMenuItemViewModel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,11 +42,12 @@ QString SideMenuModel::TemplateName(const QObject* entry)
 }
 
 QObject* SideMenuModel::ItemAt(int row) const
-{
+try {
     if (row < 0 || row >= rowCount())
         return nullptr;
     return data(index(row, 0), Qt::UserRole + 1).value<QObject*>();
 }
+QORV_QML_CATCH(nullptr)
 
 QVariant SideMenuModel::data(const QModelIndex& index, int role) const
 {

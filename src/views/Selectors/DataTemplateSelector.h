@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/infrastructure/QmlCallGuard.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -54,8 +56,8 @@ class DataTemplateSelector : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE QString SelectTemplate(const QVariant& item) const { return SelectTemplateCore(ItemObject(item)); }
-    Q_INVOKABLE QString SelectTemplateKey(const QVariant& item) const { return SelectTemplateCore(ItemObject(item)); }
+    Q_INVOKABLE QString SelectTemplate(const QVariant& item) const { try { return SelectTemplateCore(ItemObject(item)); } QORV_QML_CATCH({}) }
+    Q_INVOKABLE QString SelectTemplateKey(const QVariant& item) const { try { return SelectTemplateCore(ItemObject(item)); } QORV_QML_CATCH({}) }
     QString SelectTemplateFor(const QObject* item) const { return SelectTemplateCore(item); }
 
 protected:
@@ -70,7 +72,7 @@ class StyleSelector : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE QString SelectStyle(const QVariant& item) const { return SelectStyleCore(ItemObject(item)); }
+    Q_INVOKABLE QString SelectStyle(const QVariant& item) const { try { return SelectStyleCore(ItemObject(item)); } QORV_QML_CATCH({}) }
     QString SelectStyleFor(const QObject* item) const { return SelectStyleCore(item); }
 
 protected:

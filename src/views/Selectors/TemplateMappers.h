@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/lists/CustomTemplateMapper.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -37,7 +38,7 @@ public:
     using CustomTemplateMapper::CustomTemplateMapper;
 
     // The template name of a class (its qualified or plain name), empty when none.
-    Q_INVOKABLE QString TemplateNameOf(const QString& typeName) const { return GetTemplateName(typeName); }
+    Q_INVOKABLE QString TemplateNameOf(const QString& typeName) const { try { return GetTemplateName(typeName); } QORV_QML_CATCH({}) }
 
 protected:
     struct Entry

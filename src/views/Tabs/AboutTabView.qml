@@ -59,7 +59,7 @@ BaseTabView {
                 color: Constants.QorvalynxBlackBrush
             }
             Text {
-                text: EditorTabs.text("AboutPageViewForPlatform")
+                text: ViewStrings.texts.AboutPageViewForPlatform
                 textFormat: Text.PlainText
                 font.pixelSize: 14
                 color: Constants.QorvalynxBlack40Brush
@@ -72,25 +72,25 @@ BaseTabView {
                 color: Constants.QorvalynxBlack80Brush
             }
 
-            SectionHeader { text: EditorTabs.text("AboutPageViewSupport") }
+            SectionHeader { text: ViewStrings.texts.AboutPageViewSupport }
             LinkButton {
                 objectName: "SupportButton"
-                text: EditorTabs.text("AboutPageViewSupport")
+                text: ViewStrings.texts.AboutPageViewSupport
                 onClicked: view.runCommand(view.vm ? view.vm.SupportCommand : null, null)
             }
             LinkButton {
                 objectName: "BetaTestingButton"
-                text: EditorTabs.text("AboutPageViewBetaTesting")
+                text: ViewStrings.texts.AboutPageViewBetaTesting
                 onClicked: view.runCommand(view.vm ? view.vm.BetaTestingCommand : null, null)
             }
             LinkButton {
                 objectName: "PrivacyPolicyButton"
                 visible: !!(view.vm && view.vm.PrivacyPolicyCommand)
-                text: EditorTabs.text("AboutPageViewPrivacyPolicy")
+                text: ViewStrings.texts.AboutPageViewPrivacyPolicy
                 onClicked: view.runCommand(view.vm ? view.vm.PrivacyPolicyCommand : null, null)
             }
 
-            SectionHeader { text: EditorTabs.text("AboutPageViewSocial") }
+            SectionHeader { text: ViewStrings.texts.AboutPageViewSocial }
             Row {
                 spacing: 16
                 LinkButton {
@@ -106,7 +106,7 @@ BaseTabView {
             }
 
             SectionHeader {
-                text: EditorTabs.text("AboutPageViewTranslationCredits")
+                text: ViewStrings.texts.AboutPageViewTranslationCredits
                 visible: credits.count > 0
             }
             Repeater {

@@ -1,11 +1,13 @@
 #include "ChatButtonScrollTracker.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
+
 #include <cmath>
 
 namespace Qorvalynx::Views {
 
 void ChatButtonScrollTracker::OnViewChanging(double verticalOffset)
-{
+try {
     const bool hide = verticalOffset > _previousOffset;
     if (hide != _hidden) {
         _hidden = hide;
@@ -16,5 +18,6 @@ void ChatButtonScrollTracker::OnViewChanging(double verticalOffset)
         emit PreviousOffsetChanged();
     }
 }
+QORV_QML_CATCH()
 
 } // namespace Qorvalynx::Views

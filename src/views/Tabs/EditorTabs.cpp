@@ -3,7 +3,7 @@
 #include "controls/helpers/ListViewBaseExtensions.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/helpers/Launchers.h"
-#include "localization/ResourceLoader.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "viewmodels/tabs/PrivacyPolicyTabViewModel.h"
 #include "viewmodels/tabs/TermsOfServiceTabViewModel.h"
 #include "viewmodels/tabs/WebContentTabViewModel.h"
@@ -23,15 +23,11 @@ QCoro::Task<> ScrollSearchListTo(QPointer<QQuickItem> list, QObject* item)
 
 } // namespace
 
-QString EditorTabs::text(const QString& key)
-{
-    return Localization::ResourceLoader::GetForViewIndependentUse().GetString(QStringView(key));
-}
-
 void EditorTabs::scrollToItem(QQuickItem* listView, QObject* item)
-{
+try {
     Async::Detach(ScrollSearchListTo(QPointer<QQuickItem>(listView), item));
 }
+QORV_QML_CATCH()
 
 QUrl EditorTabs::SourceAddress(const QObject* dataContext)
 {
@@ -46,7 +42,7 @@ QUrl EditorTabs::SourceAddress(const QObject* dataContext)
 }
 
 bool EditorTabs::webViewNavigationStarting(QObject* dataContext, const QUrl& requested)
-{
+try {
     const QUrl own = SourceAddress(dataContext);
     const QString ownText = own.isEmpty() ? QString() : own.toString();
     const QString requestedText = requested.isEmpty() ? QString() : requested.toString();
@@ -57,10 +53,12 @@ bool EditorTabs::webViewNavigationStarting(QObject* dataContext, const QUrl& req
     Async::Detach(Helpers::Launchers::LaunchUriAsync(requested));
     return true;
 }
+QORV_QML_CATCH(false)
 
 bool EditorTabs::webViewFrameNavigationStarting(QObject*, const QUrl&)
-{
+try {
     return false;
 }
+QORV_QML_CATCH(false)
 
 } // namespace Qorvalynx::Views

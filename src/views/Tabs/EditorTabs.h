@@ -10,7 +10,6 @@ namespace Qorvalynx::Views {
 
 // What the code of the search, web-content, terms, privacy, settings, about, sign-in and editor
 // tab views does beyond their markup:
-// - texts of the fixed labels, by their resource keys;
 // - the search tab scrolls its result list to a header when its view model asks;
 // - the web-content tabs stay on the one address their view model gives and open every other
 //   address in the system's browser. No web engine is built in: the tabs show the address and
@@ -22,9 +21,6 @@ class EditorTabs : public QObject
     QML_SINGLETON
 public:
     using QObject::QObject;
-
-    // The text of a resource key in the current language (the empty text for an unknown key).
-    Q_INVOKABLE static QString text(const QString& key);
 
     // Scrolls a list (the inner list view) to an item, animated; not awaited. Nothing once the list
     // is gone or for an item it does not hold.

@@ -41,7 +41,7 @@ BaseTabView {
             CustomButton {
                 objectName: "MoreLoginMethodsButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: EditorTabs.text("LoginPageViewLogin") + " \u2026"
+                text: ViewStrings.texts.LoginPageViewLogin + " \u2026"
                 font.pixelSize: 13
                 foregroundColor: Constants.QorvalynxGreenCBrush
                 pointerOverForeground: Constants.QorvalynxGreenBBrush

@@ -15,7 +15,7 @@ BaseTabView {
     readonly property FavoritesEditorTabViewModel vm: dataContext
     readonly property alias listView: list
     // What the tab says while it has nothing to show; each editor tab may say it its own way.
-    property string emptyText: EditorTabs.text("FavoritesEditorViewEmpty")
+    property string emptyText: ViewStrings.texts.FavoritesEditorViewEmpty
 
     Rectangle {
         anchors.fill: parent

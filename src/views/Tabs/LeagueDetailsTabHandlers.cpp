@@ -1,6 +1,7 @@
 #include "LeagueDetailsTabHandlers.h"
 
 #include "controls/panels/WrapPanel.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "viewmodels/items/leaguedetails/UniqueTournamentInfoViewModel.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ int LeagueDetailsTabHandlers::TileWidth(qsizetype entryCount, double panelWidth)
 }
 
 bool LeagueDetailsTabHandlers::LeagueInfoListPanel_OnSizeChanged(QObject* sender, QObject* dataContext) const
-{
+try {
     auto* panel = qobject_cast<Controls::WrapPanel*>(sender);
     auto* card = qobject_cast<ViewModels::Items::LeagueDetails::UniqueTournamentInfoViewModel*>(dataContext);
     if (!panel || !card)
@@ -33,5 +34,6 @@ bool LeagueDetailsTabHandlers::LeagueInfoListPanel_OnSizeChanged(QObject* sender
     panel->SetItemWidth(width);
     return true;
 }
+QORV_QML_CATCH(false)
 
 } // namespace Qorvalynx::Views::Tabs

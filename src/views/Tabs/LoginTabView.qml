@@ -74,7 +74,7 @@ BaseTabView {
                 objectName: "UsernameTextBox"
                 Accessible.role: Accessible.EditableText
                 width: parent.width
-                placeholderText: EditorTabs.text("LoginPageViewWatermarkEmail")
+                placeholderText: ViewStrings.texts.LoginPageViewWatermarkEmail
                 Accessible.name: placeholderText
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 text: view.vm && view.vm.QorvUsername ? view.vm.QorvUsername : ""
@@ -90,7 +90,7 @@ BaseTabView {
                 objectName: "PasswordTextBox"
                 Accessible.role: Accessible.EditableText
                 width: parent.width
-                placeholderText: EditorTabs.text("LoginPageViewWatermarkPassword")
+                placeholderText: ViewStrings.texts.LoginPageViewWatermarkPassword
                 Accessible.name: placeholderText
                 echoMode: TextInput.Password
                 text: view.vm && view.vm.QorvPassword ? view.vm.QorvPassword : ""
@@ -104,7 +104,7 @@ BaseTabView {
             CustomButton {
                 objectName: "SignInButton"
                 width: parent.width
-                text: EditorTabs.text("LoginPageViewLogin")
+                text: ViewStrings.texts.LoginPageViewLogin
                 cornerRadius: 4
                 padding: 10
                 font.pixelSize: 15
@@ -117,7 +117,7 @@ BaseTabView {
             }
             LinkButton {
                 objectName: "ForgotPasswordButton"
-                text: EditorTabs.text("LoginPageViewForgotPassword")
+                text: ViewStrings.texts.LoginPageViewForgotPassword
                 onClicked: view.runCommand(view.vm ? view.vm.ForgotPasswordCommand : null)
             }
 
@@ -149,7 +149,7 @@ BaseTabView {
 
             Text {
                 width: parent.width
-                text: EditorTabs.text("LoginPageViewPrivacyText1")
+                text: ViewStrings.texts.LoginPageViewPrivacyText1
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font.pixelSize: 12
@@ -157,12 +157,12 @@ BaseTabView {
             }
             LinkButton {
                 objectName: "TermsOfServiceButton"
-                text: EditorTabs.text("LoginPageViewPrivacyTermsOfService")
+                text: ViewStrings.texts.LoginPageViewPrivacyTermsOfService
                 onClicked: view.runCommand(view.vm ? view.vm.TermsOfServiceCommand : null)
             }
             Text {
                 width: parent.width
-                text: EditorTabs.text("LoginPageViewPrivacyText2")
+                text: ViewStrings.texts.LoginPageViewPrivacyText2
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font.pixelSize: 12
@@ -170,7 +170,7 @@ BaseTabView {
             }
             LinkButton {
                 objectName: "PrivacyPolicyButton"
-                text: EditorTabs.text("LoginPageViewPrivacyPrivacyPolicy")
+                text: ViewStrings.texts.LoginPageViewPrivacyPrivacyPolicy
                 onClicked: view.runCommand(view.vm ? view.vm.PrivacyPolicyCommand : null)
             }
         }

@@ -68,7 +68,7 @@ BaseTabView {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: EditorTabs.text("SearchPageViewHint")
+            text: ViewStrings.texts.SearchPageViewHint
             textFormat: Text.PlainText
             font.pixelSize: view.searchEmptyStateStyle.headerPixelSize
             color: view.searchEmptyStateStyle.foreground
@@ -79,7 +79,7 @@ BaseTabView {
         objectName: "NoResultsState"
         anchors.centerIn: parent
         visible: view.vm ? view.vm.ShowNoResultsState === true : false
-        text: EditorTabs.text("SearchPageViewNoResults")
+        text: ViewStrings.texts.SearchPageViewNoResults
         textFormat: Text.PlainText
         font.pixelSize: view.searchEmptyStateStyle.headerPixelSize
         color: view.searchEmptyStateStyle.foreground

@@ -44,44 +44,44 @@ BaseTabView {
             width: scroller.availableWidth - 48
             spacing: 2
 
-            SectionHeader { text: EditorTabs.text("SettingsPageVIewOddsFormat") }
+            SectionHeader { text: ViewStrings.texts.SettingsPageVIewOddsFormat }
             ButtonGroup { id: oddsGroup }
             Choice {
                 objectName: "DecimalOddsButton"
                 ButtonGroup.group: oddsGroup
-                text: EditorTabs.text("SettingsPageViewDecimal")
+                text: ViewStrings.texts.SettingsPageViewDecimal
                 checked: view.vm ? view.vm.IsDecimaOddsSelected === true : false
                 onToggled: if (checked && view.vm) view.vm.IsDecimaOddsSelected = true
             }
             Choice {
                 objectName: "FractionalOddsButton"
                 ButtonGroup.group: oddsGroup
-                text: EditorTabs.text("SettingsPageViewFractional")
+                text: ViewStrings.texts.SettingsPageViewFractional
                 checked: view.vm ? view.vm.IsFractionalOddsSelected === true : false
                 onToggled: if (checked && view.vm) view.vm.IsFractionalOddsSelected = true
             }
             Choice {
                 objectName: "AmericanOddsButton"
                 ButtonGroup.group: oddsGroup
-                text: EditorTabs.text("SettingsPageViewAmerican")
+                text: ViewStrings.texts.SettingsPageViewAmerican
                 checked: view.vm ? view.vm.IsAmericanOddsSelected === true : false
                 onToggled: if (checked && view.vm) view.vm.IsAmericanOddsSelected = true
             }
 
-            SectionHeader { text: EditorTabs.text("SettingsPageViewNotifications") }
+            SectionHeader { text: ViewStrings.texts.SettingsPageViewNotifications }
             Switch {
                 objectName: "PushNotificationsSwitch"
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: text
                 Accessible.checkable: true
                 Accessible.checked: checked
-                text: EditorTabs.text("SettingsPageViewPushNotificationsHeader")
+                text: ViewStrings.texts.SettingsPageViewPushNotificationsHeader
                 font.pixelSize: 15
                 checked: view.vm ? view.vm.IsPushEnabled === true : false
                 onToggled: if (view.vm) view.vm.IsPushEnabled = checked
             }
 
-            SectionHeader { text: EditorTabs.text("SettingsPageViewBlockNotifications") }
+            SectionHeader { text: ViewStrings.texts.SettingsPageViewBlockNotifications }
             Text {
                 objectName: "BlockNotificationsStatus"
                 width: parent.width
@@ -96,40 +96,40 @@ BaseTabView {
             Choice {
                 objectName: "MuteOffButton"
                 ButtonGroup.group: muteGroup
-                text: EditorTabs.text("SettingsPageViewMuteOff")
+                text: ViewStrings.texts.SettingsPageViewMuteOff
                 checked: view.vm ? view.vm.AreNotificationsNotBlocked === true : false
                 onToggled: if (checked && view.vm) view.vm.AreNotificationsNotBlocked = true
             }
             Choice {
                 objectName: "MuteTwoHoursButton"
                 ButtonGroup.group: muteGroup
-                text: EditorTabs.text("SettingsPageViewMuteTwoHours")
+                text: ViewStrings.texts.SettingsPageViewMuteTwoHours
                 checked: view.vm ? view.vm.AreNotificationsBlocked2Hours === true : false
                 onToggled: if (checked && view.vm) view.vm.AreNotificationsBlocked2Hours = true
             }
             Choice {
                 objectName: "MuteFourHoursButton"
                 ButtonGroup.group: muteGroup
-                text: EditorTabs.text("SettingsPageViewMuteFourHours")
+                text: ViewStrings.texts.SettingsPageViewMuteFourHours
                 checked: view.vm ? view.vm.AreNotificationsBlocked4Hours === true : false
                 onToggled: if (checked && view.vm) view.vm.AreNotificationsBlocked4Hours = true
             }
             Choice {
                 objectName: "MuteUntilEightButton"
                 ButtonGroup.group: muteGroup
-                text: EditorTabs.text("SettingsPageViewMuteUntilEight")
+                text: ViewStrings.texts.SettingsPageViewMuteUntilEight
                 checked: view.vm ? view.vm.AreNotificationsBlockedUntil8 === true : false
                 onToggled: if (checked && view.vm) view.vm.AreNotificationsBlockedUntil8 = true
             }
 
-            SectionHeader { text: EditorTabs.text("SettingsPageViewLiveTiles") }
+            SectionHeader { text: ViewStrings.texts.SettingsPageViewLiveTiles }
             Switch {
                 objectName: "TransparentTileSwitch"
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: text
                 Accessible.checkable: true
                 Accessible.checked: checked
-                text: EditorTabs.text("SettingsPageViewTransparentTileHeader")
+                text: ViewStrings.texts.SettingsPageViewTransparentTileHeader
                 font.pixelSize: 15
                 checked: view.vm ? view.vm.IsTileTransparent === true : false
                 onToggled: if (view.vm) view.vm.IsTileTransparent = checked
@@ -142,14 +142,14 @@ BaseTabView {
                 spacing: 2
                 visible: view.vm ? view.vm.DevSettingsEnabled === true : false
 
-                SectionHeader { text: EditorTabs.text("SettingsPageViewDeveloper") }
+                SectionHeader { text: ViewStrings.texts.SettingsPageViewDeveloper }
                 Switch {
                     objectName: "FrameRateCounterSwitch"
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: text
                     Accessible.checkable: true
                     Accessible.checked: checked
-                    text: EditorTabs.text("SettingsPageViewFrameRateCounter")
+                    text: ViewStrings.texts.SettingsPageViewFrameRateCounter
                     font.pixelSize: 15
                     checked: view.vm ? view.vm.EnableFrameRateCounter === true : false
                     onToggled: if (view.vm) view.vm.EnableFrameRateCounter = checked
@@ -160,7 +160,7 @@ BaseTabView {
                     Accessible.name: text
                     Accessible.checkable: true
                     Accessible.checked: checked
-                    text: EditorTabs.text("SettingsPageViewRedrawRegions")
+                    text: ViewStrings.texts.SettingsPageViewRedrawRegions
                     font.pixelSize: 15
                     checked: view.vm ? view.vm.EnableRedrawRegions === true : false
                     onToggled: if (view.vm) view.vm.EnableRedrawRegions = checked
@@ -171,7 +171,7 @@ BaseTabView {
                     Accessible.name: text
                     Accessible.checkable: true
                     Accessible.checked: checked
-                    text: EditorTabs.text("SettingsPageViewOverdrawHeatMap")
+                    text: ViewStrings.texts.SettingsPageViewOverdrawHeatMap
                     font.pixelSize: 15
                     checked: view.vm ? view.vm.IsOverdrawHeatMapEnabled === true : false
                     onToggled: if (view.vm) view.vm.IsOverdrawHeatMapEnabled = checked

@@ -21,7 +21,7 @@ public:
 
     // The new side margin of the name for a value box of this width, or the current margin when
     // the box is not wider than it.
-    Q_INVOKABLE static double descriptionMargin(double boxWidth, double currentMargin)
+    Q_INVOKABLE static double descriptionMargin(double boxWidth, double currentMargin) noexcept
     {
         return boxWidth > currentMargin ? boxWidth + DescriptionGap : currentMargin;
     }

@@ -1,5 +1,6 @@
 #include "views/Tabs/TemplateSelectionModel.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/mvvm/PropertyChangedBase.h"
 #include "views/Selectors/DataTemplateSelector.h"
 
@@ -228,14 +229,16 @@ void TemplateSelectionModel::Rebuild()
 }
 
 QVariant TemplateSelectionModel::ItemAt(int row) const
-{
+try {
     return row >= 0 && row < Count() ? _rows[row].Item : QVariant();
 }
+QORV_QML_CATCH({})
 
 QString TemplateSelectionModel::TemplateNameAt(int row) const
-{
+try {
     return row >= 0 && row < Count() ? _rows[row].Name : QString();
 }
+QORV_QML_CATCH({})
 
 int TemplateSelectionModel::rowCount(const QModelIndex& parent) const
 {

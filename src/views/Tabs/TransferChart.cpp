@@ -9,7 +9,7 @@
 #include "foundation/mvvm/ViewModelCollection.h"
 #include "foundation/resources/Constants.h"
 #include "viewmodels/items/TeamViewModel.h"
-#include "viewmodels/items/players/PlayerInfoItemViewModel.h"
+#include "viewmodels/items/players/TransferViewModel.h"
 #include "viewmodels/tabs/PlayerDetailsTabViewModel.h"
 
 #include <algorithm>

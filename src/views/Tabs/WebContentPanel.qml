@@ -68,7 +68,7 @@ Item {
             objectName: "MessageText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: EditorTabs.text("WebContentViewShownInBrowser")
+            text: ViewStrings.texts.WebContentViewShownInBrowser
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: 15
@@ -88,7 +88,7 @@ Item {
             objectName: "OpenInBrowserButton"
             anchors.horizontalCenter: parent.horizontalCenter
             enabled: panel.address !== ""
-            text: EditorTabs.text("WebContentViewOpenInBrowser")
+            text: ViewStrings.texts.WebContentViewOpenInBrowser
             cornerRadius: 4
             backgroundColor: Constants.QorvalynxGreenCBrush
             pointerOverBackground: Constants.QorvalynxGreenBBrush

@@ -1,5 +1,7 @@
 #include "views/UserControls/RatingBar.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -121,7 +123,7 @@ void RatingBar::CheckFirst(int count)
 }
 
 void RatingBar::RatingButtonClick(QQuickItem* star)
-{
+try {
     if (!star)
         return;
     SetRatingValue(star->property("tag").toInt());
@@ -129,16 +131,19 @@ void RatingBar::RatingButtonClick(QQuickItem* star)
     star->setProperty("checked", true);
     emit ratingChanged();
 }
+QORV_QML_CATCH()
 
 void RatingBar::StarPointerEntered(QQuickItem* star)
-{
+try {
     if (star)
         SetRatingValueHover(star->property("tag").toInt());
 }
+QORV_QML_CATCH()
 
 void RatingBar::StackPanelPointerExited()
-{
+try {
     SetRatingValueHover(_ratingValue);
 }
+QORV_QML_CATCH()
 
 } // namespace Qorvalynx::UserControls

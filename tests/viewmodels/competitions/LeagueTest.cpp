@@ -8,7 +8,7 @@
 #include "api/model/UniqueTournamentMostTitles.h"
 #include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/resources/Constants.h"
-#include "viewmodels/items/LeaguesSectionItems.h"
+#include "viewmodels/items/Euro2016ItemViewModel.h"
 #include "viewmodels/items/leaguedetails/LeagueInfoHeaderViewModel.h"
 #include "viewmodels/items/leaguedetails/UniqueTournamentFactViewModel.h"
 #include "viewmodels/items/leaguedetails/UniqueTournamentInfoViewModel.h"

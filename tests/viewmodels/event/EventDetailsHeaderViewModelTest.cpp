@@ -10,6 +10,7 @@
 #include "localization/LookupTables.h"
 #include "localization/Strings.h"
 #include "viewmodels/items/event/EventDetailsHeaderViewModel.h"
+#include "viewmodels/items/event/EventDetailsSimpleHeaderViewModel.h"
 
 #include <QSignalSpy>
 

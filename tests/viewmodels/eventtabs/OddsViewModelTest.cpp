@@ -9,7 +9,9 @@
 #include "foundation/settings/IApplicationSettings.h"
 #include "foundation/settings/LocalSettings.h"
 #include "localization/Strings.h"
-#include "viewmodels/items/odds/OddsRowViewModels.h"
+#include "viewmodels/items/odds/OddsCategoryHeaderViewModel.h"
+#include "viewmodels/items/odds/OddsChoicesHeaderViewModel.h"
+#include "viewmodels/items/odds/OddsChoicesViewModel.h"
 #include "viewmodels/items/odds/OddsViewModel.h"
 #include "viewmodels/pages/BettingPageViewModel.h"
 

@@ -6,6 +6,7 @@
 #include "api/model/EventStatisticsPeriod.h"
 #include "viewmodels/items/statistics/EventStatisticsItemViewModel.h"
 #include "viewmodels/tabs/StatisticsTabViewModel.h"
+#include "viewmodels/items/EmptyItemViewModel.h"
 
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx::API::Model;

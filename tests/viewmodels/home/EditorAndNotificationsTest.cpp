@@ -11,10 +11,13 @@
 #include "services/notifications/DisableNotificationsHelper.h"
 #include "services/registration/IRegistrationService.h"
 #include "services/tile/ILiveTileService.h"
-#include "viewmodels/other/editor/FavoritesEditorItems.h"
+#include "viewmodels/other/editor/FavoritesEditorSportHeaderViewModel.h"
+#include "viewmodels/other/editor/SuggestedFavoritesEditorSportHeaderViewModel.h"
+#include "viewmodels/other/editor/FavoritesEditorCategoryHeaderViewModel.h"
 #include "viewmodels/other/settings/NotificationSettingsItemViewModel.h"
 #include "viewmodels/pages/FavoritesEditorPageViewModel.h"
 #include "viewmodels/pages/SettingsPageViewModel.h"
+#include "viewmodels/other/editor/SuggestedTeamViewModel.h"
 
 using namespace Qorvalynx;
 using namespace Qorvalynx::Tests::Home;
@@ -38,12 +41,7 @@ struct EditorFixture : HomeFixture
     void SetUp() override
     {
         HomeFixture::SetUp();
-        using Infrastructure::IoC;
-        IoC::RegisterSingleton<Services::IRegistrationService>(registration);
-        IoC::RegisterSingleton<Services::ILiveTileService>(std::make_shared<Services::Fakes::FakeLiveTileService>());
-        IoC::RegisterSingleton<Services::DisableNotificationsHelper>(std::make_shared<Services::DisableNotificationsHelper>(
-            registration, IoC::Resolve<Settings::IApplicationSettings>(), clock,
-            std::make_shared<Services::Fakes::FakeTransientMessagePresenter>()));
+        RegisterNotificationServices(registration);
     }
 
     QStringList Kinds(const ViewModels::ViewModelCollection& items) const

@@ -9,7 +9,7 @@
 #include "services/fakes/FakeTransientMessagePresenter.h"
 #include "services/notifications/DisableNotificationsHelper.h"
 #include "services/registration/IRegistrationService.h"
-#include "viewmodels/items/InfoItemViewModel.h"
+#include "viewmodels/items/EmptyItemViewModel.h"
 #include "viewmodels/other/favorites/FavoritesDateInfoHeaderViewModel.h"
 #include "viewmodels/other/favorites/ItemSeparatorViewModel.h"
 #include "viewmodels/tabs/FavoritesTabViewModel.h"

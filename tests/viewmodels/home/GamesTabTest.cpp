@@ -6,6 +6,8 @@
 #include "foundation/settings/IApplicationSettings.h"
 #include "localization/Strings.h"
 #include "viewmodels/items/CategoryViewModel.h"
+#include "viewmodels/items/PinnedLeaguesCategoryViewModel.h"
+#include "viewmodels/items/PinnedLeaguesEmptyStateItemViewModel.h"
 #include "viewmodels/items/EventViewModel.h"
 #include "viewmodels/items/TournamentViewModel.h"
 #include "viewmodels/tabs/GamesTabViewModel.h"

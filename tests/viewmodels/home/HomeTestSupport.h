@@ -28,8 +28,9 @@
 #include "services/refresh/SportService.h"
 #include "services/ServicesRegistration.h"
 
+#include "common/WaitUntil.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,6 +40,8 @@
 #include <functional>
 
 namespace Qorvalynx::Tests::Home {
+
+using Tests::WaitUntil;
 
 using RecordingNavigationService = Qorvalynx::Services::RecordingNavigationService;
 
@@ -117,6 +120,12 @@ protected:
         IoC::RegisterSingleton<Services::DisableNotificationsHelper>(std::make_shared<Services::DisableNotificationsHelper>(
             registration, IoC::Resolve<Settings::IApplicationSettings>(), clock, messages));
     }
+    // The same with a fake tile and a fake message presenter.
+    void RegisterNotificationServices(const std::shared_ptr<Services::Fakes::FakeRegistrationService>& registration)
+    {
+        RegisterNotificationServices(registration, std::make_shared<Services::Fakes::FakeLiveTileService>(),
+            std::make_shared<Services::Fakes::FakeTransientMessagePresenter>());
+    }
 
     // What the social sign-in client is built with here: the fixture's settings, credentials kept in
     // memory and the given message presenter.
@@ -140,19 +149,6 @@ protected:
         IoC::RegisterSingleton<Services::SocialMediaClient>(std::make_shared<Services::SocialMediaClient>(
             IoC::Resolve<Sync::ISyncService>(), registration, data, IoC::Resolve<Settings::IApplicationSettings>(),
             SignInFacilities(messages)));
-    }
-
-    // Runs the event loop until the condition holds (or a second has passed); whether it held.
-    static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 1000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition()) {
-            if (timer.elapsed() > timeoutMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return true;
     }
 
     // Lets queued work (UI-thread hops, finished worker tasks) run.

@@ -12,7 +12,7 @@
 #include "services/tile/ILiveTileService.h"
 #include "data/sync/ISyncService.h"
 #include "viewmodels/items/SportViewModel.h"
-#include "viewmodels/menu/SideMenuItems.h"
+#include "viewmodels/menu/RateAndReviewMenuItemViewModel.h"
 #include "viewmodels/pages/MainPageViewModel.h"
 #include "viewmodels/tabs/FavoritesTabViewModel.h"
 #include "viewmodels/tabs/FormulaRaceTabViewModel.h"

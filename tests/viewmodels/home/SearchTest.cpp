@@ -5,7 +5,9 @@
 #include "api/model/UniqueTournamentList.h"
 #include "foundation/async/TaskExtensions.h"
 #include "viewmodels/items/TeamViewModel.h"
-#include "viewmodels/other/search/SearchItems.h"
+#include "viewmodels/other/search/SearchCategoryHeaderViewModel.h"
+#include "viewmodels/other/search/SearchSportHeaderViewModel.h"
+#include "viewmodels/other/search/SearchLoadMoreViewModel.h"
 #include "viewmodels/pages/SearchPageViewModel.h"
 #include "viewmodels/tabs/SearchTabViewModel.h"
 

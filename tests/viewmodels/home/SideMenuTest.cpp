@@ -3,7 +3,8 @@
 #include "api/client/SharedConfig.h"
 #include "foundation/settings/IApplicationSettings.h"
 #include "foundation/settings/LocalSettings.h"
-#include "viewmodels/menu/SideMenuItems.h"
+#include "viewmodels/menu/RateAndReviewMenuItemViewModel.h"
+#include "viewmodels/menu/AppNewsMenuItemViewModel.h"
 
 using namespace Qorvalynx;
 using namespace Qorvalynx::Tests::Home;

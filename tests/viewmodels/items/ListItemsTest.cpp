@@ -15,6 +15,7 @@
 #include "viewmodels/items/EventHighlightViewModel.h"
 #include "viewmodels/items/EventViewModel.h"
 #include "viewmodels/items/InfoItemViewModel.h"
+#include "viewmodels/items/EmptyItemViewModel.h"
 #include "viewmodels/items/RoundInfoViewModel.h"
 #include "viewmodels/items/TournamentViewModel.h"
 #include "viewmodels/items/ViewModelHelper.h"

@@ -5,6 +5,7 @@
 #include "foundation/mvvm/BasePageViewModel.h"
 #include "foundation/resources/Constants.h"
 #include "viewmodels/items/formula/FormulaDriverRankingViewModel.h"
+#include "viewmodels/items/formula/FormulaTeamRankingViewModel.h"
 #include "viewmodels/items/formula/FormulaInfoItemViewModel.h"
 #include "viewmodels/items/formula/FormulaInfoViewModel.h"
 #include "viewmodels/items/formula/FormulaRaceViewModel.h"

@@ -4,6 +4,7 @@
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/resources/Constants.h"
 #include "viewmodels/items/formula/FormulaDriverRankingViewModel.h"
+#include "viewmodels/items/formula/FormulaDriverRankingHeaderViewModel.h"
 #include "viewmodels/items/formula/FormulaRaceViewModel.h"
 #include "viewmodels/items/formula/FormulaSessionDriverViewModel.h"
 #include "viewmodels/items/formula/FormulaStandingsItemViewModel.h"

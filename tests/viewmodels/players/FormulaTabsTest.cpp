@@ -4,6 +4,7 @@
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "viewmodels/items/formula/FormulaRaceViewModel.h"
 #include "viewmodels/items/formula/FormulaStandingsItemViewModel.h"
+#include "viewmodels/items/formula/FormulaSeasonGroupHeaderItemViewModel.h"
 #include "viewmodels/tabs/FormulaRaceTabViewModel.h"
 #include "viewmodels/tabs/FormulaSeasonTabViewModel.h"
 

@@ -9,7 +9,9 @@
 #include "foundation/resources/Constants.h"
 #include "viewmodels/dialogs/PlayerStatisticsGroupDetailsDialogViewModel.h"
 #include "viewmodels/items/players/PlayerRatingViewModel.h"
+#include "viewmodels/items/players/PlayerRatingListViewModel.h"
 #include "viewmodels/items/players/PlayerStatisticsItemViewModel.h"
+#include "viewmodels/items/players/PlayerStatisticsGroupViewModel.h"
 
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx::ViewModels;

@@ -604,7 +604,7 @@ TEST_F(CompTabViewsTest, TheFeaturedMatchShowsItsTemplateOnTheLeagueAndTheTeamDe
     // The card opens the match, a logo its team's page.
     const auto click = [this](QQuickItem* item) {
         ASSERT_TRUE(item);
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QTest::mouseClick(&host->window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         Settle();
     };
     click(FindOne(cards[0], u"MatchText"_s));

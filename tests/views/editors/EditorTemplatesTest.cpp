@@ -6,9 +6,13 @@
 #include "viewmodels/items/PlayerViewModel.h"
 #include "viewmodels/items/TeamViewModel.h"
 #include "viewmodels/items/TournamentViewModel.h"
-#include "viewmodels/other/editor/FavoritesEditorItems.h"
-#include "viewmodels/other/editor/SuggestedItemViewModels.h"
-#include "viewmodels/other/search/SearchItems.h"
+#include "viewmodels/other/editor/SuggestedFavoritesEditorSportHeaderViewModel.h"
+#include "viewmodels/other/editor/FavoritesEditorCategoryHeaderViewModel.h"
+#include "viewmodels/other/editor/SuggestedTournamentViewModel.h"
+#include "viewmodels/other/editor/SuggestedPlayerViewModel.h"
+#include "viewmodels/other/search/SearchCategoryHeaderViewModel.h"
+#include "viewmodels/other/search/SearchSportHeaderViewModel.h"
+#include "viewmodels/other/search/SearchLoadMoreViewModel.h"
 #include "views/Other/FollowButton.h"
 
 
@@ -27,7 +31,7 @@ struct EditorTemplatesFixture : EditorViewsFixture
 
     void TearDown() override
     {
-        created.clear();
+        host->Clear();
         items.clear();
         EditorViewsFixture::TearDown();
     }

@@ -9,87 +9,47 @@
 #include "services/notifications/DisableNotificationsHelper.h"
 #include "services/registration/IRegistrationService.h"
 #include "services/tile/ILiveTileService.h"
-#include "views/View.h"
-#include "views/ViewLocator.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
+#include "common/ViewTestHost.h"
 
 #include <memory>
 #include <vector>
 
 namespace Qorvalynx::Tests::EditorViews {
 
+using Tests::WaitUntil;
+
 // The home fixture's container (fake service client, settings, recording launcher, navigation and
-// dialogs) with the settings services, a QML engine that fails the test on any warning, and a
-// window that shows the views under test.
+// dialogs) with the settings services and the shared view-test host; any QML warning fails the test.
 class EditorViewsFixture : public Home::HomeFixture
 {
 protected:
     void SetUp() override
     {
         HomeFixture::SetUp();
-        using Infrastructure::IoC;
-        IoC::RegisterSingleton<Services::IRegistrationService>(registration);
-        IoC::RegisterSingleton<Services::ILiveTileService>(std::make_shared<Services::Fakes::FakeLiveTileService>());
-        IoC::RegisterSingleton<Services::DisableNotificationsHelper>(std::make_shared<Services::DisableNotificationsHelper>(
-            registration, IoC::Resolve<Settings::IApplicationSettings>(), clock,
-            std::make_shared<Services::Fakes::FakeTransientMessagePresenter>()));
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        QObject::connect(engine.get(), &QQmlEngine::warnings, engine.get(), [this](const QList<QQmlError>& list) {
-            for (const QQmlError& error : list) {
-                // Pictures of the fake service's addresses cannot load here; that is no fault of a view.
-                if (error.description().contains(QStringLiteral("QQuickImage:")))
-                    continue;
-                warnings << error.toString();
-            }
-        });
-        window = std::make_unique<QQuickWindow>();
-        window->resize(480, 900);
+        RegisterNotificationServices(registration);
+        host = std::make_unique<ViewTestHost>(QSize(480, 900), false);
     }
 
     void TearDown() override
     {
-        shown.clear();
-        created.clear();
-        window.reset();
-        engine.reset();
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        const QString warnings = host->Finish();
+        host.reset();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.toStdString();
         HomeFixture::TearDown();
     }
 
     // The view of the view model, found by name, with the view model as data context, in the window.
     QQuickItem* Show(QObject* viewModel)
     {
-        QQuickItem* view = Views::ViewLocator::LocateForModel(viewModel, engine.get());
-        EXPECT_NE(view, nullptr) << "no view for " << viewModel->metaObject()->className();
-        if (!view)
-            return nullptr;
-        Views::SetDataContext(view, viewModel);
-        view->setSize(QSizeF(480, 900));
-        view->setParentItem(window->contentItem());
-        shown.emplace_back(view);
-        Pump();
+        QQuickItem* view = host->ShowView(viewModel, QSizeF(480, 900), ViewTestHost::Context::BeforePlacing);
+        if (view)
+            Pump();
         return view;
     }
 
     // A template of the resources module on its own, showing the item.
-    QQuickItem* ShowTemplate(const QString& templateName, QObject* item)
-    {
-        QQmlComponent component(engine.get());
-        component.setData("import Qorvalynx.Resources\n" + templateName.toUtf8() + " { }\n", QUrl(QStringLiteral("qrc:/EditorTemplateScene.qml")));
-        auto* root = qobject_cast<QQuickItem*>(component.create());
-        EXPECT_NE(root, nullptr) << component.errorString().toStdString();
-        if (!root)
-            return nullptr;
-        root->setProperty("item", QVariant::fromValue(item));
-        root->setParentItem(window->contentItem());
-        created.emplace_back(root);
-        return root;
-    }
+    QQuickItem* ShowTemplate(const QString& templateName, QObject* item) { return host->ShowTemplate(templateName, item, 0); }
 
     template<typename T = QQuickItem>
     static T* Named(QObject* root, const QString& name)
@@ -121,19 +81,11 @@ protected:
         return rows;
     }
 
-    // The template a row was built from ("SearchTeamTemplate").
-    static QString TemplateOf(const QQuickItem* row)
-    {
-        const QString name = QString::fromLatin1(row->metaObject()->className());
-        const int cut = name.indexOf(QStringLiteral("_QML"));
-        return cut < 0 ? name : name.left(cut);
-    }
-
     static QStringList Templates(QQuickItem* listView)
     {
         QStringList names;
         for (QQuickItem* row : Rows(listView))
-            names << TemplateOf(row);
+            names << ViewTestHost::TemplateOf(row);
         return names;
     }
 
@@ -143,11 +95,7 @@ protected:
     }
 
     std::shared_ptr<Services::Fakes::FakeRegistrationService> registration = std::make_shared<Services::Fakes::FakeRegistrationService>();
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::vector<std::unique_ptr<QQuickItem>> shown;
-    std::vector<std::unique_ptr<QQuickItem>> created;
-    QStringList warnings;
+    std::unique_ptr<ViewTestHost> host;
 };
 
 } // namespace Qorvalynx::Tests::EditorViews

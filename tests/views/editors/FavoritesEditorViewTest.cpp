@@ -3,7 +3,7 @@
 #include "api/model/Team.h"
 #include "data/favorites/FavoritesHelper.h"
 #include "foundation/async/TaskExtensions.h"
-#include "viewmodels/other/editor/SuggestedItemViewModels.h"
+#include "viewmodels/other/editor/SuggestedTeamViewModel.h"
 #include "viewmodels/tabs/FavoritesEditorTabViewModel.h"
 #include "views/Other/FollowButton.h"
 
@@ -28,7 +28,7 @@ struct EditorViewFixture : EditorViewsFixture
 
     void TearDown() override
     {
-        shown.clear();
+        host->Clear();
         tab.reset();
         EditorViewsFixture::TearDown();
     }

@@ -5,7 +5,9 @@
 #include "api/model/Tournament.h"
 #include "viewmodels/items/PlayerViewModel.h"
 #include "viewmodels/items/TeamViewModel.h"
-#include "viewmodels/other/search/SearchItems.h"
+#include "viewmodels/other/search/SearchCategoryHeaderViewModel.h"
+#include "viewmodels/other/search/SearchSportHeaderViewModel.h"
+#include "viewmodels/other/search/SearchLoadMoreViewModel.h"
 #include "viewmodels/pages/SearchPageViewModel.h"
 #include "viewmodels/tabs/SearchTabViewModel.h"
 
@@ -57,7 +59,7 @@ struct SearchViewFixture : EditorViewsFixture
     }
     void TearDown() override
     {
-        shown.clear();
+        host->Clear();
         page.reset();
         tab.reset();
         EditorViewsFixture::TearDown();

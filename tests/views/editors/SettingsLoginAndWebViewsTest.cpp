@@ -3,6 +3,7 @@
 #include "foundation/settings/IApplicationSettings.h"
 #include "foundation/settings/IDeveloperSettings.h"
 #include "platform/fakes/FakeDebugSettings.h"
+#include "localization/ResourceContext.h"
 #include "localization/Strings.h"
 #include "viewmodels/other/ProductLinks.h"
 #include "viewmodels/tabs/AboutTabViewModel.h"
@@ -82,7 +83,7 @@ TEST_F(EditorTabsFixture, SettingsSwitchesAndChoicesReachTheViewModel)
 
     ClickControl(Named(view, u"MuteTwoHoursButton"_s));
     EXPECT_TRUE(tab.AreNotificationsBlocked2Hours());
-    shown.clear();
+    host->Clear();
 }
 
 TEST_F(EditorTabsFixture, DeveloperSwitchesShowWhenEnabledAndReachTheSettingsAndThePlatform)
@@ -157,7 +158,7 @@ TEST_F(EditorTabsFixture, TheSignInFieldsReachTheViewModelAndTheButtonsRunItsCom
     ASSERT_EQ(launcher->LaunchedUris.size(), 2);
     EXPECT_TRUE(launcher->LaunchedUris[0].toString().contains(u"forgot-password"_s));
     EXPECT_TRUE(launcher->LaunchedUris[1].toString().contains(u"terms-of-service"_s));
-    shown.clear();
+    host->Clear();
 }
 
 TEST_F(EditorTabsFixture, TheWebNavigationRuleStaysOnTheViewModelsAddressAndOpensTheRestInTheBrowser)
@@ -219,7 +220,7 @@ TEST_F(EditorTabsFixture, WebTabsShowTheirAddressAndOpenItInTheBrowser)
         ClickControl(Named(view, u"OpenInBrowserButton"_s));
         Pump();
         EXPECT_EQ(launcher->LaunchedUris, (QList<QUrl> { QUrl(u"https://elsewhere.example/x"_s), address }));
-        shown.clear();
+        host->Clear();
     }
 }
 
@@ -233,7 +234,7 @@ TEST_F(EditorTabsFixture, AWebTabWithoutAnAddressOpensNothing)
     QMetaObject::invokeMethod(web.OpenInBrowserCommand(), "Execute", Q_ARG(QVariant, QVariant()));
     Pump();
     EXPECT_TRUE(launcher->LaunchedUris.isEmpty());
-    shown.clear();
+    host->Clear();
 }
 
 TEST_F(EditorTabsFixture, TheAboutTabShowsTheVersionAndRunsItsCommands)
@@ -248,7 +249,40 @@ TEST_F(EditorTabsFixture, TheAboutTabShowsTheVersionAndRunsItsCommands)
     ClickControl(Named(view, u"TwitterButton"_s));
     Pump();
     EXPECT_EQ(launcher->LaunchedUris.size(), 1);
-    shown.clear();
+    host->Clear();
+}
+
+// The fixed labels of the settings-side tabs follow a change of language while shown, as every
+// other text does.
+TEST_F(EditorTabsFixture, FixedLabelsFollowAChangeOfLanguage)
+{
+    struct Restore
+    {
+        ~Restore() { Localization::ResourceContext::SetLanguage(u"en"_s); }
+    } restore;
+    ViewModels::Tabs::AboutTabViewModel about;
+    about.Activate();
+    QQuickItem* aboutView = Show(&about);
+    ASSERT_NE(aboutView, nullptr);
+    ViewModels::Tabs::LoginTabViewModel login;
+    QQuickItem* loginView = Show(&login);
+    ASSERT_NE(loginView, nullptr);
+    const QString english = Text(aboutView, u"SupportButton"_s);
+    EXPECT_EQ(english, Localization::Strings::AboutPageViewSupport());
+    const QString loginEnglish = Text(loginView, u"SignInButton"_s);
+    EXPECT_EQ(loginEnglish, Localization::Strings::LoginPageViewLogin());
+
+    Localization::ResourceContext::SetLanguage(u"qps-ploc"_s);
+    Pump();
+    EXPECT_EQ(Text(aboutView, u"SupportButton"_s), Localization::Strings::AboutPageViewSupport());
+    EXPECT_NE(Text(aboutView, u"SupportButton"_s), english);
+    EXPECT_EQ(Text(loginView, u"SignInButton"_s), Localization::Strings::LoginPageViewLogin());
+    EXPECT_NE(Text(loginView, u"SignInButton"_s), loginEnglish);
+
+    Localization::ResourceContext::SetLanguage(u"en"_s);
+    Pump();
+    EXPECT_EQ(Text(aboutView, u"SupportButton"_s), english);
+    host->Clear();
 }
 
 TEST_F(EditorTabsFixture, TheFacebookSignInTabLeadsToTheOtherSignInMethods)
@@ -261,5 +295,5 @@ TEST_F(EditorTabsFixture, TheFacebookSignInTabLeadsToTheOtherSignInMethods)
     ClickControl(Named(view, u"MoreLoginMethodsButton"_s));
     ASSERT_EQ(navigation->Requests.size(), 1);
     EXPECT_TRUE(navigation->Requests.first().ViewModel.contains(u"LoginPageViewModel"_s));
-    shown.clear();
+    host->Clear();
 }

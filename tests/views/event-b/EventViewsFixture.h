@@ -2,14 +2,7 @@
 
 #include "viewmodels/eventtabs/EventTabsFixture.h"
 
-#include "views/ViewLocator.h"
-
-#include <QCoreApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
+#include "common/ViewTestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -18,66 +11,42 @@
 
 namespace EventViewsTesting {
 
-// The services of the event page's tabs over the fake data service, a QML engine and a window; a
-// QML warning of any kind fails the test.
+// The services of the event page's tabs over the fake data service and the shared view-test host;
+// a QML warning of any kind fails the test.
 class EventViewsFixture : public EventTabsTesting::EventTabsFixture
 {
 protected:
     void SetUp() override
     {
         EventTabsFixture::SetUp();
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
-            // Pictures of the fake service's addresses cannot load here; that is no fault of a view.
-            for (const auto& error : errors) {
-                if (!error.description().contains(QStringLiteral("QQuickImage: ")))
-                    warnings.append(error.toString());
-            }
-        });
-        window = std::make_unique<QQuickWindow>();
-        window->resize(420, 900);
-        window->show();
+        host = std::make_unique<Qorvalynx::Tests::ViewTestHost>(QSize(420, 900));
     }
 
     void TearDown() override
     {
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
-        views.clear();
-        window.reset();
-        engine.reset();
+        const QString warnings = host->Finish();
+        host.reset();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.toStdString();
         EventTabsFixture::TearDown();
     }
 
     // The view of the view model, found by name, shown in the window.
     QQuickItem* ShowView(QObject* viewModel)
     {
-        QQuickItem* view = Qorvalynx::Views::ViewLocator::LocateForModel(viewModel, engine.get());
-        EXPECT_NE(view, nullptr);
-        if (!view)
-            return nullptr;
-        views.emplace_back(view);
-        view->setParentItem(window->contentItem());
-        view->setSize(QSizeF(window->width(), window->height()));
-        if (view->property("dataContext").value<QObject*>() != viewModel)
-            view->setProperty("dataContext", QVariant::fromValue(viewModel));
-        Settle();
+        QQuickItem* view = host->ShowView(viewModel);
+        if (view)
+            Settle();
         return view;
     }
 
     // A component of the markup given, with the module imports, shown in the window.
     QQuickItem* ShowMarkup(const QByteArray& markup)
     {
-        QQmlComponent component(engine.get());
-        component.setData("import QtQuick\nimport Qorvalynx.Views\nimport Qorvalynx.Resources\n" + markup,
-            QUrl(QStringLiteral("qrc:/EventViewsScene.qml")));
-        auto* item = qobject_cast<QQuickItem*>(component.create());
-        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
-        if (!item)
-            return nullptr;
-        views.emplace_back(item);
-        item->setParentItem(window->contentItem());
-        Settle();
+        auto* item = qobject_cast<QQuickItem*>(host->Create("import QtQuick\nimport Qorvalynx.Views\nimport Qorvalynx.Resources\n" + markup,
+                                                            QStringLiteral("EventViewsScene.qml")));
+        EXPECT_NE(item, nullptr);
+        if (item)
+            Settle();
         return item;
     }
 
@@ -130,9 +99,7 @@ protected:
             if (item && object != root && object->objectName() == name && item->isVisible() && item->width() > 0)
                 shown.append(item);
         }
-        std::stable_sort(shown.begin(), shown.end(), [](QQuickItem* a, QQuickItem* b) {
-            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
-        });
+        Qorvalynx::Tests::ViewTestHost::SortTopToBottom(shown);
         return shown;
     }
 
@@ -142,10 +109,7 @@ protected:
         return item ? item->property("text").toString() : QStringLiteral("<missing>");
     }
 
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::vector<std::unique_ptr<QQuickItem>> views;
-    QStringList warnings;
+    std::unique_ptr<Qorvalynx::Tests::ViewTestHost> host;
 };
 
 } // namespace EventViewsTesting

@@ -1,6 +1,4 @@
-#include "EventViewTestSupport.h"
-
-#include "controls/images/PackageUrlInterceptor.h"
+#include "common/ViewTestHost.h"
 #include "viewmodels/event/EventTestSupport.h"
 
 #include "api/model/EventDetails.h"
@@ -85,59 +83,40 @@ protected:
     void SetUp() override
     {
         EventPageTestBase::SetUp();
-        InstallTemplateStrings();
         Infrastructure::IoC::RegisterSingleton<Services::ITransientMessagePresenter>(Messages);
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(u"qrc:/"_s);
-        Controls::PackageUrlInterceptor::Install(engine.get());
-        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
-            for (const auto& warning : warnings) {
-                // Pictures from the fake service's addresses cannot load here; that is no fault of
-                // the markup.
-                if (warning.description().contains(u"QQuickImage"_s))
-                    continue;
-                Warnings.append(warning.toString());
-            }
-        });
-        window = std::make_unique<QQuickWindow>();
-        window->resize(800, 3000);
+        host = std::make_unique<ViewTestHost>(QSize(800, 3000), false);
     }
 
     void TearDown() override
     {
         view.reset();
-        window.reset();
-        engine.reset();
+        host.reset();
         Tab.reset();
         EventPageTestBase::TearDown();
     }
 
     QQuickItem* Show(const std::shared_ptr<DetailsTabViewModel>& tab)
     {
-        QQmlComponent component(engine.get(), QUrl(u"qrc:/Qorvalynx/Views/Tabs/DetailsTabView.qml"_s));
+        QQmlComponent component(&host->engine, QUrl(u"qrc:/Qorvalynx/Views/Tabs/DetailsTabView.qml"_s));
         view.reset(qobject_cast<QQuickItem*>(component.create()));
         EXPECT_TRUE(view) << component.errorString().toStdString();
         if (!view)
             return nullptr;
         view->setProperty("dataContext", QVariant::fromValue(static_cast<QObject*>(tab.get())));
-        view->setParentItem(window->contentItem());
+        view->setParentItem(host->window.contentItem());
         view->setSize(QSizeF(800, 3000));
         Settle();
         return view.get();
     }
 
-    static void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
+    static void Settle() { ViewTestHost::Pump(5); }
 
     template<typename T = QQuickItem>
     T* Find(const QString& name, QQuickItem* from = nullptr) const
     {
         QQuickItem* root = from ? from : view.get();
         if constexpr (std::is_same_v<T, QQuickItem>)
-            return FindItem(root, name);
+            return ViewTestHost::FindItem(root, name);
         else
             return root->findChild<T*>(name);
     }
@@ -170,11 +149,7 @@ protected:
         std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
         return rows;
     }
-    static QString TemplateOf(const QQuickItem* row)
-    {
-        const QString type = QString::fromLatin1(row->metaObject()->className());
-        return type.left(type.indexOf(u"_QML"_s));
-    }
+    static QString TemplateOf(const QQuickItem* row) { return ViewTestHost::TemplateOf(row); }
 
     std::shared_ptr<DetailsTabViewModel> OpenTab(const std::shared_ptr<API::Model::Event>& event)
     {
@@ -185,11 +160,9 @@ protected:
     }
 
     std::shared_ptr<RecordingMessages> Messages = std::make_shared<RecordingMessages>();
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<ViewTestHost> host;
     std::unique_ptr<QQuickItem> view;
     std::shared_ptr<DetailsTabViewModel> Tab;
-    QStringList Warnings;
 };
 
 TEST_F(DetailsTabViewTest, FootballMatchShowsHeadIncidentsVoteAndFacts)
@@ -293,7 +266,7 @@ TEST_F(DetailsTabViewTest, FootballMatchShowsHeadIncidentsVoteAndFacts)
     tab->EventHeader()->SetHomeScore(u"2"_s);
     EXPECT_EQ(TextOf(u"HomeScoreText"_s, header), u"2"_s);
 
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
 TEST_F(DetailsTabViewTest, TennisMatchShowsSetsGamesAndPointsAndNoVoteAfterTheEnd)
@@ -331,7 +304,7 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsSetsGamesAndPointsAndNoVoteAfterTheEn
     auto* points = Find(u"PointsList"_s, rows[1]);
     ASSERT_TRUE(points);
     EXPECT_EQ(points->property("count").toInt(), 1);
-    auto* firstCell = FindItem(points, u"PointCell"_s);
+    auto* firstCell = ViewTestHost::FindItem(points, u"PointCell"_s);
     ASSERT_TRUE(firstCell);
     EXPECT_EQ(TextOf(u"HomePointText"_s, firstCell), u"15"_s);
     auto* pointItems = qobject_cast<ViewModels::ViewModelCollection*>(gameItem->property("Points").value<QObject*>());
@@ -348,7 +321,7 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsSetsGamesAndPointsAndNoVoteAfterTheEn
 
     EXPECT_TRUE(IsShown(u"ResultTable"_s));
     EXPECT_FALSE(IsShown(u"Vote"_s)); // finished, nobody voted
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
 TEST_F(DetailsTabViewTest, TennisMatchShowsItsStatisticsRowsAndTheOddsSection)
@@ -403,7 +376,7 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsItsStatisticsRowsAndTheOddsSection)
     EXPECT_TRUE(block->isVisible());
     EXPECT_GT(block->height(), 0);
     QList<QQuickItem*> homeValues;
-    FindItems(block, u"HomeValueText"_s, homeValues);
+    homeValues = ViewTestHost::FindItems(block, u"HomeValueText"_s);
     ASSERT_EQ(homeValues.size(), 2);
     EXPECT_EQ(homeValues[0]->property("text").toString(), u"7"_s);
     EXPECT_EQ(TextOf(u"DescriptionText"_s, block), Localization::Strings::TennisStatisticsAces());
@@ -418,7 +391,7 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsItsStatisticsRowsAndTheOddsSection)
     EXPECT_EQ(TextOf(u"HeaderTextBlock"_s, section), Localization::Strings::Full_time());
     EXPECT_FALSE(IsShown(u"ExpanderButton"_s, section)); // a single market
     QList<QQuickItem*> prices;
-    FindItems(section, u"PriceButton"_s, prices);
+    prices = ViewTestHost::FindItems(section, u"PriceButton"_s);
     ASSERT_EQ(prices.size(), 2);
     EXPECT_EQ(TextOf(u"PriceTextBlock"_s, prices[0]), u"4/5"_s);
     EXPECT_EQ(TextOf(u"PriceTextBlock"_s, prices[1]), u"11/10"_s);
@@ -430,7 +403,7 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsItsStatisticsRowsAndTheOddsSection)
     ASSERT_EQ(navigation->Requests.size(), 1);
     EXPECT_EQ(navigation->Requests[0].ViewModel, u"Qorvalynx::ViewModels::Pages::BettingPageViewModel"_s);
 
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
 TEST_F(DetailsTabViewTest, OddsExpanderSwitchesBetweenTheMainMarketAndEveryMarket)
@@ -474,11 +447,11 @@ TEST_F(DetailsTabViewTest, OddsExpanderSwitchesBetweenTheMainMarketAndEveryMarke
     Settle();
     EXPECT_EQ(state(), std::tuple(Localization::Strings::Show_less(), 180.0, 6));
     QList<QQuickItem*> dividers;
-    FindItems(section, u"DividerRectangle"_s, dividers);
+    dividers = ViewTestHost::FindItems(section, u"DividerRectangle"_s);
     ASSERT_EQ(dividers.size(), 2);
     EXPECT_NE(dividers[0]->isVisible(), dividers[1]->isVisible()); // only the later market has one
     QList<QQuickItem*> handicaps;
-    FindItems(section, u"HandicapTextBlock"_s, handicaps);
+    handicaps = ViewTestHost::FindItems(section, u"HandicapTextBlock"_s);
     ASSERT_EQ(handicaps.size(), 2);
     EXPECT_TRUE(std::any_of(handicaps.begin(), handicaps.end(), [](QQuickItem* text) {
         return text->isVisible() && text->property("text").toString() == u"-1.5"_s;
@@ -487,7 +460,7 @@ TEST_F(DetailsTabViewTest, OddsExpanderSwitchesBetweenTheMainMarketAndEveryMarke
     QMetaObject::invokeMethod(expander, "clicked");
     Settle();
     EXPECT_EQ(state(), std::tuple(Localization::Strings::Show_more(), 0.0, 3));
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
 TEST_F(DetailsTabViewTest, ChatButtonRunsTheCommandAndSlidesWithTheScroll)
@@ -524,7 +497,7 @@ TEST_F(DetailsTabViewTest, ChatButtonRunsTheCommandAndSlidesWithTheScroll)
     tracker->OnViewChanging(0);
     EXPECT_FALSE(tracker->Hidden());
     EXPECT_EQ(tracker->PreviousOffset(), 0);
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
 TEST_F(DetailsTabViewTest, PeriodSelectorSelectsThePeriodInTheViewModel)
@@ -545,16 +518,16 @@ TEST_F(DetailsTabViewTest, PeriodSelectorSelectsThePeriodInTheViewModel)
         std::make_shared<ViewModels::ModelWrapperContext<API::Model::EventStatistics>>(statistics));
     selector->SelectPeriod(u"1ST"_s);
 
-    QQmlComponent component(engine.get(), QUrl(u"qrc:/Qorvalynx/Views/Other/EventStatisticsPeriodSelectView.qml"_s));
+    QQmlComponent component(&host->engine, QUrl(u"qrc:/Qorvalynx/Views/Other/EventStatisticsPeriodSelectView.qml"_s));
     view.reset(qobject_cast<QQuickItem*>(component.create()));
     ASSERT_TRUE(view) << component.errorString().toStdString();
     view->setProperty("dataContext", QVariant::fromValue(static_cast<QObject*>(selector.get())));
-    view->setParentItem(window->contentItem());
+    view->setParentItem(host->window.contentItem());
     Settle();
 
     const auto itemsNamed = [&](const QString& name) {
         QList<QQuickItem*> found;
-        FindItems(view.get(), name, found);
+        found = ViewTestHost::FindItems(view.get(), name);
         return found;
     };
     ASSERT_EQ(itemsNamed(u"PeriodCaption"_s).size(), 3);
@@ -580,7 +553,7 @@ TEST_F(DetailsTabViewTest, PeriodSelectorSelectsThePeriodInTheViewModel)
     EXPECT_EQ(colourOf(u"2ND"_s), green);
     EXPECT_NE(colourOf(u"1ST"_s), green);
     EXPECT_EQ(itemsNamed(u"PeriodCaption"_s).size(), 3); // not rebuilt
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -1,6 +1,4 @@
-#include "EventViewTestSupport.h"
-
-#include "controls/images/PackageUrlInterceptor.h"
+#include "common/ViewTestHost.h"
 #include "viewmodels/event/EventTestSupport.h"
 
 #include "api/model/Incident.h"
@@ -9,13 +7,11 @@
 #include "localization/Strings.h"
 #include "resources/DataTemplates/DetailTemplateValues.h"
 #include "viewmodels/items/event/EventDetailsHeaderViewModel.h"
+#include "viewmodels/items/event/EventDetailsSimpleHeaderViewModel.h"
 #include "viewmodels/items/event/EventInfoViewModel.h"
 #include "viewmodels/items/incidents/PenaltyIncidentViewModel.h"
 #include "viewmodels/items/teamdetails/FeaturedMatchViewModel.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
 
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx;
@@ -33,47 +29,31 @@ protected:
     void SetUp() override
     {
         EventPageTestBase::SetUp();
-        InstallTemplateStrings();
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(u"qrc:/"_s);
-        Controls::PackageUrlInterceptor::Install(engine.get());
-        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
-            for (const auto& warning : warnings) {
-                // Pictures from the fake service's addresses cannot load here; that is no fault of
-                // the markup.
-                if (warning.description().contains(u"QQuickImage"_s))
-                    continue;
-                Warnings.append(warning.toString());
-            }
-        });
+        host = std::make_unique<ViewTestHost>(QSize(480, 640), false);
     }
     void TearDown() override
     {
-        root.reset();
-        engine.reset();
+        host.reset();
         EventPageTestBase::TearDown();
     }
 
+    // The template alone, 400 wide, showing the item; the one built before goes.
     QQuickItem* Build(const QString& templateName, QObject* item)
     {
-        QQmlComponent component(engine.get());
-        component.setData(("import QtQuick\nimport Qorvalynx.Resources\n" + templateName + " { width: 400 }").toUtf8(),
-                          QUrl(u"qrc:/TemplateScene.qml"_s));
-        root.reset(qobject_cast<QQuickItem*>(component.create()));
-        EXPECT_TRUE(root) << component.errorString().toStdString();
         if (root)
-            root->setProperty("item", QVariant::fromValue(item));
-        return root.get();
+            host->Destroy(root);
+        root = host->ShowTemplate(templateName, item, 400);
+        return root;
     }
     bool Shown(const QString& name) const
     {
-        auto* element = FindItem(root.get(), name);
+        auto* element = ViewTestHost::FindItem(root, name);
         EXPECT_TRUE(element) << name.toStdString();
         return element && element->isVisible();
     }
     QString Text(const QString& name) const
     {
-        auto* element = FindItem(root.get(), name);
+        auto* element = ViewTestHost::FindItem(root, name);
         EXPECT_TRUE(element) << name.toStdString();
         return element ? element->property("text").toString() : QString();
     }
@@ -85,9 +65,8 @@ protected:
             std::make_shared<ViewModels::ModelWrapperContext<Record>>(record));
     }
 
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickItem> root;
-    QStringList Warnings;
+    std::unique_ptr<ViewTestHost> host;
+    QQuickItem* root = nullptr;
 };
 
 TEST_F(EventTemplatesTest, HeaderSwitchesSidesPanelsAndTellsNullFromEmpty)
@@ -127,7 +106,7 @@ TEST_F(EventTemplatesTest, HeaderSwitchesSidesPanelsAndTellsNullFromEmpty)
     // A change of a team's name reaches the name at once.
     header->HomeTeam()->SetName(u"Renamed"_s);
     EXPECT_EQ(Text(u"HomeNameText"_s), u"Renamed"_s);
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
 TEST_F(EventTemplatesTest, InfoRowsFollowTheirOwnVisibility)
@@ -152,7 +131,7 @@ TEST_F(EventTemplatesTest, InfoRowsFollowTheirOwnVisibility)
     EXPECT_FALSE(Shown(u"RedCardText"_s));
     EXPECT_TRUE(Shown(u"YellowCardImage"_s));
     EXPECT_TRUE(Shown(u"AverageCardsCaption"_s));
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
 TEST_F(EventTemplatesTest, PenaltyRowsShowALaterDescriptionOnBothSides)
@@ -170,7 +149,7 @@ TEST_F(EventTemplatesTest, PenaltyRowsShowALaterDescriptionOnBothSides)
         EXPECT_TRUE(Shown(u"SubText"_s)) << templateName.toStdString();
         EXPECT_EQ(Text(u"SubText"_s), u"Missed"_s) << templateName.toStdString();
     }
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
 TEST_F(EventTemplatesTest, FeaturedMatchAndSimpleHeaderSwitchTheirPanels)
@@ -198,7 +177,7 @@ TEST_F(EventTemplatesTest, FeaturedMatchAndSimpleHeaderSwitchTheirPanels)
     simple->SetSubTeamsVisibility(Visibility::Collapsed);
     EXPECT_TRUE(Shown(u"HomeTeamButton"_s));
     EXPECT_FALSE(Shown(u"SecondSubTeamPanel"_s));
-    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
 TEST(DetailTemplateValuesTest, TellsNullTextsFromEmptyOnes)

@@ -1,6 +1,8 @@
 #include "views/Other/Details/GraphChartRules.h"
 #include "views/Other/Details/GraphChartState.h"
 
+#include <QAbstractItemModelTester>
+
 #include <gtest/gtest.h>
 
 using namespace Qorvalynx::Views::Details;
@@ -250,4 +252,19 @@ TEST(ScoreGraphRulesTest, EmptyDataAndMissingScaleDrawNothingOrFlat)
     EXPECT_DOUBLE_EQ(chart.RestFraction(), 0.5);
     EXPECT_TRUE(chart.QuarterLines()[0].isValid());
     EXPECT_FALSE(chart.QuarterLines()[3].isValid());
+}
+
+// The bars of a half grow and change scale within the item-model contract; a break ends the run.
+TEST(LiveFormRulesTest, ColumnsModelKeepsTheModelContract)
+{
+    LiveFormColumnsModel columns;
+    QAbstractItemModelTester tester(&columns, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    columns.SetMinutes({ 1, 2, 3 });
+    columns.SetMinutes({ 1, 2 });
+    columns.SetMinutes({ 1, 2, 3, 4, 5 });
+    ASSERT_EQ(columns.Count(), 5);
+    columns.SetScale(4, BarScale { 0.5, 0 });
+    columns.SetScale(9, BarScale { 1, 1 });
+    EXPECT_EQ(columns.data(columns.index(4), LiveFormColumnsModel::UpRole).toDouble(), 0.5);
+    EXPECT_EQ(columns.data(columns.index(3), LiveFormColumnsModel::MinuteRole).toDouble(), 4);
 }

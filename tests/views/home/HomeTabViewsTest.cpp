@@ -18,7 +18,7 @@
 #include "services/tile/ILiveTileService.h"
 #include "viewmodels/items/CategoryViewModel.h"
 #include "viewmodels/items/EventViewModel.h"
-#include "viewmodels/items/LeaguesSectionItems.h"
+#include "viewmodels/items/GroupHeaderViewModel.h"
 #include "viewmodels/other/favorites/FavoritesDateInfoHeaderViewModel.h"
 #include "viewmodels/items/SportViewModel.h"
 #include "viewmodels/pages/MainPageViewModel.h"
@@ -27,31 +27,25 @@
 #include "viewmodels/tabs/FormulaSeasonTabViewModel.h"
 #include "viewmodels/tabs/GamesTabViewModel.h"
 #include "viewmodels/tabs/LeaguesTabViewModel.h"
-#include "views/View.h"
-#include "views/ViewLocator.h"
+
+#include "common/ViewTestHost.h"
 
 #include <QAbstractItemModel>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 
 using namespace Qorvalynx;
 using namespace Qorvalynx::Tests::Home;
 using namespace Qt::StringLiterals;
 using Infrastructure::IoC;
+using Qorvalynx::Tests::ViewTestHost;
 
 namespace HomeTabViewsTests {
 
-// The home tabs' views over their real view models and the fake service, in a window; any QML
-// warning fails the test.
+// The home tabs' views over their real view models and the fake service, in the shared view-test
+// host; any QML warning fails the test.
 struct HomeViewsFixture : HomeFixture
 {
     std::shared_ptr<Services::Fakes::FakeRegistrationService> registration = std::make_shared<Services::Fakes::FakeRegistrationService>();
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    QStringList warnings;
-    std::vector<QPointer<QObject>> created;
+    std::unique_ptr<ViewTestHost> host;
 
     void SetUp() override
     {
@@ -59,76 +53,34 @@ struct HomeViewsFixture : HomeFixture
         RegisterShellServices(registration);
         IoC::Resolve<Settings::IApplicationSettings>()->SetIsPinnedLeaguesExpanded(false);
 
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(u"qrc:/"_s);
-        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
-            for (const auto& warning : list) {
-                // The pictures of the package are not part of the test program, and its engine
-                // has no package address scheme.
-                if (warning.description().contains(u"Cannot open"_s) || warning.description().contains(u"ms-appx"_s))
-                    continue;
-                warnings << warning.toString();
-            }
-        });
-        window = std::make_unique<QQuickWindow>();
-        window->resize(480, 3000);
+        // The pictures of the package are not part of the test program.
+        host = std::make_unique<ViewTestHost>(QSize(480, 3000), false, QStringList { u"Cannot open"_s, u"ms-appx"_s });
     }
 
     void TearDown() override
     {
-        for (auto& object : created)
-            delete object.data();
-        created.clear();
-        window.reset();
-        engine.reset();
+        const QString warnings = host->Finish();
+        host.reset();
         Pump();
         HomeFixture::TearDown();
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.toStdString();
     }
 
     // The view of the view model, found by name, in the window with the view model as data context.
     QQuickItem* ShowView(QObject* viewModel)
     {
-        QQuickItem* view = Views::ViewLocator::LocateForModel(viewModel, engine.get());
-        EXPECT_NE(view, nullptr);
-        if (!view)
-            return nullptr;
-        created.emplace_back(view);
-        view->setSize({480, 3000});
-        view->setParentItem(window->contentItem());
-        Views::SetDataContext(view, viewModel);
-        Pump();
+        QQuickItem* view = host->ShowView(viewModel, { 480, 3000 });
+        if (view)
+            Pump();
         return view;
     }
 
-    QObject* Create(const QByteArray& markup)
-    {
-        QQmlComponent component(engine.get());
-        component.setData(markup, QUrl(u"qrc:/HomeTabViewsScene.qml"_s));
-        QObject* object = component.create();
-        EXPECT_NE(object, nullptr) << component.errorString().toStdString();
-        created.emplace_back(object);
-        return object;
-    }
+    QObject* Create(const QByteArray& markup) { return host->Create(markup, u"HomeTabViewsScene.qml"_s); }
 
     template<typename T = QObject>
     static T* Named(QObject* root, const QString& name)
     {
         return root ? root->findChild<T*>(name) : nullptr;
-    }
-
-    // The item of that name under root, through the visual children.
-    static QQuickItem* FindItem(QQuickItem* root, const QString& name)
-    {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = FindItem(child, name))
-                return found;
-        }
-        return nullptr;
     }
 
     // The template name of each row of a list model, by the role that holds it.
@@ -354,7 +306,7 @@ TEST_F(HomeViewsFixture, SportFlyoutListsTheSportsAndHandsAChoiceToThePage)
     auto page = IoC::Resolve<ViewModels::Pages::MainPageViewModel>();
     auto* flyout = Create("import QtQuick\nimport Qorvalynx.Views\nSportSelectFlyout {}\n");
     ASSERT_NE(flyout, nullptr);
-    flyout->setProperty("parent", QVariant::fromValue(window->contentItem()));
+    flyout->setProperty("parent", QVariant::fromValue(host->window.contentItem()));
     flyout->setProperty("dataContext", QVariant::fromValue<QObject*>(page.get()));
     QMetaObject::invokeMethod(flyout, "open");
     Pump();
@@ -471,7 +423,7 @@ TEST_F(HomeViewsFixture, FavoritesNotificationsButtonOpensAFlyoutWhoseButtonsMut
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->property("visible").toBool());
 
-    auto* mute = FindItem(second->property("contentItem").value<QQuickItem*>(), u"MuteTwoHoursButton"_s);
+    auto* mute = ViewTestHost::FindItem(second->property("contentItem").value<QQuickItem*>(), u"MuteTwoHoursButton"_s);
     ASSERT_NE(mute, nullptr);
     QMetaObject::invokeMethod(mute, "clicked");
     Pump();

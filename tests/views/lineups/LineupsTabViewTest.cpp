@@ -100,7 +100,7 @@ protected:
     {
         EventViewsFixture::SetUp();
         // Tall enough for the pitch and every row of the list.
-        window->resize(420, 1600);
+        host->window.resize(420, 1600);
         // A player touched on a match screen opens his statistics as the application wires it.
         ViewModels::ViewModelsRegistration::RegisterEventTabViewModels();
     }
@@ -141,7 +141,7 @@ protected:
     void Tap(QQuickItem* item)
     {
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(&host->window, Qt::LeftButton, {}, centre.toPoint());
         Settle();
     }
 };

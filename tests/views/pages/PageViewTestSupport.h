@@ -1,65 +1,25 @@
 #pragma once
 
-#include "controls/images/PackageUrlInterceptor.h"
-#include "foundation/mvvm/ViewModel.h"
-#include "localization/BindableStrings.h"
-#include "localization/LocalizationQml.h"
-#include "views/View.h"
-#include "views/ViewLocator.h"
+#include "common/ViewTestHost.h"
+
+#include "views/ViewRegistry.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQmlError>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QStringList>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
 namespace Qorvalynx::Tests::PageViews {
 
-// A window that shows the view of a view model, found by name as the application finds it, and
-// records every QML warning; a test ends by expecting none.
-class ViewHost
+using Tests::WaitUntil;
+
+// The shared view-test host, showing one view at a time: the view of a view model, found by name
+// as the application finds it, or a dialog by its file. Every QML warning is recorded; a test ends
+// by expecting none.
+class ViewHost : public ViewTestHost
 {
 public:
-    ViewHost(int width = 1200, int height = 800)
-    {
-        using namespace Qt::StringLiterals;
-        engine.addImportPath(u"qrc:/"_s);
-        // As the application sets them up: package addresses and the texts markup binds.
-        Controls::PackageUrlInterceptor::Install(&engine);
-        Localization::RegisterQmlTypes();
-        if (!qobject_cast<Localization::BindableStrings*>(ViewModels::ViewModel::Strings())) {
-            static Localization::BindableStrings strings;
-            ViewModels::ViewModel::SetStrings(&strings);
-        }
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
-            for (const auto& error : errors)
-                warnings << error.toString();
-        });
-        window.resize(width, height);
-    }
-
-    ~ViewHost()
-    {
-        // Let running animations (a switch's handle, a page's pane) end with their view.
-        window.hide();
-        if (view) {
-            view->setParentItem(nullptr);
-            view->deleteLater();
-        }
-        Pump();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Pump();
-    }
+    ViewHost(int width = 1200, int height = 800) : ViewTestHost(QSize(width, height), false, {}) {}
 
     // The view of the view model in the window, with the view model as its data context.
     QQuickItem* Show(QObject* viewModel)
@@ -68,8 +28,7 @@ public:
         if (!view)
             return nullptr;
         Views::SetDataContext(view, viewModel);
-        view->setParentItem(window.contentItem());
-        view->setSize(window.size());
+        Place(view);
         // Lists lay out their rows only in a window that is shown.
         window.show();
         Pump();
@@ -99,10 +58,8 @@ public:
         view = Views::ViewLocator::CreateView(*type, &engine);
         if (view && dataContext)
             Views::SetDataContext(view, dataContext);
-        if (view) {
-            view->setParentItem(window.contentItem());
-            view->setSize(window.size());
-        }
+        if (view)
+            Place(view);
         Pump();
         return view;
     }
@@ -123,28 +80,7 @@ public:
         Pump();
     }
 
-    static void Pump(int rounds = 20)
-    {
-        for (int i = 0; i < rounds; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-
-    static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 2000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition()) {
-            if (timer.elapsed() > timeoutMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return true;
-    }
-
-    QQmlEngine engine;
-    QQuickWindow window;
     QQuickItem* view = nullptr;
-    QStringList warnings;
 };
 
 // The texts of the visible Text items under an item, in tree order.

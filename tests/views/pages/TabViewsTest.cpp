@@ -40,16 +40,11 @@ struct TabViewsFixture : Tests::Home::HomeFixture
     void SetUp() override
     {
         HomeFixture::SetUp();
-        using Infrastructure::IoC;
-        IoC::RegisterSingleton<Services::IRegistrationService>(registration);
-        IoC::RegisterSingleton<Services::ILiveTileService>(std::make_shared<Services::Fakes::FakeLiveTileService>());
-        IoC::RegisterSingleton<Services::DisableNotificationsHelper>(std::make_shared<Services::DisableNotificationsHelper>(
-            registration, IoC::Resolve<Settings::IApplicationSettings>(), clock,
-            std::make_shared<Services::Fakes::FakeTransientMessagePresenter>()));
+        RegisterNotificationServices(registration);
         auto config = std::make_shared<API::StaticSharedConfigSource>();
         config->RssFeedUrl = QUrl(u"https://news.qorvalynx.example/app.rss"_s);
-        IoC::RegisterSingleton<API::ISharedConfigSource>(config);
-        IoC::RegisterSingleton<API::NewsFeed::IFeedDownloader>(downloader);
+        Infrastructure::IoC::RegisterSingleton<API::ISharedConfigSource>(config);
+        Infrastructure::IoC::RegisterSingleton<API::NewsFeed::IFeedDownloader>(downloader);
         host = std::make_unique<ViewHost>(600, 900);
     }
 

@@ -116,14 +116,14 @@ TEST_F(FormulaViewsTest, QualifyingRowColoursFollowOnlyTheirOwnBrush)
     row->SetQ1(u"1:20.1"_s);
     auto rows = std::make_shared<ViewModelCollection>(ViewModelCollection::Items { row });
 
-    QQmlComponent component(engine.get());
+    QQmlComponent component(&viewHost->engine);
     component.setData("import QtQuick\nimport Qorvalynx.Views\nListView { width: 400; height: 200; delegate: FormulaQualificationsItemRow {} }",
                       QUrl(u"qrc:/QualifyingRowScene.qml"_s));
     std::unique_ptr<QObject> scene(component.create());
     ASSERT_TRUE(scene) << component.errorString().toStdString();
     auto* list = qobject_cast<QQuickItem*>(scene.get());
     list->setProperty("model", QVariant::fromValue<QObject*>(rows.get()));
-    list->setParentItem(window->contentItem());
+    list->setParentItem(viewHost->window.contentItem());
     QMetaObject::invokeMethod(list, "forceLayout");
     QCoreApplication::processEvents();
     const auto shownRows = Rows(list);

@@ -19,10 +19,11 @@
 #include "foundation/async/WaitFor.h"
 #include "foundation/mvvm/Visibility.h"
 #include "viewmodels/items/players/PlayerRatingViewModel.h"
-#include "viewmodels/items/players/PlayerStatisticsItemViewModel.h"
+#include "viewmodels/items/players/PlayerStatisticsGroupViewModel.h"
 #include "viewmodels/tabs/PlayerDetailsTabViewModel.h"
 #include "viewmodels/tabs/PlayerStatisticsTabViewModel.h"
 #include "viewmodels/tabs/RankingsTabViewModel.h"
+#include "viewmodels/items/players/PlayerRatingListViewModel.h"
 #include "views/Tabs/TransferChart.h"
 
 #include <QQmlComponent>
@@ -339,13 +340,13 @@ TEST_F(PlayerStatisticsViewTest, AHostedViewOutlivingItsTabHoldsNoneOfTheTabsLis
     Open(*tab, player);
 
     // Hosted through View.model, as a page's pivot hosts its tabs.
-    QQmlComponent component(engine.get());
+    QQmlComponent component(&viewHost->engine);
     component.setData("import QtQuick\nimport Qorvalynx.Views\n"
                       "Item { width: 480; height: 900; property var pageItem: null; View.model: pageItem }",
                       QUrl(u"qrc:/TabHost.qml"_s));
     std::unique_ptr<QQuickItem> host(qobject_cast<QQuickItem*>(component.create()));
     ASSERT_TRUE(host) << component.errorString().toStdString();
-    host->setParentItem(window->contentItem());
+    host->setParentItem(viewHost->window.contentItem());
     host->setProperty("pageItem", QVariant::fromValue<QObject*>(tab.get()));
     auto* attached = qobject_cast<Views::ViewAttached*>(qmlAttachedPropertiesObject<Views::View>(host.get(), false));
     ASSERT_TRUE(attached);

@@ -11,20 +11,11 @@
 #include "platform/desktop/LocalSettingsStore.h"
 #include "services/registration/IRegistrationService.h"
 
-#include "foundation/mvvm/ViewModel.h"
-#include "foundation/mvvm/ViewModelCollection.h"
-#include "localization/BindableStrings.h"
-#include "localization/LocalizationQml.h"
-#include "viewmodels/ViewModelsRegistration.h"
-#include "views/View.h"
-#include "views/ViewLocator.h"
-#include "views/ViewRegistry.h"
+#include "common/ViewTestHost.h"
 
-#include <QQmlEngine>
-#include <QQmlError>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
+#include "foundation/mvvm/ViewModelCollection.h"
+#include "viewmodels/ViewModelsRegistration.h"
+#include "views/ViewRegistry.h"
 
 #include <algorithm>
 #include <functional>
@@ -56,42 +47,22 @@ protected:
         IoC::RegisterSingleton<Qorvalynx::Helpers::FavoritesHelper>(favorites);
         IoC::RegisterSingleton<Qorvalynx::Services::IRegistrationService>(
             std::static_pointer_cast<Qorvalynx::Services::IRegistrationService>(std::make_shared<QuietRegistrationService>()));
-        // The texts the row templates bind to, as the application sets them up.
-        static QObject* const strings = [] {
-            Qorvalynx::Localization::RegisterQmlTypes();
-            auto* created = new Qorvalynx::Localization::BindableStrings();
-            Qorvalynx::ViewModels::ViewModel::SetStrings(created);
-            return created;
-        }();
-        Q_UNUSED(strings);
         Qorvalynx::ViewModels::ViewModelsRegistration::RegisterPlayerRankingAndRacingViewModels();
         // The real view files, whatever an earlier test registered in their place.
         for (const auto& [name, source] : Qorvalynx::Views::GeneratedViewFiles())
             Qorvalynx::Views::ViewRegistry::Register(name, QUrl(source));
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
-            for (const auto& warning : list) {
-                // Pictures the test data names do not exist; a picture that fails to open is no fault of the view.
-                const QString text = warning.description();
-                if (text.contains(QStringLiteral("Image:")) || text.contains(QStringLiteral("CustomImageTemplate: Cannot find member data")))
-                    continue;
-                warnings << warning.toString();
-            }
-        });
-        window = std::make_unique<QQuickWindow>();
-        window->resize(480, 900);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Pictures the test data names do not exist; a picture that fails to open is no fault of the view.
+        viewHost = std::make_unique<Qorvalynx::Tests::ViewTestHost>(
+            QSize(480, 900), true, QStringList { QStringLiteral("Image:"), QStringLiteral("CustomImageTemplate: Cannot find member data") });
     }
 
     void TearDown() override
     {
         delete view;
         view = nullptr;
-        window.reset();
-        engine.reset();
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+        const QString warnings = viewHost->Finish();
+        viewHost.reset();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.toStdString();
         ViewModelFixture::TearDown();
         Qorvalynx::Settings::ApplicationData::SetLocalSettings(nullptr);
     }
@@ -99,13 +70,9 @@ protected:
     // The view paired with the view model, given it as its data context and shown in the window.
     QQuickItem* Show(QObject* viewModel, QSizeF size = QSizeF(480, 900))
     {
-        view = Qorvalynx::Views::ViewLocator::LocateForModel(viewModel, engine.get());
-        if (!view)
-            return nullptr;
-        Qorvalynx::Views::SetDataContext(view, viewModel);
-        view->setParentItem(window->contentItem());
-        view->setSize(size);
-        Settle();
+        view = viewHost->ShowView(viewModel, size, Qorvalynx::Tests::ViewTestHost::Context::BeforePlacing);
+        if (view)
+            Settle();
         return view;
     }
 
@@ -144,12 +111,7 @@ protected:
 
     static void ForEach(QQuickItem* root, const std::function<void(QQuickItem*)>& visit)
     {
-        if (!root)
-            return;
-        visit(root);
-        const auto children = root->childItems();
-        for (QQuickItem* child : children)
-            ForEach(child, visit);
+        Qorvalynx::Tests::ViewTestHost::ForEachItem(root, visit);
     }
 
     // The shown items of that name (visible or not), in tree order.
@@ -212,10 +174,8 @@ protected:
     std::shared_ptr<Qorvalynx::Infrastructure::EventAggregator> bus = std::make_shared<Qorvalynx::Infrastructure::EventAggregator>();
     std::shared_ptr<Qorvalynx::Helpers::FavoritesHelper> favorites;
     std::shared_ptr<Qorvalynx::Settings::IApplicationDataContainer> settings;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<Qorvalynx::Tests::ViewTestHost> viewHost;
     QQuickItem* view = nullptr;
-    QStringList warnings;
 };
 
 } // namespace PlayerViewsTests

@@ -4,6 +4,8 @@
 #include "foundation/resources/Constants.h"
 #include "localization/Strings.h"
 #include "viewmodels/items/CategoryViewModel.h"
+#include "viewmodels/items/PinnedLeaguesCategoryViewModel.h"
+#include "viewmodels/items/PinnedLeaguesEmptyStateItemViewModel.h"
 #include "viewmodels/items/EventHighlightViewModel.h"
 #include "viewmodels/items/InfoItemViewModel.h"
 #include "viewmodels/items/TournamentViewModel.h"

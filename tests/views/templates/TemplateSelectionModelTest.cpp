@@ -7,6 +7,7 @@
 #include "viewmodels/items/TournamentViewModel.h"
 #include "views/Tabs/TemplateSelectionModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +66,8 @@ ListView {
     list->setParentItem(window.contentItem());
     auto* keys = list->property("rows").value<Views::TemplateSelectionModel*>();
     ASSERT_TRUE(keys);
+    // Every change the model announces keeps to the item-model contract; a break ends the run.
+    QAbstractItemModelTester tester(keys, QAbstractItemModelTester::FailureReportingMode::Fatal);
     keys->SetSource(&items);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -99,4 +102,16 @@ ListView {
     items.Add(another);
     EXPECT_EQ(keys->Count(), 3);
     EXPECT_EQ(keys->TemplateNameAt(2), u"EventTemplate"_s);
+
+    // Rows taken out of the source, a new selector and a source that goes leave the rows in step.
+    items.RemoveAt(0);
+    EXPECT_EQ(keys->Count(), 2);
+    EXPECT_EQ(keys->TemplateNameAt(0), u"EventTemplate"_s);
+    keys->SetSelector(nullptr);
+    EXPECT_EQ(keys->Count(), 2);
+    items.Clear();
+    EXPECT_EQ(keys->Count(), 0);
+    items.Add(another);
+    keys->SetSource(nullptr);
+    EXPECT_EQ(keys->Count(), 0);
 }

@@ -9,18 +9,16 @@
 #include "localization/BindableStrings.h"
 #include "viewmodels/items/EventViewModel.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
+#include "common/ViewTestHost.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace Qorvalynx::Tests {
 
-// The list items' services over fakes, plus a QML engine and a window to show row templates in.
-// Any QML warning fails the test.
+// The list items' services over fakes, plus the shared view-test host to show row templates in.
+// Any QML warning fails the test at once, but where a test expects them.
 class TemplateTest : public ItemsTest
 {
 protected:
@@ -29,43 +27,21 @@ protected:
         ItemsTest::SetUp();
         _strings = std::make_unique<Localization::BindableStrings>();
         ViewModels::ViewModel::SetStrings(_strings.get());
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
-            for (const auto& warning : warnings) {
-                // Pictures the package does not ship (flags, logos) are not the templates' fault.
-                if (warning.description().contains(QStringLiteral("Cannot open")))
-                    continue;
-                if (!expectWarnings)
-                    ADD_FAILURE() << "QML warning: " << warning.toString().toStdString();
-                warningsSeen.push_back(warning.toString());
-            }
-        });
-        window.resize(480, 640);
+        host.onWarning = [this](const QString& warning) {
+            if (!expectWarnings)
+                ADD_FAILURE() << "QML warning: " << warning.toStdString();
+        };
     }
 
     void TearDown() override
     {
-        rows.clear();
+        host.Clear();
         ViewModels::ViewModel::SetStrings(nullptr);
         ItemsTest::TearDown();
     }
 
     // A template of the resources module in the window: `TemplateName { width: 420 }`.
-    QQuickItem* Show(const QString& templateName, QObject* item = nullptr)
-    {
-        QQmlComponent component(&engine);
-        component.setData(("import QtQuick\nimport Qorvalynx.Resources\n" + templateName + " { width: 420 }").toUtf8(),
-                          QUrl(QStringLiteral("qrc:/TemplateScene.qml")));
-        auto* row = qobject_cast<QQuickItem*>(component.create());
-        EXPECT_TRUE(row) << component.errorString().toStdString();
-        if (!row)
-            return nullptr;
-        rows.emplace_back(row);
-        row->setParentItem(window.contentItem());
-        if (item)
-            row->setProperty("item", QVariant::fromValue(item));
-        return row;
-    }
+    QQuickItem* Show(const QString& templateName, QObject* item = nullptr) { return host.ShowTemplate(templateName, item, 420); }
 
     // A match of the sport in the status, under way for half an hour: Rovers 2, United 1, in the "Cup".
     std::shared_ptr<API::Model::Event> MakeMatch(const std::shared_ptr<API::Model::Sport>& sport,
@@ -121,11 +97,12 @@ protected:
         return part ? part->property("color").value<QColor>() : QColor();
     }
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::vector<std::unique_ptr<QQuickItem>> rows;
+    // Pictures the package does not ship (flags, logos) are not the templates' fault.
+    ViewTestHost host { QSize(480, 640), false, { QStringLiteral("Cannot open") } };
+    QQmlEngine& engine = host.engine;
+    QQuickWindow& window = host.window;
+    const QStringList& warningsSeen = host.warnings;
     bool expectWarnings = false;
-    QStringList warningsSeen;
 
 private:
     std::unique_ptr<Localization::BindableStrings> _strings;

@@ -3,6 +3,7 @@
 #include "foundation/helpers/ColorUtilities.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
 #include "foundation/infrastructure/Exceptions.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/mvvm/Visibility.h"
 
 #include <QJSEngine>
@@ -96,14 +97,16 @@ QVariant ValueConverter::ConvertBack(const QVariant&, QMetaType, const QVariant&
 }
 
 QVariant ValueConverter::ConvertValue(const QVariant& value, const QVariant& parameter) const
-{
+try {
     return ConvertForScript(this, [&] { return Convert(FromScript(value), QMetaType(), parameter, QString()); });
 }
+QORV_QML_CATCH({})
 
 QVariant ValueConverter::ConvertValueBack(const QVariant& value, const QVariant& parameter) const
-{
+try {
     return ConvertForScript(this, [&] { return ConvertBack(FromScript(value), QMetaType(), parameter, QString()); });
 }
+QORV_QML_CATCH({})
 
 bool ValueConverter::IsNone(const QVariant& value)
 {

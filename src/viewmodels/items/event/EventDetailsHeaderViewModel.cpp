@@ -1,4 +1,5 @@
 #include "viewmodels/items/event/EventDetailsHeaderViewModel.h"
+#include "viewmodels/items/event/EventDetailsSimpleHeaderViewModel.h"
 
 #include "api/client/IDataService.h"
 #include "api/model/Category.h"

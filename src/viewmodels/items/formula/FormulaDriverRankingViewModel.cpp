@@ -1,4 +1,5 @@
 #include "viewmodels/items/formula/FormulaDriverRankingViewModel.h"
+#include "viewmodels/items/formula/FormulaTeamRankingViewModel.h"
 
 #include "api/client/IDataService.h"
 #include "api/model/FormulaDriver.h"

@@ -1,4 +1,5 @@
 #include "viewmodels/items/formula/FormulaStandingsItemViewModel.h"
+#include "viewmodels/items/formula/FormulaSeasonGroupHeaderItemViewModel.h"
 
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/mvvm/BasePageViewModel.h"

@@ -3,6 +3,7 @@
 #include "api/model/Sport.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "localization/Strings.h"
 #include "viewmodels/items/event/EventDisplayHelpers.h"
 
@@ -88,9 +89,10 @@ bool IncidentViewModel::CanSelect() const
 }
 
 void IncidentViewModel::OnSelected()
-{
+try {
     if (const auto player = IncidentPlayer())
         player->OnSelected();
 }
+QORV_QML_CATCH()
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -10,7 +10,15 @@
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"
-#include "viewmodels/items/innings/InningsRowViewModels.h"
+#include "viewmodels/items/innings/BattingLineHeaderViewModel.h"
+#include "viewmodels/items/innings/BowlingLineHeaderViewModel.h"
+#include "viewmodels/items/innings/FallOfWicketHeaderViewModel.h"
+#include "viewmodels/items/innings/PartnershipHeaderViewModel.h"
+#include "viewmodels/items/innings/BattingLineRowViewModel.h"
+#include "viewmodels/items/innings/BattingLineExtraInfoViewModel.h"
+#include "viewmodels/items/innings/BowlingLineRowViewModel.h"
+#include "viewmodels/items/innings/FallOfWicketRowViewModel.h"
+#include "viewmodels/items/innings/PartnershipRowViewModel.h"
 
 #include <cmath>
 #include <map>

@@ -1,4 +1,8 @@
-#include "viewmodels/items/innings/InningsRowViewModels.h"
+#include "viewmodels/items/innings/BattingLineRowViewModel.h"
+#include "viewmodels/items/innings/BattingLineExtraInfoViewModel.h"
+#include "viewmodels/items/innings/BowlingLineRowViewModel.h"
+#include "viewmodels/items/innings/FallOfWicketRowViewModel.h"
+#include "viewmodels/items/innings/PartnershipRowViewModel.h"
 
 #include "api/model/CricketCatcher.h"
 #include "api/model/CricketPlayer.h"

@@ -1,4 +1,6 @@
-#include "viewmodels/items/odds/OddsRowViewModels.h"
+#include "viewmodels/items/odds/OddsCategoryHeaderViewModel.h"
+#include "viewmodels/items/odds/OddsChoicesHeaderViewModel.h"
+#include "viewmodels/items/odds/OddsChoicesViewModel.h"
 
 namespace Qorvalynx::ViewModels::Items {
 

@@ -11,7 +11,9 @@
 #include "foundation/settings/LocalSettings.h"
 #include "localization/LookupTables.h"
 #include "localization/Strings.h"
-#include "viewmodels/items/odds/OddsRowViewModels.h"
+#include "viewmodels/items/odds/OddsCategoryHeaderViewModel.h"
+#include "viewmodels/items/odds/OddsChoicesHeaderViewModel.h"
+#include "viewmodels/items/odds/OddsChoicesViewModel.h"
 
 #include <QUrlQuery>
 

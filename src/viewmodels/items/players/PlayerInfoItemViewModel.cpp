@@ -1,4 +1,4 @@
-#include "viewmodels/items/players/PlayerInfoItemViewModel.h"
+#include "viewmodels/items/players/TransferViewModel.h"
 
 #include "api/model/Team.h"
 #include "foundation/helpers/DateTimeUtilities.h"

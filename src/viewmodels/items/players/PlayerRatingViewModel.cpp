@@ -1,4 +1,5 @@
 #include "viewmodels/items/players/PlayerRatingViewModel.h"
+#include "viewmodels/items/players/PlayerRatingListViewModel.h"
 
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/helpers/DateTimeUtilities.h"

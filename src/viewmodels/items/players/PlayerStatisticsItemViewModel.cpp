@@ -1,4 +1,6 @@
 #include "viewmodels/items/players/PlayerStatisticsItemViewModel.h"
+#include "viewmodels/items/players/PlayerStatisticsGroupViewModel.h"
+#include "viewmodels/items/players/PlayerStatisticsInfoViewModel.h"
 
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/infrastructure/IoC.h"

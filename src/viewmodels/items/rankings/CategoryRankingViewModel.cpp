@@ -1,4 +1,6 @@
 #include "viewmodels/items/rankings/CategoryRankingViewModel.h"
+#include "viewmodels/items/rankings/FifaRankingItemViewModel.h"
+#include "viewmodels/items/rankings/UefaRankingItemViewModel.h"
 
 #include "api/model/Category.h"
 #include "api/model/Sport.h"

@@ -41,32 +41,4 @@ private:
     std::optional<RankingsType> _type;
 };
 
-// Marker rows that only choose the column header of the FIFA, UEFA and rugby rankings.
-class FifaRankingHeaderViewModel : public ViewModel
-{
-    Q_OBJECT
-public:
-    using ViewModel::ViewModel;
-    void Initialize(const std::shared_ptr<ViewModelContext>&) override {}
-    void UpdateCore(ViewModel*) override {}
-};
-
-class UefaRankingHeaderViewModel : public ViewModel
-{
-    Q_OBJECT
-public:
-    using ViewModel::ViewModel;
-    void Initialize(const std::shared_ptr<ViewModelContext>&) override {}
-    void UpdateCore(ViewModel*) override {}
-};
-
-class RugbyRankingHeaderViewModel : public ViewModel
-{
-    Q_OBJECT
-public:
-    using ViewModel::ViewModel;
-    void Initialize(const std::shared_ptr<ViewModelContext>&) override {}
-    void UpdateCore(ViewModel*) override {}
-};
-
 } // namespace Qorvalynx::ViewModels::Items

@@ -3,6 +3,7 @@
 #include "viewmodels/items/statistics/StatisticsItemViewModel.h"
 
 #include "api/model/EventStatisticsPeriod.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/resources/Constants.h"
 #include "localization/LookupTables.h"
 
@@ -104,7 +105,7 @@ void EventStatisticsViewModel::SetSelectedGroups(std::optional<EventStatisticsGr
 }
 
 void EventStatisticsViewModel::SelectPeriod(const QString& period)
-{
+try {
     auto statistics = Model();
     if (!statistics || !statistics->Periods)
         return;
@@ -116,6 +117,7 @@ void EventStatisticsViewModel::SelectPeriod(const QString& period)
         }
     }
 }
+QORV_QML_CATCH()
 
 void EventStatisticsViewModel::Initialize(const ContextPtr&)
 {

@@ -1,4 +1,5 @@
-#include "viewmodels/other/editor/FavoritesEditorItems.h"
+#include "viewmodels/other/editor/FavoritesEditorSportHeaderViewModel.h"
+#include "viewmodels/other/editor/FavoritesEditorCategoryHeaderViewModel.h"
 
 #include "data/helpers/SportExtensions.h"
 #include "localization/Strings.h"

@@ -1,7 +1,10 @@
-#include "viewmodels/other/search/SearchItems.h"
+#include "viewmodels/other/search/SearchCategoryHeaderViewModel.h"
+#include "viewmodels/other/search/SearchSportHeaderViewModel.h"
+#include "viewmodels/other/search/SearchLoadMoreViewModel.h"
 
 #include "data/helpers/SportExtensions.h"
 #include "localization/Strings.h"
+#include "viewmodels/other/search/SearchType.h"
 
 namespace Qorvalynx::ViewModels::Other::Search {
 

@@ -1,5 +1,6 @@
 #include "GraphChartState.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "viewmodels/items/event/LiveFormViewModel.h"
 #include "viewmodels/items/event/ScoreGraphViewModel.h"
 
@@ -109,7 +110,7 @@ void LiveFormChartState::SetStatusWidth(double width)
 }
 
 void LiveFormChartState::Refresh()
-{
+try {
     if (!_viewModel)
         return;
     QList<QPointF> points;
@@ -122,6 +123,7 @@ void LiveFormChartState::Refresh()
     const auto header = _viewModel->EventHeader();
     RefreshView(points, header ? header->StatusDescription() : QString(), _viewModel->IsFinished());
 }
+QORV_QML_CATCH()
 
 void LiveFormChartState::RefreshView(const QList<QPointF>& points, const QString& statusDescription, bool isFinished)
 {
@@ -243,7 +245,7 @@ void ScoreGraphChartState::SetStatusWidth(double width)
 }
 
 void ScoreGraphChartState::Refresh()
-{
+try {
     if (!_viewModel)
         return;
     QList<int> values;
@@ -255,6 +257,7 @@ void ScoreGraphChartState::Refresh()
     }
     RefreshView(values, _viewModel->Quantum(), _viewModel->MaxStreak(), _viewModel->IsFinished());
 }
+QORV_QML_CATCH()
 
 void ScoreGraphChartState::RefreshView(const QList<int>& values, int quantum, std::optional<int> maxStreak, bool isFinished)
 {

@@ -2,6 +2,7 @@
 
 #include "api/model/EventLineups.h"
 #include "api/model/TeamAverageRatings.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "viewmodels/items/lineups/InteractiveLineupsPlayerViewModel.h"
 #include "viewmodels/items/lineups/InteractiveLineupsViewModel.h"
 
@@ -45,7 +46,7 @@ QList<QRectF> InteractiveLineupsPresenter::PlaceCells(const QList<int>& playersP
 }
 
 QVariantList InteractiveLineupsPresenter::placeCells(const QVariantList& playersPerRow, qreal width, qreal height)
-{
+try {
     QList<int> sizes;
     for (const auto& size : playersPerRow)
         sizes.append(size.toInt());
@@ -54,6 +55,7 @@ QVariantList InteractiveLineupsPresenter::placeCells(const QVariantList& players
         cells.append(cell);
     return cells;
 }
+QORV_QML_CATCH({})
 
 void InteractiveLineupsPresenter::SetDataContext(QObject* context)
 {

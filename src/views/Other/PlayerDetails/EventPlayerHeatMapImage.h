@@ -20,9 +20,9 @@ public:
 
     using QObject::QObject;
 
-    Q_INVOKABLE static bool isMirrored(int matchSide) { return matchSide == AwaySide; }
+    Q_INVOKABLE static bool isMirrored(int matchSide) noexcept { return matchSide == AwaySide; }
     // The turn of the attack arrow in degrees.
-    Q_INVOKABLE static double attackDirectionAngle(int matchSide) { return matchSide == AwaySide ? 180.0 : 0.0; }
+    Q_INVOKABLE static double attackDirectionAngle(int matchSide) noexcept { return matchSide == AwaySide ? 180.0 : 0.0; }
 };
 
 // The heat-map picture of a player over the pitch: his touch positions (points on a 0 to 100

@@ -1,5 +1,7 @@
 #include "PlayerRatingScale.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,18 +54,21 @@ PlayerRatingScale::BandHeights PlayerRatingScale::ToBands(const QVariantList& ba
 }
 
 double PlayerRatingScale::averageLineMargin(double average, double lineHeight, double legendHeight, const QVariantList& bands)
-{
+try {
     return AverageLineMargin(average, lineHeight, legendHeight, ToBands(bands)).Bottom;
 }
+QORV_QML_CATCH({})
 
 bool PlayerRatingScale::averageLineVisible(double average)
-{
+try {
     return LegendPosition(average, BandHeights { 1, 1, 1, 1, 1, 1 }).has_value();
 }
+QORV_QML_CATCH(false)
 
 double PlayerRatingScale::ratingButtonMargin(double rating, double buttonHeight, double lineBottomMargin, const QVariantList& bands)
-{
+try {
     return RatingButtonMargin(rating, buttonHeight, lineBottomMargin, ToBands(bands));
 }
+QORV_QML_CATCH({})
 
 } // namespace Qorvalynx::Views

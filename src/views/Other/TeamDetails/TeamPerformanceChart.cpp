@@ -1,5 +1,6 @@
 #include "TeamPerformanceChart.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/resources/Constants.h"
 
 #include <QVariantMap>
@@ -90,7 +91,7 @@ QList<PerformancePoint> TeamPerformanceChart::PointsFrom(const QVariantList& per
 
 QVariantList TeamPerformanceChart::barsFor(const QVariantList& performances, double gridHeight, double minValue,
                                            double maxValue) const
-{
+try {
     QVariantList result;
     for (const auto& bar : Bars(PointsFrom(performances), gridHeight, minValue, maxValue)) {
         result.append(QVariantMap { { u"height"_s, bar.Height },
@@ -101,19 +102,22 @@ QVariantList TeamPerformanceChart::barsFor(const QVariantList& performances, dou
     }
     return result;
 }
+QORV_QML_CATCH({})
 
 QVariantList TeamPerformanceChart::formValuesFor(const QVariantList& performances) const
-{
+try {
     QVariantList values;
     for (double value : BuildFormLine(PointsFrom(performances)).Values)
         values.append(value);
     return values;
 }
+QORV_QML_CATCH({})
 
 QVariantMap TeamPerformanceChart::zeroAxisFor(const QVariantList& performances, double gridHeight) const
-{
+try {
     const auto placement = PlaceZeroAxis(BuildFormLine(PointsFrom(performances)), gridHeight);
     return { { u"alignBottom"_s, placement.AlignBottom }, { u"bottomMargin"_s, placement.BottomMargin } };
 }
+QORV_QML_CATCH({})
 
 } // namespace Qorvalynx::Views::Other::TeamDetails

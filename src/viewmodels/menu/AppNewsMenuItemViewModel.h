@@ -1,39 +1,10 @@
 #pragma once
 
-#include "viewmodels/menu/MenuItemViewModel.h"
+#include "viewmodels/menu/NavigationMenuItemViewModel.h"
 #include "viewmodels/pages/AppNewsPageViewModel.h"
 #include "viewmodels/pages/QorvalynxNewsPageViewModel.h"
 
 namespace Qorvalynx::ViewModels::Menu {
-
-// Opens the editorial news; the view draws the entry itself.
-class QorvalynxNewsMenuItemViewModel : public NavigationMenuItemViewModel<Pages::QorvalynxNewsPageViewModel>
-{
-    Q_OBJECT
-
-public:
-    explicit QorvalynxNewsMenuItemViewModel(QObject* parent = nullptr);
-};
-
-// Opens the store's review page and remembers that the user rated.
-class RateAndReviewMenuItemViewModel : public MenuItemViewModel
-{
-    Q_OBJECT
-
-public:
-    explicit RateAndReviewMenuItemViewModel(QObject* parent = nullptr);
-    void OnSelected() override;
-};
-
-// Shows the feedback dialog.
-class FeedbackMenuItemViewModel : public MenuItemViewModel
-{
-    Q_OBJECT
-
-public:
-    explicit FeedbackMenuItemViewModel(QObject* parent = nullptr);
-    void OnSelected() override;
-};
 
 // Opens the application news and clears the marker of unseen news until newer news arrive.
 class AppNewsMenuItemViewModel : public NavigationMenuItemViewModel<Pages::AppNewsPageViewModel>

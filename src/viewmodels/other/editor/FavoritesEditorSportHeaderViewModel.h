@@ -30,27 +30,4 @@ private:
     std::shared_ptr<API::Model::Sport> _sport;
 };
 
-// The header of one sport among the suggestions (its own kind, for its own template).
-class SuggestedFavoritesEditorSportHeaderViewModel : public FavoritesEditorSportHeaderViewModel
-{
-    Q_OBJECT
-
-public:
-    using FavoritesEditorSportHeaderViewModel::FavoritesEditorSportHeaderViewModel;
-};
-
-// The "suggestions" header between the followed items and the suggested ones.
-class FavoritesEditorCategoryHeaderViewModel : public ViewModel
-{
-    Q_OBJECT
-    QORV_PROPERTY(QString, Text)
-    QORV_PROPERTY(Qorvalynx::ViewModels::Visibility, DividerVisibility)
-
-public:
-    explicit FavoritesEditorCategoryHeaderViewModel(QObject* parent = nullptr) : ViewModel(parent) {}
-
-    void Initialize(const std::shared_ptr<ViewModelContext>& context) override;
-    void UpdateCore(ViewModel* other) override;
-};
-
 } // namespace Qorvalynx::ViewModels::Other::FavoritesEditor

@@ -16,20 +16,4 @@ public:
     using Items::TeamViewModel::TeamViewModel;
 };
 
-class SuggestedTournamentViewModel : public Items::TournamentViewModel
-{
-    Q_OBJECT
-
-public:
-    using Items::TournamentViewModel::TournamentViewModel;
-};
-
-class SuggestedPlayerViewModel : public Items::PlayerViewModel
-{
-    Q_OBJECT
-
-public:
-    using Items::PlayerViewModel::PlayerViewModel;
-};
-
 } // namespace Qorvalynx::ViewModels::Other::FavoritesEditor

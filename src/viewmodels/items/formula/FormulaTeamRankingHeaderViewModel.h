@@ -1,0 +1,17 @@
+#pragma once
+
+#include "api/model/FormulaRanking.h"
+#include "foundation/mvvm/ViewModel.h"
+
+namespace Qorvalynx::ViewModels::Items {
+
+class FormulaTeamRankingHeaderViewModel : public ViewModel
+{
+    Q_OBJECT
+public:
+    using ViewModel::ViewModel;
+    void Initialize(const std::shared_ptr<ViewModelContext>&) override {}
+    void UpdateCore(ViewModel*) override {}
+};
+
+} // namespace Qorvalynx::ViewModels::Items
