@@ -1,6 +1,7 @@
 #include "Journey.h"
 
 #include "common/WaitUntil.h"
+#include "controls/CustomContentDialog.h"
 #include "localization/Strings.h"
 
 #include <QAccessible>
@@ -49,6 +50,15 @@ QObject* AccessibleAttached(const QQuickItem* item)
         if (child->inherits("QQuickAccessibleAttached"))
             return child;
     return nullptr;
+}
+
+// The first of the matches that is not under a dialog, else the first match.
+QQuickItem* Uncovered(const QList<QQuickItem*>& found, const std::function<bool(const QQuickItem*)>& covered)
+{
+    for (QQuickItem* item : found)
+        if (!covered(item))
+            return item;
+    return found.isEmpty() ? nullptr : found.constFirst();
 }
 
 QQuickItem* FlickableAncestor(QQuickItem* item)
@@ -224,12 +234,30 @@ bool Journey::OpenMenu()
     return FindText(settings) != nullptr;
 }
 
+QString Journey::ServiceGreeting()
+{
+    return u"You are connected to the local sample service."_s;
+}
+
 void Journey::DismissNotices()
 {
-    // The sample service greets every new start with a notice.
-    if (WaitFor(u"You are connected to the local sample service."_s, Match::Exact, 3000))
-        Click(u"OK"_s);
-    WaitGone(u"You are connected to the local sample service."_s);
+    // The sample service greets every new start with a notice: its own OK closes it (another
+    // dialog may be open under it or over it).
+    const QString greeting = ServiceGreeting();
+    if (QQuickItem* text = WaitFor(greeting, Match::Exact, 3000)) {
+        QQuickItem* layer = text;
+        while (layer->parentItem() && layer->parentItem() != Window()->contentItem())
+            layer = layer->parentItem();
+        QQuickItem* ok = nullptr;
+        Walk(layer, [&](QQuickItem* item) {
+            if (!ok && Matches(TextOf(item), u"OK"_s, Match::Exact) && IsShown(item))
+                ok = item;
+        });
+        EXPECT_NE(ok, nullptr) << "the service's notice has no OK button";
+        if (ok)
+            Click(ok);
+    }
+    EXPECT_TRUE(WaitGone(greeting)) << "the service's notice is still open";
 }
 
 QQuickItem* Journey::ScrollTo(const QString& textOrName, Match match, QQuickItem* within)
@@ -330,30 +358,75 @@ QList<QQuickItem*> Journey::FindAll(const QString& textOrName, Match match) cons
 
 QQuickItem* Journey::Find(const QString& textOrName, Match match) const
 {
-    const auto found = FindAll(textOrName, match);
-    return found.isEmpty() ? nullptr : found.constFirst();
+    return Uncovered(FindAll(textOrName, match), [this](const QQuickItem* item) { return IsCovered(item); });
 }
 
 QQuickItem* Journey::FindText(const QString& text, Match match) const
 {
-    QQuickItem* found = nullptr;
+    QList<QQuickItem*> found;
     if (Window())
         Walk(Window()->contentItem(), [&](QQuickItem* item) {
-            if (!found && Matches(TextOf(item), text, match) && IsShown(item))
-                found = item;
+            if (Matches(TextOf(item), text, match) && IsShown(item))
+                found << item;
         });
-    return found;
+    return Uncovered(found, [this](const QQuickItem* item) { return IsCovered(item); });
 }
 
 QQuickItem* Journey::FindName(const QString& accessibleName, Match match) const
 {
-    QQuickItem* found = nullptr;
+    QList<QQuickItem*> found;
     if (Window())
         Walk(Window()->contentItem(), [&](QQuickItem* item) {
-            if (!found && Matches(NameOf(item), accessibleName, match) && IsShown(item))
-                found = item;
+            if (Matches(NameOf(item), accessibleName, match) && IsShown(item))
+                found << item;
         });
-    return found;
+    return Uncovered(found, [this](const QQuickItem* item) { return IsCovered(item); });
+}
+
+namespace {
+
+// The window's layers (the children of its content item) in the order they are drawn: by
+// stacking order, then as they were added.
+QList<QQuickItem*> LayersInDrawingOrder(QQuickWindow* window)
+{
+    QList<QQuickItem*> layers = window ? window->contentItem()->childItems() : QList<QQuickItem*>();
+    std::stable_sort(layers.begin(), layers.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    return layers;
+}
+
+bool IsOpenDialogLayer(const QQuickItem* layer)
+{
+    const auto* dialog = qobject_cast<Controls::CustomContentDialog*>(layer->property("dialog").value<QObject*>());
+    return layer->isVisible() && dialog && dialog->IsOpen();
+}
+
+} // namespace
+
+QQuickItem* Journey::TopDialogLayer() const
+{
+    const QList<QQuickItem*> layers = LayersInDrawingOrder(Window());
+    for (auto it = layers.crbegin(); it != layers.crend(); ++it)
+        if (IsOpenDialogLayer(*it))
+            return *it;
+    return nullptr;
+}
+
+bool Journey::IsCovered(const QQuickItem* item) const
+{
+    if (!item || !Window())
+        return false;
+    const QList<QQuickItem*> layers = LayersInDrawingOrder(Window());
+    // The layer the item is drawn in; an item outside the window's layers (a popup's) is on top.
+    const QQuickItem* own = item;
+    while (own && own->parentItem() && own->parentItem() != Window()->contentItem())
+        own = own->parentItem();
+    const qsizetype at = own ? layers.indexOf(const_cast<QQuickItem*>(own)) : -1;
+    if (at < 0)
+        return false;
+    for (qsizetype above = at + 1; above < layers.size(); ++above)
+        if (IsOpenDialogLayer(layers[above]))
+            return true;
+    return false;
 }
 
 QStringList Journey::VisibleTexts() const
@@ -477,6 +550,8 @@ void Journey::Click(QQuickItem* item)
         HoldsStill(target);
     }
     ASSERT_TRUE(target && IsShown(target)) << "the item went away before it could be clicked";
+    ASSERT_FALSE(IsCovered(target)) << "\"" << qPrintable(TextOf(target) + NameOf(target))
+                                    << "\" is under an open dialog, out of reach";
     item = target;
     // The middle of what shows of it: a row wider than the pane that clips it is clicked where a
     // person sees it.

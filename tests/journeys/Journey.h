@@ -96,8 +96,12 @@ protected:
     bool OpenMenu();
     // Dismisses the service's start-up notice when it shows.
     void DismissNotices();
+    // The text of that notice (the service's own words, in any language of the program).
+    static QString ServiceGreeting();
 
     // The shown item whose text or accessible name matches (the first in reading order), or null.
+    // While dialogs are open, what the dialog on top shows comes first: a person acts on the top
+    // dialog, and what lies under its dimming layer is found only when nothing on top matches.
     QQuickItem* FindText(const QString& text, Match match = Match::Exact) const;
     QQuickItem* FindName(const QString& accessibleName, Match match = Match::Exact) const;
     // Either of the two.
@@ -132,6 +136,10 @@ protected:
     // Is the item shown to a person: visible along its chain, not transparent, inside the window
     // and inside every clipping ancestor?
     bool IsShown(const QQuickItem* item) const;
+    // The layer of the open dialog on top (its dimming layer and panel), or null with no dialog open.
+    QQuickItem* TopDialogLayer() const;
+    // Is the item under the dimming layer of a dialog on top of it (seen dimly, out of reach)?
+    bool IsCovered(const QQuickItem* item) const;
     // The accessible name of the item (as a screen reader gets it), or its text.
     static QString NameOf(const QQuickItem* item);
     static QString TextOf(const QQuickItem* item);

@@ -250,10 +250,35 @@ QList<LegibilityFinding> CheckLegibility(QQuickWindow* window)
         }
         return false;
     };
+    // A panel above that hides a band of a text (a drop-down over the edge of a tab's label): what
+    // is measured is the part that shows.
+    const auto uncoveredPart = [&](const ShownText& text) {
+        QRectF visible = text.Visible;
+        for (const Cover& cover : covers) {
+            if (cover.Order <= text.Order || cover.Item->isAncestorOf(text.Item) || !cover.Rect.intersects(visible))
+                continue;
+            if (cover.Rect.left() <= visible.left() && cover.Rect.right() >= visible.right()) {
+                if (cover.Rect.top() <= visible.top())
+                    visible.setTop(std::min(visible.bottom(), cover.Rect.bottom()));
+                else if (cover.Rect.bottom() >= visible.bottom())
+                    visible.setBottom(std::max(visible.top(), cover.Rect.top()));
+            } else if (cover.Rect.top() <= visible.top() && cover.Rect.bottom() >= visible.bottom()) {
+                if (cover.Rect.left() <= visible.left())
+                    visible.setLeft(std::min(visible.right(), cover.Rect.right()));
+                else if (cover.Rect.right() >= visible.right())
+                    visible.setRight(std::max(visible.left(), cover.Rect.left()));
+            }
+        }
+        return visible;
+    };
     QList<ShownText> seen;
-    for (const ShownText& text : texts)
-        if (!isCovered(text))
+    for (ShownText text : texts) {
+        if (isCovered(text))
+            continue;
+        text.Visible = uncoveredPart(text);
+        if (text.Visible.width() >= 1 && text.Visible.height() >= 1)
             seen << text;
+    }
 
     for (const ShownText& text : seen) {
         QQuickItem* item = text.Item;

@@ -56,8 +56,8 @@ TEST(LegibilityCheck, ContrastRatiosAsWcagDefinesThem)
 }
 
 // Faint text, black on black, a text cut off by its clipping box and two texts on top of each other
-// are found; readable text, faint but large text, text under an opaque panel and a disabled
-// control's text are not.
+// are found; readable text, faint but large text, text under an opaque panel, a text whose upper
+// band a panel above hides (measured on what shows) and a disabled control's text are not.
 TEST(LegibilityCheck, FindsFaintClippedAndOverlappingTextsOnTheRenderedWindow)
 {
     QQmlApplicationEngine engine;
@@ -80,6 +80,11 @@ Window {
     Text { x: 206; y: 203; text: "Second"; color: "black"; font.pixelSize: 14 }
     Text { x: 250; y: 50; text: "Underneath"; color: "#eeeeee"; font.pixelSize: 14 }
     Rectangle { x: 240; y: 40; width: 150; height: 40; color: "#333333" }
+    Rectangle {
+        x: 10; y: 170; width: 180; height: 30; color: "#2e7d32"
+        Text { x: 10; y: 6; text: "Partly hidden"; color: "white"; font.pixelSize: 14 }
+    }
+    Rectangle { x: 0; y: 150; width: 200; height: 34; color: "#fefefe" }
     Item {
         x: 10; y: 250; width: 120; height: 30; enabled: false
         Text { text: "Unavailable"; color: "#cccccc"; font.pixelSize: 14 }
@@ -98,7 +103,7 @@ Window {
     EXPECT_TRUE(Has(findings, LegibilityFinding::Kind::Clipped, u"Cut off here"_s)) << all;
     EXPECT_TRUE(Has(findings, LegibilityFinding::Kind::Overlap, u"First"_s)) << all;
     EXPECT_TRUE(Has(findings, LegibilityFinding::Kind::Overlap, u"Second"_s)) << all;
-    for (const QString& fine : {u"Readable"_s, u"Large and grey"_s, u"Underneath"_s, u"Unavailable"_s})
+    for (const QString& fine : {u"Readable"_s, u"Large and grey"_s, u"Underneath"_s, u"Partly hidden"_s, u"Unavailable"_s})
         EXPECT_FALSE(HasAny(findings, fine)) << fine.toStdString() << "\n" << all;
 }
 

@@ -130,12 +130,14 @@ namespace {
 
 using Localization::Strings;
 
-// A match of the live list that is being played, far enough in to have its details.
-Json LiveMatch(const Json& live, qint64 now)
+// A match of the live list that is being played, far enough in to have its details; with
+// `playerStatistics`, one whose competition does (or does not) keep its players' statistics.
+Json LiveMatch(const Json& live, qint64 now, std::optional<bool> playerStatistics = std::nullopt)
 {
     for (const auto& tournament : live["tournaments"])
         for (const auto& event : tournament["events"])
-            if (JsonText(event["status"]["description"]) != u"Halftime"_s && event["startTimestamp"].get<qint64>() < now - 600)
+            if (JsonText(event["status"]["description"]) != u"Halftime"_s && event["startTimestamp"].get<qint64>() < now - 600
+                && (!playerStatistics || event.value("hasEventPlayerStatistics", false) == *playerStatistics))
                 return event;
     return {};
 }
@@ -227,8 +229,10 @@ TEST_F(ShareJourney, EveryPageThatSharesPutsItsPostAndPictureOnTheClipboard)
     Click(u"Live"_s, Match::StartsWith);
     ASSERT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
     const Json live = ServiceGet(u"/list/live/football"_s);
-    const Json match = LiveMatch(live, ServiceNow());
-    ASSERT_TRUE(match.is_object());
+    // A match of a competition that keeps its players' statistics: a line-up's player opens his
+    // statistics in the match.
+    const Json match = LiveMatch(live, ServiceNow(), true);
+    ASSERT_TRUE(match.is_object()) << "no match in play keeps its players' statistics";
     const QString home = JsonText(match["homeTeam"]["name"]);
     const QString away = JsonText(match["awayTeam"]["name"]);
     const QString id = QString::number(match["id"].get<qint64>());
@@ -302,6 +306,38 @@ TEST_F(ShareJourney, EveryPageThatSharesPutsItsPostAndPictureOnTheClipboard)
     } else {
         ADD_FAILURE() << "the home side's row did not open its team page; shown: " << VisibleTexts().join(u" | ").toStdString();
     }
+}
+
+// A line-up's player opens his statistics in the match only where the match's competition keeps
+// them; elsewhere he opens his own page.
+TEST_F(MatchJourney, ALineUpPlayerOfAMatchWithoutPlayerStatisticsOpensHisPage)
+{
+    DismissNotices();
+    Click(Strings::MainPageViewLive(), Match::StartsWith);
+    ASSERT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+    const Json live = ServiceGet(u"/list/live/football"_s);
+    const Json match = LiveMatch(live, ServiceNow(), false);
+    ASSERT_TRUE(match.is_object()) << "every match in play keeps its players' statistics";
+    const QString home = JsonText(match["homeTeam"]["name"]);
+    Click(ScrollTo(home));
+    JOURNEY_WAIT_FOR(lineupsTab, Strings::DetailsPageViewLineups());
+    Click(lineupsTab);
+
+    const Json lineups = ServiceGet(u"/event/"_s + QString::number(match["id"].get<qint64>()) + u"/lineups"_s);
+    ASSERT_TRUE(lineups.contains("home") && !lineups["home"].empty());
+    const QString player = JsonText(lineups["home"][0]["player"]["name"]);
+    const QString shortName = JsonText(lineups["home"][0]["player"]["shortName"]);
+    QQuickItem* playerText = nullptr;
+    WaitUntil([&] { return (playerText = Find(player, Match::Contains)) || (playerText = Find(shortName, Match::Contains)); }, 5000);
+    if (!playerText)
+        playerText = ScrollTo(player, Match::Contains);
+    ASSERT_NE(playerText, nullptr) << player.toStdString();
+    Click(playerText);
+    // His page: his name as its heading, his follow button and its tabs; no statistics dialog.
+    JOURNEY_WAIT_FOR(follow, Strings::FOLLOW());
+    EXPECT_NE(WaitFor(player), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_EQ(Find(Strings::PlayerDetailsPageViewPlayerDetails().toUpper()), nullptr);
+    EXPECT_EQ(Find(Strings::DetailsPageViewLineups()), nullptr) << "still on the match";
 }
 
 } // namespace Qorvalynx::Journeys

@@ -10,7 +10,6 @@ namespace Qorvalynx::Journeys {
 namespace {
 
 const QString NoticeTitle = u"Saved data could not be read"_s;
-const QString ServiceGreeting = u"You are connected to the local sample service."_s;
 
 } // namespace
 
@@ -40,7 +39,7 @@ protected:
         EXPECT_NE(text, nullptr) << VisibleTexts().join(u" | ").toStdString();
         EXPECT_NE(Find(NoticeTitle), nullptr) << VisibleTexts().join(u" | ").toStdString();
         const QString shown = text ? TextOf(text) : QString();
-        for (int i = 0; i < 3 && (Find(NoticeTitle) || Find(ServiceGreeting)); ++i) {
+        for (int i = 0; i < 3 && (Find(NoticeTitle) || Find(ServiceGreeting())); ++i) {
             Click(u"OK"_s);
             Settle();
         }

@@ -80,11 +80,28 @@ void TourJourney::Shot(const QString& name)
         _visitor(name);
 }
 
+namespace {
+
+// How many fatal failures the running journey has had so far.
+int FatalFailures()
+{
+    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    int count = 0;
+    for (int i = 0; i < result->total_part_count(); ++i)
+        count += result->GetTestPartResult(i).fatally_failed() ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
 void TourJourney::Part(const QString& name, const std::function<bool()>& steps)
 {
+    // A step that failed fatally stops its own part only: the next part starts from the home page.
+    const int fatalBefore = FatalFailures();
     const bool done = steps();
-    if (!done || ::testing::Test::HasFatalFailure()) {
+    if (!done || FatalFailures() > fatalBefore) {
         _missed << name;
+        SaveScreenshot(u"tour-missed-"_s + name);
         std::cerr << "tour: " << qPrintable(name) << " not reached; shown: " << qPrintable(VisibleTexts().join(u" | ").left(600))
                   << std::endl;
     }
@@ -128,6 +145,9 @@ QQuickItem* TourJourney::Topmost(const QString& text, bool bottommost) const
 {
     QQuickItem* best = nullptr;
     for (QQuickItem* item : FindAll(text)) {
+        // What shows the text: glyph buttons named so are not it.
+        if (TextOf(item) != text)
+            continue;
         const qreal y = item->mapToScene(QPointF()).y();
         if (!best || (bottommost ? y > best->mapToScene(QPointF()).y() : y < best->mapToScene(QPointF()).y()))
             best = item;
@@ -135,32 +155,60 @@ QQuickItem* TourJourney::Topmost(const QString& text, bool bottommost) const
     return best;
 }
 
-bool TourJourney::LeaveLiveList()
+QQuickItem* TourJourney::LiveSwitch() const
 {
-    // The switch under the list reads "Live" for the day's list and "All games" for the live one.
-    if (Find(Strings::MainPageViewLive(), Match::StartsWith))
-        return true;
-    QQuickItem* toggle = Topmost(Strings::MainPageViewAllGames(), true);
-    if (!toggle || toggle->mapToScene(QPointF()).y() < Window()->height() / 2)
+    // The switch under the list reads "Live" (with the count of matches in play) while the day's
+    // list shows and "All games" while the live list shows; the tab above the list names itself
+    // after the list, so the switch is the one in the lower half of the window.
+    const QRegularExpression live(u"^"_s + QRegularExpression::escape(Strings::MainPageViewLive()) + u"(\\s+\\d+)?$"_s);
+    QQuickItem* best = nullptr;
+    for (QQuickItem* item : FindAll(Strings::MainPageViewLive(), Match::StartsWith) + FindAll(Strings::MainPageViewAllGames())) {
+        const QString text = TextOf(item);
+        if (!live.match(text).hasMatch() && text != Strings::MainPageViewAllGames())
+            continue;
+        const qreal y = item->mapToScene(QPointF()).y();
+        if (y >= Window()->height() / 2 && (!best || y > best->mapToScene(QPointF()).y()))
+            best = item;
+    }
+    return best;
+}
+
+bool TourJourney::ShowLiveList(bool live)
+{
+    const auto showsLive = [&](QQuickItem* toggle) { return TextOf(toggle) == Strings::MainPageViewAllGames(); };
+    QQuickItem* toggle = nullptr;
+    if (!WaitUntil([&] { return (toggle = LiveSwitch()) != nullptr; }, 5000))
         return false;
+    if (showsLive(toggle) == live)
+        return true;
     Click(toggle);
-    return WaitFor(Strings::MainPageViewLive(), Match::StartsWith, 5000) != nullptr;
+    return WaitUntil([&] { return (toggle = LiveSwitch()) != nullptr && showsLive(toggle) == live; }, 5000);
+}
+
+bool TourJourney::BackHome()
+{
+    for (int i = 0; i < 8 && !FindText(Strings::MainPageViewFavorites()); ++i)
+        GoBack();
+    return WaitUntil([&] { return FindText(Strings::MainPageViewFavorites()) != nullptr; }, 5000);
 }
 
 bool TourJourney::Home(const QString& tab)
 {
-    for (int i = 0; i < 8 && !Find(Strings::MainPageViewFavorites()); ++i)
-        GoBack();
-    // The games tab names itself after its list: "Live" while the live list shows.
-    QString header = tab;
-    if (tab == Strings::MainPageViewAllGames() && !WaitFor(tab, Match::Exact, 3000) && Find(Strings::MainPageViewLive()))
-        header = Strings::MainPageViewLive();
-    if (!WaitFor(header, Match::Exact, 5000))
+    if (!BackHome())
         return false;
-    Click(Topmost(header));
+    // The games tab names itself after its list: "Live" while the live list shows.
+    if (tab == Strings::MainPageViewAllGames()) {
+        QQuickItem* header = nullptr;
+        if (!WaitUntil([&] { return (header = Topmost(tab)) || (header = Topmost(Strings::MainPageViewLive())); }, 5000))
+            return false;
+        Click(header);
+        Pause(400);
+        return ShowLiveList(false);
+    }
+    if (!WaitFor(tab, Match::Exact, 5000))
+        return false;
+    Click(Topmost(tab));
     Pause(400);
-    if (tab == Strings::MainPageViewAllGames())
-        LeaveLiveList();
     return true;
 }
 
@@ -174,8 +222,9 @@ bool TourJourney::MenuEntry(const QString& label, Match match)
 {
     if (!Home(Strings::MainPageViewAllGames()) || !OpenMenu())
         return false;
-    QQuickItem* entry = WaitFor(label, match, 3000);
-    if (!entry)
+    // The entry's label (the shut pane's glyphs carry the same names).
+    QQuickItem* entry = nullptr;
+    if (!WaitUntil([&] { return (entry = FindText(label, match)) != nullptr; }, 3000))
         return false;
     // The pane slides open over the page: the entry is clicked where it comes to rest.
     QPointF at = entry->mapToScene(QPointF());
@@ -193,7 +242,8 @@ bool TourJourney::MenuEntry(const QString& label, Match match)
 
 bool TourJourney::ChooseSport(const QString& sportName)
 {
-    if (!Home(Strings::MainPageViewAllGames()))
+    // The sport choice is in the home page's heading, whichever tab shows.
+    if (!BackHome())
         return false;
     QQuickItem* chooser = WaitFor(Strings::AccessibleChooseSport(), Match::Exact, 5000);
     if (!chooser)
@@ -226,10 +276,8 @@ bool TourJourney::OpenLiveMatch()
 {
     if (!Home(Strings::MainPageViewAllGames()))
         return false;
-    QQuickItem* live = WaitFor(Strings::MainPageViewLive(), Match::StartsWith, 5000);
-    if (!live)
+    if (!ShowLiveList(true))
         return false;
-    Click(live);
     Pause(800);
     // The first match whose home side shows in the list.
     QString sport = u"football"_s;
@@ -244,7 +292,7 @@ bool TourJourney::OpenLiveMatch()
                     SettlePage();
                     Click(row);
                     SettlePage();
-                    return !Find(Strings::MainPageViewAllGames());
+                    return !LiveSwitch();
                 }
             }
     }
@@ -268,7 +316,7 @@ bool TourJourney::OpenDayMatch(const QString& sport)
     Pause(800);
     if (!ClickRow(JsonText(day["tournaments"][0]["events"][0]["homeTeam"]["name"])))
         return false;
-    return !Find(Strings::MainPageViewFavorites());
+    return !FindText(Strings::MainPageViewFavorites());
 }
 
 bool TourJourney::FollowAndShoot(const QString& name)
@@ -279,7 +327,10 @@ bool TourJourney::FollowAndShoot(const QString& name)
         Click(tabs.constFirst());
         Pause(500);
     }
-    QQuickItem* follow = WaitFor(Strings::FOLLOW(), Match::Exact, 5000);
+    // In the head of the tab's list.
+    QQuickItem* follow = WaitFor(Strings::FOLLOW(), Match::Exact, 3000);
+    if (!follow)
+        follow = ScrollTo(Strings::FOLLOW());
     if (!follow)
         return false;
     Click(follow);
@@ -304,16 +355,16 @@ void TourJourney::Tour(const Visitor& visitor)
     // The notice of the sample service over the home page.
     // (The service greets a data folder's first start only.)
     Part(u"dialog-notice"_s, [&] {
-        if (!WaitFor(Strings::ButtonOkText(), Match::Exact, 5000))
+        if (!WaitFor(ServiceGreeting(), Match::Exact, 5000))
             return true;
         Shot(u"dialog-notice"_s);
-        Click(Strings::ButtonOkText());
-        return WaitGone(Strings::ButtonOkText());
+        DismissNotices();
+        return !Find(ServiceGreeting());
     });
 
     // The home page: its tabs, a category opened, the live list, the sport choice, the side menu.
     Part(u"home"_s, [&] {
-        if (!WaitFor(Strings::MainPageViewAllGames()))
+        if (!WaitUntil([&] { return Topmost(Strings::MainPageViewAllGames()) != nullptr; }))
             return false;
         Shot(u"home-all-games"_s);
         const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
@@ -325,16 +376,19 @@ void TourJourney::Tour(const Visitor& visitor)
                 ClickRow(category);
             }
         }
-        Click(Strings::MainPageViewLive(), Match::StartsWith);
+        if (!ShowLiveList(true))
+            return false;
         Pause(800);
         Shot(u"home-live"_s);
-        LeaveLiveList();
-        Click(Strings::MainPageViewFavorites());
+        if (!ShowLiveList(false))
+            return false;
+        if (!Home(Strings::MainPageViewFavorites()))
+            return false;
         Shot(u"home-favourites"_s);
-        Click(Strings::MainPageViewLeagues());
+        if (!Home(Strings::MainPageViewLeagues()))
+            return false;
         Shot(u"home-leagues"_s);
-        Click(Strings::MainPageViewAllGames());
-        return true;
+        return Home(Strings::MainPageViewAllGames());
     });
     Part(u"flyout-sport"_s, [&] {
         QQuickItem* chooser = WaitFor(Strings::AccessibleChooseSport(), Match::Exact, 5000);
@@ -352,7 +406,7 @@ void TourJourney::Tour(const Visitor& visitor)
             return false;
         Shot(u"side-menu"_s);
         PressKey(Qt::Key_Escape);
-        if (Find(Strings::SettingsPageViewSettings()))
+        if (FindText(Strings::SettingsPageViewSettings()))
             Click(Strings::AccessibleMenu());
         Pause(300);
         return true;

@@ -43,13 +43,17 @@ private:
     void VisitTabs(const QString& prefix);
     // Goes back one page with the keyboard, as a person would (Alt+Left).
     bool GoBack();
-    // Back to the home page (every page back), then the given home tab.
+    // Back to the home page, every page back.
+    bool BackHome();
+    // Back to the home page, then the given home tab (the games tab with the day's list).
     bool Home(const QString& tab);
     bool OpenMenu();
     // The shown item with the text nearest the top (or the bottom) of the window.
     QQuickItem* Topmost(const QString& text, bool bottommost = false) const;
-    // Back from the home page's live list to the day's list.
-    bool LeaveLiveList();
+    // The switch between the day's list and the live list under the games tab, or null.
+    QQuickItem* LiveSwitch() const;
+    // Shows the games tab's live list (or the day's list) with that switch.
+    bool ShowLiveList(bool live);
     bool MenuEntry(const QString& label, Match match = Match::Exact);
     bool ChooseSport(const QString& sportName);
     // Opens the first match of the live list of the sport shown.

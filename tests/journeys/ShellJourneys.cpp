@@ -269,6 +269,39 @@ TEST_F(ShellJourney, SettingsNotificationSettingsAndFavouritesPersist)
 
 // Both news lists show the items of the feeds the service serves; with the service gone, the
 // editorial list ends its loading with its empty-state text.
+// In a narrow window the side menu opens over the day's list: an entry picked there opens its
+// page, and the row under it stays where it was.
+TEST_F(ShellJourney, AMenuEntryOverTheListInANarrowWindowOpensItsPageOnly)
+{
+    DismissNotices();
+    Window()->resize(800, 600);
+    ASSERT_TRUE(WaitUntil([&] { return Window()->size() == QSize(800, 600); }, 3000));
+    const QString origin = u"http://127.0.0.1:"_s + QString::number(Service().Port());
+    const QString rss = QString::fromUtf8(Service().Dispatch("GET", u"/feeds/app.rss"_s, {}, origin, {}).Body);
+    const qsizetype itemAt = rss.indexOf(u"<item><guid"_s);
+    ASSERT_GE(itemAt, 0);
+    const qsizetype titleStart = rss.indexOf(u"<title>"_s, itemAt) + 7;
+    const QString appTitle = rss.mid(titleStart, rss.indexOf(u"</title>"_s, titleStart) - titleStart);
+    // Rows under every entry of the pane.
+    ASSERT_NE(WaitFor(u"All games"_s), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return ShownList() != nullptr; }));
+    for (const QString& entry : {u"What's new"_s, u"Qorvalynx news"_s}) {
+        SCOPED_TRACE(entry.toStdString());
+        SettlePage();
+        ASSERT_TRUE(OpenMenu());
+        QQuickItem* label = FindText(entry);
+        ASSERT_NE(label, nullptr);
+        Click(label);
+        SettlePage();
+        if (entry == u"What's new"_s)
+            EXPECT_NE(WaitFor(appTitle), nullptr) << VisibleTexts().join(u" | ").toStdString();
+        // Nothing else opened over it: one step back is the home page.
+        PressKey(Qt::Key_Left, Qt::AltModifier);
+        SettlePage();
+        EXPECT_TRUE(WaitUntil([&] { return FindText(u"Favourites"_s) != nullptr; })) << VisibleTexts().join(u" | ").toStdString();
+    }
+}
+
 TEST_F(ShellJourney, NewsListsShowTheirFeedsAndAFailedFirstPageTheEmptyState)
 {
     DismissNotices();

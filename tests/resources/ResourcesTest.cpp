@@ -1,4 +1,5 @@
 #include "resources/AppResources.h"
+#include "resources/DataTemplates/Bind.h"
 
 #include <QFile>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Qorvalynx_ResourcesPlugin)
@@ -26,7 +28,41 @@ QList<QMetaProperty> OwnProperties(const QMetaObject& meta)
     return properties;
 }
 
+// The contrast ratio of two opaque colours (WCAG 2.1).
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
+
+// A text colour on a colour the service chose reads (4.5:1) on it: the wanted colour where it does,
+// white or a dark grey, and black on the middle tones where neither of those does.
+TEST(BindReadableTest, GivesATextColourThatReadsOnEveryBackground)
+{
+    const struct { QColor Foreground, Background, Expected; } cases[] = {
+        {QColor(u"#1a237e"_s), QColor(Qt::white), QColor(u"#1a237e"_s)},     // reads as it is
+        {QColor(Qt::white), QColor(u"#66bb6a"_s), QColor(0x20, 0x20, 0x20)}, // light green: dark text
+        {QColor(u"#202020"_s), QColor(u"#1f2330"_s), QColor(Qt::white)},     // dark band: white text
+        {QColor(Qt::white), QColor(u"#7b7c5b"_s), QColor(Qt::black)},        // olive: neither white nor grey reads
+        {QColor(Qt::white), QColor(u"#808080"_s), QColor(Qt::black)},
+    };
+    for (const auto& c : cases) {
+        const QColor shown = Bind::readable(c.Foreground, c.Background);
+        EXPECT_EQ(shown.rgb(), c.Expected.rgb()) << c.Background.name().toStdString();
+        EXPECT_GE(Contrast(shown, c.Background), 4.5) << c.Background.name().toStdString();
+    }
+    // Every grey from black to white gets a text that reads.
+    for (int v = 0; v < 256; v += 5) {
+        const QColor grey(v, v, v);
+        EXPECT_GE(Contrast(Bind::readable(QColor(Qt::white), grey), grey), 4.5) << v;
+    }
+}
 
 TEST(PaletteResourceTest, HasOneColourPerPaletteBrushInPaletteOrder)
 {

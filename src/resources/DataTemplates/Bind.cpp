@@ -126,7 +126,11 @@ try {
     }
     const QColor light(Qt::white);
     const QColor dark(0x20, 0x20, 0x20);
-    return ReadableContrast(light, opaque) >= ReadableContrast(dark, opaque) ? light : dark;
+    const QColor best = ReadableContrast(light, opaque) >= ReadableContrast(dark, opaque) ? light : dark;
+    if (ReadableContrast(best, opaque) >= 4.5)
+        return best;
+    // A middle tone that neither reads on: black does wherever white falls short.
+    return QColor(Qt::black);
 }
 QORV_QML_CATCH({})
 

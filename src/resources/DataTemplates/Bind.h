@@ -34,7 +34,8 @@ public:
     // The number of an enumeration value (the three-state button's state), -1 for none.
     Q_INVOKABLE static int number(const QVariant& value);
     // A text colour that can be read on the background: the foreground itself when it stands out
-    // enough (a contrast ratio of 4.5:1), else white or near-black, whichever stands out more. For
+    // enough (a contrast ratio of 4.5:1), else white or near-black, whichever stands out more (black
+    // on the middle tones where neither reaches 4.5:1). For
     // texts on colours that come from the service (team colours, ratings, promotion marks).
     Q_INVOKABLE static QColor readable(const QColor& foreground, const QColor& background);
 };

@@ -50,7 +50,8 @@ BasePageView {
             rightPadding: 10
             font.pixelSize: 13
             text: seasonName + "  \u25BE"
-            foregroundColor: page.headerForeground
+            // On the competition's colour: in its own text colour where that reads, else light or dark.
+            foregroundColor: Bind.readable(page.headerForeground, page.headerColor)
             pointerOverBackground: Qt.rgba(1, 1, 1, 0.15)
             pressedBackground: Qt.rgba(1, 1, 1, 0.25)
             Accessible.role: Accessible.ButtonMenu

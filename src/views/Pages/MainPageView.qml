@@ -394,7 +394,8 @@ BasePageView {
             color: "#1f2a22"
             Behavior on width { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
-            // Each entry gets the template of its kind.
+            // Each entry gets the template of its kind. An entry takes the tap for itself: over the
+            // page (a narrow window's pane), a tap must not also reach the row under it.
             DelegateChooser {
                 id: menuChooser
                 role: "templateName"
@@ -404,7 +405,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { onTapped: page.selectMenuEntry(parent.item) }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -413,7 +414,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { onTapped: page.selectMenuEntry(parent.item) }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -422,7 +423,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { onTapped: page.selectMenuEntry(parent.item) }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -430,7 +431,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { onTapped: page.selectMenuEntry(parent.item) }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
                     }
                 }
             }

@@ -33,6 +33,13 @@ BaseTabView {
         value: leagueHeader
         when: listView.listView !== null
     }
+    // Until the person scrolls, the list shows its top: the head arrives after the first rows, and
+    // a list keeps its first row in place when its header grows.
+    property bool listMoved: false
+    Connections {
+        target: listView.listView
+        function onMovementStarted() { tab.listMoved = true }
+    }
 
     // The head of the list: logo, name, country, follow control and the season's progress.
     Component {
@@ -43,6 +50,7 @@ BaseTabView {
             visible: tab.vm ? Bind.visible(tab.vm.HeaderVisibility) : false
             height: visible ? headerColumn.implicitHeight + 24 : 0
             color: Constants.QorvalynxWhiteBrush
+            onHeightChanged: if (!tab.listMoved && listView.listView) listView.listView.positionViewAtBeginning()
 
             Column {
                 id: headerColumn

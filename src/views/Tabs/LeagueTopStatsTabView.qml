@@ -68,7 +68,8 @@ BaseTabView {
                 elide: Text.ElideRight
                 font.pixelSize: 15
                 font.bold: true
-                color: parent.foreground
+                // The competition's colour from the service, or a plain dark text where it does not read on the list.
+                color: Bind.readable(parent.foreground, Constants.QorvalynxBlackF0Brush)
                 textFormat: Text.PlainText
                 text: model.item ? tab.text(model.item.Header) : ""
             }

@@ -378,8 +378,14 @@ TEST_F(CompTabViewsTest, TopStatsShowCategoriesInTheirColourAndFollowAReplacedPl
     auto categoryItem = std::dynamic_pointer_cast<ViewModels::Items::TopStats::TopPlayerCategoryViewModel>(tab->Items()->At(0));
     ASSERT_TRUE(categoryItem);
     EXPECT_EQ(Text(header, u"Header"_s), categoryItem->Header());
+    // The competition's colour: the icon takes it, the heading too where it reads on the list;
+    // a colour that does not read (this red on the light grey) gives a dark heading.
+    const ViewModels::Brush navy { {}, QColor(u"#1a237e"_s) };
+    categoryItem->SetForeground(navy);
+    EXPECT_EQ(ColorOf(FindOne(header, u"Header"_s)), navy.Color);
+    EXPECT_EQ(FindOne(header, u"CategoryIcon"_s)->property("foreground").value<QColor>(), navy.Color);
     categoryItem->SetForeground(Constants::QorvalynxRed1Brush());
-    EXPECT_EQ(ColorOf(FindOne(header, u"Header"_s)), Constants::QorvalynxRed1Brush().Color);
+    EXPECT_EQ(ColorOf(FindOne(header, u"Header"_s)), QColor(0x20, 0x20, 0x20));
     EXPECT_EQ(FindOne(header, u"CategoryIcon"_s)->property("foreground").value<QColor>(), Constants::QorvalynxRed1Brush().Color);
 
     const auto rows = Find(list, u"TopPlayerTemplate"_s);
