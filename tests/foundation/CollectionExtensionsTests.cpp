@@ -98,7 +98,8 @@ TEST(CollectionExtensionsTest, SequencesDictionariesAndListsFollowTheirRules)
 
     Qorvalynx::Tests::BindableProbe probe;
     probe.SetScore(12);
-    EXPECT_EQ(ObjectExtensions::GetFieldValuesOfType<int>(&probe), (std::vector<int> { 12 }));
+    // Score, then the field-backed Field.
+    EXPECT_EQ(ObjectExtensions::GetFieldValuesOfType<int>(&probe), (std::vector<int> { 12, 0 }));
     EXPECT_EQ(ObjectExtensions::GetFirstOrDefaultFieldValueOfType<double>(&probe), 0.0);
 
     FuncComparer<int> descending([](const int& x, const int& y) { return y - x; });

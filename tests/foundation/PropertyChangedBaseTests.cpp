@@ -77,10 +77,9 @@ TEST(PropertyBagTest, NullAndEmptyTextsAreDifferentValues)
     // The same for texts kept boxed and in fields of their own.
     EXPECT_TRUE(probe.SetPropertyValue(QVariant(QString()), u"Boxed"_s));
     EXPECT_TRUE(probe.SetPropertyValue(QVariant(u""_s), u"Boxed"_s));
-    QString field;
-    EXPECT_TRUE(probe.SetProperty(field, u""_s, u"Field"_s));
-    EXPECT_FALSE(field.isNull());
-    EXPECT_FALSE(probe.SetProperty(field, u""_s, u"Field"_s));
+    EXPECT_TRUE(probe.SetNote(u""_s));
+    EXPECT_FALSE(probe.Note().isNull());
+    EXPECT_FALSE(probe.SetNote(u""_s));
 }
 
 TEST(PropertyBagTest, EqualSetsRaiseOnceThroughBothSignals)
@@ -169,14 +168,22 @@ TEST(PropertyBagTest, NotifyRaisesEveryTimeAndEmptyNameReachesEveryNotifySignal)
     EXPECT_EQ(changed.count(), 3);
 }
 
-TEST(PropertyBagTest, FieldSetterComparesAssignsAndNotifies)
+TEST(PropertyBagTest, FieldSetterComparesAssignsAndAnnouncesThroughTheGivenSignal)
 {
     BindableProbe probe;
     QSignalSpy changed(&probe, &PropertyChangedBase::PropertyChanged);
+    QSignalSpy field(&probe, &BindableProbe::FieldChanged);
+    QSignalSpy note(&probe, &BindableProbe::NoteEdited);
     EXPECT_FALSE(probe.SetField(0));
     EXPECT_TRUE(probe.SetField(2));
     EXPECT_EQ(probe.Field(), 2);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(field.count(), 1);
+    // The signal need not be named after its property: PropertyChanged names the property.
+    EXPECT_TRUE(probe.SetNote(u"kick-off"_s));
+    EXPECT_EQ(note.count(), 1);
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.at(0).at(0).toString(), u"Field"_s);
+    EXPECT_EQ(changed.at(1).at(0).toString(), u"Note"_s);
 }
 
 TEST(PropertyBagTest, ChangeMadeOnWorkerIsRaisedOnTheUIThread)

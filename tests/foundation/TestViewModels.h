@@ -33,15 +33,25 @@ class BindableProbe : public Infrastructure::PropertyChangedBase
     QORV_PROPERTY(bool, IsVisible, true)
     QORV_PROPERTY(Qorvalynx::Tests::TestEventPtr, Event)
     QORV_PROPERTY(Qorvalynx::Tests::PlainRecordPtr, Record)
+    // Kept in fields: one announced by its own signal, one by a signal not named after it.
+    Q_PROPERTY(int Field READ Field NOTIFY FieldChanged)
+    Q_PROPERTY(QString Note READ Note NOTIFY NoteEdited)
 
 public:
     using PropertyChangedBase::PropertyChangedBase;
 
     int Field() const { return _field; }
-    bool SetField(int value) { return SetProperty(_field, value, QStringLiteral("Field")); }
+    bool SetField(int value) { return SetProperty(_field, value, &BindableProbe::FieldChanged); }
+    QString Note() const { return _note; }
+    bool SetNote(const QString& value) { return SetProperty(_note, value, &BindableProbe::NoteEdited); }
+
+signals:
+    void FieldChanged();
+    void NoteEdited();
 
 private:
     int _field = 0;
+    QString _note;
 };
 
 // Properties whose declared defaults are not their types' defaults.

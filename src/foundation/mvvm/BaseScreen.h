@@ -148,8 +148,8 @@ protected:
     virtual void OnHide() {}
     virtual void OnShow() {}
 
-    void SetIsActive(bool value) { SetProperty(_isActive, value, QStringLiteral("IsActive")); }
-    void SetIsInitialized(bool value) { SetProperty(_isInitialized, value, QStringLiteral("IsInitialized")); }
+    void SetIsActive(bool value) { SetProperty(_isActive, value, &BaseScreen::IsActiveChanged); }
+    void SetIsInitialized(bool value) { SetProperty(_isInitialized, value, &BaseScreen::IsInitializedChanged); }
 
 private:
     template<typename T, typename F>

@@ -56,7 +56,7 @@ public:
     virtual bool EnableRefreshIfInactive() const { return true; }
 
     bool IsLoaded() const { return _isLoaded; }
-    void SetIsLoaded(bool value) { SetProperty(_isLoaded, value, QStringLiteral("IsLoaded")); }
+    void SetIsLoaded(bool value) { SetProperty(_isLoaded, value, &BaseTabViewModel::IsLoadedChanged); }
 
     Infrastructure::RelayCommand<QObject*>* ItemSelectedCommand() const { return _itemSelectedCommand.get(); }
     // A new command over OnShare on every read.

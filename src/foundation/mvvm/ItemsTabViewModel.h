@@ -18,15 +18,15 @@ public:
     explicit ItemsTabViewModel(QObject* parent = nullptr);
 
     std::shared_ptr<ViewModelCollection> Items() const { return _items; }
-    void SetItems(std::shared_ptr<ViewModelCollection> items) { SetProperty(_items, items, QStringLiteral("Items")); }
+    void SetItems(std::shared_ptr<ViewModelCollection> items) { SetProperty(_items, items, &ItemsTabViewModel::ItemsChanged); }
 
     bool ShowEmptyState() const { return _showEmptyState; }
-    void SetShowEmptyState(bool value) { SetProperty(_showEmptyState, value, QStringLiteral("ShowEmptyState")); }
+    void SetShowEmptyState(bool value) { SetProperty(_showEmptyState, value, &ItemsTabViewModel::ShowEmptyStateChanged); }
 
     std::shared_ptr<Infrastructure::ICommand> RefreshCommand() const { return _refreshCommand; }
     void SetRefreshCommand(std::shared_ptr<Infrastructure::ICommand> command)
     {
-        SetProperty(_refreshCommand, command, QStringLiteral("RefreshCommand"));
+        SetProperty(_refreshCommand, command, &ItemsTabViewModel::RefreshCommandChanged);
     }
 
     void ResetViewModelState() override;

@@ -12,13 +12,22 @@ namespace Qorvalynx::Infrastructure {
 
 namespace {
 
-// The NOTIFY signals of a class by property name, found once per class.
+// The NOTIFY signals of a class by property name, and the property names by NOTIFY signal (its
+// method index), found once per class.
+struct NotifySignalTables
+{
+    QHash<QString, QMetaMethod> ByName;
+    QHash<int, QString> NameBySignal;
+};
+
 class NotifySignalCache
 {
 public:
     using Signals = QHash<QString, QMetaMethod>;
 
-    const Signals& For(const QMetaObject* metaObject)
+    const Signals& For(const QMetaObject* metaObject) { return Both(metaObject).ByName; }
+
+    const NotifySignalTables& Both(const QMetaObject* metaObject)
     {
         {
             QReadLocker lock(&_lock);
@@ -26,12 +35,21 @@ public:
             if (it != _cache.constEnd())
                 return *it.value();
         }
-        auto built = std::make_shared<Signals>();
+        auto built = std::make_shared<NotifySignalTables>();
         for (int i = 0; i < metaObject->propertyCount(); ++i) {
             QMetaProperty property = metaObject->property(i);
             // Only the argument-free NOTIFY signals of bindable properties (objectName's has one).
-            if (property.hasNotifySignal() && property.notifySignal().parameterCount() == 0)
-                built->insert(QString::fromLatin1(property.name()), property.notifySignal());
+            if (!property.hasNotifySignal() || property.notifySignal().parameterCount() != 0)
+                continue;
+            const QString name = QString::fromLatin1(property.name());
+            const QMetaMethod signal = property.notifySignal();
+            built->ByName.insert(name, signal);
+            // A signal shared by several properties names the one it is named after.
+            auto existing = built->NameBySignal.find(signal.methodIndex());
+            if (existing == built->NameBySignal.end())
+                built->NameBySignal.insert(signal.methodIndex(), name);
+            else if (QString::fromLatin1(signal.name()) == name + u"Changed")
+                existing.value() = name;
         }
         QWriteLocker lock(&_lock);
         auto& slot = _cache[metaObject];
@@ -42,7 +60,7 @@ public:
 
 private:
     QReadWriteLock _lock;
-    QHash<const QMetaObject*, std::shared_ptr<Signals>> _cache;
+    QHash<const QMetaObject*, std::shared_ptr<NotifySignalTables>> _cache;
 };
 
 NotifySignalCache& NotifySignals()
@@ -112,6 +130,26 @@ void PropertyChangedBase::NotifyOfPropertyChange(const QString& propertyName)
     if (!HasPropertyChangedReceivers(propertyName))
         return;
     ActionExtensions::OnUIThread([this, &propertyName]() { RaisePropertyChanged(propertyName); });
+}
+
+void PropertyChangedBase::NotifyOfPropertyChange(const QMetaMethod& notifySignal)
+{
+    // Nothing listens: nothing to raise, and no name to look up.
+    if (!isSignalConnected(notifySignal) && !isSignalConnected(PropertyChangedSignal()))
+        return;
+    const QString propertyName = PropertyNameOf(notifySignal);
+    ActionExtensions::OnUIThread([this, &propertyName]() { RaisePropertyChanged(propertyName); });
+}
+
+QString PropertyChangedBase::PropertyNameOf(const QMetaMethod& notifySignal) const
+{
+    const auto& names = NotifySignals().Both(metaObject()).NameBySignal;
+    if (auto it = names.constFind(notifySignal.methodIndex()); it != names.constEnd())
+        return it.value();
+    QString name = QString::fromLatin1(notifySignal.name());
+    if (name.endsWith(u"Changed"))
+        name.chop(7);
+    return name;
 }
 
 void PropertyChangedBase::OnPropertyChanged(const QString& propertyName)

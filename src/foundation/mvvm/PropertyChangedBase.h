@@ -4,6 +4,7 @@
 #include "foundation/mvvm/PropertyEquality.h"
 
 #include <QHash>
+#include <QMetaMethod>
 #include <QMetaType>
 #include <QMutex>
 #include <QObject>
@@ -101,15 +102,29 @@ public:
         return true;
     }
 
-    // For properties kept in a field of their own: compare, assign and notify.
+    // For properties kept in a field of their own: compare, assign and announce through the
+    // property's NOTIFY signal, named at compile time (`&GamesTabViewModel::LiveItemsChanged`): a
+    // misspelt signal does not compile. PropertyChanged carries the name of the property that
+    // signal notifies.
+    template<typename T, typename Class>
+    bool SetProperty(T& storage, const T& value, void (Class::*notifySignal)())
+    {
+        static_assert(std::is_base_of_v<PropertyChangedBase, Class>, "the signal of a bindable object");
+        if (!StoreField(storage, value))
+            return false;
+        NotifyOfPropertyChange(QMetaMethod::fromSignal(notifySignal));
+        return true;
+    }
+
+    // Compares and assigns a field, announcing nothing; whether it changed. For a class that cannot
+    // declare signals of its own (a class template), which then announces by name.
     template<typename T>
-    bool SetProperty(T& storage, const T& value, const QString& propertyName)
+    bool StoreField(T& storage, const T& value)
     {
         if (PropertyValuesEqual(storage, value))
             return false;
         storage = value;
         _valuesVersion.fetch_add(1);
-        NotifyOfPropertyChange(propertyName);
         return true;
     }
 
@@ -127,6 +142,12 @@ public:
 
     // Raises the change on the UI thread, with no comparison.
     void NotifyOfPropertyChange(const QString& propertyName);
+    // The same for the property a NOTIFY signal of this object announces.
+    void NotifyOfPropertyChange(const QMetaMethod& notifySignal);
+
+    // The name of the property whose NOTIFY signal this is (the one named like the signal, without
+    // "Changed", when several share it); the signal's name without "Changed" when no property has it.
+    QString PropertyNameOf(const QMetaMethod& notifySignal) const;
 
     // Raises the change at once on the calling thread.
     void OnPropertyChanged(const QString& propertyName);

@@ -123,7 +123,9 @@ public:
     void SetModel(const ModelPtr& model)
     {
         _latestModel = model;
-        SetProperty(_model, model, QStringLiteral("Model"));
+        // A class template declares no signals: the subclasses' Model property is announced by name.
+        if (StoreField(_model, model))
+            NotifyOfPropertyChange(QStringLiteral("Model"));
     }
 
     // Model wrappers are only initialised through the typed form.

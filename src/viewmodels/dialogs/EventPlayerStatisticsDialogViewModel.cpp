@@ -74,13 +74,13 @@ QCoro::Task<> EventPlayerStatisticsDialogViewModel::SetActivationParameter(
     _eventId = parameter->Event ? QString::number(parameter->Event->Id) : QString();
     _playerId = parameter->Player ? QString::number(parameter->Player->Id) : QString();
     _matchSide = parameter->MatchSide;
-    SetProperty(_playerImageUrl, _dataService->GetPlayerImageUri(_playerId), QStringLiteral("PlayerImageUrl"));
+    SetProperty(_playerImageUrl, _dataService->GetPlayerImageUri(_playerId), &EventPlayerStatisticsDialogViewModel::PlayerImageUrlChanged);
     _event = parameter->Event;
     _player = parameter->Player;
-    SetProperty(_canNavigateToPlayerDetails, true, QStringLiteral("CanNavigateToPlayerDetails"));
-    SetProperty(_canNavigateToEventDetails, false, QStringLiteral("CanNavigateToEventDetails"));
-    SetProperty(_primaryButtonText, Strings::PlayerDetailsPageViewPlayerDetails().toUpper(), QStringLiteral("PrimaryButtonText"));
-    SetProperty(_primaryButtonCommand, NavigateToPlayerDetailsCommand(), QStringLiteral("PrimaryButtonCommand"));
+    SetProperty(_canNavigateToPlayerDetails, true, &EventPlayerStatisticsDialogViewModel::CanNavigateToPlayerDetailsChanged);
+    SetProperty(_canNavigateToEventDetails, false, &EventPlayerStatisticsDialogViewModel::CanNavigateToEventDetailsChanged);
+    SetProperty(_primaryButtonText, Strings::PlayerDetailsPageViewPlayerDetails().toUpper(), &EventPlayerStatisticsDialogViewModel::PrimaryButtonTextChanged);
+    SetProperty(_primaryButtonCommand, NavigateToPlayerDetailsCommand(), &EventPlayerStatisticsDialogViewModel::PrimaryButtonCommandChanged);
     auto load = LoadEventPlayerStatistics();
     co_await load;
     if (self)
@@ -96,11 +96,11 @@ QCoro::Task<> EventPlayerStatisticsDialogViewModel::SetActivationParameter(
     _eventId = QString::number(parameter->EventId);
     _playerId = parameter->Player ? QString::number(parameter->Player->Id) : QString();
     _matchSide = parameter->MatchSide;
-    SetProperty(_playerImageUrl, _dataService->GetPlayerImageUri(_playerId), QStringLiteral("PlayerImageUrl"));
-    SetProperty(_canNavigateToPlayerDetails, false, QStringLiteral("CanNavigateToPlayerDetails"));
-    SetProperty(_canNavigateToEventDetails, true, QStringLiteral("CanNavigateToEventDetails"));
-    SetProperty(_primaryButtonText, Strings::Event_details().toUpper(), QStringLiteral("PrimaryButtonText"));
-    SetProperty(_primaryButtonCommand, NavigateToEventDetailsCommand(), QStringLiteral("PrimaryButtonCommand"));
+    SetProperty(_playerImageUrl, _dataService->GetPlayerImageUri(_playerId), &EventPlayerStatisticsDialogViewModel::PlayerImageUrlChanged);
+    SetProperty(_canNavigateToPlayerDetails, false, &EventPlayerStatisticsDialogViewModel::CanNavigateToPlayerDetailsChanged);
+    SetProperty(_canNavigateToEventDetails, true, &EventPlayerStatisticsDialogViewModel::CanNavigateToEventDetailsChanged);
+    SetProperty(_primaryButtonText, Strings::Event_details().toUpper(), &EventPlayerStatisticsDialogViewModel::PrimaryButtonTextChanged);
+    SetProperty(_primaryButtonCommand, NavigateToEventDetailsCommand(), &EventPlayerStatisticsDialogViewModel::PrimaryButtonCommandChanged);
     auto load = LoadEventPlayerStatistics();
     co_await load;
     if (self)
@@ -124,16 +124,16 @@ QCoro::Task<> EventPlayerStatisticsDialogViewModel::LoadEventPlayerStatistics()
         context->WithPropertyOfType<MatchSide>(_matchSide);
         auto map = _viewModelFactory->CreateViewModel<Items::EventPlayerHeatMapViewModel>(context);
         if (!_heatMap)
-            SetProperty(_heatMap, map, QStringLiteral("HeatMap"));
+            SetProperty(_heatMap, map, &EventPlayerStatisticsDialogViewModel::HeatMapChanged);
         else
             _heatMap->Update(map.get());
     }
 
     if (statistics) {
-        SetProperty(_playerName, statistics->Player ? statistics->Player->Name : QString(), QStringLiteral("PlayerName"));
-        SetProperty(_playerRating, statistics->Rating, QStringLiteral("PlayerRating"));
+        SetProperty(_playerName, statistics->Player ? statistics->Player->Name : QString(), &EventPlayerStatisticsDialogViewModel::PlayerNameChanged);
+        SetProperty(_playerRating, statistics->Rating, &EventPlayerStatisticsDialogViewModel::PlayerRatingChanged);
         SetProperty(_playerRatingForeground, DetermineRatingBackground(ParseRating(statistics->Rating)),
-            QStringLiteral("PlayerRatingForeground"));
+            &EventPlayerStatisticsDialogViewModel::PlayerRatingForegroundChanged);
 
         ViewModelCollection::Items rows;
         if (statistics->Groups) {
@@ -158,7 +158,7 @@ QCoro::Task<> EventPlayerStatisticsDialogViewModel::LoadEventPlayerStatistics()
             }
         }
         if (!_statistics) {
-            SetProperty(_statistics, std::make_shared<ViewModelCollection>(std::move(rows)), QStringLiteral("Statistics"));
+            SetProperty(_statistics, std::make_shared<ViewModelCollection>(std::move(rows)), &EventPlayerStatisticsDialogViewModel::StatisticsChanged);
         } else {
             auto merge = _statistics->Update(std::move(rows));
             co_await merge;
@@ -184,7 +184,7 @@ void EventPlayerStatisticsDialogViewModel::UpdateEmptyStates()
         subtitle = Strings::EventPlayerStatisticsEmptyStateNotStarted();
     else
         subtitle = Strings::EventPlayerStatisticsEmptyStateDefault();
-    SetProperty(_emptyStateSubtitle, subtitle, QStringLiteral("EmptyStateSubtitle"));
+    SetProperty(_emptyStateSubtitle, subtitle, &EventPlayerStatisticsDialogViewModel::EmptyStateSubtitleChanged);
     SetShowEmptyState(true);
 }
 

@@ -6,7 +6,7 @@ namespace Qorvalynx::ViewModels::Dialogs {
 
 void PlayerFollowedDialogViewModel::SetPlayer(const std::shared_ptr<API::Model::Player>& value)
 {
-    if (SetProperty(_player, value, QStringLiteral("Player")))
+    if (SetProperty(_player, value, &PlayerFollowedDialogViewModel::PlayerChanged))
         NotifyOfPropertyChange(QStringLiteral("PlayerName"));
 }
 

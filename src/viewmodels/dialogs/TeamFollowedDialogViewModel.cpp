@@ -6,7 +6,7 @@ namespace Qorvalynx::ViewModels::Dialogs {
 
 void TeamFollowedDialogViewModel::SetTeam(const std::shared_ptr<API::Model::Team>& value)
 {
-    if (SetProperty(_team, value, QStringLiteral("Team")))
+    if (SetProperty(_team, value, &TeamFollowedDialogViewModel::TeamChanged))
         NotifyOfPropertyChange(QStringLiteral("TeamName"));
 }
 

@@ -17,7 +17,7 @@ void TopPlayerCategoryDialogViewModel::SetActivationParameter(const std::optiona
     _category = parameter->Category;
     const auto category = _category ? _category->Model() : nullptr;
     if (_category)
-        SetProperty(_categoryName, _category->Header(), QStringLiteral("CategoryName"));
+        SetProperty(_categoryName, _category->Header(), &TopPlayerCategoryDialogViewModel::CategoryNameChanged);
     if (category && category->TopPlayers) {
         auto factory = Infrastructure::IoC::Resolve<Infrastructure::IViewModelFactory>();
         ViewModelCollection::Items items;
@@ -28,9 +28,9 @@ void TopPlayerCategoryDialogViewModel::SetActivationParameter(const std::optiona
             context->WithPropertyOfType<std::shared_ptr<API::Model::Sport>>(topPlayer->Sport);
             items.push_back(factory->CreateViewModel<Items::TopStats::TopPlayerViewModel, API::Model::TopPlayer>(context));
         }
-        SetProperty(_items, std::make_shared<ViewModelCollection>(std::move(items)), QStringLiteral("Items"));
+        SetProperty(_items, std::make_shared<ViewModelCollection>(std::move(items)), &TopPlayerCategoryDialogViewModel::ItemsChanged);
     }
-    SetProperty(_isLoaded, true, QStringLiteral("IsLoaded"));
+    SetProperty(_isLoaded, true, &TopPlayerCategoryDialogViewModel::IsLoadedChanged);
 }
 
 void TopPlayerCategoryDialogViewModel::Show(Items::TopStats::TopPlayerCategoryViewModel* category)

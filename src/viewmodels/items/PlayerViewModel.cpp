@@ -90,7 +90,7 @@ void PlayerViewModel::SetTeam(const std::shared_ptr<TeamViewModel>& team)
 
 void PlayerViewModel::SetIsFollowing(const bool& value)
 {
-    SetProperty(_isFollowing, value, u"IsFollowing"_s);
+    SetProperty(_isFollowing, value, &PlayerViewModel::IsFollowingChanged);
 }
 
 void PlayerViewModel::Initialize(const ContextPtr& context)

@@ -28,21 +28,21 @@ public:
     void UpdateCore(ModelWrapper<API::Model::Season>* other) override;
 
     QString Name() const { return _name; }
-    void SetName(const QString& value) { SetProperty(_name, value, QStringLiteral("Name")); }
+    void SetName(const QString& value) { SetProperty(_name, value, &SeasonViewModel::NameChanged); }
     QString Slug() const { return _slug; }
-    void SetSlug(const QString& value) { SetProperty(_slug, value, QStringLiteral("Slug")); }
+    void SetSlug(const QString& value) { SetProperty(_slug, value, &SeasonViewModel::SlugChanged); }
     QString Year() const { return _year; }
-    void SetYear(const QString& value) { SetProperty(_year, value, QStringLiteral("Year")); }
+    void SetYear(const QString& value) { SetProperty(_year, value, &SeasonViewModel::YearChanged); }
     bool HasStandings() const { return _hasStandings; }
-    void SetHasStandings(bool value) { SetProperty(_hasStandings, value, QStringLiteral("HasStandings")); }
+    void SetHasStandings(bool value) { SetProperty(_hasStandings, value, &SeasonViewModel::HasStandingsChanged); }
     bool HasTopPlayers() const { return _hasTopPlayers; }
-    void SetHasTopPlayers(bool value) { SetProperty(_hasTopPlayers, value, QStringLiteral("HasTopPlayers")); }
+    void SetHasTopPlayers(bool value) { SetProperty(_hasTopPlayers, value, &SeasonViewModel::HasTopPlayersChanged); }
     bool HasEvents() const { return _hasEvents; }
-    void SetHasEvents(bool value) { SetProperty(_hasEvents, value, QStringLiteral("HasEvents")); }
+    void SetHasEvents(bool value) { SetProperty(_hasEvents, value, &SeasonViewModel::HasEventsChanged); }
     bool HasTournamentInfo() const { return _hasTournamentInfo; }
-    void SetHasTournamentInfo(bool value) { SetProperty(_hasTournamentInfo, value, QStringLiteral("HasTournamentInfo")); }
+    void SetHasTournamentInfo(bool value) { SetProperty(_hasTournamentInfo, value, &SeasonViewModel::HasTournamentInfoChanged); }
     bool HasCupTree() const { return _hasCupTree; }
-    void SetHasCupTree(bool value) { SetProperty(_hasCupTree, value, QStringLiteral("HasCupTree")); }
+    void SetHasCupTree(bool value) { SetProperty(_hasCupTree, value, &SeasonViewModel::HasCupTreeChanged); }
 
 signals:
     void NameChanged();

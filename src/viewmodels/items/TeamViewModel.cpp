@@ -33,7 +33,7 @@ TeamViewModel::~TeamViewModel() = default;
 
 void TeamViewModel::SetIsFollowing(const bool& value)
 {
-    SetProperty(_isFollowing, value, u"IsFollowing"_s);
+    SetProperty(_isFollowing, value, &TeamViewModel::IsFollowingChanged);
 }
 
 void TeamViewModel::Initialize(const ContextPtr&)

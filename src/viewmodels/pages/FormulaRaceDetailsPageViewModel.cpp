@@ -44,7 +44,7 @@ void FormulaRaceDetailsPageViewModel::Unsubscribe()
 void FormulaRaceDetailsPageViewModel::Handle(const std::shared_ptr<Items::FormulaRaceViewModel>& race)
 {
     Unsubscribe();
-    SetProperty(_race, race, u"Race"_s);
+    SetProperty(_race, race, &FormulaRaceDetailsPageViewModel::RaceChanged);
 }
 
 void FormulaRaceDetailsPageViewModel::OnInitialize()

@@ -63,7 +63,7 @@ void PlayerDetailsPageViewModel::Unsubscribe()
 
 void PlayerDetailsPageViewModel::SetHeaderTheme(ElementTheme theme)
 {
-    SetProperty(_headerTheme, theme, u"HeaderTheme"_s);
+    SetProperty(_headerTheme, theme, &PlayerDetailsPageViewModel::HeaderThemeChanged);
 }
 
 void PlayerDetailsPageViewModel::OnInitialize()

@@ -76,7 +76,7 @@ public:
     QObject* BetaTestingCommand() const { return _betaTestingCommand.get(); }
     QObject* VisitSocialNetworkCommand() const { return _visitSocialNetworkCommand.get(); }
     QObject* PrivacyPolicyCommand() const { return _privacyPolicyCommand; }
-    void SetPrivacyPolicyCommand(QObject* command) { SetProperty(_privacyPolicyCommand, command, QStringLiteral("PrivacyPolicyCommand")); }
+    void SetPrivacyPolicyCommand(QObject* command) { SetProperty(_privacyPolicyCommand, command, &AboutTabViewModel::PrivacyPolicyCommandChanged); }
 
 signals:
     void PrivacyPolicyCommandChanged();

@@ -594,8 +594,8 @@ void DetailsTabViewModel::UpdatePlayerRatingsInfoViewVisibilites()
         else if (_event->IsFinished() || _event->IsLive() || _event->IsInterrupted())
             info = Visibility::Visible;
     }
-    SetProperty(_playerRatingInfoVisibility, info, u"PlayerRatingInfoVisibility"_s);
-    SetProperty(_playerRatingsNotAvailableVisibility, notAvailable, u"IsPlayerRatingsNotAvailableMessageVisibility"_s);
+    SetProperty(_playerRatingInfoVisibility, info, &DetailsTabViewModel::PlayerRatingInfoVisibilityChanged);
+    SetProperty(_playerRatingsNotAvailableVisibility, notAvailable, &DetailsTabViewModel::IsPlayerRatingsNotAvailableMessageVisibilityChanged);
 }
 
 std::shared_ptr<Infrastructure::ICommand> DetailsTabViewModel::PlayerRatingInfoCommand()

@@ -1,5 +1,6 @@
 #include "viewmodels/tabs/FavoritesTabViewModel.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/IClock.h"
@@ -67,30 +68,11 @@ FavoritesTabViewModel::~FavoritesTabViewModel()
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
 
-void FavoritesTabViewModel::SetListView(QObject* list)
-{
-    if (_listView == list)
-        return;
-    _listView = list;
-    if (!list) {
-        FreezeList = nullptr;
-        ScrollBy = nullptr;
-    } else {
-        // The scrolling list inside the list control.
-        auto inner = [view = QPointer<QObject>(list)]() -> QObject* {
-            return view ? view->property("listView").value<QObject*>() : nullptr;
-        };
-        FreezeList = [inner](bool frozen) {
-            if (QObject* list = inner())
-                list->setProperty("interactive", !frozen);
-        };
-        ScrollBy = [inner](double pixels) {
-            if (QObject* list = inner())
-                list->setProperty("contentY", list->property("contentY").toDouble() + pixels);
-        };
-    }
-    emit ListViewChanged();
+QString FavoritesTabViewModel::MuteUntilEightText() const
+try {
+    return _disableNotificationsHelper ? _disableNotificationsHelper->BlockNotificatoinsUntil8Text() : QString();
 }
+QORV_QML_CATCH({})
 
 QString FavoritesTabViewModel::Header() const
 {
@@ -270,8 +252,7 @@ QCoro::Task<> FavoritesTabViewModel::LoadPreviousDays()
     Rows rows = co_await build;
     if (!self || rows.empty())
         co_return;
-    if (FreezeList)
-        FreezeList(true);
+    emit listFreezeChanged(true);
     auto items = Items();
     auto first = items->UpdateAction([items, last = rows.back()] { items->Insert(0, last); });
     co_await first;
@@ -279,16 +260,15 @@ QCoro::Task<> FavoritesTabViewModel::LoadPreviousDays()
     co_await pause;
     if (!self)
         co_return;
-    if (ScrollBy)
-        ScrollBy(2);
+    emit scrollByRequested(2);
     auto rest = items->UpdateAction([items, rows] {
         // From the latest to the earliest, each at the top: they end in order above the separator.
         for (auto it = rows.rbegin() + 1; it != rows.rend(); ++it)
             items->Insert(0, *it);
     });
     co_await rest;
-    if (self && FreezeList)
-        FreezeList(false);
+    if (self)
+        emit listFreezeChanged(false);
 }
 
 void FavoritesTabViewModel::UpdateRemoveFinishedCommand()

@@ -39,7 +39,6 @@ class FavoritesTabViewModel : public ItemsTabViewModel,
     Q_PROPERTY(QObject* UnmuteNotificationsCommand READ UnmuteNotificationsCommand CONSTANT)
     Q_PROPERTY(QObject* NavigateToNotificationSettingsCommand READ NavigateToNotificationSettingsCommand CONSTANT)
     Q_PROPERTY(QObject* NavigateToFavoritesEditorCommand READ NavigateToFavoritesEditorCommand CONSTANT)
-    Q_PROPERTY(QObject* ListView READ ListView WRITE SetListView NOTIFY ListViewChanged)
 
 public:
     using Rows = ViewModelCollection::Items;
@@ -52,6 +51,8 @@ public:
 
     bool NotificationsButtonState() const;
     Services::DisableNotificationsHelper* DisableNotificationsHelper() const { return _disableNotificationsHelper.get(); }
+    // The text of the muting choice "until eight" (in the morning, or in the evening).
+    Q_INVOKABLE QString MuteUntilEightText() const;
 
     QObject* PrevoiusDaysHeaderCommand() const { return _previousDaysHeaderCommand.get(); }
     QObject* RemoveFinishedEventsCommand() const { return _removeFinishedEventsCommand.get(); }
@@ -59,15 +60,6 @@ public:
     QObject* UnmuteNotificationsCommand() const { return _unmuteNotificationsCommand.get(); }
     QObject* NavigateToNotificationSettingsCommand() const { return _navigateToNotificationSettingsCommand.get(); }
     QObject* NavigateToFavoritesEditorCommand() const { return _navigateToFavoritesEditorCommand.get(); }
-
-    // The view's list, handed over once by the view; null until then. Inserting the previous days
-    // scrolls its inner list (its "listView") through ScrollBy.
-    QObject* ListView() const { return _listView; }
-    void SetListView(QObject* list);
-
-    // Keeps the scroll position while previous days are inserted above; by default on the list.
-    std::function<void(bool frozen)> FreezeList;
-    std::function<void(double pixels)> ScrollBy;
 
     void Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message) override;
 
@@ -79,7 +71,10 @@ public:
 
 signals:
     void NotificationsButtonStateChanged();
-    void ListViewChanged();
+    // While the previous days are inserted above the list's rows, the view keeps its list still
+    // (frozen) and moves it by the pixels asked, so that the rows on screen stay where they were.
+    void listFreezeChanged(bool frozen);
+    void scrollByRequested(double pixels);
 
 protected:
     void OnActivate() override;
@@ -103,7 +98,6 @@ private:
     std::unique_ptr<Infrastructure::RelayCommand<>> _unmuteNotificationsCommand;
     std::unique_ptr<Infrastructure::RelayCommand<>> _navigateToNotificationSettingsCommand;
     std::unique_ptr<Infrastructure::RelayCommand<>> _navigateToFavoritesEditorCommand;
-    QPointer<QObject> _listView;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

@@ -2,6 +2,7 @@
 
 #include "data/helpers/RegionHelper.h"
 #include "data/repositories/IUnitOfWork.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/infrastructure/ActionExtensions.h"
@@ -48,22 +49,6 @@ GamesTabViewModel::GamesTabViewModel(QObject* parent)
     _eventAggregator->Subscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
 
-void GamesTabViewModel::SetGroupListView(QObject* list)
-{
-    if (_groupListView == list)
-        return;
-    _groupListView = list;
-    if (!list) {
-        AnimateGroupWithTop = nullptr;
-    } else {
-        AnimateGroupWithTop = [view = QPointer<QObject>(list)](QObject* group) {
-            if (view && group)
-                QMetaObject::invokeMethod(view, "animateGroupWithTop", Q_ARG(QVariant, QVariant::fromValue<QObject*>(group)));
-        };
-    }
-    emit GroupListViewChanged();
-}
-
 GamesTabViewModel::~GamesTabViewModel()
 {
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
@@ -73,6 +58,44 @@ QString GamesTabViewModel::Header() const
 {
     return _showLiveGames ? Localization::Strings::MainPageViewLive() : Localization::Strings::MainPageViewAllGames();
 }
+
+QString GamesTabViewModel::DayText() const
+{
+    if (!_currentDate.isValid())
+        return {};
+    const QDate day = _currentDate.date();
+    const QDate today = IoC::Resolve<Infrastructure::IClock>()->Now().toTimeZone(_currentDate.timeZone()).date();
+    if (day == today)
+        return Localization::Strings::MainPageViewToday();
+    if (day == today.addDays(1))
+        return Localization::Strings::MainPageViewTomorrow();
+    if (day == today.addDays(-1))
+        return Localization::Strings::MainPageViewYesterday();
+    return Helpers::DateTimeUtilities::FromDateTimeToDateString(_currentDate, QStringLiteral("ddd d MMM"));
+}
+
+bool GamesTabViewModel::ChooseDay(int year, int month, int day)
+try {
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return false;
+    // The day model compares instants: the chosen day is taken in the zone the tab's day is in.
+    const QDateTime current = _currentDateViewModel->Date();
+    const QDateTime chosen = current.isValid() ? QDateTime(date, QTime(0, 0), current.timeZone()) : QDateTime(date, QTime(0, 0));
+    _currentDateViewModel->SetDate(chosen);
+    return true;
+}
+QORV_QML_CATCH(false)
+
+QVariantMap GamesTabViewModel::CurrentDay() const
+try {
+    const QDate date = _currentDate.date();
+    if (!date.isValid())
+        return {{QStringLiteral("valid"), false}};
+    return {{QStringLiteral("valid"), true}, {QStringLiteral("year"), date.year()}, {QStringLiteral("month"), date.month()},
+            {QStringLiteral("day"), date.day()}};
+}
+QORV_QML_CATCH({})
 
 QDateTime GamesTabViewModel::Today() const
 {
@@ -96,15 +119,15 @@ QSet<int> GamesTabViewModel::PinnedTournamentIds() const
 
 void GamesTabViewModel::SetLiveItems(std::shared_ptr<ViewModelCollection> items)
 {
-    SetProperty(_liveItems, items, QStringLiteral("LiveItems"));
+    SetProperty(_liveItems, items, &GamesTabViewModel::LiveItemsChanged);
 }
 
-void GamesTabViewModel::SetShowLiveGames(bool value) { SetProperty(_showLiveGames, value, QStringLiteral("ShowLiveGames")); }
-void GamesTabViewModel::SetShowLiveEmptyState(bool value) { SetProperty(_showLiveEmptyState, value, QStringLiteral("ShowLiveEmptyState")); }
-void GamesTabViewModel::SetShowErrorState(bool value) { SetProperty(_showErrorState, value, QStringLiteral("ShowErrorState")); }
-void GamesTabViewModel::SetShowLiveErrorState(bool value) { SetProperty(_showLiveErrorState, value, QStringLiteral("ShowLiveErrorState")); }
-void GamesTabViewModel::SetLiveGamesCount(const QString& value) { SetProperty(_liveGamesCount, value, QStringLiteral("LiveGamesCount")); }
-void GamesTabViewModel::SetCurrentDate(const QDateTime& value) { SetProperty(_currentDate, value, QStringLiteral("CurrentDate")); }
+void GamesTabViewModel::SetShowLiveGames(bool value) { SetProperty(_showLiveGames, value, &GamesTabViewModel::ShowLiveGamesChanged); }
+void GamesTabViewModel::SetShowLiveEmptyState(bool value) { SetProperty(_showLiveEmptyState, value, &GamesTabViewModel::ShowLiveEmptyStateChanged); }
+void GamesTabViewModel::SetShowErrorState(bool value) { SetProperty(_showErrorState, value, &GamesTabViewModel::ShowErrorStateChanged); }
+void GamesTabViewModel::SetShowLiveErrorState(bool value) { SetProperty(_showLiveErrorState, value, &GamesTabViewModel::ShowLiveErrorStateChanged); }
+void GamesTabViewModel::SetLiveGamesCount(const QString& value) { SetProperty(_liveGamesCount, value, &GamesTabViewModel::LiveGamesCountChanged); }
+void GamesTabViewModel::SetCurrentDate(const QDateTime& value) { SetProperty(_currentDate, value, &GamesTabViewModel::CurrentDateChanged); }
 
 void GamesTabViewModel::OnActivate()
 {
@@ -505,8 +528,8 @@ QCoro::Task<> GamesTabViewModel::OpenCategory(std::shared_ptr<Items::CategoryVie
         category->GroupItems()->Add(row);
     category->SetIsExpanded(true);
     category->SetIsLoading(false);
-    if (self && AnimateGroupWithTop)
-        AnimateGroupWithTop(category.get());
+    if (self && category)
+        emit groupOpened(category.get());
 }
 
 void GamesTabViewModel::CurrentDateViewModelOnDateChanged(const QDateTime& date)

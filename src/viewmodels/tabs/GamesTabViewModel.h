@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QSet>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -58,6 +59,8 @@ class GamesTabViewModel : public ItemsTabViewModel,
     Q_OBJECT
     Q_PROPERTY(QObject* LiveItems READ LiveItemsObject NOTIFY LiveItemsChanged)
     Q_PROPERTY(QDateTime CurrentDate READ CurrentDate NOTIFY CurrentDateChanged)
+    // The day as the command bar shows it: "Today", "Tomorrow", "Yesterday" or the short date.
+    Q_PROPERTY(QString DayText READ DayText NOTIFY CurrentDateChanged)
     Q_PROPERTY(QObject* CurrentDateViewModel READ CurrentDateViewModelObject CONSTANT)
     Q_PROPERTY(bool ShowLiveGames READ ShowLiveGames NOTIFY ShowLiveGamesChanged)
     Q_PROPERTY(bool ShowLiveEmptyState READ ShowLiveEmptyState NOTIFY ShowLiveEmptyStateChanged)
@@ -66,7 +69,6 @@ class GamesTabViewModel : public ItemsTabViewModel,
     Q_PROPERTY(bool ShowLiveErrorState READ ShowLiveErrorState NOTIFY ShowLiveErrorStateChanged)
     Q_PROPERTY(QObject* ToggleLiveItemsCommand READ ToggleLiveItemsCommandObject CONSTANT)
     Q_PROPERTY(QString LiveGamesCount READ LiveGamesCount NOTIFY LiveGamesCountChanged)
-    Q_PROPERTY(QObject* GroupListView READ GroupListView WRITE SetGroupListView NOTIFY GroupListViewChanged)
 
 public:
     using DateTimeViewModel = GamesTabDateTimeViewModel;
@@ -89,14 +91,14 @@ public:
     bool DayLoadFailed() const { return _dayLoadFailed; }
     bool LiveLoadFailed() const { return _liveLoadFailed; }
     QString LiveGamesCount() const { return _liveGamesCount; }
+    QString DayText() const;
 
-    // The view's grouped list, handed over once by the view; null until then. An opened category is
-    // scrolled to the top of it (its "animateGroupWithTop").
-    QObject* GroupListView() const { return _groupListView; }
-    void SetGroupListView(QObject* list);
-
-    // Scrolls an opened group to the top of the list; by default through the handed-over list.
-    std::function<void(QObject* group)> AnimateGroupWithTop;
+    // The day chosen in the calendar becomes the tab's day (at midnight, in the zone of its current
+    // day); the tab reloads when the day differs. False for an invalid day.
+    Q_INVOKABLE bool ChooseDay(int year, int month, int day);
+    // The tab's current day as { valid, year, month (1 to 12), day }, read in its own zone (for
+    // the calendar, which knows no zones).
+    Q_INVOKABLE QVariantMap CurrentDay() const;
 
     void Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message) override;
 
@@ -114,7 +116,10 @@ signals:
     void ShowErrorStateChanged();
     void ShowLiveErrorStateChanged();
     void LiveGamesCountChanged();
-    void GroupListViewChanged();
+    // A category was opened with its rows: the view brings it to the top of its list. Signals a
+    // view handles in Connections start in lower case: Connections looks a handler's signal up by
+    // the handler's name with its first letter lowered ("onGroupOpened" finds "groupOpened").
+    void groupOpened(QObject* group);
 
 protected:
     void OnActivate() override;
@@ -174,7 +179,6 @@ private:
     bool _liveGamesLoading = false;
     // Moves on with every change of sport or day; loads started before drop their results.
     quint64 _listGeneration = 0;
-    QPointer<QObject> _groupListView;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

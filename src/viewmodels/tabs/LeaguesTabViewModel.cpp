@@ -40,22 +40,6 @@ LeaguesTabViewModel::LeaguesTabViewModel(QObject* parent)
     _eventAggregator->Subscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
 
-void LeaguesTabViewModel::SetGroupListView(QObject* list)
-{
-    if (_groupListView == list)
-        return;
-    _groupListView = list;
-    if (!list) {
-        AnimateGroupWithTop = nullptr;
-    } else {
-        AnimateGroupWithTop = [view = QPointer<QObject>(list)](QObject* group) {
-            if (view && group)
-                QMetaObject::invokeMethod(view, "animateGroupWithTop", Q_ARG(QVariant, QVariant::fromValue<QObject*>(group)));
-        };
-    }
-    emit GroupListViewChanged();
-}
-
 LeaguesTabViewModel::~LeaguesTabViewModel()
 {
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
@@ -68,7 +52,7 @@ QString LeaguesTabViewModel::Header() const
 
 void LeaguesTabViewModel::SetNearestSection(std::shared_ptr<ViewModel> section)
 {
-    SetProperty(_nearestSection, section, u"NearestSection"_s);
+    SetProperty(_nearestSection, section, &LeaguesTabViewModel::NearestSectionChanged);
 }
 
 void LeaguesTabViewModel::OnActivate()
@@ -160,8 +144,8 @@ QCoro::Task<> LeaguesTabViewModel::OpenCategory(std::shared_ptr<Items::CategoryV
     const auto sport = _sportService->CurrentSport();
     if (sport && sport->Slug == Sport::Tennis()->Slug)
         FindNearestSection(rows);
-    else if (AnimateGroupWithTop)
-        AnimateGroupWithTop(category.get());
+    else
+        emit groupOpened(category.get());
     category->SetIsExpanded(true);
     category->SetIsLoading(false);
 }

@@ -27,7 +27,6 @@ class LeaguesTabViewModel : public ItemsTabViewModel,
 {
     Q_OBJECT
     Q_PROPERTY(QObject* NearestSection READ NearestSection NOTIFY NearestSectionChanged)
-    Q_PROPERTY(QObject* GroupListView READ GroupListView WRITE SetGroupListView NOTIFY GroupListViewChanged)
 
 public:
     using Rows = ViewModelCollection::Items;
@@ -37,14 +36,6 @@ public:
 
     QString Header() const override;
     QObject* NearestSection() const { return _nearestSection.get(); }
-
-    // The view's grouped list, handed over once by the view; null until then. An opened category is
-    // scrolled to the top of it (its "animateGroupWithTop").
-    QObject* GroupListView() const { return _groupListView; }
-    void SetGroupListView(QObject* list);
-
-    // Scrolls an opened group to the top of the list; by default through the handed-over list.
-    std::function<void(QObject* group)> AnimateGroupWithTop;
 
     void Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message) override;
 
@@ -59,7 +50,8 @@ public:
 
 signals:
     void NearestSectionChanged();
-    void GroupListViewChanged();
+    // A category was opened with its competitions: the view brings it to the top of its list.
+    void groupOpened(QObject* group);
 
 protected:
     void OnActivate() override;
@@ -77,7 +69,6 @@ private:
     std::shared_ptr<Infrastructure::IViewModelFactory> _viewModelFactory;
     std::shared_ptr<Services::ISportService> _sportService;
     std::shared_ptr<ViewModel> _nearestSection;
-    QPointer<QObject> _groupListView;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

@@ -8,6 +8,7 @@
 #include "api/model/Substitute.h"
 #include "api/model/Team.h"
 #include "api/model/Tournament.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/IEventAggregator.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
@@ -64,14 +65,6 @@ void LineupsTabViewModel::Handle(const EventPtr& message)
         _event = message;
 }
 
-void LineupsTabViewModel::SetListView(QObject* view)
-{
-    if (_listView == view)
-        return;
-    _listView = view;
-    NotifyOfPropertyChange(QStringLiteral("ListView"));
-}
-
 void LineupsTabViewModel::OnActivate()
 {
     ItemsTabViewModel::OnActivate();
@@ -100,25 +93,31 @@ void LineupsTabViewModel::OnClose()
 {
     ItemsTabViewModel::OnClose();
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
-    SetListView(nullptr);
 }
 
 void LineupsTabViewModel::OnShare()
 {
-    // The picture is of the list's header (the pitch); the view hands over its list control, whose
-    // inner list holds the header.
-    QObject* list = _listView.data();
-    if (auto* inner = list ? list->property("listView").value<QObject*>() : nullptr)
-        list = inner;
-    auto* element = list ? list->property("headerItem").value<QObject*>() : nullptr;
-    if (_interactiveLineups && element && _event) {
-        auto share = _shareService->ShareStatus(EventTabSharing::SiteName(*_dataService),
-            _event->ToString() + QStringLiteral(" lineups on ") + EventTabSharing::SiteName(*_dataService), element);
-        Async::Detach(std::move(share));
-        return;
+    // The picture is of the pitch, which the view shows: it answers at once through
+    // ShareLineupsPicture.
+    if (_interactiveLineups && _event) {
+        _pictureShared = false;
+        emit lineupsPictureRequested();
+        if (_pictureShared)
+            return;
     }
     EventTabSharing::ShareEventStatus(*_dataService, _event);
 }
+
+void LineupsTabViewModel::ShareLineupsPicture(QObject* element)
+try {
+    if (!_interactiveLineups || !element || !_event)
+        return;
+    _pictureShared = true;
+    auto share = _shareService->ShareStatus(EventTabSharing::SiteName(*_dataService),
+        _event->ToString() + QStringLiteral(" lineups on ") + EventTabSharing::SiteName(*_dataService), element);
+    Async::Detach(std::move(share));
+}
+QORV_QML_CATCH()
 
 QCoro::Task<> LineupsTabViewModel::LoadLineups()
 {
@@ -183,7 +182,7 @@ QCoro::Task<> LineupsTabViewModel::LoadGenericLineupsAsync()
         context->WithPropertyOfType<EventPtr>(event);
         auto pitch = _viewModelFactory->CreateViewModel<InteractiveLineupsViewModel>(context);
         if (!_interactiveLineups)
-            SetProperty(_interactiveLineups, pitch, QStringLiteral("InteractiveLineups"));
+            SetProperty(_interactiveLineups, pitch, &LineupsTabViewModel::InteractiveLineupsChanged);
         else
             _interactiveLineups->Update(pitch.get());
     }
@@ -196,7 +195,7 @@ QCoro::Task<> LineupsTabViewModel::LoadGenericLineupsAsync()
         const auto& tournament = event->Tournament;
         const QString name = tournament ? (tournament->UniqueName.isNull() ? tournament->Name : tournament->UniqueName) : QString();
         SetProperty(_playerRatingsInfoMessage, Localization::Strings::PlayerRatingsInfoMessage().arg(name),
-            QStringLiteral("PlayerRatingsInfoMessage"));
+            &LineupsTabViewModel::PlayerRatingsInfoMessageChanged);
     }
 }
 

@@ -34,7 +34,6 @@ class LineupsTabViewModel : public ItemsTabViewModel, public Infrastructure::IHa
     Q_OBJECT
     Q_PROPERTY(QObject* InteractiveLineups READ InteractiveLineupsObject NOTIFY InteractiveLineupsChanged)
     Q_PROPERTY(QString PlayerRatingsInfoMessage READ PlayerRatingsInfoMessage NOTIFY PlayerRatingsInfoMessageChanged)
-    Q_PROPERTY(QObject* ListView READ ListView WRITE SetListView NOTIFY ListViewChanged)
 
 public:
     using LineupsPtr = std::shared_ptr<API::Model::EventLineups>;
@@ -53,8 +52,10 @@ public:
     EventPtr ShownEvent() const override { return _event; }
     std::shared_ptr<Items::InteractiveLineupsViewModel> InteractiveLineups() const { return _interactiveLineups; }
     QString PlayerRatingsInfoMessage() const { return _playerRatingsInfoMessage; }
-    QObject* ListView() const { return _listView.data(); }
-    void SetListView(QObject* view);
+    // Shares a picture of the pitch (the element the view shows it in) with the match's line-ups
+    // text; the view calls it when asked through lineupsPictureRequested. Nothing without pitch,
+    // match or element.
+    Q_INVOKABLE void ShareLineupsPicture(QObject* element);
     SortSelectorPtr HomeSortSelector() const { return _homeSortSelector; }
     SortSelectorPtr AwaySortSelector() const { return _awaySortSelector; }
 
@@ -73,7 +74,9 @@ public:
 signals:
     void InteractiveLineupsChanged();
     void PlayerRatingsInfoMessageChanged();
-    void ListViewChanged();
+    // Sharing the tab while it shows a pitch: a view that shows it answers with
+    // ShareLineupsPicture; without an answer the match's text is shared.
+    void lineupsPictureRequested();
 
 protected:
     void OnActivate() override;
@@ -100,7 +103,7 @@ private:
     LineupsPtr _currentEventLineups;
     std::shared_ptr<Items::InteractiveLineupsViewModel> _interactiveLineups;
     QString _playerRatingsInfoMessage;
-    QPointer<QObject> _listView;
+    bool _pictureShared = false;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

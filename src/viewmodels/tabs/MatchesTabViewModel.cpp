@@ -52,14 +52,6 @@ QString MatchesTabViewModel::Header() const
     return Localization::Strings::DetailsPageViewMatches();
 }
 
-void MatchesTabViewModel::SetGroupListView(QObject* view)
-{
-    if (_groupListView == view)
-        return;
-    _groupListView = view;
-    NotifyOfPropertyChange(QStringLiteral("GroupListView"));
-}
-
 void MatchesTabViewModel::CreateLastMatchesFilterSelectors()
 {
     auto home = std::make_shared<ViewModelContext>();
@@ -74,7 +66,7 @@ void MatchesTabViewModel::Handle(const EventPtr& message)
 {
     if (auto header = Items::EventDetailsSimpleHeaderViewModel::TakeEvent(*_viewModelFactory, message,
             ApplicationContext::Matches, _event, _eventHeader))
-        SetProperty(_eventHeader, header, QStringLiteral("EventHeader"));
+        SetProperty(_eventHeader, header, &MatchesTabViewModel::EventHeaderChanged);
 }
 
 void MatchesTabViewModel::Handle(const FavoritesChangedMessage& message)
@@ -119,7 +111,6 @@ void MatchesTabViewModel::OnClose()
 {
     ItemsTabViewModel::OnClose();
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
-    SetGroupListView(nullptr);
 }
 
 void MatchesTabViewModel::OnShare()
@@ -438,9 +429,7 @@ QCoro::Task<> MatchesTabViewModel::OnItemSelectedAsync(QObject* item)
     }
     header->SetIsExpanded(true);
     header->SetIsLoading(false);
-    if (_groupListView)
-        QMetaObject::invokeMethod(_groupListView.data(), "animateGroupWithTop",
-            Q_ARG(QVariant, QVariant::fromValue<QObject*>(header.data())));
+    emit groupOpened(header.data());
 }
 
 } // namespace Qorvalynx::ViewModels::Tabs

@@ -34,7 +34,6 @@ class MatchesTabViewModel : public ItemsTabViewModel,
     Q_OBJECT
     Q_PROPERTY(QObject* EventHeader READ EventHeaderObject NOTIFY EventHeaderChanged)
     Q_PROPERTY(QObject* Head2HeadInfoViewModel READ Head2HeadInfoObject CONSTANT)
-    Q_PROPERTY(QObject* GroupListView READ GroupListView WRITE SetGroupListView NOTIFY GroupListViewChanged)
 
 public:
     using EventList = QList<EventPtr>;
@@ -54,10 +53,6 @@ public:
     EventHeaderPtr EventHeader() const { return _eventHeader; }
     std::shared_ptr<Items::Matches::Head2HeadInfoViewModel> Head2HeadInfo() const { return _head2HeadInfo; }
 
-    // The view's grouped list; used only to scroll an opened group to the top.
-    QObject* GroupListView() const { return _groupListView.data(); }
-    void SetGroupListView(QObject* view);
-
     static bool DetermineIfFilterEnabled(const std::shared_ptr<API::Model::Sport>& sport);
     EventList ApplyHomeFilter(const EventList& events) const;
     EventList ApplyAwayFilter(const EventList& events) const;
@@ -74,7 +69,8 @@ public:
 
 signals:
     void EventHeaderChanged();
-    void GroupListViewChanged();
+    // A header was opened with its matches: the view brings it to the top of its list.
+    void groupOpened(QObject* group);
 
 protected:
     void OnActivate() override;
@@ -109,7 +105,6 @@ private:
     EventPtr _event;
     EventHeaderPtr _eventHeader;
     std::shared_ptr<Items::Matches::Head2HeadInfoViewModel> _head2HeadInfo;
-    QPointer<QObject> _groupListView;
     FilterSelectorPtr _homeTeamFilterSelector;
     FilterSelectorPtr _awayTeamFilterSelector;
     HeaderPtr _lastMatchesHomeHeader;

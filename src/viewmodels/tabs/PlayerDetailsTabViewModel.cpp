@@ -186,7 +186,7 @@ void PlayerDetailsTabViewModel::FillPlayerFacts(const Player& player)
     const bool any = !tiles.empty();
     _playerInfoItems = std::make_shared<ViewModelCollection>(std::move(tiles));
     NotifyOfPropertyChange(u"PlayerInfoItems"_s);
-    SetProperty(_playerInfoVisibility, any ? Visibility::Visible : Visibility::Collapsed, u"PlayerInfoVisibility"_s);
+    SetProperty(_playerInfoVisibility, any ? Visibility::Visible : Visibility::Collapsed, &PlayerDetailsTabViewModel::PlayerInfoVisibilityChanged);
 }
 
 void PlayerDetailsTabViewModel::FillTransferHistory(const QList<std::shared_ptr<Transfer>>& transfers, const Player& player)

@@ -132,7 +132,7 @@ void PlayerStatisticsTabViewModel::Handle(const std::shared_ptr<Player>& player)
 
 void PlayerStatisticsTabViewModel::SetSelectedTournament(std::shared_ptr<PlayerStatisticsInfoViewModel> tournament)
 {
-    SetProperty(_selectedTournament, tournament, u"SelectedTournament"_s);
+    SetProperty(_selectedTournament, tournament, &PlayerStatisticsTabViewModel::SelectedTournamentChanged);
 }
 
 void PlayerStatisticsTabViewModel::SetSelectedTournamentObject(QObject* tournament)
@@ -167,7 +167,7 @@ void PlayerStatisticsTabViewModel::SetSelectedSeason(ViewModelCollection::Item s
     if (index < 0)
         return;
     _selectedSeasonIndex = index;
-    if (SetProperty(_selectedSeason, season, u"SelectedSeason"_s))
+    if (SetProperty(_selectedSeason, season, &PlayerStatisticsTabViewModel::SelectedSeasonChanged))
         return;
 }
 

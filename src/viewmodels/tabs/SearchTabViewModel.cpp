@@ -45,14 +45,6 @@ SearchTabViewModel::~SearchTabViewModel()
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
 
-void SearchTabViewModel::SetListView(QObject* view)
-{
-    if (_listView == view)
-        return;
-    _listView = view;
-    NotifyOfPropertyChange(QStringLiteral("ListView"));
-}
-
 void SearchTabViewModel::OnClose()
 {
     ItemsTabViewModel::OnClose();
@@ -211,12 +203,14 @@ QCoro::Task<> SearchTabViewModel::LoadMoreItems(std::shared_ptr<SearchLoadMoreVi
     const int end = Items()->IndexOf(item.get());
     if (start < 0 || end < 0 || end <= start || start >= Items()->Count() - 1)
         co_return;
-    if (ScrollToItem) {
+    // The header is brought into sight (when a view shows the list) before its section changes.
+    if (isSignalConnected(QMetaMethod::fromSignal(&SearchTabViewModel::scrollToItem))) {
         auto sleeper = IoC::Resolve<Infrastructure::ISleeper>();
         auto first = sleeper->SleepAsync(std::chrono::milliseconds(1));
         co_await first;
-        auto scroll = ScrollToItem(header.get());
-        co_await scroll;
+        if (!self || !Items())
+            co_return;
+        emit scrollToItem(header.get());
         auto second = sleeper->SleepAsync(std::chrono::milliseconds(100));
         co_await second;
         if (!self || !Items())

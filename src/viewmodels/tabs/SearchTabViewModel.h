@@ -28,8 +28,6 @@ class SearchTabViewModel : public ItemsTabViewModel,
     Q_OBJECT
     QORV_PROPERTY(bool, ShowInitialState)
     QORV_PROPERTY(bool, ShowNoResultsState)
-    // The view's result list, handed over once the view is loaded; none until then.
-    Q_PROPERTY(QObject* ListView READ ListView WRITE SetListView NOTIFY ListViewChanged)
 
 public:
     using SearchType = Other::Search::SearchType;
@@ -44,9 +42,6 @@ public:
     QString Header() const override { return {}; }
     QString CurrentQuery() const { return _currentQuery; }
 
-    QObject* ListView() const { return _listView.data(); }
-    void SetListView(QObject* view);
-
     void Handle(const InitiateSearchMessage& message) override;
     void Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message) override;
 
@@ -54,11 +49,9 @@ public:
     QCoro::Task<Rows> GetSearchResults(SearchType searchType, QString query, bool more);
     QCoro::Task<> LoadMoreItems(std::shared_ptr<Other::Search::SearchLoadMoreViewModel> item);
 
-    // Lets the view scroll a header into sight before the longer list replaces a section.
-    std::function<QCoro::Task<>(QObject* item)> ScrollToItem;
-
 signals:
-    void ListViewChanged();
+    // Before the longer list replaces a section, the view scrolls the section's header into sight.
+    void scrollToItem(QObject* item);
 
 protected:
     void OnItemSelected(QObject* item) override;
@@ -70,7 +63,6 @@ private:
     std::shared_ptr<Services::ISportService> _sportService;
     std::shared_ptr<Infrastructure::IEventAggregator> _eventAggregator;
     QString _currentQuery;
-    QPointer<QObject> _listView;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

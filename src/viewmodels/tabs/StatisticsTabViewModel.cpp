@@ -48,7 +48,7 @@ void StatisticsTabViewModel::Handle(const EventPtr& message)
 {
     if (auto header = Items::EventDetailsSimpleHeaderViewModel::TakeEvent(*_viewModelFactory, message,
             ApplicationContext::Statistics, _event, _eventHeader))
-        SetProperty(_eventHeader, header, QStringLiteral("EventHeader"));
+        SetProperty(_eventHeader, header, &StatisticsTabViewModel::EventHeaderChanged);
 }
 
 void StatisticsTabViewModel::OnActivate()
@@ -94,7 +94,7 @@ QCoro::Task<> StatisticsTabViewModel::LoadStatisticsAsync()
         auto selector = _viewModelFactory->CreateViewModel<EventStatisticsViewModel>(
             std::make_shared<ModelWrapperContext<API::Model::EventStatistics>>(statistics));
         if (!_periodSelector)
-            SetProperty(_periodSelector, selector, QStringLiteral("PeriodSelector"));
+            SetProperty(_periodSelector, selector, &StatisticsTabViewModel::PeriodSelectorChanged);
         else
             _periodSelector->Update(selector.get());
         // Subscribed exactly once, to the selector on screen.

@@ -9,7 +9,7 @@ CustomContentDialog {
     id: dialog
     objectName: "FeedbackDialogView"
     property var dataContext: null
-    readonly property var vm: dataContext
+    readonly property FeedbackDialogViewModel vm: dataContext
 
     title: ViewStrings.texts ? ViewStrings.texts.FeedbackPageViewFeedback : ""
     primaryButtonText: (ViewStrings.texts ? ViewStrings.texts.FeedbackViewSend : "")

@@ -7,7 +7,7 @@ CustomContentDialog {
     id: dialog
     objectName: "LiveFormInfoDialogView"
     property var dataContext: null
-    readonly property var vm: dataContext
+    readonly property LiveFormInfoDialogViewModel vm: dataContext
 
     title: (ViewStrings.texts ? ViewStrings.texts.LiveFormInfoTitle : "")
     primaryButtonText: ViewStrings.texts ? ViewStrings.texts.ButtonOkText : ""

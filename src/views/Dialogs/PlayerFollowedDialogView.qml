@@ -8,7 +8,7 @@ CustomContentDialog {
     id: dialog
     objectName: "PlayerFollowedDialogView"
     property var dataContext: null
-    readonly property var vm: dataContext
+    readonly property PlayerFollowedDialogViewModel vm: dataContext
     readonly property string followedName: dialog.vm && dialog.vm.PlayerName ? dialog.vm.PlayerName : ""
 
     title: followedName

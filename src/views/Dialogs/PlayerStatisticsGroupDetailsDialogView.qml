@@ -8,7 +8,7 @@ CustomContentDialog {
     id: dialog
     objectName: "PlayerStatisticsGroupDetailsDialogView"
     property var dataContext: null
-    readonly property var vm: dataContext
+    readonly property PlayerStatisticsGroupDetailsDialogViewModel vm: dataContext
 
     title: vm && vm.GroupName ? vm.GroupName : ""
     primaryButtonText: (ViewStrings.texts ? ViewStrings.texts.ButtonOkText : "")

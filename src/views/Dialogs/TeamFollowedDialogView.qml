@@ -8,7 +8,7 @@ CustomContentDialog {
     id: dialog
     objectName: "TeamFollowedDialogView"
     property var dataContext: null
-    readonly property var vm: dataContext
+    readonly property TeamFollowedDialogViewModel vm: dataContext
     readonly property string followedName: dialog.vm && dialog.vm.TeamName ? dialog.vm.TeamName : ""
 
     title: followedName

@@ -39,7 +39,7 @@ Popup {
             model: [
                 { name: "MuteTwoHoursButton", text: ViewStrings.texts.DisableNotificationsDialogTwoHours, period: 0 },
                 { name: "MuteFourHoursButton", text: ViewStrings.texts.DisableNotificationsDialogFourHours, period: 1 },
-                { name: "MuteUntilEightButton", text: HomeTabs.UntilEightText(flyout.dataContext), period: 2 },
+                { name: "MuteUntilEightButton", text: flyout.dataContext instanceof FavoritesTabViewModel ? flyout.dataContext.MuteUntilEightText() : "", period: 2 },
                 { name: "NotificationSettingsButton", text: ViewStrings.texts.SettingsPageViewNotificationsSettings, period: -1 }
             ]
             delegate: CustomButton {

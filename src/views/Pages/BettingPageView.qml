@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "BettingPageView"
 
-    readonly property var vm: dataContext
+    readonly property BettingPageViewModel vm: dataContext
     readonly property string address: vm && vm.BettingSourceUri ? vm.BettingSourceUri.toString() : ""
     property bool opened: false
 

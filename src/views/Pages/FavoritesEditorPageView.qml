@@ -10,7 +10,7 @@ BasePageView {
     id: page
     objectName: "FavoritesEditorPageView"
 
-    readonly property var vm: dataContext
+    readonly property FavoritesEditorPageViewModel vm: dataContext
 
     titleBarBackground: Constants.QorvalynxGreenCBrush
     titleBarForeground: Constants.QorvalynxWhiteBrush

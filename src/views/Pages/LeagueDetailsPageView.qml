@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "LeagueDetailsPageView"
 
-    readonly property var vm: dataContext
+    readonly property LeagueDetailsPageViewModel vm: dataContext
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

@@ -10,7 +10,7 @@ BasePageView {
     id: page
     objectName: "SearchPageView"
 
-    readonly property var vm: dataContext
+    readonly property SearchPageViewModel vm: dataContext
     property bool _firstTimeLoaded: true
 
     titleBarBackground: Constants.QorvalynxGreenCBrush

@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "WebContentPageView"
 
-    readonly property var vm: dataContext
+    readonly property WebContentPageViewModel vm: dataContext
     readonly property string address: vm && vm.SourceUri ? vm.SourceUri.toString() : ""
     property bool opened: false
 

@@ -9,7 +9,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: tab
     objectName: "AppNewsTabView"
-    readonly property var vm: dataContext
+    readonly property AppNewsTabViewModel vm: dataContext
 
     Rectangle {
         anchors.fill: parent
@@ -87,8 +87,7 @@ BaseTabView {
                     }
                     Text {
                         objectName: "SeenText"
-                        // A view model's Visibility arrives as its number: 0 is Visible.
-                        visible: row.item ? Number(row.item.SeenTextVisibility) === 0 : false
+                        visible: Bind.visible(row.item ? row.item.SeenTextVisibility : null)
                         text: ViewStrings.texts ? ViewStrings.texts.AppNewsViewSeen : ""
                         textFormat: Text.PlainText
                         color: Constants.QorvalynxGreenCBrush

@@ -11,7 +11,7 @@ import Qorvalynx.Views
 // slides away while the list scrolls down and comes back when it scrolls up.
 BaseTabView {
     id: tab
-    readonly property QtObject vm: dataContext
+    readonly property DetailsTabViewModel vm: dataContext
     readonly property QtObject header: vm ? vm.EventHeader : null
 
     function hasPoints(list) { return list !== undefined && list !== null && list.length > 0 }
@@ -141,7 +141,7 @@ BaseTabView {
                 objectName: "PlayerRatingInfo"
                 width: parent.width
                 height: 36
-                visible: tab.vm ? tab.vm.PlayerRatingInfoVisibility === 0 : false
+                visible: Bind.visible(tab.vm ? tab.vm.PlayerRatingInfoVisibility : null)
                 color: Constants.QorvalynxWhiteBrush
                 Text {
                     anchors.left: parent.left
@@ -167,7 +167,7 @@ BaseTabView {
                 objectName: "PlayerRatingsNotAvailable"
                 width: parent.width
                 height: 32
-                visible: tab.vm ? tab.vm.IsPlayerRatingsNotAvailableMessageVisibility === 0 : false
+                visible: Bind.visible(tab.vm ? tab.vm.IsPlayerRatingsNotAvailableMessageVisibility : null)
                 color: Constants.QorvalynxGray1Brush
                 Text {
                     anchors.centerIn: parent
@@ -275,7 +275,7 @@ BaseTabView {
         id: gameRow
         objectName: "PointByPointGameRow"
         property var item: null
-        readonly property bool scoreShown: item ? item.GameScoreVisibility === 0 : false
+        readonly property bool scoreShown: Bind.visible(item ? item.GameScoreVisibility : null)
         implicitHeight: 44
         color: Constants.QorvalynxWhiteBrush
 
@@ -289,7 +289,7 @@ BaseTabView {
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             width: 28
-            visible: gameRow.item ? gameRow.item.GameOrderVisibility === 0 : false
+            visible: Bind.visible(gameRow.item ? gameRow.item.GameOrderVisibility : null)
             textFormat: Text.PlainText
             text: gameRow.item ? gameRow.item.GameOrder : ""
             font.pixelSize: 12
@@ -304,13 +304,13 @@ BaseTabView {
                 objectName: "HomeServeMark"
                 width: 6; height: 6; radius: 3
                 color: Constants.QorvalynxGreenCBrush
-                opacity: gameRow.item && gameRow.item.HomeTeamServeVisibility === 0 ? 1 : 0
+                opacity: Bind.visible(gameRow.item ? gameRow.item.HomeTeamServeVisibility : null) ? 1 : 0
             }
             Rectangle {
                 objectName: "AwayServeMark"
                 width: 6; height: 6; radius: 3
                 color: Constants.QorvalynxGreenCBrush
-                opacity: gameRow.item && gameRow.item.AwayTeamServeVisibility === 0 ? 1 : 0
+                opacity: Bind.visible(gameRow.item ? gameRow.item.AwayTeamServeVisibility : null) ? 1 : 0
             }
         }
         Column {

@@ -5,7 +5,6 @@
 #include "foundation/helpers/Launchers.h"
 #include "foundation/infrastructure/QmlCallGuard.h"
 #include "viewmodels/tabs/PrivacyPolicyTabViewModel.h"
-#include "viewmodels/tabs/SearchTabViewModel.h"
 #include "viewmodels/tabs/TermsOfServiceTabViewModel.h"
 #include "viewmodels/tabs/WebContentTabViewModel.h"
 
@@ -24,17 +23,11 @@ QCoro::Task<> ScrollSearchListTo(QPointer<QQuickItem> list, QObject* item)
 
 } // namespace
 
-bool EditorTabs::handOverSearchList(QObject* dataContext, QQuickItem* listView)
+void EditorTabs::scrollToItem(QQuickItem* listView, QObject* item)
 try {
-    auto* viewModel = qobject_cast<ViewModels::Tabs::SearchTabViewModel*>(dataContext);
-    if (!viewModel)
-        return false;
-    viewModel->SetListView(listView);
-    QPointer<QQuickItem> list(listView);
-    viewModel->ScrollToItem = [list](QObject* item) { return ScrollSearchListTo(list, item); };
-    return true;
+    Async::Detach(ScrollSearchListTo(QPointer<QQuickItem>(listView), item));
 }
-QORV_QML_CATCH(false)
+QORV_QML_CATCH()
 
 QUrl EditorTabs::SourceAddress(const QObject* dataContext)
 {

@@ -10,8 +10,7 @@ namespace Qorvalynx::Views {
 
 // What the code of the search, web-content, terms, privacy, settings, about, sign-in and editor
 // tab views does beyond their markup:
-// - the search tab hands its result list to its view model once it is loaded, so that the view
-//   model can scroll the list to a header;
+// - the search tab scrolls its result list to a header when its view model asks;
 // - the web-content tabs stay on the one address their view model gives and open every other
 //   address in the system's browser. No web engine is built in: the tabs show the address and
 //   open it in the browser on request.
@@ -23,9 +22,9 @@ class EditorTabs : public QObject
 public:
     using QObject::QObject;
 
-    // Gives a search tab view model the view's list (the inner list view) and lets it scroll that
-    // list to an item. Any other data context is left alone. Whether the hand-over happened.
-    Q_INVOKABLE static bool handOverSearchList(QObject* dataContext, QQuickItem* listView);
+    // Scrolls a list (the inner list view) to an item, animated; not awaited. Nothing once the list
+    // is gone or for an item it does not hold.
+    Q_INVOKABLE static void scrollToItem(QQuickItem* listView, QObject* item);
 
     // The address a web-content tab is to show: the SourceUri of a web-content, terms or privacy
     // view model, or none for any other data context.

@@ -8,7 +8,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: view
 
-    readonly property var vm: dataContext
+    readonly property FacebookLoginTabViewModel vm: dataContext
 
     function runCommand(command) {
         if (command && command.CanExecute(null))

@@ -7,35 +7,35 @@ import Qorvalynx.Views
 
 // The home page's favourites tab: the followed matches day by day under date headers (the
 // previous days unfold above them), an empty-state row when nothing is coming up, and a command
-// bar whose notifications button opens the muting flyout (or unmutes while muted). The list is
-// handed to the view model when the view is first loaded.
+// bar whose notifications button opens the muting flyout (or unmutes while muted). While the view
+// model inserts the previous days above, the list holds still and moves by what it asks.
 BaseTabView {
     id: view
 
-    readonly property QtObject vm: dataContext
-    property bool loadedHandlerSubscribed: true
+    readonly property FavoritesTabViewModel vm: dataContext
     // The notifications flyout open now (a new one for every opening).
     property Popup notificationsFlyout: null
 
     readonly property alias listView: favoritesList
     readonly property alias rows: favoriteRows
 
-    // Loaded: the first time the view is in a window, once its data context is given.
-    onWindowChanged: function(window) { if (window && loadedHandlerSubscribed) Qt.callLater(view.viewOnLoaded) }
-    Component.onCompleted: if (view.Window.window && loadedHandlerSubscribed) Qt.callLater(view.viewOnLoaded)
-
-    function viewOnLoaded() {
-        if (!loadedHandlerSubscribed)
-            return
-        loadedHandlerSubscribed = false
-        HomeTabs.HandOverFavoritesList(view.dataContext, favoritesList)
+    Connections {
+        target: view.vm
+        function onListFreezeChanged(frozen) {
+            if (favoritesList.listView)
+                favoritesList.listView.interactive = !frozen
+        }
+        function onScrollByRequested(pixels) {
+            if (favoritesList.listView)
+                favoritesList.listView.contentY += pixels
+        }
     }
 
     // The notifications button in its first state (notifications on): a new flyout above it.
     function threeStateAppBarButton_OnState1Tap(sender) {
         if (!sender || !(sender instanceof ThreeStateAppBarButton))
             return
-        if (!HomeTabs.IsFavoritesTab(sender.dataContext))
+        if (!(sender.dataContext instanceof FavoritesTabViewModel))
             return
         var flyout = notificationsFlyoutComponent.createObject(view, { dataContext: sender.dataContext })
         var above = sender.mapToItem(view, 0, 0)

@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property var vm: dataContext
+    readonly property FootballRankingsTabViewModel vm: dataContext
 
     CustomListView {
         id: listView

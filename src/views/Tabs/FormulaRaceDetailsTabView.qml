@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property var vm: dataContext
+    readonly property FormulaRaceDetailsTabViewModel vm: dataContext
     readonly property var race: vm ? vm.Race : null
 
     Flickable {

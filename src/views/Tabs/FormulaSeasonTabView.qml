@@ -10,7 +10,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property var vm: dataContext
+    readonly property FormulaSeasonTabViewModel vm: dataContext
 
     Rectangle {
         id: seasonBar

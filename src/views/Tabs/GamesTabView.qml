@@ -7,30 +7,21 @@ import Qorvalynx.Views
 
 // The home page's games tab: the day's categories, each opening into its tournaments and matches,
 // under the pinned leagues; or, switched from the command bar, the matches in progress. The day is
-// picked in a calendar flyout. The grouped list is handed to the view model when the view is first
-// loaded, so that an opened category can be brought to the top.
+// picked in a calendar flyout. A category the view model opens is brought to the top of the list.
 BaseTabView {
     id: view
 
-    readonly property QtObject vm: dataContext
+    readonly property GamesTabViewModel vm: dataContext
     readonly property bool showLiveGames: vm ? vm.ShowLiveGames : false
-    // Loaded is handled once in the life of the view.
-    property bool loadedHandlerSubscribed: true
     property int liveItemsRevision: 0
 
     readonly property alias listView: gamesList
     readonly property alias calendarFlyout: calendarFlyout
     readonly property DayCalendar calendarView: calendarFlyout.calendarView
 
-    // Loaded: the first time the view is in a window, once its data context is given.
-    onWindowChanged: function(window) { if (window && loadedHandlerSubscribed) Qt.callLater(view.viewOnLoaded) }
-    Component.onCompleted: if (view.Window.window && loadedHandlerSubscribed) Qt.callLater(view.viewOnLoaded)
-
-    function viewOnLoaded() {
-        if (!loadedHandlerSubscribed)
-            return
-        loadedHandlerSubscribed = false
-        HomeTabs.HandOverGamesList(view.dataContext, gamesList)
+    Connections {
+        target: view.vm
+        function onGroupOpened(group) { gamesList.animateGroupWithTop(group) }
     }
 
     // A day chosen in the calendar: the flyout closes first, in every case; then the tab takes the
@@ -39,7 +30,8 @@ BaseTabView {
         calendarFlyout.close()
         if (!calendarView.hasSelection)
             return
-        HomeTabs.ChooseGamesDay(view.dataContext, calendarView.selectedYear, calendarView.selectedMonth, calendarView.selectedDay)
+        if (view.vm)
+            view.vm.ChooseDay(calendarView.selectedYear, calendarView.selectedMonth, calendarView.selectedDay)
     }
 
     // A tapped row goes to the tab's selection command (handed over from script, with its item).
@@ -50,8 +42,8 @@ BaseTabView {
     }
 
     function openCalendar() {
-        var day = HomeTabs.GamesDay(view.dataContext)
-        if (day.valid)
+        var day = view.vm ? view.vm.CurrentDay() : null
+        if (day && day.valid)
             calendarView.show(day.year, day.month, day.day)
         calendarFlyout.open()
     }
@@ -221,7 +213,7 @@ BaseTabView {
             CustomButton {
                 objectName: "CalendarButton"
                 height: 40
-                text: (view.vm ? view.vm.CurrentDate : null, HomeTabs.DayText(view.dataContext))
+                text: view.vm ? view.vm.DayText : ""
                 foregroundColor: Constants.QorvalynxWhiteBrush
                 pointerOverBackground: Qt.rgba(1, 1, 1, 0.15)
                 pressedBackground: Qt.rgba(1, 1, 1, 0.25)

@@ -10,7 +10,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "LeagueDetailsTabView"
-    readonly property QtObject vm: dataContext
+    readonly property LeagueDetailsTabViewModel vm: dataContext
 
     function text(value) { return value ? value : "" }
 

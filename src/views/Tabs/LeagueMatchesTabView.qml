@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "LeagueMatchesTabView"
-    readonly property QtObject vm: dataContext
+    readonly property LeagueMatchesTabViewModel vm: dataContext
 
     Rectangle {
         anchors.fill: parent

@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "LeagueTopStatsTabView"
-    readonly property QtObject vm: dataContext
+    readonly property LeagueTopStatsTabViewModel vm: dataContext
 
     function text(value) { return value ? value : "" }
 

@@ -7,26 +7,14 @@ import Qorvalynx.Views
 
 // The home page's leagues tab: the sport's rankings entries and special competition under their
 // group headers, then the categories, each opening into its competitions (sections of them for
-// tennis). The grouped list is handed to the view model when the view is first loaded, so that an
-// opened category can be brought to the top.
+// tennis). A category the view model opens is brought to the top of the list.
 BaseTabView {
     id: view
 
-    readonly property QtObject vm: dataContext
-    property bool loadedHandlerSubscribed: true
+    readonly property LeaguesTabViewModel vm: dataContext
 
     readonly property alias listView: leaguesList
 
-    // Loaded: the first time the view is in a window, once its data context is given.
-    onWindowChanged: function(window) { if (window && loadedHandlerSubscribed) Qt.callLater(view.viewOnLoaded) }
-    Component.onCompleted: if (view.Window.window && loadedHandlerSubscribed) Qt.callLater(view.viewOnLoaded)
-
-    function viewOnLoaded() {
-        if (!loadedHandlerSubscribed)
-            return
-        loadedHandlerSubscribed = false
-        HomeTabs.HandOverLeaguesList(view.dataContext, leaguesList)
-    }
 
     // A tapped row goes to the tab's selection command (handed over from script, with its item).
     function selectItem(item) {
@@ -39,6 +27,7 @@ BaseTabView {
     Connections {
         target: view.vm
         ignoreUnknownSignals: true
+        function onGroupOpened(group) { leaguesList.animateGroupWithTop(group) }
         function onNearestSectionChanged() {
             if (view.vm.NearestSection)
                 leaguesList.ScrollIntoView(view.vm.NearestSection, 1)

@@ -6,22 +6,18 @@ import Qorvalynx.Views
 
 // The line-ups of a match: the starting elevens on a pitch when the tab offers them, the note on
 // player ratings, and the list of each side's players (or a basketball box score with its sort
-// buttons). The list is handed to the view model once, on the first load, for sharing a picture.
+// buttons). Shared while it shows the pitch, the tab's picture is the pitch (the list's header).
 BaseTabView {
     id: view
-    readonly property var vm: dataContext
-    property bool listHandedOver: false
+    readonly property LineupsTabViewModel vm: dataContext
 
-    Component.onCompleted: handOverList()
-    onDataContextChanged: if (!listHandedOver) handOverList()
-
-    // The list goes to the first suitable view model only; later ones never get it.
-    function handOverList() {
-        var context = view.dataContext
-        if (listHandedOver || !context || context.ListView === undefined)
-            return
-        listHandedOver = true
-        context.ListView = listView
+    Connections {
+        target: view.vm
+        function onLineupsPictureRequested() {
+            var inner = listView.listView
+            if (inner && inner.headerItem)
+                view.vm.ShareLineupsPicture(inner.headerItem)
+        }
     }
 
     CustomListView {

@@ -9,7 +9,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: view
 
-    readonly property var vm: dataContext
+    readonly property LoginTabViewModel vm: dataContext
     readonly property var client: vm ? vm.SocialMediaClient : null
 
     function runCommand(command) {

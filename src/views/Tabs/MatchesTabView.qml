@@ -6,22 +6,14 @@ import Qorvalynx.Views
 
 // The matches of the two sides: the head-to-head record above a grouped list of the earlier
 // meetings and each side's last and next matches. A group opens and closes with a tap on its
-// header; the view model brings an opened group to the top through the list handed to it once.
+// header; a group the view model opens is brought to the top of the list.
 BaseTabView {
     id: view
-    readonly property var vm: dataContext
-    property bool listHandedOver: false
+    readonly property MatchesTabViewModel vm: dataContext
 
-    Component.onCompleted: handOverList()
-    onDataContextChanged: if (!listHandedOver) handOverList()
-
-    // The list goes to the first suitable view model only.
-    function handOverList() {
-        var context = view.dataContext
-        if (listHandedOver || !context || context.GroupListView === undefined)
-            return
-        listHandedOver = true
-        context.GroupListView = groupListView
+    Connections {
+        target: view.vm
+        function onGroupOpened(group) { groupListView.animateGroupWithTop(group) }
     }
 
     EventTemplateSelector { id: eventSelector }

@@ -8,7 +8,7 @@ import Qorvalynx.Views
 // watched note per row; a tap opens the video.
 BaseTabView {
     id: view
-    readonly property var vm: dataContext
+    readonly property MediaTabViewModel vm: dataContext
 
     CustomListView {
         id: listView

@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property var vm: dataContext
+    readonly property PlayerDetailsTabViewModel vm: dataContext
     readonly property var player: vm ? vm.Player : null
 
     // Three facts to a row: each tile a third of the panel's whole width.

@@ -8,7 +8,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "PlayerMatchesTabView"
-    readonly property QtObject vm: dataContext
+    readonly property PlayerMatchesTabViewModel vm: dataContext
 
     Rectangle {
         anchors.fill: parent

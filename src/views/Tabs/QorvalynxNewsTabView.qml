@@ -9,7 +9,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: tab
     objectName: "QorvalynxNewsTabView"
-    readonly property var vm: dataContext
+    readonly property QorvalynxNewsTabViewModel vm: dataContext
 
     Rectangle {
         anchors.fill: parent

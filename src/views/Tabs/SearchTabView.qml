@@ -6,14 +6,13 @@ import Qorvalynx.Views
 import Qorvalynx.Resources
 
 // The search results: teams, competitions and players under their kind and sport headers, the
-// entry that loads more of a kind, and the states before a search and without results. Once
-// loaded, the view hands its list to the view model, which scrolls it to a kind's header.
+// entry that loads more of a kind, and the states before a search and without results. The list
+// scrolls to a kind's header when the view model asks before it lengthens that kind.
 BaseTabView {
     id: view
 
-    readonly property var vm: dataContext
+    readonly property SearchTabViewModel vm: dataContext
     readonly property alias listView: list
-    property bool listHandedOver: false
 
     // The look of the empty states (start and no results).
     readonly property QtObject searchEmptyStateStyle: QtObject {
@@ -22,15 +21,10 @@ BaseTabView {
         readonly property int headerPixelSize: 18
     }
 
-    // First time in a window only.
-    function handOverList() {
-        if (listHandedOver || !view.Window.window)
-            return
-        listHandedOver = true
-        EditorTabs.handOverSearchList(dataContext, list.listView)
+    Connections {
+        target: view.vm
+        function onScrollToItem(item) { EditorTabs.scrollToItem(list.listView, item) }
     }
-    Window.onWindowChanged: handOverList()
-    Component.onCompleted: handOverList()
 
     Rectangle {
         anchors.fill: parent

@@ -11,7 +11,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: view
 
-    readonly property var vm: dataContext
+    readonly property SettingsTabViewModel vm: dataContext
 
     component SectionHeader: Text {
         width: parent ? parent.width : implicitWidth

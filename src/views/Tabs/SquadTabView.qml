@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "SquadTabView"
-    readonly property QtObject vm: dataContext
+    readonly property SquadTabViewModel vm: dataContext
 
     function text(value) { return value ? value : "" }
 

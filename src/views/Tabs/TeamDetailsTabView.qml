@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "TeamDetailsTabView"
-    readonly property QtObject vm: dataContext
+    readonly property TeamDetailsTabViewModel vm: dataContext
 
     function text(value) { return value ? value : "" }
 

@@ -8,7 +8,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "TeamMatchesTabView"
-    readonly property QtObject vm: dataContext
+    readonly property TeamMatchesTabViewModel vm: dataContext
 
     Rectangle {
         anchors.fill: parent

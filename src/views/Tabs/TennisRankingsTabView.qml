@@ -8,7 +8,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property var vm: dataContext
+    readonly property TennisRankingsTabViewModel vm: dataContext
 
     CustomListView {
         id: listView

@@ -12,6 +12,8 @@
 #include "viewmodels/items/TournamentViewModel.h"
 #include "viewmodels/tabs/GamesTabViewModel.h"
 
+#include <QSignalSpy>
+
 using namespace Qorvalynx;
 using namespace Qorvalynx::Tests::Home;
 using namespace Qt::StringLiterals;
@@ -248,20 +250,7 @@ TEST_F(GamesFixture, TheToggleSwitchesTheHeaderAndLoadsTheShownList)
     ASSERT_TRUE(WaitUntil([&] { return Requests(u"GetListCategoriesAsync"_s) == 1; }));
 }
 
-namespace GamesTabTests {
-
-// The part of a grouped list the tab calls: it records the groups it is asked to bring to the top.
-class RecordingGroupList : public QObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE void animateGroupWithTop(const QVariant& group) { Groups << group.value<QObject*>(); }
-    QList<QObject*> Groups;
-};
-
-} // namespace GamesTabTests
-
-TEST_F(GamesFixture, AnOpenedCategoryIsBroughtToTheTopOfTheHandedOverList)
+TEST_F(GamesFixture, AnOpenedCategoryIsAnnouncedOnceItsRowsAreIn)
 {
     Infrastructure::IoC::Resolve<Settings::IApplicationSettings>()->SetIsPinnedLeaguesExpanded(false);
     auto categories = std::make_shared<API::Model::CategoryList>();
@@ -273,23 +262,20 @@ TEST_F(GamesFixture, AnOpenedCategoryIsBroughtToTheTopOfTheHandedOverList)
     auto* spain = dynamic_cast<ViewModels::Items::CategoryViewModel*>(tab->Items()->At(1).get());
     auto* austria = dynamic_cast<ViewModels::Items::CategoryViewModel*>(tab->Items()->At(2).get());
 
-    // Before the view hands its list over, opening scrolls nothing (and fails nothing).
-    EXPECT_EQ(tab->GroupListView(), nullptr);
+    // With nothing listening, opening fails nothing.
     tab->ItemSelectedCommand()->Execute(QVariant::fromValue<QObject*>(spain));
     ASSERT_TRUE(WaitUntil([&] { return spain->IsExpanded(); }));
 
-    RecordingGroupList list;
-    tab->SetGroupListView(&list);
-    EXPECT_EQ(tab->GroupListView(), &list);
+    QSignalSpy opened(tab.get(), &ViewModels::Tabs::GamesTabViewModel::groupOpened);
     tab->ItemSelectedCommand()->Execute(QVariant::fromValue<QObject*>(austria));
     ASSERT_TRUE(WaitUntil([&] { return austria->IsExpanded(); }));
-    EXPECT_EQ(list.Groups, (QList<QObject*> { austria }));
-    // Closing a category does not scroll.
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).value<QObject*>(), austria);
+    EXPECT_GT(austria->GroupItems()->Count(), 0) << "announced with its rows in";
+    // Closing a category announces nothing.
     tab->ItemSelectedCommand()->Execute(QVariant::fromValue<QObject*>(austria));
-    EXPECT_EQ(list.Groups.size(), 1);
+    EXPECT_EQ(opened.count(), 1);
 }
-
-#include "GamesTabTest.moc"
 
 TEST_F(GamesFixture, PinningALeagueShowsItInTheOpenPinnedGroupAtOnceAndUnpinningTakesItOut)
 {

@@ -122,20 +122,24 @@ TEST_F(SearchViewFixture, ASearchWithoutResultsShowsItsState)
     EXPECT_FALSE(Named(view, u"ListView"_s)->isVisible());
 }
 
-TEST_F(SearchViewFixture, TheListIsHandedToTheViewModelOnTheFirstLoadOnly)
+TEST_F(SearchViewFixture, TheListScrollsToTheRowTheViewModelAsksFor)
 {
     QQuickItem* view = Show(tab.get());
     ASSERT_NE(view, nullptr);
-    ASSERT_NE(InnerList(view), nullptr);
-    EXPECT_EQ(tab->ListView(), InnerList(view));
-    EXPECT_TRUE(tab->ScrollToItem);
+    data->GetSearchTeamsAsyncValue = FoundTeams(10);
+    data->GetSearchPlayersAsyncValue = QList<std::shared_ptr<API::Model::Player>> { FoundPlayer(1) };
+    page->OnSearchByQuery(u"Team"_s);
+    ASSERT_TRUE(WaitUntil([&] { return tab->Items() && tab->Items()->Count() > 14 && !tab->IsLoading(); }));
+    Pump();
+    auto* list = InnerList(view);
+    ASSERT_NE(list, nullptr);
+    view->setHeight(150);
+    Pump();
+    EXPECT_EQ(list->property("contentY").toDouble(), 0.0);
 
-    tab->SetListView(nullptr);
-    view->setParentItem(nullptr);
-    Pump();
-    view->setParentItem(host->window.contentItem());
-    Pump();
-    EXPECT_EQ(tab->ListView(), nullptr) << "loaded again, the view hands nothing over";
+    // The players' header, below the teams: the list brings it into sight.
+    emit tab->scrollToItem(tab->Items()->At(13).get());
+    ASSERT_TRUE(WaitUntil([&] { return list->property("contentY").toDouble() > 0; }));
 }
 
 TEST_F(SearchViewFixture, ATeamRowsFollowButtonRunsTheTeamsCommandsAndShowsItsState)

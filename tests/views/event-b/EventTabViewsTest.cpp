@@ -170,7 +170,7 @@ TEST_F(EventTabViewsTest, InningsTabListsTheChosenInningAndChangesWithTheChooser
     EXPECT_TRUE(TextOf(batting[0], u"BatsmanNameTextBlock"_s).startsWith(u"Kenya"_s));
 }
 
-TEST_F(EventTabViewsTest, LineupsTabShowsTeamsAndPlayersAndHandsItsListOverOnce)
+TEST_F(EventTabViewsTest, LineupsTabShowsTeamsAndPlayers)
 {
     ViewModels::Tabs::LineupsTabViewModel tab;
     tab.Handle(MakeEvent(3));
@@ -179,8 +179,6 @@ TEST_F(EventTabViewsTest, LineupsTabShowsTeamsAndPlayersAndHandsItsListOverOnce)
 
     auto* view = ShowView(&tab);
     ASSERT_TRUE(view);
-    auto* list = Find<QObject>(view, u"ListView"_s);
-    EXPECT_EQ(tab.ListView(), list);
     const auto teams = Shown(view, u"TeamNameTextBlock"_s);
     ASSERT_EQ(teams.size(), 2);
     EXPECT_EQ(teams[0]->property("text").toString(), u"Home FC"_s);
@@ -189,12 +187,6 @@ TEST_F(EventTabViewsTest, LineupsTabShowsTeamsAndPlayersAndHandsItsListOverOnce)
         playerRows += row->TypeName() == u"LineupsPlayerViewModel"_s ? 1 : 0;
     EXPECT_EQ(Shown(view, u"PlayerNameTextBlock"_s).size(), playerRows);
     EXPECT_TRUE(Shown(view, u"GoalImage"_s).isEmpty()) << "no goals, no goal icons";
-
-    // Shown again with the same view model: the list is not handed over a second time.
-    tab.SetListView(nullptr);
-    view->setProperty("dataContext", QVariant::fromValue<QObject*>(nullptr));
-    view->setProperty("dataContext", QVariant::fromValue<QObject*>(&tab));
-    EXPECT_EQ(tab.ListView(), nullptr);
 }
 
 TEST_F(EventTabViewsTest, MediaTabShowsTheHighlights)

@@ -67,7 +67,6 @@ TEST_F(MatchesTabViewTest, HeadersOpenWithTheirMatchesAndTheRecordShowsOnTop)
 
     auto* view = ShowView(&tab);
     ASSERT_TRUE(view);
-    EXPECT_EQ(tab.GroupListView(), Find<QObject>(view, u"GroupListView"_s));
     EXPECT_EQ(Shown(view, u"ExpandArrow"_s).size(), 5);
     EXPECT_TRUE(Find(view, u"Head2HeadFrame"_s)->isVisible());
     EXPECT_EQ(TextOf(view, u"HomeWinsTextBlock"_s), u"2"_s);

@@ -138,8 +138,6 @@ TEST_F(HomeViewsFixture, GamesTabShowsCategoriesAndAnOpenedCategorysTournamentAn
     ASSERT_NE(view, nullptr);
     auto* list = Named<QQuickItem>(view, u"ListView"_s);
     ASSERT_NE(list, nullptr);
-    // The grouped list is handed over once the view is loaded.
-    ASSERT_TRUE(WaitUntil([&] { return tab->GroupListView() == list; }));
     auto* rows = list->property("flatItems").value<QAbstractItemModel*>();
     EXPECT_EQ(RowTemplates(rows, "templateKey"),
               (QStringList { u"PinnedLeaguesCategoryTemplate"_s, u"CategoryTemplate"_s, u"CategoryTemplate"_s }));
@@ -161,12 +159,12 @@ TEST_F(HomeViewsFixture, GamesTabShowsCategoriesAndAnOpenedCategorysTournamentAn
               (QStringList { u"PinnedLeaguesGroupTemplate"_s, u"CategoryTemplate"_s, u"PinnableTournamentTemplate"_s,
                              u"FootballEventTemplate"_s, u"FootballEventTemplate"_s, u"CategoryTemplate"_s }));
 
-    // Loaded again (out of the window and back): the list is not handed over a second time.
-    tab->SetGroupListView(nullptr);
-    view->setParentItem(nullptr);
-    view->setParentItem(host->window.contentItem());
+    // A group the tab announces as opened comes to the top of a list too short for all rows.
+    view->setHeight(120);
     Pump();
-    EXPECT_EQ(tab->GroupListView(), nullptr);
+    EXPECT_EQ(inner->property("contentY").toDouble(), 0.0);
+    emit tab->groupOpened(tab->Items()->At(2).get());
+    ASSERT_TRUE(WaitUntil([&] { return inner->property("contentY").toDouble() > 0; }));
 }
 
 TEST_F(HomeViewsFixture, GamesTabCalendarChoiceClosesTheFlyoutAndLoadsOnlyAnotherDay)
@@ -364,13 +362,21 @@ TEST_F(HomeViewsFixture, FavoritesTabListsFollowedMatchesByDay)
     QQuickItem* view = ShowView(&tab);
     ASSERT_NE(view, nullptr);
     auto* list = Named<QQuickItem>(view, u"ListView"_s);
-    ASSERT_TRUE(WaitUntil([&] { return tab.ListView() == list; }));
     auto* rows = view->property("rows").value<QAbstractItemModel*>();
     const QStringList expected { u"EmptyTemplate"_s, u"DateInfoHeaderTemplate"_s, u"TournamentTemplate"_s, u"FootballEventTemplate"_s,
                                  u"DateInfoHeaderTemplate"_s, u"TournamentTemplate"_s, u"FootballEventTemplate"_s };
     EXPECT_EQ(RowTemplates(rows, "templateName"), expected);
 
     auto* inner = list->property("listView").value<QQuickItem*>();
+    // While the tab inserts rows above, the list holds still and moves by what the tab asks.
+    const double top = inner->property("contentY").toDouble();
+    emit tab.listFreezeChanged(true);
+    EXPECT_FALSE(inner->property("interactive").toBool());
+    emit tab.scrollByRequested(2);
+    EXPECT_EQ(inner->property("contentY").toDouble(), top + 2);
+    emit tab.listFreezeChanged(false);
+    EXPECT_TRUE(inner->property("interactive").toBool());
+    inner->setProperty("contentY", top);
     QQuickItem* header = nullptr;
     QMetaObject::invokeMethod(inner, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, header), Q_ARG(int, 1));
     ASSERT_NE(header, nullptr);
@@ -447,7 +453,6 @@ TEST_F(HomeViewsFixture, LeaguesTabListsCategoriesAndAnOpenedCategorysTournament
     QQuickItem* view = ShowView(tab.get());
     ASSERT_NE(view, nullptr);
     auto* list = Named<QQuickItem>(view, u"ListView"_s);
-    ASSERT_TRUE(WaitUntil([&] { return tab->GroupListView() == list; }));
     auto* rows = list->property("flatItems").value<QAbstractItemModel*>();
     // Football: the rankings block, the special competition, then the categories.
     const QStringList head { u"GroupHeaderTemplate"_s, u"RankingItemTemplate"_s, u"RankingItemTemplate"_s, u"GroupHeaderTemplate"_s,

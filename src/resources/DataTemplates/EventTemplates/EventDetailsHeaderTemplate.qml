@@ -10,7 +10,7 @@ Rectangle {
     id: root
     property var item: null
     // A side's text or logo keeps what it showed when its team is absent (null steps write nothing).
-    readonly property bool subTeamsShown: item ? item.SubTeamsVisibility === 0 : false
+    readonly property bool subTeamsShown: Bind.visible(item ? item.SubTeamsVisibility : null)
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 16
@@ -271,7 +271,7 @@ Rectangle {
             objectName: "FollowPanel"
             width: parent.width
             height: 36
-            visible: root.item ? root.item.FollowButtonsVisibility === 0 : false
+            visible: Bind.visible(root.item ? root.item.FollowButtonsVisibility : null)
             FollowButton {
                 objectName: "HomeFollowButton"
                 Accessible.name: status

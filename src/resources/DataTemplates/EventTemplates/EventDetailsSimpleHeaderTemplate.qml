@@ -7,7 +7,7 @@ import Qorvalynx.Resources
 Rectangle {
     id: root
     property var item: null
-    readonly property bool subTeamsShown: item ? item.SubTeamsVisibility === 0 : false
+    readonly property bool subTeamsShown: Bind.visible(item ? item.SubTeamsVisibility : null)
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: 64

@@ -13,7 +13,6 @@ Rectangle {
     implicitHeight: column.implicitHeight + 16
     color: Constants.QorvalynxWhiteBrush
 
-    function shown(visibility) { return visibility === 0 }
     function strings() { return root.item ? root.item.Strings : null }
 
     component InfoRow: Item {
@@ -67,7 +66,7 @@ Rectangle {
             objectName: "RefereeRow"
             width: column.width
             height: visible ? refereeColumn.implicitHeight + 6 : 0
-            visible: root.item ? root.shown(root.item.RefereeVisibility) : false
+            visible: Bind.visible(root.item ? root.item.RefereeVisibility : null)
             Column {
                 id: refereeColumn
                 width: parent.width
@@ -111,7 +110,7 @@ Rectangle {
                     objectName: "AverageCardsPanel"
                     width: parent.width
                     height: visible ? 24 : 0
-                    visible: root.item ? root.shown(root.item.RefereeAverageCardsVisibility) : false
+                    visible: Bind.visible(root.item ? root.item.RefereeAverageCardsVisibility : null)
                     Text {
                         objectName: "AverageCardsCaption"
                         anchors.left: parent.left
@@ -127,14 +126,14 @@ Rectangle {
                         spacing: 6
                         Rectangle {
                             objectName: "RedCardImage"
-                            visible: root.item ? root.shown(root.item.RedCardVisibility) : false
+                            visible: Bind.visible(root.item ? root.item.RedCardVisibility : null)
                             width: 9; height: 13; radius: 1
                             anchors.verticalCenter: parent.verticalCenter
                             color: Constants.QorvalynxRed1Brush
                         }
                         Text {
                             objectName: "RedCardText"
-                            visible: root.item ? root.shown(root.item.RedCardVisibility) : false
+                            visible: Bind.visible(root.item ? root.item.RedCardVisibility : null)
                             textFormat: Text.PlainText
                             text: root.item ? root.item.RefereeRedCardsPerGame : ""
                             font.pixelSize: 12
@@ -142,14 +141,14 @@ Rectangle {
                         }
                         Rectangle {
                             objectName: "YellowCardImage"
-                            visible: root.item ? root.shown(root.item.YellowCardVisibility) : false
+                            visible: Bind.visible(root.item ? root.item.YellowCardVisibility : null)
                             width: 9; height: 13; radius: 1
                             anchors.verticalCenter: parent.verticalCenter
                             color: "#F5C518"
                         }
                         Text {
                             objectName: "YellowCardText"
-                            visible: root.item ? root.shown(root.item.YellowCardVisibility) : false
+                            visible: Bind.visible(root.item ? root.item.YellowCardVisibility : null)
                             textFormat: Text.PlainText
                             text: root.item ? root.item.RefereeYellowCardsPerGame : ""
                             font.pixelSize: 12
@@ -162,55 +161,55 @@ Rectangle {
 
         InfoRow {
             objectName: "LocationRow"
-            visible: root.item ? root.shown(root.item.LocationVisibility) : false
+            visible: Bind.visible(root.item ? root.item.LocationVisibility : null)
             caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewLocation : ""
             value: root.item ? root.item.Location : ""
         }
         InfoRow {
             objectName: "VenueRow"
-            visible: root.item ? root.shown(root.item.VenueVisibility) : false
+            visible: Bind.visible(root.item ? root.item.VenueVisibility : null)
             caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewVenue : ""
             value: root.item ? root.item.Venue : ""
         }
         InfoRow {
             objectName: "AttendanceRow"
-            visible: root.item ? root.shown(root.item.AttendanceVisibility) : false
+            visible: Bind.visible(root.item ? root.item.AttendanceVisibility : null)
             caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewAttendance : ""
             value: root.item ? root.item.Attendance : ""
         }
         InfoRow {
             objectName: "TossWinRow"
-            visible: root.item ? root.shown(root.item.TossWinVisibility) : false
+            visible: Bind.visible(root.item ? root.item.TossWinVisibility : null)
             caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewTossWin : ""
             value: root.item ? root.item.TossWin : ""
         }
         InfoRow {
             objectName: "TossDecisionRow"
-            visible: root.item ? root.shown(root.item.TossDecisionVisibility) : false
+            visible: Bind.visible(root.item ? root.item.TossDecisionVisibility : null)
             caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewTossDecision : ""
             value: root.item ? root.item.TossDecision : ""
         }
         InfoRow {
             objectName: "Umpire1Row"
-            visible: root.item ? root.shown(root.item.Umpire1Visibility) : false
+            visible: Bind.visible(root.item ? root.item.Umpire1Visibility : null)
             caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewUmpire1 : ""
             value: root.item ? root.item.Umpire1 : ""
         }
         InfoRow {
             objectName: "Umpire2Row"
-            visible: root.item ? root.shown(root.item.Umpire2Visibility) : false
+            visible: Bind.visible(root.item ? root.item.Umpire2Visibility : null)
             caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewUmpire2 : ""
             value: root.item ? root.item.Umpire2 : ""
         }
         InfoRow {
             objectName: "TvUmpireRow"
-            visible: root.item ? root.shown(root.item.TvUmpireVisibility) : false
+            visible: Bind.visible(root.item ? root.item.TvUmpireVisibility : null)
             caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewTvUmpire : ""
             value: root.item ? root.item.TvUmpire : ""
         }
         InfoRow {
             objectName: "ManOfMatchRow"
-            visible: root.item ? root.shown(root.item.ManOfMatchVisibility) : false
+            visible: Bind.visible(root.item ? root.item.ManOfMatchVisibility : null)
             caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewManOfMatch : ""
             value: root.item ? root.item.ManOfMatchName : ""
         }

@@ -23,7 +23,7 @@ DataTemplate {
         height: 1
         color: Constants.QorvalynxGray1Brush
         // 0 is Visible.
-        visible: root.vm ? root.vm.DividerVisibility === 0 : false
+        visible: Bind.visible(root.vm ? root.vm.DividerVisibility : null)
     }
 
     Text {

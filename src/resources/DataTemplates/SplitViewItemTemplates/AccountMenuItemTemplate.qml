@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Qorvalynx.Controls
+import Qorvalynx.Resources
 
 // The account entry of the side menu: the account glyph while signed out, the user's picture and
 // name while signed in, and the label; every part follows the item.
@@ -13,8 +14,6 @@ Item {
     property var item: null
     property color foreground: "white"
 
-    // A view model's Visibility arrives as its number: 0 is Visible.
-    function shown(visibility) { return visibility !== undefined && visibility !== null && Number(visibility) === 0 }
 
     implicitWidth: 260
     implicitHeight: 56
@@ -30,7 +29,7 @@ Item {
         x: 12
         anchors.verticalCenter: parent.verticalCenter
         glyph: root.item && root.item.Glyph ? root.item.Glyph : ""
-        visible: root.item ? root.shown(root.item.IconVisibility) : false
+        visible: Bind.visible(root.item ? root.item.IconVisibility : null)
         color: root.foreground
     }
     CustomRoundImage {
@@ -41,7 +40,7 @@ Item {
         width: 28
         height: 28
         uriSource: root.item && root.item.ProfilePictureUri ? root.item.ProfilePictureUri : ""
-        visible: root.item ? root.shown(root.item.ProfilePictureVisibility) : false
+        visible: Bind.visible(root.item ? root.item.ProfilePictureVisibility : null)
     }
     Column {
         anchors.left: parent.left
@@ -52,7 +51,7 @@ Item {
             objectName: "Username"
             width: parent.width
             text: root.item && root.item.Username ? root.item.Username : ""
-            visible: root.item ? root.shown(root.item.UsernameVisibility) : false
+            visible: Bind.visible(root.item ? root.item.UsernameVisibility : null)
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: root.foreground

@@ -48,8 +48,7 @@ Item {
         height: 9
         radius: 4.5
         color: Constants.QorvalynxRed1Brush
-        // A view model's Visibility arrives as its number: 0 is Visible.
-        visible: root.item ? Number(root.item.NewItemsMarkerVisibility) === 0 : false
+        visible: Bind.visible(root.item ? root.item.NewItemsMarkerVisibility : null)
     }
     Text {
         id: label

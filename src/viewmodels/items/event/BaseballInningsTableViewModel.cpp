@@ -75,8 +75,8 @@ void BaseballInningsTableViewModel::Initialize(const ContextPtr& context)
     awayCells << InningInfo { QString::number(away.Hits), Constants::QorvalynxBlack40Brush() }
               << InningInfo { QString::number(away.Errors), Constants::QorvalynxBlack40Brush() };
 
-    SetProperty(_homeInningInfo, homeCells, u"HomeInningInfo"_s);
-    SetProperty(_awayInningInfo, awayCells, u"AwayInningInfo"_s);
+    SetProperty(_homeInningInfo, homeCells, &BaseballInningsTableViewModel::HomeInningInfoChanged);
+    SetProperty(_awayInningInfo, awayCells, &BaseballInningsTableViewModel::AwayInningInfoChanged);
 }
 
 void BaseballInningsTableViewModel::UpdateCore(ModelWrapper<API::Model::Event>* baseOther)
@@ -84,8 +84,8 @@ void BaseballInningsTableViewModel::UpdateCore(ModelWrapper<API::Model::Event>* 
     auto* other = dynamic_cast<BaseballInningsTableViewModel*>(baseOther);
     if (!other)
         return;
-    SetProperty(_homeInningInfo, other->_homeInningInfo, u"HomeInningInfo"_s);
-    SetProperty(_awayInningInfo, other->_awayInningInfo, u"AwayInningInfo"_s);
+    SetProperty(_homeInningInfo, other->_homeInningInfo, &BaseballInningsTableViewModel::HomeInningInfoChanged);
+    SetProperty(_awayInningInfo, other->_awayInningInfo, &BaseballInningsTableViewModel::AwayInningInfoChanged);
 }
 
 QVariantList BaseballInningsTableViewModel::HomeInningInfoList() const

@@ -22,29 +22,29 @@ void PointByPointGameViewModel::Initialize(const ContextPtr& context)
     if (!game)
         return;
     if (!game->Score) {
-        SetProperty(_gameScoreVisibility, Visibility::Collapsed, u"GameScoreVisibility"_s);
-        SetProperty(_gameOrderVisibility, Visibility::Visible, u"GameOrderVisibility"_s);
-        SetProperty(_gameOrder, QString(QString::number(game->Game) + u"."_s), u"GameOrder"_s);
+        SetProperty(_gameScoreVisibility, Visibility::Collapsed, &PointByPointGameViewModel::GameScoreVisibilityChanged);
+        SetProperty(_gameOrderVisibility, Visibility::Visible, &PointByPointGameViewModel::GameOrderVisibilityChanged);
+        SetProperty(_gameOrder, QString(QString::number(game->Game) + u"."_s), &PointByPointGameViewModel::GameOrderChanged);
     } else {
         const auto& score = *game->Score;
-        SetProperty(_gameScoreVisibility, Visibility::Visible, u"GameScoreVisibility"_s);
-        SetProperty(_gameOrderVisibility, Visibility::Collapsed, u"GameOrderVisibility"_s);
-        SetProperty(_homeGameScore, QString::number(score.HomeScore), u"HomeGameScore"_s);
-        SetProperty(_awayGameScore, QString::number(score.AwayScore), u"AwayGameScore"_s);
+        SetProperty(_gameScoreVisibility, Visibility::Visible, &PointByPointGameViewModel::GameScoreVisibilityChanged);
+        SetProperty(_gameOrderVisibility, Visibility::Collapsed, &PointByPointGameViewModel::GameOrderVisibilityChanged);
+        SetProperty(_homeGameScore, QString::number(score.HomeScore), &PointByPointGameViewModel::HomeGameScoreChanged);
+        SetProperty(_awayGameScore, QString::number(score.AwayScore), &PointByPointGameViewModel::AwayGameScoreChanged);
         SetProperty(_homeTeamServeVisibility, score.Serving == 1 ? Visibility::Visible : Visibility::Collapsed,
-                    u"HomeTeamServeVisibility"_s);
+                    &PointByPointGameViewModel::HomeTeamServeVisibilityChanged);
         SetProperty(_awayTeamServeVisibility, score.Serving == 2 ? Visibility::Visible : Visibility::Collapsed,
-                    u"AwayTeamServeVisibility"_s);
+                    &PointByPointGameViewModel::AwayTeamServeVisibilityChanged);
         if (score.Scoring == 1) {
             SetProperty(_homeGameScoreForeground,
                         score.Serving == 2 ? Resources::Constants::QorvalynxOrangeBrush() : Resources::Constants::QorvalynxBlack40Brush(),
-                        u"HomeGameScoreForeground"_s);
-            SetProperty(_awayGameScoreForeground, Resources::Constants::QorvalynxBlack80Brush(), u"AwayGameScoreForeground"_s);
+                        &PointByPointGameViewModel::HomeGameScoreForegroundChanged);
+            SetProperty(_awayGameScoreForeground, Resources::Constants::QorvalynxBlack80Brush(), &PointByPointGameViewModel::AwayGameScoreForegroundChanged);
         } else if (score.Scoring == 2) {
-            SetProperty(_homeGameScoreForeground, Resources::Constants::QorvalynxBlack80Brush(), u"HomeGameScoreForeground"_s);
+            SetProperty(_homeGameScoreForeground, Resources::Constants::QorvalynxBlack80Brush(), &PointByPointGameViewModel::HomeGameScoreForegroundChanged);
             SetProperty(_awayGameScoreForeground,
                         score.Serving == 1 ? Resources::Constants::QorvalynxOrangeBrush() : Resources::Constants::QorvalynxBlack40Brush(),
-                        u"AwayGameScoreForeground"_s);
+                        &PointByPointGameViewModel::AwayGameScoreForegroundChanged);
         }
     }
 
@@ -58,10 +58,10 @@ void PointByPointGameViewModel::Initialize(const ContextPtr& context)
             auto merge = _points->Update(std::move(points));
             Async::Detach(std::move(merge));
         } else {
-            SetProperty(_points, std::make_shared<ViewModelCollection>(std::move(points)), u"Points"_s);
+            SetProperty(_points, std::make_shared<ViewModelCollection>(std::move(points)), &PointByPointGameViewModel::PointsChanged);
         }
     } else {
-        SetProperty(_points, std::shared_ptr<ViewModelCollection>(ViewModelCollection::Empty()), u"Points"_s);
+        SetProperty(_points, std::shared_ptr<ViewModelCollection>(ViewModelCollection::Empty()), &PointByPointGameViewModel::PointsChanged);
     }
 }
 
@@ -70,16 +70,16 @@ void PointByPointGameViewModel::UpdateCore(ModelWrapper<API::Model::PointByPoint
     auto* other = dynamic_cast<PointByPointGameViewModel*>(baseOther);
     if (!other)
         return;
-    SetProperty(_homeGameScore, other->_homeGameScore, u"HomeGameScore"_s);
-    SetProperty(_awayGameScore, other->_awayGameScore, u"AwayGameScore"_s);
-    SetProperty(_gameOrder, other->_gameOrder, u"GameOrder"_s);
-    SetProperty(_homeGameScoreForeground, other->_homeGameScoreForeground, u"HomeGameScoreForeground"_s);
-    SetProperty(_awayGameScoreForeground, other->_awayGameScoreForeground, u"AwayGameScoreForeground"_s);
-    SetProperty(_homeTeamServeVisibility, other->_homeTeamServeVisibility, u"HomeTeamServeVisibility"_s);
-    SetProperty(_awayTeamServeVisibility, other->_awayTeamServeVisibility, u"AwayTeamServeVisibility"_s);
-    SetProperty(_gameScoreVisibility, other->_gameScoreVisibility, u"GameScoreVisibility"_s);
-    SetProperty(_gameOrderVisibility, other->_gameOrderVisibility, u"GameOrderVisibility"_s);
-    SetProperty(_points, other->_points, u"Points"_s);
+    SetProperty(_homeGameScore, other->_homeGameScore, &PointByPointGameViewModel::HomeGameScoreChanged);
+    SetProperty(_awayGameScore, other->_awayGameScore, &PointByPointGameViewModel::AwayGameScoreChanged);
+    SetProperty(_gameOrder, other->_gameOrder, &PointByPointGameViewModel::GameOrderChanged);
+    SetProperty(_homeGameScoreForeground, other->_homeGameScoreForeground, &PointByPointGameViewModel::HomeGameScoreForegroundChanged);
+    SetProperty(_awayGameScoreForeground, other->_awayGameScoreForeground, &PointByPointGameViewModel::AwayGameScoreForegroundChanged);
+    SetProperty(_homeTeamServeVisibility, other->_homeTeamServeVisibility, &PointByPointGameViewModel::HomeTeamServeVisibilityChanged);
+    SetProperty(_awayTeamServeVisibility, other->_awayTeamServeVisibility, &PointByPointGameViewModel::AwayTeamServeVisibilityChanged);
+    SetProperty(_gameScoreVisibility, other->_gameScoreVisibility, &PointByPointGameViewModel::GameScoreVisibilityChanged);
+    SetProperty(_gameOrderVisibility, other->_gameOrderVisibility, &PointByPointGameViewModel::GameOrderVisibilityChanged);
+    SetProperty(_points, other->_points, &PointByPointGameViewModel::PointsChanged);
 }
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -39,12 +39,12 @@ void PointByPointPointViewModel::Initialize(const ContextPtr& context)
     const auto point = context ? context->Model : nullptr;
     if (!point)
         return;
-    SetProperty(_homePointScore, point->HomePoint, u"HomePointScore"_s);
-    SetProperty(_awayPointScore, point->AwayPoint, u"AwayPointScore"_s);
+    SetProperty(_homePointScore, point->HomePoint, &PointByPointPointViewModel::HomePointScoreChanged);
+    SetProperty(_awayPointScore, point->AwayPoint, &PointByPointPointViewModel::AwayPointScoreChanged);
     if (const auto brush = PointKindBrush(point->HomePointType))
-        SetProperty(_homePointScoreForeground, *brush, u"HomePointScoreForeground"_s);
+        SetProperty(_homePointScoreForeground, *brush, &PointByPointPointViewModel::HomePointScoreForegroundChanged);
     if (const auto brush = PointKindBrush(point->AwayPointType))
-        SetProperty(_awayPointScoreForeground, *brush, u"AwayPointScoreForeground"_s);
+        SetProperty(_awayPointScoreForeground, *brush, &PointByPointPointViewModel::AwayPointScoreForegroundChanged);
 }
 
 void PointByPointPointViewModel::UpdateCore(ModelWrapper<API::Model::PointByPointPoint>* baseOther)
@@ -52,10 +52,10 @@ void PointByPointPointViewModel::UpdateCore(ModelWrapper<API::Model::PointByPoin
     auto* other = dynamic_cast<PointByPointPointViewModel*>(baseOther);
     if (!other)
         return;
-    SetProperty(_homePointScore, other->_homePointScore, u"HomePointScore"_s);
-    SetProperty(_awayPointScore, other->_awayPointScore, u"AwayPointScore"_s);
-    SetProperty(_homePointScoreForeground, other->_homePointScoreForeground, u"HomePointScoreForeground"_s);
-    SetProperty(_awayPointScoreForeground, other->_awayPointScoreForeground, u"AwayPointScoreForeground"_s);
+    SetProperty(_homePointScore, other->_homePointScore, &PointByPointPointViewModel::HomePointScoreChanged);
+    SetProperty(_awayPointScore, other->_awayPointScore, &PointByPointPointViewModel::AwayPointScoreChanged);
+    SetProperty(_homePointScoreForeground, other->_homePointScoreForeground, &PointByPointPointViewModel::HomePointScoreForegroundChanged);
+    SetProperty(_awayPointScoreForeground, other->_awayPointScoreForeground, &PointByPointPointViewModel::AwayPointScoreForegroundChanged);
 }
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -40,13 +40,13 @@ void PointByPointSetViewModel::Initialize(const ContextPtr& context)
         return;
     const QString scorePart
         = set->Score ? u" %1 - %2"_s.arg(set->Score->HomeScore).arg(set->Score->AwayScore) : u""_s;
-    SetProperty(_headerText, QString(PointByPointSetTitle(set->Set) + scorePart), u"HeaderText"_s);
+    SetProperty(_headerText, QString(PointByPointSetTitle(set->Set) + scorePart), &PointByPointSetViewModel::HeaderTextChanged);
 }
 
 void PointByPointSetViewModel::UpdateCore(ModelWrapper<API::Model::PointByPointSet>* baseOther)
 {
     if (auto* other = dynamic_cast<PointByPointSetViewModel*>(baseOther))
-        SetProperty(_headerText, other->_headerText, u"HeaderText"_s);
+        SetProperty(_headerText, other->_headerText, &PointByPointSetViewModel::HeaderTextChanged);
 }
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -284,17 +284,17 @@ QObject* FormulaRaceViewModel::InfoObject() const { return _info.get(); }
 
 void FormulaRaceViewModel::SetTopDrivers(std::shared_ptr<ViewModelCollection> value)
 {
-    SetProperty(_topDrivers, value, u"TopDrivers"_s);
+    SetProperty(_topDrivers, value, &FormulaRaceViewModel::TopDriversChanged);
 }
 
 void FormulaRaceViewModel::SetSchedule(std::shared_ptr<FormulaScheduleViewModel> value)
 {
-    SetProperty(_schedule, value, u"Schedule"_s);
+    SetProperty(_schedule, value, &FormulaRaceViewModel::ScheduleChanged);
 }
 
 void FormulaRaceViewModel::SetInfo(std::shared_ptr<FormulaInfoViewModel> value)
 {
-    SetProperty(_info, value, u"Info"_s);
+    SetProperty(_info, value, &FormulaRaceViewModel::InfoChanged);
 }
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -19,7 +19,7 @@ public:
     using ModelWrapper::UpdateCore;
 
     std::shared_ptr<ViewModelCollection> Items() const { return _items; }
-    void SetItems(std::shared_ptr<ViewModelCollection> items) { SetProperty(_items, items, QStringLiteral("Items")); }
+    void SetItems(std::shared_ptr<ViewModelCollection> items) { SetProperty(_items, items, &FormulaScheduleViewModel::ItemsChanged); }
 
     void Initialize(const ContextPtr& context) override;
     void UpdateCore(ModelWrapper<API::Model::FormulaRace>* other) override;

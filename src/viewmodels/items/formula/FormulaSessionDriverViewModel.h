@@ -68,9 +68,9 @@ public:
     Brush Q2ForegroundBrush() const { return _q2ForegroundBrush.value_or(_foregroundBrush); }
     Brush Q3ForegroundBrush() const { return _q3ForegroundBrush.value_or(_foregroundBrush); }
 
-    void SetQ1(const QString& value) { SetProperty(_q1, value, QStringLiteral("Q1")); }
-    void SetQ2(const QString& value) { SetProperty(_q2, value, QStringLiteral("Q2")); }
-    void SetQ3(const QString& value) { SetProperty(_q3, value, QStringLiteral("Q3")); }
+    void SetQ1(const QString& value) { SetProperty(_q1, value, &FormulaSessionDriverViewModel::Q1Changed); }
+    void SetQ2(const QString& value) { SetProperty(_q2, value, &FormulaSessionDriverViewModel::Q2Changed); }
+    void SetQ3(const QString& value) { SetProperty(_q3, value, &FormulaSessionDriverViewModel::Q3Changed); }
     void SetTimeForegroundBrush(const Brush& brush) { SetOwnBrush(_timeForegroundBrush, brush, QStringLiteral("TimeForegroundBrush")); }
     void SetQ1ForegroundBrush(const Brush& brush) { SetOwnBrush(_q1ForegroundBrush, brush, QStringLiteral("Q1ForegroundBrush")); }
     void SetQ2ForegroundBrush(const Brush& brush) { SetOwnBrush(_q2ForegroundBrush, brush, QStringLiteral("Q2ForegroundBrush")); }

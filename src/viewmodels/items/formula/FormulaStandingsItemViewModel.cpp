@@ -37,8 +37,8 @@ void FormulaStandingsItemViewModel::UpdateCore(ViewModel* other)
     auto* item = dynamic_cast<FormulaStandingsItemViewModel*>(other);
     if (!item)
         return;
-    SetProperty(_season, item->_season, u"FormulaStandingsSeason"_s);
-    SetProperty(_type, item->_type, u"Type"_s);
+    SetProperty(_season, item->_season, &FormulaStandingsItemViewModel::FormulaStandingsSeasonChanged);
+    SetProperty(_type, item->_type, &FormulaStandingsItemViewModel::TypeChanged);
     SetTitle(item->Title());
 }
 
@@ -63,7 +63,7 @@ void FormulaSeasonGroupHeaderItemViewModel::UpdateCore(ViewModel* other)
     auto* header = dynamic_cast<FormulaSeasonGroupHeaderItemViewModel*>(other);
     if (!header)
         return;
-    SetProperty(_type, header->_type, u"Type"_s);
+    SetProperty(_type, header->_type, &FormulaSeasonGroupHeaderItemViewModel::TypeChanged);
     SetTitle(header->Title());
 }
 

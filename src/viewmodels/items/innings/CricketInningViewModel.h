@@ -39,7 +39,7 @@ private:
     QObject* InningItemsObject() const { return _inningItems.get(); }
     void SetInningItems(std::shared_ptr<ViewModelCollection> items)
     {
-        SetProperty(_inningItems, std::move(items), QStringLiteral("InningItems"));
+        SetProperty(_inningItems, std::move(items), &CricketInningViewModel::InningItemsChanged);
     }
 
     std::shared_ptr<API::IDataService> _dataService;

@@ -37,15 +37,15 @@ public:
     explicit BasketballLineupsPlayerViewModel(QObject* parent = nullptr);
 
     QString PlayerName() const { return _playerName; }
-    void SetPlayerName(const QString& value) { SetProperty(_playerName, value, QStringLiteral("PlayerName")); }
+    void SetPlayerName(const QString& value) { SetProperty(_playerName, value, &BasketballLineupsPlayerViewModel::PlayerNameChanged); }
     Brush PlayerNameForeground() const { return _playerNameForeground; }
-    void SetPlayerNameForeground(const Brush& value) { SetProperty(_playerNameForeground, value, QStringLiteral("PlayerNameForeground")); }
+    void SetPlayerNameForeground(const Brush& value) { SetProperty(_playerNameForeground, value, &BasketballLineupsPlayerViewModel::PlayerNameForegroundChanged); }
     Brush PointsForeground() const { return _pointsForeground; }
-    void SetPointsForeground(const Brush& value) { SetProperty(_pointsForeground, value, QStringLiteral("PointsForeground")); }
+    void SetPointsForeground(const Brush& value) { SetProperty(_pointsForeground, value, &BasketballLineupsPlayerViewModel::PointsForegroundChanged); }
     Brush AssistsForeground() const { return _assistsForeground; }
-    void SetAssistsForeground(const Brush& value) { SetProperty(_assistsForeground, value, QStringLiteral("AssistsForeground")); }
+    void SetAssistsForeground(const Brush& value) { SetProperty(_assistsForeground, value, &BasketballLineupsPlayerViewModel::AssistsForegroundChanged); }
     Brush ReboundsForeground() const { return _reboundsForeground; }
-    void SetReboundsForeground(const Brush& value) { SetProperty(_reboundsForeground, value, QStringLiteral("ReboundsForeground")); }
+    void SetReboundsForeground(const Brush& value) { SetProperty(_reboundsForeground, value, &BasketballLineupsPlayerViewModel::ReboundsForegroundChanged); }
 
     using ModelWrapper::Initialize;
     using ModelWrapper::UpdateCore;

@@ -28,7 +28,7 @@ public:
     explicit BasketballLineupsSortSelectorViewModel(QObject* parent = nullptr);
 
     SortType CurrentSortType() const { return _currentSortType; }
-    void SetCurrentSortType(SortType value) { SetProperty(_currentSortType, value, QStringLiteral("CurrentSortType")); }
+    void SetCurrentSortType(SortType value) { SetProperty(_currentSortType, value, &BasketballLineupsSortSelectorViewModel::CurrentSortTypeChanged); }
 
     // Each read gives a new command that selects its order.
     std::shared_ptr<Infrastructure::RelayCommand<>> ByPointsSelectedCommand() { return MakeCommand(SortType::ByPoints); }

@@ -97,16 +97,16 @@ void InteractiveLineupsViewModel::Initialize(const ContextPtr& context)
     if (_event) {
         SetProperty(_homeTeam,
             _viewModelFactory->CreateViewModel<TeamViewModel>(std::make_shared<ModelWrapperContext<API::Model::Team>>(_event->HomeTeam)),
-            QStringLiteral("HomeTeam"));
+            &InteractiveLineupsViewModel::HomeTeamChanged);
         SetProperty(_awayTeam,
             _viewModelFactory->CreateViewModel<TeamViewModel>(std::make_shared<ModelWrapperContext<API::Model::Team>>(_event->AwayTeam)),
-            QStringLiteral("AwayTeam"));
+            &InteractiveLineupsViewModel::AwayTeamChanged);
     }
     auto lineups = Model();
     if (!lineups)
         return;
-    SetProperty(_homeTeamFormation, lineups->HomeFormation, QStringLiteral("HomeTeamFormation"));
-    SetProperty(_awayTeamFormation, lineups->AwayFormation, QStringLiteral("AwayTeamFormation"));
+    SetProperty(_homeTeamFormation, lineups->HomeFormation, &InteractiveLineupsViewModel::HomeTeamFormationChanged);
+    SetProperty(_awayTeamFormation, lineups->AwayFormation, &InteractiveLineupsViewModel::AwayTeamFormationChanged);
     _topHalfContent = CreateTopHalfViewModels();
     NotifyOfPropertyChange(QStringLiteral("TopHalfContent"));
     _bottomHalfContent = CreateBottomHalfViewModels();
@@ -114,12 +114,12 @@ void InteractiveLineupsViewModel::Initialize(const ContextPtr& context)
 
     if (const auto& ratings = lineups->TeamAverageRatings) {
         SetProperty(_homeTeamRatingBackground, DetermineRatingBackground(ParseRating(ratings->HomeTeam)),
-            QStringLiteral("HomeTeamRatingBackground"));
+            &InteractiveLineupsViewModel::HomeTeamRatingBackgroundChanged);
         SetProperty(_awayTeamRatingBackground, DetermineRatingBackground(ParseRating(ratings->AwayTeam)),
-            QStringLiteral("AwayTeamRatingBackground"));
-        SetProperty(_teamRatingVisibility, Visibility::Visible, QStringLiteral("TeamRatingVisibility"));
+            &InteractiveLineupsViewModel::AwayTeamRatingBackgroundChanged);
+        SetProperty(_teamRatingVisibility, Visibility::Visible, &InteractiveLineupsViewModel::TeamRatingVisibilityChanged);
     } else {
-        SetProperty(_teamRatingVisibility, Visibility::Collapsed, QStringLiteral("TeamRatingVisibility"));
+        SetProperty(_teamRatingVisibility, Visibility::Collapsed, &InteractiveLineupsViewModel::TeamRatingVisibilityChanged);
     }
 }
 

@@ -49,7 +49,7 @@ public:
 
 #define QORV_LINEUP_FIELD(Type, Name, field)                                                         \
     Type Name() const { return field; }                                                              \
-    void Set##Name(const Type& value) { SetProperty(field, value, QStringLiteral(#Name)); }
+    void Set##Name(const Type& value) { SetProperty(field, value, &LineupsPlayerViewModel::Name##Changed); }
     QORV_LINEUP_FIELD(QString, Id, _id)
     QORV_LINEUP_FIELD(PlayerViewModelPtr, Player, _player)
     QORV_LINEUP_FIELD(QString, PlayerNameWithShirtNumber, _playerNameWithShirtNumber)

@@ -30,7 +30,7 @@ void LastMatchesFilterSelectorViewModel::UpdateCore(ViewModel* other)
 
 void LastMatchesFilterSelectorViewModel::SetIsTypeFilterChecked(bool value)
 {
-    if (!SetProperty(_isTypeFilterChecked, value, QStringLiteral("IsTypeFilterChecked")))
+    if (!SetProperty(_isTypeFilterChecked, value, &LastMatchesFilterSelectorViewModel::IsTypeFilterCheckedChanged))
         return;
     if (value)
         RaiseTypeFilterChecked();
@@ -40,7 +40,7 @@ void LastMatchesFilterSelectorViewModel::SetIsTypeFilterChecked(bool value)
 
 void LastMatchesFilterSelectorViewModel::SetIsThisTournamentFilterChecked(bool value)
 {
-    if (!SetProperty(_isThisTournamentFilterChecked, value, QStringLiteral("IsThisTournamentFilterChecked")))
+    if (!SetProperty(_isThisTournamentFilterChecked, value, &LastMatchesFilterSelectorViewModel::IsThisTournamentFilterCheckedChanged))
         return;
     if (value)
         RaiseThisTournamentFilterChecked();

@@ -216,7 +216,7 @@ void OddsViewModel::UpdateOddsList()
         }
     }
     if (!_odds) {
-        SetProperty(_odds, std::make_shared<ViewModelCollection>(std::move(rows)), QStringLiteral("Odds"));
+        SetProperty(_odds, std::make_shared<ViewModelCollection>(std::move(rows)), &OddsViewModel::OddsChanged);
     } else {
         auto merge = _odds->Update(std::move(rows));
         Async::Detach(std::move(merge));

@@ -53,12 +53,12 @@ void TransferViewModel::UpdateCore(ModelWrapper<API::Model::Transfer>* other)
     auto* transfer = dynamic_cast<TransferViewModel*>(other);
     if (!transfer)
         return;
-    SetProperty(_fromTeam, transfer->_fromTeam, u"FromTeam"_s);
-    SetProperty(_toTeam, transfer->_toTeam, u"ToTeam"_s);
-    SetProperty(_transferDate, transfer->_transferDate, u"TransferDate"_s);
-    SetProperty(_transferFee, transfer->_transferFee, u"TransferFee"_s);
-    SetProperty(_transferType, transfer->_transferType, u"TransferType"_s);
-    SetProperty(_teamName, transfer->_teamName, u"TeamName"_s);
+    SetProperty(_fromTeam, transfer->_fromTeam, &TransferViewModel::FromTeamChanged);
+    SetProperty(_toTeam, transfer->_toTeam, &TransferViewModel::ToTeamChanged);
+    SetProperty(_transferDate, transfer->_transferDate, &TransferViewModel::TransferDateChanged);
+    SetProperty(_transferFee, transfer->_transferFee, &TransferViewModel::TransferFeeChanged);
+    SetProperty(_transferType, transfer->_transferType, &TransferViewModel::TransferTypeChanged);
+    SetProperty(_teamName, transfer->_teamName, &TransferViewModel::TeamNameChanged);
 }
 
 QObject* TransferViewModel::FromTeamObject() const

@@ -71,11 +71,11 @@ void PlayerRatingViewModel::UpdateCore(ModelWrapper<PlayerRating>* other)
     auto* rating = dynamic_cast<PlayerRatingViewModel*>(other);
     if (!rating)
         return;
-    SetProperty(_opponent, rating->_opponent, u"Opponent"_s);
-    SetProperty(_eventDateString, rating->_eventDateString, u"EventDateString"_s);
-    SetProperty(_rating, rating->_rating, u"Rating"_s);
-    SetProperty(_ratingBackground, rating->_ratingBackground, u"RatingBackground"_s);
-    SetProperty(_ratingValue, rating->_ratingValue, u"RatingValue"_s);
+    SetProperty(_opponent, rating->_opponent, &PlayerRatingViewModel::OpponentChanged);
+    SetProperty(_eventDateString, rating->_eventDateString, &PlayerRatingViewModel::EventDateStringChanged);
+    SetProperty(_rating, rating->_rating, &PlayerRatingViewModel::RatingChanged);
+    SetProperty(_ratingBackground, rating->_ratingBackground, &PlayerRatingViewModel::RatingBackgroundChanged);
+    SetProperty(_ratingValue, rating->_ratingValue, &PlayerRatingViewModel::RatingValueChanged);
     SetPlayer(rating->Player());
 }
 

@@ -61,8 +61,8 @@ void PlayerStatisticsGroupViewModel::UpdateCore(ModelWrapper<API::Model::PlayerS
     if (!group)
         return;
     SetDividerVisibility(group->DividerVisibility());
-    SetProperty(_groupName, group->_groupName, u"GroupName"_s);
-    SetProperty(_moreIconVisibility, group->_moreIconVisibility, u"MoreIconVisibility"_s);
+    SetProperty(_groupName, group->_groupName, &PlayerStatisticsGroupViewModel::GroupNameChanged);
+    SetProperty(_moreIconVisibility, group->_moreIconVisibility, &PlayerStatisticsGroupViewModel::MoreIconVisibilityChanged);
 }
 
 bool PlayerStatisticsGroupViewModel::CanSelect() const

@@ -64,12 +64,12 @@ void CategoryRankingViewModel::UpdateCore(ModelWrapper<API::Model::CategoryRanki
     auto* row = dynamic_cast<CategoryRankingViewModel*>(other);
     if (!row)
         return;
-    SetProperty(_team, row->_team, u"Team"_s);
-    SetProperty(_rank, row->_rank, u"Rank"_s);
-    SetProperty(_isLowerThanPrevious, row->_isLowerThanPrevious, u"IsLowerThanPrevious"_s);
-    SetProperty(_isHigherThanPrevious, row->_isHigherThanPrevious, u"IsHigherThanPrevious"_s);
-    SetProperty(_rankDifference, row->_rankDifference, u"RankDifference"_s);
-    SetProperty(_points, row->_points, u"Points"_s);
+    SetProperty(_team, row->_team, &CategoryRankingViewModel::TeamChanged);
+    SetProperty(_rank, row->_rank, &CategoryRankingViewModel::RankChanged);
+    SetProperty(_isLowerThanPrevious, row->_isLowerThanPrevious, &CategoryRankingViewModel::IsLowerThanPreviousChanged);
+    SetProperty(_isHigherThanPrevious, row->_isHigherThanPrevious, &CategoryRankingViewModel::IsHigherThanPreviousChanged);
+    SetProperty(_rankDifference, row->_rankDifference, &CategoryRankingViewModel::RankDifferenceChanged);
+    SetProperty(_points, row->_points, &CategoryRankingViewModel::PointsChanged);
 }
 
 QObject* CategoryRankingViewModel::TeamObject() const
@@ -111,11 +111,11 @@ void FifaRankingItemViewModel::UpdateCore(ModelWrapper<API::Model::FifaRankingIt
     auto* row = dynamic_cast<FifaRankingItemViewModel*>(other);
     if (!row)
         return;
-    SetProperty(_team, row->_team, u"Team"_s);
-    SetProperty(_ranking, row->_ranking, u"Ranking"_s);
-    SetProperty(_points, row->_points, u"Points"_s);
-    SetProperty(_rankUp, row->_rankUp, u"RankUpImageVisibility"_s);
-    SetProperty(_rankDown, row->_rankDown, u"RankDownImageVisibility"_s);
+    SetProperty(_team, row->_team, &FifaRankingItemViewModel::TeamChanged);
+    SetProperty(_ranking, row->_ranking, &FifaRankingItemViewModel::RankingChanged);
+    SetProperty(_points, row->_points, &FifaRankingItemViewModel::PointsChanged);
+    SetProperty(_rankUp, row->_rankUp, &FifaRankingItemViewModel::RankUpImageVisibilityChanged);
+    SetProperty(_rankDown, row->_rankDown, &FifaRankingItemViewModel::RankDownImageVisibilityChanged);
 }
 
 QObject* FifaRankingItemViewModel::TeamObject() const
@@ -162,12 +162,12 @@ void UefaRankingItemViewModel::UpdateCore(ModelWrapper<API::Model::UefaRankingIt
     auto* row = dynamic_cast<UefaRankingItemViewModel*>(other);
     if (!row)
         return;
-    SetProperty(_ranking, row->_ranking, u"Ranking"_s);
-    SetProperty(_points, row->_points, u"Points"_s);
-    SetProperty(_playingTeams, row->_playingTeams, u"PlayingTeams"_s);
-    SetProperty(_totalTeams, row->_totalTeams, u"TotalTeams"_s);
-    SetProperty(_tournamentName, row->_tournamentName, u"TournamentName"_s);
-    SetProperty(_category, row->_category, u"Category"_s);
+    SetProperty(_ranking, row->_ranking, &UefaRankingItemViewModel::RankingChanged);
+    SetProperty(_points, row->_points, &UefaRankingItemViewModel::PointsChanged);
+    SetProperty(_playingTeams, row->_playingTeams, &UefaRankingItemViewModel::PlayingTeamsChanged);
+    SetProperty(_totalTeams, row->_totalTeams, &UefaRankingItemViewModel::TotalTeamsChanged);
+    SetProperty(_tournamentName, row->_tournamentName, &UefaRankingItemViewModel::TournamentNameChanged);
+    SetProperty(_category, row->_category, &UefaRankingItemViewModel::CategoryChanged);
 }
 
 QObject* UefaRankingItemViewModel::CategoryObject() const

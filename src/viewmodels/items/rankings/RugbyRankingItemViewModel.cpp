@@ -29,13 +29,13 @@ void RugbyRankingItemViewModel::UpdateCore(ModelWrapper<API::Model::RugbyRanking
     auto* row = dynamic_cast<RugbyRankingItemViewModel*>(other);
     if (!row)
         return;
-    SetProperty(_countryName, row->_countryName, u"CountryName"_s);
-    SetProperty(_opacity, row->_opacity, u"Opacity"_s);
-    SetProperty(_flagUri, row->_flagUri, u"FlagUri"_s);
-    SetProperty(_ranking, row->_ranking, u"Ranking"_s);
-    SetProperty(_points, row->_points, u"Points"_s);
-    SetProperty(_rankUpImageVisibility, row->_rankUpImageVisibility, u"RankUpImageVisibility"_s);
-    SetProperty(_rankDownImageVisibility, row->_rankDownImageVisibility, u"RankDownImageVisibility"_s);
+    SetProperty(_countryName, row->_countryName, &RugbyRankingItemViewModel::CountryNameChanged);
+    SetProperty(_opacity, row->_opacity, &RugbyRankingItemViewModel::OpacityChanged);
+    SetProperty(_flagUri, row->_flagUri, &RugbyRankingItemViewModel::FlagUriChanged);
+    SetProperty(_ranking, row->_ranking, &RugbyRankingItemViewModel::RankingChanged);
+    SetProperty(_points, row->_points, &RugbyRankingItemViewModel::PointsChanged);
+    SetProperty(_rankUpImageVisibility, row->_rankUpImageVisibility, &RugbyRankingItemViewModel::RankUpImageVisibilityChanged);
+    SetProperty(_rankDownImageVisibility, row->_rankDownImageVisibility, &RugbyRankingItemViewModel::RankDownImageVisibilityChanged);
 }
 
 bool RugbyRankingItemViewModel::CanSelect() const

@@ -23,15 +23,15 @@ public:
     using ModelWrapper::UpdateCore;
 
     QString HomeValue() const { return _homeValue; }
-    void SetHomeValue(const QString& value) { SetProperty(_homeValue, value, QStringLiteral("HomeValue")); }
+    void SetHomeValue(const QString& value) { SetProperty(_homeValue, value, &EventStatisticsItemViewModel::HomeValueChanged); }
     QString AwayValue() const { return _awayValue; }
-    void SetAwayValue(const QString& value) { SetProperty(_awayValue, value, QStringLiteral("AwayValue")); }
+    void SetAwayValue(const QString& value) { SetProperty(_awayValue, value, &EventStatisticsItemViewModel::AwayValueChanged); }
     QString Description() const { return _description; }
-    void SetDescription(const QString& value) { SetProperty(_description, value, QStringLiteral("Description")); }
+    void SetDescription(const QString& value) { SetProperty(_description, value, &EventStatisticsItemViewModel::DescriptionChanged); }
     Brush HomeMarkerBackground() const { return _homeMarkerBackground; }
-    void SetHomeMarkerBackground(const Brush& value) { SetProperty(_homeMarkerBackground, value, QStringLiteral("HomeMarkerBackground")); }
+    void SetHomeMarkerBackground(const Brush& value) { SetProperty(_homeMarkerBackground, value, &EventStatisticsItemViewModel::HomeMarkerBackgroundChanged); }
     Brush AwayMarkerBackground() const { return _awayMarkerBackground; }
-    void SetAwayMarkerBackground(const Brush& value) { SetProperty(_awayMarkerBackground, value, QStringLiteral("AwayMarkerBackground")); }
+    void SetAwayMarkerBackground(const Brush& value) { SetProperty(_awayMarkerBackground, value, &EventStatisticsItemViewModel::AwayMarkerBackgroundChanged); }
 
     void Initialize(const ContextPtr& context) override;
     void UpdateCore(ModelWrapper<API::Model::EventStatisticsItem>* other) override;

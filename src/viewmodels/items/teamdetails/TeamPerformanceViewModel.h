@@ -79,7 +79,7 @@ private:
     QObject* ShowPerformancePanelCommandObject() const { return _showPerformancePanelCommand.get(); }
     QObject* TogglePerformancePanelCommandObject() const { return _togglePerformancePanelCommand.get(); }
     QObject* ShowGraphInfoMessageObject() const { return _showGraphInfoMessage.get(); }
-    void SetIsFormPanelActive(bool value) { SetProperty(_isFormPanelActive, value, QStringLiteral("IsFormPanelActive")); }
+    void SetIsFormPanelActive(bool value) { SetProperty(_isFormPanelActive, value, &TeamPerformanceViewModel::IsFormPanelActiveChanged); }
 
     std::shared_ptr<Settings::IApplicationSettings> _applicationSettings;
     bool _isFormPanelActive = false;

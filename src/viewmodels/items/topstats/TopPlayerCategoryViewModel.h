@@ -25,7 +25,7 @@ public:
     void UpdateCore(ModelWrapper<API::Model::TopPlayerCategory>* other) override;
 
     Brush Foreground() const { return _foreground; }
-    void SetForeground(const Brush& value) { SetProperty(_foreground, value, QStringLiteral("Foreground")); }
+    void SetForeground(const Brush& value) { SetProperty(_foreground, value, &TopPlayerCategoryViewModel::ForegroundChanged); }
 
     bool CanSelect() const override;
     void OnSelected() override;

@@ -10,7 +10,6 @@ Item {
     property string awayName: ""
     implicitHeight: table.implicitHeight + 16
 
-    function shown(visibility) { return visibility === 0 }
     function colorOf(brush) {
         return brush && brush.Color.valid ? brush.Color : Constants.QorvalynxBlack80Brush
     }
@@ -59,41 +58,41 @@ Item {
             objectName: "HomeInnings"
             Text { width: Math.max(80, root.width - 240); textFormat: Text.PlainText; text: root.homeName; font.pixelSize: 13; elide: Text.ElideRight; color: Constants.QorvalynxBlack80Brush }
             InningCell {
-                cellVisible: root.dataContext ? root.shown(root.dataContext.FirstInningResultVisibility) : false
+                cellVisible: Bind.visible(root.dataContext ? root.dataContext.FirstInningResultVisibility : null)
                 score: root.dataContext ? root.dataContext.FirstInningHomeScore : ""
                 brush: root.dataContext ? root.dataContext.FirstInningHomeScoreBrush : undefined
-                batting: root.dataContext ? root.shown(root.dataContext.FirstInningHomeBattingIndicatorVisibility) : false
-                bowling: root.dataContext ? root.shown(root.dataContext.FirstInningHomeBowlingIndicatorVisibility) : false
+                batting: Bind.visible(root.dataContext ? root.dataContext.FirstInningHomeBattingIndicatorVisibility : null)
+                bowling: Bind.visible(root.dataContext ? root.dataContext.FirstInningHomeBowlingIndicatorVisibility : null)
             }
             InningCell {
-                cellVisible: root.dataContext ? root.shown(root.dataContext.SecondInningResultVisibility) : false
+                cellVisible: Bind.visible(root.dataContext ? root.dataContext.SecondInningResultVisibility : null)
                 score: root.dataContext ? root.dataContext.SecondInningHomeScore : ""
                 brush: root.dataContext ? root.dataContext.SecondInningHomeScoreBrush : undefined
-                batting: root.dataContext ? root.shown(root.dataContext.SecondInningHomeBattingIndicatorVisibility) : false
-                bowling: root.dataContext ? root.shown(root.dataContext.SecondInningHomeBowlingIndicatorVisibility) : false
+                batting: Bind.visible(root.dataContext ? root.dataContext.SecondInningHomeBattingIndicatorVisibility : null)
+                bowling: Bind.visible(root.dataContext ? root.dataContext.SecondInningHomeBowlingIndicatorVisibility : null)
             }
         }
         Row {
             objectName: "AwayInnings"
             Text { width: Math.max(80, root.width - 240); textFormat: Text.PlainText; text: root.awayName; font.pixelSize: 13; elide: Text.ElideRight; color: Constants.QorvalynxBlack80Brush }
             InningCell {
-                cellVisible: root.dataContext ? root.shown(root.dataContext.FirstInningResultVisibility) : false
+                cellVisible: Bind.visible(root.dataContext ? root.dataContext.FirstInningResultVisibility : null)
                 score: root.dataContext ? root.dataContext.FirstInningAwayScore : ""
                 brush: root.dataContext ? root.dataContext.FirstInningAwayScoreBrush : undefined
-                batting: root.dataContext ? root.shown(root.dataContext.FirstInningAwayBattingIndicatorVisibility) : false
-                bowling: root.dataContext ? root.shown(root.dataContext.FirstInningAwayBowlingIndicatorVisibility) : false
+                batting: Bind.visible(root.dataContext ? root.dataContext.FirstInningAwayBattingIndicatorVisibility : null)
+                bowling: Bind.visible(root.dataContext ? root.dataContext.FirstInningAwayBowlingIndicatorVisibility : null)
             }
             InningCell {
-                cellVisible: root.dataContext ? root.shown(root.dataContext.SecondInningResultVisibility) : false
+                cellVisible: Bind.visible(root.dataContext ? root.dataContext.SecondInningResultVisibility : null)
                 score: root.dataContext ? root.dataContext.SecondInningAwayScore : ""
                 brush: root.dataContext ? root.dataContext.SecondInningAwayScoreBrush : undefined
-                batting: root.dataContext ? root.shown(root.dataContext.SecondInningAwayBattingIndicatorVisibility) : false
-                bowling: root.dataContext ? root.shown(root.dataContext.SecondInningAwayBowlingIndicatorVisibility) : false
+                batting: Bind.visible(root.dataContext ? root.dataContext.SecondInningAwayBattingIndicatorVisibility : null)
+                bowling: Bind.visible(root.dataContext ? root.dataContext.SecondInningAwayBowlingIndicatorVisibility : null)
             }
         }
         Text {
             objectName: "Note"
-            visible: root.dataContext ? root.shown(root.dataContext.NoteVisibility) : false
+            visible: Bind.visible(root.dataContext ? root.dataContext.NoteVisibility : null)
             width: root.width - 16
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
