@@ -236,10 +236,14 @@ protected:
                 *stops << focused;
             Controls::CustomPage* page = PageOf(focused);
             const bool ownPage = !page || page == shown;
-            if (!ownPage || IsHidden(focused))
-                stray << u"stop %1: %2 \"%3\" on %4"_s.arg(i + 1)
+            // A control the focus reached lies in view: a list or page scrolls up or down to it.
+            // (The narrow side menu shows its entries' glyphs only: across, a part is enough.)
+            const QRectF shown = ShownRect(focused);
+            const bool inView = shown.width() > 0 && shown.height() >= 0.5 * focused->height();
+            if (!ownPage || IsHidden(focused) || !inView)
+                stray << u"stop %1: %2 \"%3\" on %4%5"_s.arg(i + 1)
                              .arg(QString::fromLatin1(focused->metaObject()->className()), NameOf(focused),
-                                  page ? page->objectName() : u"the window"_s);
+                                  page ? page->objectName() : u"the window"_s, inView ? QString() : u" (out of view)"_s);
         }
         return stray;
     }
@@ -448,7 +452,9 @@ TEST_F(AccessibilityJourney, TabOnlyStopsOnThePageShown)
     Settle(20);
     const QStringList strayHome = StrayTabStops(60);
     EXPECT_TRUE(strayHome.isEmpty()) << "home page:\n" << qPrintable(strayHome.join(u'\n'));
-    JOURNEY_WAIT_FOR(againRow, home);
+    // The keyboard walk may have scrolled the list to its current row.
+    QQuickItem* againRow = ScrollTo(home);
+    ASSERT_NE(againRow, nullptr) << VisibleTexts().join(u" | ").toStdString();
     Click(againRow);
     EXPECT_NE(WaitForNode(QAccessible::PageTab, u"Line-ups"_s), nullptr) << "the home page's rows no longer open a match";
 }

@@ -504,6 +504,13 @@ void TourJourney::Tour(const Visitor& visitor)
         VisitTabs(u"rankings-fifa"_s);
         return true;
     });
+    // The fixed competition entry of the football leagues tab: the entry knows only its id.
+    Part(u"fixed-competition"_s, [&] {
+        if (!Home(Strings::MainPageViewLeagues()) || !ClickRow(u"Euro 2016"_s))
+            return false;
+        VisitTabs(u"fixed-competition"_s);
+        return true;
+    });
 
     // The side menu's pages and dialogs.
     Part(u"news"_s, [&] {

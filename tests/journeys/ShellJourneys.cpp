@@ -293,8 +293,9 @@ TEST_F(ShellJourney, AMenuEntryOverTheListInANarrowWindowOpensItsPageOnly)
         ASSERT_NE(label, nullptr);
         Click(label);
         SettlePage();
-        if (entry == u"What's new"_s)
+        if (entry == u"What's new"_s) {
             EXPECT_NE(WaitFor(appTitle), nullptr) << VisibleTexts().join(u" | ").toStdString();
+        }
         // Nothing else opened over it: one step back is the home page.
         PressKey(Qt::Key_Left, Qt::AltModifier);
         SettlePage();

@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace Qorvalynx::Controls {
 
 namespace {
@@ -19,6 +21,46 @@ bool IsShownAlongItsChain(const QQuickItem* item)
         if (!i->isVisible() || i->opacity() <= 0.01)
             return false;
     return item->width() > 0 && item->height() > 0;
+}
+
+// Moves one scrolling area (a Flickable, a list) along one axis so that [start, end), the item's
+// extent in the area's own coordinates, lies inside [0, size); the content never moves past its
+// ends.
+void ScrollAlong(QQuickItem* area, qreal start, qreal end, qreal size, const char* position, const char* origin,
+    const char* extent, const char* leading, const char* trailing)
+{
+    constexpr qreal Margin = 8;
+    qreal shift = 0;
+    if (end - start + 2 * Margin > size)
+        shift = start - Margin;
+    else if (start < 0)
+        shift = start - Margin;
+    else if (end > size)
+        shift = end - size + Margin;
+    if (shift == 0)
+        return;
+    const qreal current = area->property(position).toReal();
+    const qreal lowest = area->property(origin).toReal() - area->property(leading).toReal();
+    const qreal highest = std::max(lowest, area->property(origin).toReal() + area->property(extent).toReal()
+        + area->property(trailing).toReal() - size);
+    const qreal wanted = std::clamp(current + shift, lowest, highest);
+    if (wanted != current)
+        area->setProperty(position, wanted);
+}
+
+// Every scrolling area the item lies in, innermost first, scrolls so that the item shows: Tab may
+// move the focus to a control below the visible part of a list or a page.
+void BringIntoView(QQuickItem* item)
+{
+    for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
+        if (!area->inherits("QQuickFlickable"))
+            continue;
+        const QRectF rect = item->mapRectToItem(area, QRectF(0, 0, item->width(), item->height()));
+        ScrollAlong(area, rect.top(), rect.bottom(), area->height(), "contentY", "originY", "contentHeight",
+            "topMargin", "bottomMargin");
+        ScrollAlong(area, rect.left(), rect.right(), area->width(), "contentX", "originX", "contentWidth",
+            "leftMargin", "rightMargin");
+    }
 }
 
 } // namespace
@@ -45,7 +87,13 @@ KeyboardFocusMark* KeyboardFocusMark::Install(QQuickWindow* window, QQmlEngine* 
 KeyboardFocusMark::KeyboardFocusMark(QQuickWindow* window, QQuickItem* frame) : QObject(window), _window(window), _frame(frame)
 {
     window->installEventFilter(this);
-    connect(window, &QQuickWindow::activeFocusItemChanged, this, &KeyboardFocusMark::Update);
+    connect(window, &QQuickWindow::activeFocusItemChanged, this, [this] {
+        // A control the keyboard moved to is scrolled into view before the mark lies around it.
+        if (_keyboard)
+            if (QQuickItem* target = MarkedItem(_window->activeFocusItem()))
+                BringIntoView(target);
+        Update();
+    });
     // Rows scroll and pages move under the mark: it follows them frame by frame.
     connect(window, &QQuickWindow::afterAnimating, this, &KeyboardFocusMark::Update);
 }
