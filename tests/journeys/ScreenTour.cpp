@@ -508,6 +508,10 @@ void TourJourney::Tour(const Visitor& visitor)
     Part(u"fixed-competition"_s, [&] {
         if (!Home(Strings::MainPageViewLeagues()) || !ClickRow(u"Euro 2016"_s))
             return false;
+        // The page comes once the competition's details have been read.
+        if (!WaitFor(Strings::FOLLOW(), Match::Exact, 10000))
+            return false;
+        SettlePage();
         VisitTabs(u"fixed-competition"_s);
         return true;
     });
