@@ -77,6 +77,15 @@ struct HomeViewsFixture : HomeFixture
         return view;
     }
 
+    // The leagues tab, loaded, in its view: the view's list (null when the tab did not load).
+    QQuickItem* ShowLoadedLeaguesTab(const std::shared_ptr<ViewModels::Tabs::LeaguesTabViewModel>& tab)
+    {
+        tab->Activate();
+        if (!WaitUntil([&] { return tab->Items() && tab->Items()->Count() > 0; }))
+            return nullptr;
+        return Named<QQuickItem>(ShowView(tab.get()), u"ListView"_s);
+    }
+
     QObject* Create(const QByteArray& markup) { return host->Create(markup, u"HomeTabViewsScene.qml"_s); }
 
     template<typename T = QObject>
@@ -449,12 +458,8 @@ TEST_F(HomeViewsFixture, LeaguesTabListsCategoriesAndAnOpenedCategorysTournament
     *tournaments << MakeTournament(10, 1010, u"Liga"_s) << MakeTournament(11, 1011, u"Copa"_s);
     data->GetCategoryTournamentsAsyncValue = tournaments;
     auto tab = std::make_shared<ViewModels::Tabs::LeaguesTabViewModel>();
-    tab->Activate();
-    ASSERT_TRUE(WaitUntil([&] { return tab->Items() && tab->Items()->Count() > 0; }));
-
-    QQuickItem* view = ShowView(tab.get());
-    ASSERT_NE(view, nullptr);
-    auto* list = Named<QQuickItem>(view, u"ListView"_s);
+    auto* list = ShowLoadedLeaguesTab(tab);
+    ASSERT_NE(list, nullptr);
     auto* rows = list->property("flatItems").value<QAbstractItemModel*>();
     // Football: the rankings block, the special competition, then the categories.
     const QStringList head { u"GroupHeaderTemplate"_s, u"RankingItemTemplate"_s, u"RankingItemTemplate"_s, u"GroupHeaderTemplate"_s,
@@ -502,11 +507,8 @@ TEST_F(HomeViewsFixture, LeaguesTabScrollsAnOpenedTennisCategoryToTheSectionToGo
     reply->Sections = sections;
     data->GetCategoryTournamentsTennisAsyncValue = reply;
     auto tab = std::make_shared<ViewModels::Tabs::LeaguesTabViewModel>();
-    tab->Activate();
-    ASSERT_TRUE(WaitUntil([&] { return tab->Items() && tab->Items()->Count() > 0; }));
-    QQuickItem* view = ShowView(tab.get());
-    ASSERT_NE(view, nullptr);
-    auto* list = Named<QQuickItem>(view, u"ListView"_s);
+    auto* list = ShowLoadedLeaguesTab(tab);
+    ASSERT_NE(list, nullptr);
     auto* inner = list->property("listView").value<QQuickItem*>();
     auto* rows = list->property("flatItems").value<QAbstractItemModel*>();
     const int categoryRow = rows->rowCount() - 1;
