@@ -1,5 +1,4 @@
 #include "controls/buttons/ThreeStateAppBarButton.h"
-#include "controls/CommandHelper.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,45 +13,24 @@ bool IsUnsetLabel(const QVariant& label)
 
 } // namespace
 
-ThreeStateAppBarButton::ThreeStateAppBarButton(QQuickItem* parent) : ButtonBase(parent) {}
+ThreeStateAppBarButton::ThreeStateAppBarButton(QQuickItem* parent) : ThreeStateButtonBase(parent) {}
 
 QUrl ThreeStateAppBarButton::DefaultTemplateUrl() const
 {
     return QUrl(u"qrc:/Qorvalynx/Controls/ThreeStateAppBarButtonTemplate.qml"_s);
 }
 
-void ThreeStateAppBarButton::SetState1Content(const QVariant& content)
+void ThreeStateAppBarButton::SetStateContent(QVariant& field, const QVariant& content, ButtonState state)
 {
-    _state1Content = content;
+    field = content;
     emit ContentsChanged();
-    if (_currentState == State1)
+    if (CurrentState() == state)
         SetContent(content);
 }
 
-void ThreeStateAppBarButton::SetState2Content(const QVariant& content)
-{
-    _state2Content = content;
-    emit ContentsChanged();
-    if (_currentState == State2)
-        SetContent(content);
-}
-
-void ThreeStateAppBarButton::SetState3Content(const QVariant& content)
-{
-    _state3Content = content;
-    emit ContentsChanged();
-    if (_currentState == State3)
-        SetContent(content);
-}
-
-void ThreeStateAppBarButton::SetCurrentState(ButtonState state)
-{
-    if (_currentState == state)
-        return;
-    _currentState = state;
-    emit CurrentStateChanged();
-    ApplyCurrentState();
-}
+void ThreeStateAppBarButton::SetState1Content(const QVariant& content) { SetStateContent(_state1Content, content, State1); }
+void ThreeStateAppBarButton::SetState2Content(const QVariant& content) { SetStateContent(_state2Content, content, State2); }
+void ThreeStateAppBarButton::SetState3Content(const QVariant& content) { SetStateContent(_state3Content, content, State3); }
 
 void ThreeStateAppBarButton::SetLabel(const QString& label)
 {
@@ -70,42 +48,15 @@ void ThreeStateAppBarButton::SetContent(const QVariant& content)
 
 void ThreeStateAppBarButton::OnApplyTemplate()
 {
-    ApplyCurrentState();
+    ShowCurrentState();
 }
 
-void ThreeStateAppBarButton::ApplyCurrentState()
+void ThreeStateAppBarButton::ShowCurrentState()
 {
-    const QVariant* content = nullptr;
-    const QVariant* label = nullptr;
-    switch (_currentState) {
-    case State1: content = &_state1Content; label = &_state1Label; break;
-    case State2: content = &_state2Content; label = &_state2Label; break;
-    case State3: content = &_state3Content; label = &_state3Label; break;
-    }
-    if (!content)
-        return;
-    SetContent(*content);
-    if (!IsUnsetLabel(*label))
-        SetLabel(label->toString());
-}
-
-void ThreeStateAppBarButton::OnClick()
-{
-    emit tap();
-    switch (_currentState) {
-    case State1:
-        CommandHelper::TryExecute(_state1Command, QVariant());
-        emit state1Tap();
-        break;
-    case State2:
-        CommandHelper::TryExecute(_state2Command, QVariant());
-        emit state2Tap();
-        break;
-    case State3:
-        CommandHelper::TryExecute(_state3Command, QVariant());
-        emit state3Tap();
-        break;
-    }
+    SetContent(OfCurrentState(_state1Content, _state2Content, _state3Content));
+    const QVariant& label = OfCurrentState(_state1Label, _state2Label, _state3Label);
+    if (!IsUnsetLabel(label))
+        SetLabel(label.toString());
 }
 
 } // namespace Qorvalynx::Controls

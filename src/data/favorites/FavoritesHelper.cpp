@@ -132,16 +132,21 @@ void FavoritesHelper::UnfollowEventsNow(const QList<int>& eventIds)
         return;
     {
         auto lock = _unitOfWork->Lock();
-        _unitOfWork->RunInTransaction([&] {
-            _unitOfWork->EventsRepository()->Remove(eventIds);
-            _unitOfWork->MutedEventsRepository()->Remove(eventIds);
-            _unitOfWork->HiddenEventsRepository()->Remove(eventIds);
-        });
+        RemoveEventRows(eventIds);
         std::unique_lock set(_followedMutex);
         for (int id : eventIds)
             _followedEvents.remove(id);
     }
     Publish(FavoritesChangedKind::UnfollowEvent, eventIds);
+}
+
+void FavoritesHelper::RemoveEventRows(const QList<int>& eventIds)
+{
+    _unitOfWork->RunInTransaction([&] {
+        _unitOfWork->EventsRepository()->Remove(eventIds);
+        _unitOfWork->MutedEventsRepository()->Remove(eventIds);
+        _unitOfWork->HiddenEventsRepository()->Remove(eventIds);
+    });
 }
 
 // ---- teams and competitions -----------------------------------------------------------------
@@ -192,9 +197,8 @@ QCoro::Task<> FavoritesHelper::FollowTeam(TeamPtr team)
         co_return;
     const int id = team->Id;
     _unitOfWork->TeamsRepository()->Add({team});
-    co_await FetchAndStoreCurrentEvents(id, true);
-    if (IsOwnerStored(id, true))
-        Publish(FavoritesChangedKind::FollowTeam, {id});
+    auto stored = StoreEventsOfFollowed(QList<int> {id}, true, true, FavoritesChangedKind::FollowTeam);
+    co_await stored;
 }
 
 QCoro::Task<> FavoritesHelper::FollowTeams(QList<TeamPtr> teams, bool notify)
@@ -203,18 +207,26 @@ QCoro::Task<> FavoritesHelper::FollowTeams(QList<TeamPtr> teams, bool notify)
     if (teams.isEmpty())
         co_return;
     _unitOfWork->TeamsRepository()->Add(teams);
-    std::vector<QCoro::Task<>> work;
+    QList<int> ids;
     for (const auto& team : std::as_const(teams))
-        work.push_back(FetchAndStoreCurrentEvents(team->Id, true));
+        ids.push_back(team->Id);
+    co_await StoreEventsOfFollowed(std::move(ids), true, notify, FavoritesChangedKind::FollowTeam);
+}
+
+QCoro::Task<> FavoritesHelper::StoreEventsOfFollowed(QList<int> ownerIds, bool isTeam, bool notify, FavoritesChangedKind kind)
+{
+    std::vector<QCoro::Task<>> work;
+    for (int id : std::as_const(ownerIds))
+        work.push_back(FetchAndStoreCurrentEvents(id, isTeam));
     auto allDone = Async::WhenAll(std::move(work));
     co_await allDone;
     QList<int> stored;
-    for (const auto& team : std::as_const(teams)) {
-        if (IsOwnerStored(team->Id, true) && !stored.contains(team->Id))
-            stored.push_back(team->Id);
+    for (int id : std::as_const(ownerIds)) {
+        if (IsOwnerStored(id, isTeam) && !stored.contains(id))
+            stored.push_back(id);
     }
     if (notify && !stored.isEmpty())
-        Publish(FavoritesChangedKind::FollowTeam, stored);
+        Publish(kind, stored);
 }
 
 QCoro::Task<> FavoritesHelper::UnfollowTeam(TeamPtr team)
@@ -226,20 +238,29 @@ QCoro::Task<> FavoritesHelper::UnfollowTeam(TeamPtr team)
 
 QCoro::Task<> FavoritesHelper::UnfollowTeam(int teamId)
 {
-    QList<int> ids;
-    ids.push_back(teamId);
-    co_await UnfollowTeams(std::move(ids));
+    auto unfollowed = UnfollowOwners(QList<int> {teamId}, true);
+    co_await unfollowed;
 }
 
 QCoro::Task<> FavoritesHelper::UnfollowTeams(QList<int> teamIds)
 {
-    if (teamIds.isEmpty())
+    co_await UnfollowOwners(std::move(teamIds), true);
+}
+
+QCoro::Task<> FavoritesHelper::UnfollowOwners(QList<int> ownerIds, bool isTeam)
+{
+    if (ownerIds.isEmpty())
         co_return;
-    auto running = Async::StartOnThreadPool([this, teamIds] { RemoveUncoveredTeamEvents(teamIds); });
+    auto running = Async::StartOnThreadPool([this, ownerIds, isTeam] {
+        if (isTeam)
+            RemoveUncoveredTeamEvents(ownerIds);
+        else
+            RemoveUncoveredTournamentEvents(ownerIds);
+    });
     const std::exception_ptr failure = co_await running;
     if (failure)
         std::rethrow_exception(failure);
-    Publish(FavoritesChangedKind::UnfollowTeam, teamIds);
+    Publish(isTeam ? FavoritesChangedKind::UnfollowTeam : FavoritesChangedKind::UnfollowLeague, ownerIds);
 }
 
 void FavoritesHelper::RemoveUncoveredTeamEvents(const QList<int>& teamIds)
@@ -260,11 +281,7 @@ void FavoritesHelper::RemoveUncoveredTeamEvents(const QList<int>& teamIds)
     }
     if (uncovered.isEmpty())
         return;
-    _unitOfWork->RunInTransaction([&] {
-        _unitOfWork->EventsRepository()->Remove(uncovered);
-        _unitOfWork->MutedEventsRepository()->Remove(uncovered);
-        _unitOfWork->HiddenEventsRepository()->Remove(uncovered);
-    });
+    RemoveEventRows(uncovered);
 }
 
 QCoro::Task<> FavoritesHelper::FollowTournament(TournamentPtr tournament)
@@ -273,9 +290,8 @@ QCoro::Task<> FavoritesHelper::FollowTournament(TournamentPtr tournament)
         co_return;
     const int uniqueId = *tournament->UniqueId;
     _unitOfWork->LeaguesRepository()->Add({tournament});
-    co_await FetchAndStoreCurrentEvents(uniqueId, false);
-    if (IsOwnerStored(uniqueId, false))
-        Publish(FavoritesChangedKind::FollowLeague, {uniqueId});
+    auto stored = StoreEventsOfFollowed(QList<int> {uniqueId}, false, true, FavoritesChangedKind::FollowLeague);
+    co_await stored;
 }
 
 QCoro::Task<> FavoritesHelper::FollowTournaments(QList<TournamentPtr> tournaments, bool notify)
@@ -284,19 +300,10 @@ QCoro::Task<> FavoritesHelper::FollowTournaments(QList<TournamentPtr> tournament
     if (tournaments.isEmpty())
         co_return;
     _unitOfWork->LeaguesRepository()->Add(tournaments);
-    std::vector<QCoro::Task<>> work;
+    QList<int> ids;
     for (const auto& tournament : std::as_const(tournaments))
-        work.push_back(FetchAndStoreCurrentEvents(*tournament->UniqueId, false));
-    auto allDone = Async::WhenAll(std::move(work));
-    co_await allDone;
-    QList<int> stored;
-    for (const auto& tournament : std::as_const(tournaments)) {
-        const int uniqueId = *tournament->UniqueId;
-        if (IsOwnerStored(uniqueId, false) && !stored.contains(uniqueId))
-            stored.push_back(uniqueId);
-    }
-    if (notify && !stored.isEmpty())
-        Publish(FavoritesChangedKind::FollowLeague, stored);
+        ids.push_back(*tournament->UniqueId);
+    co_await StoreEventsOfFollowed(std::move(ids), false, notify, FavoritesChangedKind::FollowLeague);
 }
 
 QCoro::Task<> FavoritesHelper::UnfollowTournament(TournamentPtr tournament)
@@ -308,20 +315,13 @@ QCoro::Task<> FavoritesHelper::UnfollowTournament(TournamentPtr tournament)
 
 QCoro::Task<> FavoritesHelper::UnfollowTournament(int uniqueTournamentId)
 {
-    QList<int> ids;
-    ids.push_back(uniqueTournamentId);
-    co_await UnfollowTournaments(std::move(ids));
+    auto unfollowed = UnfollowOwners(QList<int> {uniqueTournamentId}, false);
+    co_await unfollowed;
 }
 
 QCoro::Task<> FavoritesHelper::UnfollowTournaments(QList<int> tournamentIds)
 {
-    if (tournamentIds.isEmpty())
-        co_return;
-    auto running = Async::StartOnThreadPool([this, tournamentIds] { RemoveUncoveredTournamentEvents(tournamentIds); });
-    const std::exception_ptr failure = co_await running;
-    if (failure)
-        std::rethrow_exception(failure);
-    Publish(FavoritesChangedKind::UnfollowLeague, tournamentIds);
+    co_await UnfollowOwners(std::move(tournamentIds), false);
 }
 
 void FavoritesHelper::RemoveUncoveredTournamentEvents(const QList<int>& uniqueTournamentIds)
@@ -341,11 +341,7 @@ void FavoritesHelper::RemoveUncoveredTournamentEvents(const QList<int>& uniqueTo
     }
     if (uncovered.isEmpty())
         return;
-    _unitOfWork->RunInTransaction([&] {
-        _unitOfWork->EventsRepository()->Remove(uncovered);
-        _unitOfWork->MutedEventsRepository()->Remove(uncovered);
-        _unitOfWork->HiddenEventsRepository()->Remove(uncovered);
-    });
+    RemoveEventRows(uncovered);
 }
 
 // ---- players, pins, marks -------------------------------------------------------------------
@@ -406,10 +402,7 @@ void FavoritesHelper::PinTournament(int id)
 
 void FavoritesHelper::PinTournaments(const QList<int>& ids)
 {
-    if (ids.isEmpty())
-        return;
-    _unitOfWork->PinnedLeaguesRepository()->Add(Models<PinnedLeagueDomainModel>(ids));
-    Publish(FavoritesChangedKind::PinLeague, ids);
+    ChangeMarks(ids, FavoritesChangedKind::PinLeague, [&] { _unitOfWork->PinnedLeaguesRepository()->Add(Models<PinnedLeagueDomainModel>(ids)); });
 }
 
 void FavoritesHelper::UnpinTournament(const TournamentPtr& tournament)
@@ -425,10 +418,15 @@ void FavoritesHelper::UnpinTournament(int id)
 
 void FavoritesHelper::UnpinTournaments(const QList<int>& ids)
 {
+    ChangeMarks(ids, FavoritesChangedKind::UnpinLeague, [&] { _unitOfWork->PinnedLeaguesRepository()->Remove(Models<PinnedLeagueDomainModel>(ids)); });
+}
+
+void FavoritesHelper::ChangeMarks(const QList<int>& ids, FavoritesChangedKind kind, const std::function<void()>& change)
+{
     if (ids.isEmpty())
         return;
-    _unitOfWork->PinnedLeaguesRepository()->Remove(Models<PinnedLeagueDomainModel>(ids));
-    Publish(FavoritesChangedKind::UnpinLeague, ids);
+    change();
+    Publish(kind, ids);
 }
 
 void FavoritesHelper::MuteEvent(int eventId)
@@ -438,10 +436,7 @@ void FavoritesHelper::MuteEvent(int eventId)
 
 void FavoritesHelper::MuteEvents(const QList<int>& eventIds)
 {
-    if (eventIds.isEmpty())
-        return;
-    _unitOfWork->MutedEventsRepository()->Add(Models<MutedEventDomainModel>(eventIds));
-    Publish(FavoritesChangedKind::MuteEvent, eventIds);
+    ChangeMarks(eventIds, FavoritesChangedKind::MuteEvent, [&] { _unitOfWork->MutedEventsRepository()->Add(Models<MutedEventDomainModel>(eventIds)); });
 }
 
 void FavoritesHelper::UnmuteEvent(int eventId)
@@ -451,10 +446,7 @@ void FavoritesHelper::UnmuteEvent(int eventId)
 
 void FavoritesHelper::UnmuteEvents(const QList<int>& eventIds)
 {
-    if (eventIds.isEmpty())
-        return;
-    _unitOfWork->MutedEventsRepository()->Remove(Models<MutedEventDomainModel>(eventIds));
-    Publish(FavoritesChangedKind::UnmuteEvent, eventIds);
+    ChangeMarks(eventIds, FavoritesChangedKind::UnmuteEvent, [&] { _unitOfWork->MutedEventsRepository()->Remove(Models<MutedEventDomainModel>(eventIds)); });
 }
 
 void FavoritesHelper::HideEvent(int eventId)

@@ -174,8 +174,17 @@ private:
     QCoro::Task<> FetchAndStoreCurrentEvents(int id, bool isTeam);
     QCoro::Task<> FetchAndStoreEvent(int eventId, int ownerId, bool isTeam);
     bool IsOwnerStored(int id, bool isTeam) const;
+    // After the owners (teams or competitions) were stored: fetches and stores their current events,
+    // then announces those still followed (when notify).
+    QCoro::Task<> StoreEventsOfFollowed(QList<int> ownerIds, bool isTeam, bool notify, FavoritesChangedKind kind);
+    // Removes the owners and the events only they covered (on the thread pool), then announces them.
+    QCoro::Task<> UnfollowOwners(QList<int> ownerIds, bool isTeam);
+    // Makes a change of the stored marks of the ids (pins, mutes) and announces it; no ids, no change.
+    void ChangeMarks(const QList<int>& ids, FavoritesChangedKind kind, const std::function<void()>& change);
 
     void UnfollowEventsNow(const QList<int>& eventIds);
+    // Removes the events' rows with their mutes and hides, in one transaction.
+    void RemoveEventRows(const QList<int>& eventIds);
     void RemoveUncoveredTeamEvents(const QList<int>& teamIds);
     void RemoveUncoveredTournamentEvents(const QList<int>& uniqueTournamentIds);
     void RemoveFromFollowedSet(const std::function<bool(const API::Model::Event&)>& test);

@@ -8,6 +8,7 @@
 #include <QCoro/QCoroNetworkReply>
 #include <QIODevice>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrlQuery>
@@ -182,7 +183,12 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
                 timer = _timerFactory->CreateTimer();
                 timer->SetSingleShot(true);
                 timer->SetInterval(std::chrono::milliseconds(timeout));
-                timer->SetTickHandler([reply] { reply->abort(); });
+                // The network manager may delete the reply first (when it goes itself): the tick
+                // then finds nothing to abort.
+                timer->SetTickHandler([reply = QPointer<QNetworkReply>(reply)] {
+                    if (reply)
+                        reply->abort();
+                });
                 timer->Start();
             }
             if (!reply->isFinished())

@@ -83,7 +83,7 @@ void DataTemplate::ApplyItem(QObject* item)
     // A null item leaves the row as it was.
     if (item && _dataRoot != item) {
         _dataRoot = item;
-        emit vmChanged();
+        emit dataRootChanged();
     }
 }
 

@@ -8,7 +8,9 @@
 namespace Qorvalynx::Resources {
 
 // The root of a list-row template. A list (or any host) hands the row its item through `item`;
-// the row's bindings read the accepted item through `vm`, the data root.
+// the row's bindings read the accepted item through `dataRoot`, which a template declares again
+// typed as its item's class (`readonly property EventViewModel vm: dataRoot`). The data root is
+// null until the first item is taken, so the bindings read it with `vm?.Name`.
 //
 // - An item whose class is `itemType` or derives from it becomes the data root and every binding
 //   shows it; its change notifications update the bound elements in place.
@@ -22,7 +24,7 @@ class DataTemplate : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* item READ Item WRITE SetItem NOTIFY itemChanged)
-    Q_PROPERTY(QObject* vm READ DataRoot NOTIFY vmChanged)
+    Q_PROPERTY(QObject* dataRoot READ DataRoot NOTIFY dataRootChanged)
     Q_PROPERTY(QString itemType READ ItemType WRITE SetItemType NOTIFY itemTypeChanged)
     Q_PROPERTY(QString dataType READ DataType WRITE SetDataType NOTIFY dataTypeChanged)
     Q_PROPERTY(QString error READ Error NOTIFY errorChanged)
@@ -48,7 +50,7 @@ public:
 
 signals:
     void itemChanged();
-    void vmChanged();
+    void dataRootChanged();
     void itemTypeChanged();
     void dataTypeChanged();
     void errorChanged();

@@ -48,6 +48,18 @@ using Items::EventDetailsHeaderViewModel;
 using Items::EventDisplayHelpers;
 using EventContext = ModelWrapperContext<API::Model::Event>;
 
+// Puts a freshly built item in its place: the item shown takes over its values, or, with none
+// shown, the built one is shown.
+template<typename Tab, typename Item>
+void ShowBuilt(Tab& tab, std::shared_ptr<Item> (Tab::*shown)() const, void (Tab::*set)(const std::shared_ptr<Item>&),
+               const std::shared_ptr<Item>& built)
+{
+    if (const auto existing = (tab.*shown)())
+        existing->Update(built.get());
+    else
+        (tab.*set)(built);
+}
+
 } // namespace
 
 DetailsTabViewModel::DetailsTabViewModel(QObject* parent)
@@ -249,11 +261,8 @@ QCoro::Task<> DetailsTabViewModel::LoadEventDetails()
         co_return;
     _event = event;
 
-    auto header = _viewModelFactory->CreateViewModel<EventDetailsHeaderViewModel>(std::make_shared<EventContext>(event));
-    if (const auto existing = EventHeader())
-        existing->Update(header.get());
-    else
-        SetEventHeader(header);
+    ShowBuilt(*this, &DetailsTabViewModel::EventHeader, &DetailsTabViewModel::SetEventHeader,
+              _viewModelFactory->CreateViewModel<EventDetailsHeaderViewModel>(std::make_shared<EventContext>(event)));
 
     UpdatePlayerRatingsInfoViewVisibilites();
     Infrastructure::ActionExtensions::OnUIThread([this] { StartStatusTimer(); });
@@ -263,25 +272,15 @@ QCoro::Task<> DetailsTabViewModel::LoadEventDetails()
     const bool tableStatus = event->IsFinished() || event->IsLive() || event->WillContinue();
     if (event->Sport && event->Sport->HasPeriods() && scored && tableStatus) {
         auto context = std::make_shared<EventContext>(event);
-        if (EventDisplayHelpers::IsSport(event->Sport, API::Model::Sport::Cricket())) {
-            auto table = _viewModelFactory->CreateViewModel<Items::CricketResultTableViewModel>(context);
-            if (const auto existing = CricketResultTable())
-                existing->Update(table.get());
-            else
-                SetCricketResultTable(table);
-        } else if (EventDisplayHelpers::IsSport(event->Sport, API::Model::Sport::Baseball())) {
-            auto table = _viewModelFactory->CreateViewModel<Items::BaseballInningsTableViewModel>(context);
-            if (const auto existing = BaseballResultTable())
-                existing->Update(table.get());
-            else
-                SetBaseballResultTable(table);
-        } else {
-            auto table = _viewModelFactory->CreateViewModel<Items::ResultTableViewModel>(context);
-            if (const auto existing = ResultTable())
-                existing->Update(table.get());
-            else
-                SetResultTable(table);
-        }
+        if (EventDisplayHelpers::IsSport(event->Sport, API::Model::Sport::Cricket()))
+            ShowBuilt(*this, &DetailsTabViewModel::CricketResultTable, &DetailsTabViewModel::SetCricketResultTable,
+                      _viewModelFactory->CreateViewModel<Items::CricketResultTableViewModel>(context));
+        else if (EventDisplayHelpers::IsSport(event->Sport, API::Model::Sport::Baseball()))
+            ShowBuilt(*this, &DetailsTabViewModel::BaseballResultTable, &DetailsTabViewModel::SetBaseballResultTable,
+                      _viewModelFactory->CreateViewModel<Items::BaseballInningsTableViewModel>(context));
+        else
+            ShowBuilt(*this, &DetailsTabViewModel::ResultTable, &DetailsTabViewModel::SetResultTable,
+                      _viewModelFactory->CreateViewModel<Items::ResultTableViewModel>(context));
     }
 
     if (details->HasTennisStatistics) {
@@ -314,12 +313,8 @@ QCoro::Task<> DetailsTabViewModel::LoadEventDetails()
         auto context = std::make_shared<ModelWrapperContext<API::Model::Vote>>(vote);
         context->WithPropertyOfType(event);
         auto item = _viewModelFactory->CreateViewModel<Items::VoteViewModel>(context);
-        if (event->IsNotStarted() || item->TotalNumberOfVotes() > 0) {
-            if (const auto existing = Vote())
-                existing->Update(item.get());
-            else
-                SetVote(item);
-        }
+        if (event->IsNotStarted() || item->TotalNumberOfVotes() > 0)
+            ShowBuilt(*this, &DetailsTabViewModel::Vote, &DetailsTabViewModel::SetVote, item);
     }
 
     if (_applicationSettings->OddsVisible() && details->HasOdds) {
@@ -330,12 +325,8 @@ QCoro::Task<> DetailsTabViewModel::LoadEventDetails()
     }
 
     auto info = _viewModelFactory->CreateViewModel<Items::EventInfoViewModel>(std::make_shared<EventContext>(event));
-    if (info->HasEventInfo()) {
-        if (const auto existing = EventInfo())
-            existing->Update(info.get());
-        else
-            SetEventInfo(info);
-    }
+    if (info->HasEventInfo())
+        ShowBuilt(*this, &DetailsTabViewModel::EventInfo, &DetailsTabViewModel::SetEventInfo, info);
 
     SetIsCoverageInfoMessageVisible(event->Coverage == -1 && !event->IsFinished());
 }
@@ -438,12 +429,9 @@ QCoro::Task<> DetailsTabViewModel::LoadTennisStatistics()
     const auto statistics = co_await request;
     if (!self || !statistics)
         co_return;
-    auto item = _viewModelFactory->CreateViewModel<Items::TennisStatisticsViewModel>(
-        std::make_shared<ModelWrapperContext<API::Model::TennisStatistics>>(statistics));
-    if (const auto existing = TennisStatistics())
-        existing->Update(item.get());
-    else
-        SetTennisStatistics(item);
+    ShowBuilt(*this, &DetailsTabViewModel::TennisStatistics, &DetailsTabViewModel::SetTennisStatistics,
+              _viewModelFactory->CreateViewModel<Items::TennisStatisticsViewModel>(
+                  std::make_shared<ModelWrapperContext<API::Model::TennisStatistics>>(statistics)));
 }
 
 // I.
@@ -462,11 +450,8 @@ QCoro::Task<> DetailsTabViewModel::LoadOdds()
         co_return;
     auto context = std::make_shared<ModelWrapperContext<API::Model::EventOddsList>>(odds);
     context->WithPropertyOfType(_event);
-    auto item = _viewModelFactory->CreateViewModel<Items::OddsViewModel>(context);
-    if (const auto existing = Odds())
-        existing->Update(item.get());
-    else
-        SetOdds(item);
+    ShowBuilt(*this, &DetailsTabViewModel::Odds, &DetailsTabViewModel::SetOdds,
+              _viewModelFactory->CreateViewModel<Items::OddsViewModel>(context));
 }
 
 QCoro::Task<> DetailsTabViewModel::TakeItems(std::shared_ptr<ViewModelCollection> items)
@@ -479,36 +464,44 @@ QCoro::Task<> DetailsTabViewModel::TakeItems(std::shared_ptr<ViewModelCollection
     }
 }
 
-// L.
-QCoro::Task<> DetailsTabViewModel::LoadLiveForm()
+template<typename Graph>
+QCoro::Task<bool> DetailsTabViewModel::LoadGraph(bool API::Model::Event::*available,
+                                                 std::shared_ptr<Graph> (DetailsTabViewModel::*shown)() const,
+                                                 void (DetailsTabViewModel::*set)(const std::shared_ptr<Graph>&),
+                                                 bool (*hasPoints)(const Graph&))
 {
     if (!_event)
-        co_return;
-    if (!_event->HasLiveForm) {
-        SetLiveForm(nullptr);
-        co_return;
+        co_return false;
+    if (!((*_event).*available)) {
+        (this->*set)(nullptr);
+        co_return false;
     }
     QPointer<DetailsTabViewModel> self(this);
     auto context = std::make_shared<ViewModelContext>();
     context->WithPropertyOfType(EventHeader());
-    auto item = _viewModelFactory->CreateViewModel<Items::LiveFormViewModel>(context);
-    if (const auto existing = LiveForm())
-        existing->Update(static_cast<ViewModel*>(item.get()));
-    else
-        SetLiveForm(item);
+    ShowBuilt(*this, shown, set, _viewModelFactory->CreateViewModel<Graph>(context));
 
-    const auto liveForm = LiveForm();
-    auto load = liveForm->Update();
+    const auto graph = (this->*shown)();
+    auto load = graph->Update();
     co_await load;
     if (!self)
-        co_return;
-    if (const auto current = LiveForm(); current && (!current->LiveFormItems() || current->LiveFormItems()->isEmpty()))
-        SetLiveForm(nullptr);
+        co_return false;
+    if (const auto current = (this->*shown)(); current && !hasPoints(*current))
+        (this->*set)(nullptr);
+    co_return (this->*shown)() != nullptr;
+}
 
-    if (!LiveForm() || _applicationSettings->LiveGraphInfoShown())
+// L.
+QCoro::Task<> DetailsTabViewModel::LoadLiveForm()
+{
+    QPointer<DetailsTabViewModel> self(this);
+    auto load = LoadGraph<Items::LiveFormViewModel>(&Event::HasLiveForm, &DetailsTabViewModel::LiveForm, &DetailsTabViewModel::SetLiveForm,
+        [](const Items::LiveFormViewModel& graph) { return graph.LiveFormItems() && !graph.LiveFormItems()->isEmpty(); });
+    const bool shown = co_await load;
+    if (!self || !shown || _applicationSettings->LiveGraphInfoShown())
         co_return;
-    const int shown = Settings::LocalSettings::Load<int>(u"LiveGraphInfoNumOfTimesShown"_s, 0);
-    if (shown > 2) {
+    const int shownTimes = Settings::LocalSettings::Load<int>(u"LiveGraphInfoNumOfTimesShown"_s, 0);
+    if (shownTimes > 2) {
         auto sleeper = Infrastructure::IoC::Resolve<Infrastructure::ISleeper>();
         auto wait = sleeper->SleepAsync(std::chrono::seconds(1));
         co_await wait;
@@ -517,36 +510,16 @@ QCoro::Task<> DetailsTabViewModel::LoadLiveForm()
         _applicationSettings->SetLiveGraphInfoShown(true);
         LiveForm()->ShowGraphInfo();
     } else {
-        Settings::LocalSettings::Store<int>(u"LiveGraphInfoNumOfTimesShown"_s, shown + 1);
+        Settings::LocalSettings::Store<int>(u"LiveGraphInfoNumOfTimesShown"_s, shownTimes + 1);
     }
 }
 
 // M.
 QCoro::Task<> DetailsTabViewModel::LoadScoreGraph()
 {
-    if (!_event)
-        co_return;
-    if (!_event->HasScoreGraph) {
-        SetScoreGraph(nullptr);
-        co_return;
-    }
-    QPointer<DetailsTabViewModel> self(this);
-    auto context = std::make_shared<ViewModelContext>();
-    context->WithPropertyOfType(EventHeader());
-    auto item = _viewModelFactory->CreateViewModel<Items::ScoreGraphViewModel>(context);
-    if (const auto existing = ScoreGraph())
-        existing->Update(static_cast<ViewModel*>(item.get()));
-    else
-        SetScoreGraph(item);
-
-    const auto scoreGraph = ScoreGraph();
-    auto load = scoreGraph->Update();
+    auto load = LoadGraph<Items::ScoreGraphViewModel>(&Event::HasScoreGraph, &DetailsTabViewModel::ScoreGraph, &DetailsTabViewModel::SetScoreGraph,
+        [](const Items::ScoreGraphViewModel& graph) { return graph.ScoreGraphPoints() && !graph.ScoreGraphPoints()->isEmpty(); });
     co_await load;
-    if (!self)
-        co_return;
-    if (const auto current = ScoreGraph();
-        current && (!current->ScoreGraphPoints() || current->ScoreGraphPoints()->isEmpty()))
-        SetScoreGraph(nullptr);
 }
 
 // J.

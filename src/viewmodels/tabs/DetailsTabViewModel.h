@@ -138,6 +138,12 @@ private:
     void StartGraphLoads();
     // The list takes the new items over in place, or becomes them when it has none yet.
     QCoro::Task<> TakeItems(std::shared_ptr<ViewModelCollection> items);
+    // Builds the graph of the match the flag names (or drops it when the match has none), loads its
+    // points and drops it again when it has none. Whether a graph is shown afterwards (false when
+    // the tab went away).
+    template<typename Graph>
+    QCoro::Task<bool> LoadGraph(bool API::Model::Event::*available, std::shared_ptr<Graph> (DetailsTabViewModel::*shown)() const,
+                                void (DetailsTabViewModel::*set)(const std::shared_ptr<Graph>&), bool (*hasPoints)(const Graph&));
     void StatusTimerOnTick();
     void UpdatePlayerRatingsInfoViewVisibilites();
     QObject* PlayerRatingInfoCommandObject();

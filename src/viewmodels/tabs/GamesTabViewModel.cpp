@@ -11,6 +11,7 @@
 #include "foundation/mvvm/BaseConductor.h"
 #include "foundation/mvvm/contexts/TypedContexts.h"
 #include "foundation/settings/IApplicationSettings.h"
+#include "localization/ResourceContext.h"
 #include "localization/Strings.h"
 #include "services/messages/ITransientMessagePresenter.h"
 #include "viewmodels/items/CategoryViewModel.h"
@@ -22,7 +23,9 @@
 #include "viewmodels/other/HomeListRules.h"
 #include "viewmodels/other/TabMessageForwarding.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
 
 namespace Qorvalynx::ViewModels::Tabs {
 
@@ -47,10 +50,27 @@ GamesTabViewModel::GamesTabViewModel(QObject* parent)
             [this](QObject* sender, Services::SportChangedEventArgs* args) { OnSportChanged(sender, args); });
     _toggleLiveItemsCommand = std::make_unique<Infrastructure::RelayCommand<>>([this] { OnLiveToggled(); });
     _eventAggregator->Subscribe(static_cast<Infrastructure::IHandle<>*>(this));
+    connect(this, &GamesTabViewModel::CurrentDateChanged, this, &GamesTabViewModel::DayTextChanged);
+    // The day's words ("Today" ...) are texts of the language: a change of language changes them.
+    // The announcement belongs to the tab's thread.
+    _languageLink = std::make_shared<std::atomic<GamesTabViewModel*>>(this);
+    _languageSubscription = Localization::ResourceContext::Subscribe([link = _languageLink] {
+        auto* app = QCoreApplication::instance();
+        const auto announce = [link] {
+            if (auto* owner = link->load())
+                emit owner->DayTextChanged();
+        };
+        if (!app || QThread::currentThread() == app->thread())
+            announce();
+        else
+            QMetaObject::invokeMethod(app, announce, Qt::QueuedConnection);
+    });
 }
 
 GamesTabViewModel::~GamesTabViewModel()
 {
+    _languageLink->store(nullptr);
+    Localization::ResourceContext::Unsubscribe(_languageSubscription);
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "api/client/IDataService.h"
 #include "data/favorites/FavoritesHelper.h"
 #include "foundation/infrastructure/IEventAggregator.h"
@@ -59,8 +61,9 @@ class GamesTabViewModel : public ItemsTabViewModel,
     Q_OBJECT
     Q_PROPERTY(QObject* LiveItems READ LiveItemsObject NOTIFY LiveItemsChanged)
     Q_PROPERTY(QDateTime CurrentDate READ CurrentDate NOTIFY CurrentDateChanged)
-    // The day as the command bar shows it: "Today", "Tomorrow", "Yesterday" or the short date.
-    Q_PROPERTY(QString DayText READ DayText NOTIFY CurrentDateChanged)
+    // The day as the command bar shows it: "Today", "Tomorrow", "Yesterday" or the short date, in
+    // the language of the moment.
+    Q_PROPERTY(QString DayText READ DayText NOTIFY DayTextChanged)
     Q_PROPERTY(QObject* CurrentDateViewModel READ CurrentDateViewModelObject CONSTANT)
     Q_PROPERTY(bool ShowLiveGames READ ShowLiveGames NOTIFY ShowLiveGamesChanged)
     Q_PROPERTY(bool ShowLiveEmptyState READ ShowLiveEmptyState NOTIFY ShowLiveEmptyStateChanged)
@@ -111,6 +114,7 @@ public:
 signals:
     void LiveItemsChanged();
     void CurrentDateChanged();
+    void DayTextChanged();
     void ShowLiveGamesChanged();
     void ShowLiveEmptyStateChanged();
     void ShowErrorStateChanged();
@@ -168,6 +172,9 @@ private:
     QDateTime _currentDate;
     std::unique_ptr<DateTimeViewModel> _currentDateViewModel;
     QMetaObject::Connection _dateChanged;
+    // Reaches the tab from a language change until the tab goes (cleared in the destructor).
+    std::shared_ptr<std::atomic<GamesTabViewModel*>> _languageLink;
+    int _languageSubscription = 0;
     bool _showLiveGames = false;
     bool _showLiveEmptyState = false;
     bool _showErrorState = false;

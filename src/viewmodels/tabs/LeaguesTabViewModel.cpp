@@ -52,7 +52,7 @@ QString LeaguesTabViewModel::Header() const
 
 void LeaguesTabViewModel::SetNearestSection(std::shared_ptr<ViewModel> section)
 {
-    SetProperty(_nearestSection, section, &LeaguesTabViewModel::NearestSectionChanged);
+    SetProperty(_nearestSection, section, &LeaguesTabViewModel::nearestSectionChanged);
 }
 
 void LeaguesTabViewModel::OnActivate()

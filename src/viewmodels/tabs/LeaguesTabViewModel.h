@@ -26,7 +26,7 @@ class LeaguesTabViewModel : public ItemsTabViewModel,
                             public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* NearestSection READ NearestSection NOTIFY NearestSectionChanged)
+    Q_PROPERTY(QObject* NearestSection READ NearestSection NOTIFY nearestSectionChanged)
 
 public:
     using Rows = ViewModelCollection::Items;
@@ -49,7 +49,9 @@ public:
     void FindNearestSection(const Rows& rows);
 
 signals:
-    void NearestSectionChanged();
+    // The view scrolls to the section in its Connections, which finds a handler's signal by the
+    // handler's name with its first letter lowered: the signal starts in lower case.
+    void nearestSectionChanged();
     // A category was opened with its competitions: the view brings it to the top of its list.
     void groupOpened(QObject* group);
 

@@ -14,6 +14,13 @@ Item {
         function canExecute(parameter) { return allowed }
         function execute(parameter) { runs++ }
     }
+    // A command whose run moves the button on, as a bound state does when the command changes it.
+    QtObject {
+        id: unmuteCommand
+        property var button: null
+        function canExecute(parameter) { return true }
+        function execute(parameter) { button.currentState = ThreeStateAppBarButton.State1 }
+    }
     Component {
         id: threeStateComponent
         ThreeStateButton {
@@ -79,6 +86,7 @@ Item {
         }
     }
     SignalSpy { id: tapSpy; signalName: "tap" }
+    Component { id: signalSpyComponent; SignalSpy {} }
     SignalSpy { id: stateTapSpy }
 
     TestCase {
@@ -110,6 +118,18 @@ Item {
             button.state2Command = null
             button.Click()
             compare(stateTapSpy.count, 3)
+        }
+
+        function test_theTapIsTheClickedStatesEvenWhenTheCommandMovesTheState() {
+            var button = createTemporaryObject(appBarComponent, root, { state2Command: unmuteCommand })
+            unmuteCommand.button = button
+            var state1Taps = createTemporaryObject(signalSpyComponent, root, { target: button, signalName: "state1Tap" })
+            var state2Taps = createTemporaryObject(signalSpyComponent, root, { target: button, signalName: "state2Tap" })
+            button.currentState = ThreeStateAppBarButton.State2
+            button.Click()
+            compare(button.currentState, ThreeStateAppBarButton.State1)
+            compare(state2Taps.count, 1)
+            compare(state1Taps.count, 0)
         }
 
         function test_threeStateButtonShowsTheImageOfItsState() {

@@ -4,6 +4,7 @@
 #include "data/favorites/FavoritesHelper.h"
 #include "data/helpers/RegionHelper.h"
 #include "foundation/settings/IApplicationSettings.h"
+#include "localization/ResourceContext.h"
 #include "localization/Strings.h"
 #include "viewmodels/items/CategoryViewModel.h"
 #include "viewmodels/items/PinnedLeaguesCategoryViewModel.h"
@@ -317,4 +318,21 @@ TEST_F(GamesFixture, ASportChosenWhileTheLiveListIsBeingBuiltShowsOnlyTheNewSpor
     Pump();
     EXPECT_EQ(LiveRowNames(), (QStringList { u"T20"_s, u"7"_s }));
     EXPECT_EQ(tab->LiveGamesCount(), u"1"_s);
+}
+
+TEST_F(GamesFixture, TheDayTextFollowsALanguageChange)
+{
+    struct RestoreLanguage
+    {
+        ~RestoreLanguage() { Localization::ResourceContext::SetLanguage(u"en"_s); }
+    } restore;
+    ASSERT_EQ(tab->DayText(), Localization::Strings::MainPageViewToday());
+    const QMetaProperty dayText = tab->metaObject()->property(tab->metaObject()->indexOfProperty("DayText"));
+    QSignalSpy announced(tab.get(), dayText.notifySignal());
+
+    Localization::ResourceContext::SetLanguage(u"qps-ploc"_s);
+    Pump();
+    EXPECT_GE(announced.count(), 1);
+    EXPECT_EQ(tab->DayText(), Localization::Strings::MainPageViewToday());
+    EXPECT_NE(tab->DayText(), u"Today"_s);
 }

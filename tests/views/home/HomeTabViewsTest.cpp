@@ -1,6 +1,8 @@
 #include "viewmodels/home/HomeRecords.h"
 #include "viewmodels/home/HomeTestSupport.h"
 
+#include "api/model/CategoryTournaments.h"
+#include "api/model/CategoryTournamentsSection.h"
 #include "api/model/Score.h"
 #include "api/model/TournamentList.h"
 #include "data/favorites/FavoritesHelper.h"
@@ -73,6 +75,15 @@ struct HomeViewsFixture : HomeFixture
         if (view)
             Pump();
         return view;
+    }
+
+    // The leagues tab, loaded, in its view: the view's list (null when the tab did not load).
+    QQuickItem* ShowLoadedLeaguesTab(const std::shared_ptr<ViewModels::Tabs::LeaguesTabViewModel>& tab)
+    {
+        tab->Activate();
+        if (!WaitUntil([&] { return tab->Items() && tab->Items()->Count() > 0; }))
+            return nullptr;
+        return Named<QQuickItem>(ShowView(tab.get()), u"ListView"_s);
     }
 
     QObject* Create(const QByteArray& markup) { return host->Create(markup, u"HomeTabViewsScene.qml"_s); }
@@ -447,12 +458,8 @@ TEST_F(HomeViewsFixture, LeaguesTabListsCategoriesAndAnOpenedCategorysTournament
     *tournaments << MakeTournament(10, 1010, u"Liga"_s) << MakeTournament(11, 1011, u"Copa"_s);
     data->GetCategoryTournamentsAsyncValue = tournaments;
     auto tab = std::make_shared<ViewModels::Tabs::LeaguesTabViewModel>();
-    tab->Activate();
-    ASSERT_TRUE(WaitUntil([&] { return tab->Items() && tab->Items()->Count() > 0; }));
-
-    QQuickItem* view = ShowView(tab.get());
-    ASSERT_NE(view, nullptr);
-    auto* list = Named<QQuickItem>(view, u"ListView"_s);
+    auto* list = ShowLoadedLeaguesTab(tab);
+    ASSERT_NE(list, nullptr);
     auto* rows = list->property("flatItems").value<QAbstractItemModel*>();
     // Football: the rankings block, the special competition, then the categories.
     const QStringList head { u"GroupHeaderTemplate"_s, u"RankingItemTemplate"_s, u"RankingItemTemplate"_s, u"GroupHeaderTemplate"_s,
@@ -477,4 +484,39 @@ TEST_F(HomeViewsFixture, LeaguesTabListsCategoriesAndAnOpenedCategorysTournament
     Pump();
     EXPECT_EQ(DelegateTypes(inner, 9).mid(5), (QStringList { u"PlainCategoryTemplate"_s, u"LeaguesTournamentTemplate"_s,
                                                               u"LeaguesTournamentTemplate"_s, u"PlainCategoryTemplate"_s }));
+}
+
+TEST_F(HomeViewsFixture, LeaguesTabScrollsAnOpenedTennisCategoryToTheSectionToGoTo)
+{
+    IoC::Resolve<Services::ISportService>()->ChangeCurrentSport(API::Model::Sport::Tennis());
+    data->GetSportCategoriesAsyncValue = API::ListOf<API::Model::Category>(
+        QList<std::shared_ptr<API::Model::Category>> { MakeCategoryRecord(1, u"ATP"_s, 50) });
+    // Far more sections than the window shows; the reply names a late one to go to.
+    auto reply = std::make_shared<API::Model::CategoryTournaments>();
+    reply->Type = API::Model::CategoryTournaments::SectionsType;
+    reply->GoToItem = 30;
+    QList<std::shared_ptr<API::Model::CategoryTournamentsSection>> sections;
+    for (int index = 0; index < 40; ++index) {
+        auto section = std::make_shared<API::Model::CategoryTournamentsSection>();
+        section->Title = u"Week %1"_s.arg(index);
+        section->Tournaments = QList<std::shared_ptr<API::Model::Tournament>> {
+            MakeTournament(100 + 2 * index, 1100 + 2 * index, u"Open %1"_s.arg(index)),
+            MakeTournament(101 + 2 * index, 1101 + 2 * index, u"Cup %1"_s.arg(index)) };
+        sections << section;
+    }
+    reply->Sections = sections;
+    data->GetCategoryTournamentsTennisAsyncValue = reply;
+    auto tab = std::make_shared<ViewModels::Tabs::LeaguesTabViewModel>();
+    auto* list = ShowLoadedLeaguesTab(tab);
+    ASSERT_NE(list, nullptr);
+    auto* inner = list->property("listView").value<QQuickItem*>();
+    auto* rows = list->property("flatItems").value<QAbstractItemModel*>();
+    const int categoryRow = rows->rowCount() - 1;
+    EXPECT_EQ(inner->property("contentY").toDouble(), 0.0);
+
+    QMetaObject::invokeMethod(list, "OnItemTapped", Q_ARG(int, categoryRow));
+    ASSERT_TRUE(WaitUntil([&] { return tab->NearestSection() != nullptr; }));
+    Pump();
+    // The section to go to is in view, the list is scrolled down to it.
+    EXPECT_GT(inner->property("contentY").toDouble(), 0.0);
 }

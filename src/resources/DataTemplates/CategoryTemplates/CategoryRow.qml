@@ -6,6 +6,8 @@ import Qorvalynx.Resources
 // right a progress ring while the group loads or else an arrow that turns when the group is open.
 DataTemplate {
     id: root
+    // Rows of several classes share this template: its variants name the class.
+    readonly property QtObject vm: dataRoot
     implicitWidth: 360
     implicitHeight: 48
 
@@ -41,7 +43,7 @@ DataTemplate {
         sourceSize.height: 36
         fillMode: Image.PreserveAspectFit
         asynchronous: true
-        source: root.showFlag ? Bind.url(root.vm ? root.vm.FlagUri : null) : ""
+        source: root.showFlag ? Bind.url(root.vm?.FlagUri) : ""
     }
 
     Text {
@@ -55,7 +57,7 @@ DataTemplate {
         elide: Text.ElideRight
         textFormat: Text.PlainText
         color: Constants.QorvalynxBlack80Brush
-        text: root.bindName ? Bind.text(root.vm ? root.vm.Name : null) : ""
+        text: root.bindName ? Bind.text(root.vm?.Name) : ""
     }
 
     // The marks of player statistics and videos, for the variant that shows them.
@@ -68,12 +70,12 @@ DataTemplate {
         StatisticsMark {
             objectName: "StatisticsMark"
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.showMarks && Bind.visible(Converters.BoolToVisibilityConverter.ConvertValue(root.vm ? root.vm.HasEventPlayerStatistics : null))
+            visible: root.showMarks && Bind.visible(Converters.BoolToVisibilityConverter.ConvertValue(root.vm?.HasEventPlayerStatistics ?? null))
         }
         HighlightsMark {
             objectName: "VideoMark"
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.showMarks && Bind.visible(Converters.BoolToVisibilityConverter.ConvertValue(root.vm ? root.vm.HasVideos : null))
+            visible: root.showMarks && Bind.visible(Converters.BoolToVisibilityConverter.ConvertValue(root.vm?.HasVideos ?? null))
         }
     }
 
@@ -87,7 +89,7 @@ DataTemplate {
             id: ring
             objectName: "ProgressRing"
             anchors.fill: parent
-            running: root.vm ? root.vm.IsLoading === true : false
+            running: root.vm?.IsLoading === true
             visible: running
         }
         Image {
@@ -96,7 +98,7 @@ DataTemplate {
             anchors.centerIn: parent
             width: 16; height: 16
             source: "qrc:/Assets/Images/Rows/expander_arrow.svg"
-            visible: Bind.visible(Converters.BoolToNegateVisibilityConverter.ConvertValue(root.vm ? root.vm.IsLoading : null))
+            visible: Bind.visible(Converters.BoolToNegateVisibilityConverter.ConvertValue(root.vm?.IsLoading ?? null))
             rotation: root.vm ? Converters.BoolToAngleConverter.ConvertValue(root.vm.IsExpanded) : 0
             Behavior on rotation { NumberAnimation { duration: 150 } }
         }

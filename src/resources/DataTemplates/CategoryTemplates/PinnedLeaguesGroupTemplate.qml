@@ -10,7 +10,7 @@ CategoryRow {
     showFlag: false
     bindName: false
     onVmChanged: {
-        if (vm && vm.Strings)
+        if (vm?.Strings)
             title = Bind.text(vm.Strings.MainPageViewPinnedLeagues)
     }
 }

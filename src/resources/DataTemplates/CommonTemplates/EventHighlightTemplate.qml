@@ -11,11 +11,12 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "EventHighlightViewModel"
     dataType: "Qorvalynx.ViewModels.Other.EventHighlightViewModel"
+    readonly property EventHighlightViewModel vm: dataRoot
     implicitWidth: 360
     implicitHeight: 80
 
     onVmChanged: {
-        if (vm && vm.Strings)
+        if (vm?.Strings)
             watchedText.text = Bind.text(vm.Strings.AppNewsViewSeen)
     }
 
@@ -43,14 +44,14 @@ DataTemplate {
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
-            source: Bind.url(root.vm ? root.vm.ThumbnailUrl : null)
+            source: Bind.url(root.vm?.ThumbnailUrl)
         }
         Rectangle {
             objectName: "PlayMark"
             anchors.centerIn: parent
             width: 24; height: 24; radius: 12
             color: "#99000000"
-            visible: Bind.visible(root.vm ? root.vm.PlayImageVisibility : null)
+            visible: Bind.visible(root.vm?.PlayImageVisibility)
             Text {
                 anchors.centerIn: parent
                 anchors.horizontalCenterOffset: 1
@@ -70,17 +71,17 @@ DataTemplate {
             spacing: 6
             Rectangle {
                 objectName: "NewsLogo"
-                visible: Bind.visible(root.vm ? root.vm.QorvalynxNewsImageVisibility : null)
+                visible: Bind.visible(root.vm?.QorvalynxNewsImageVisibility)
                 width: 40; height: 14; radius: 2
                 color: Constants.QorvalynxGreenCBrush
-                Text { anchors.centerIn: parent; text: root.vm && root.vm.Strings ? root.vm.Strings.HighlightNewsBadge : ""; font.pixelSize: 9; font.bold: true; color: "white" }
+                Text { anchors.centerIn: parent; text: root.vm?.Strings?.HighlightNewsBadge ?? ""; font.pixelSize: 9; font.bold: true; color: "white" }
             }
             Rectangle {
                 objectName: "BookmakerLogo"
-                visible: Bind.visible(root.vm ? root.vm.Bet365ImageVisibility : null)
+                visible: Bind.visible(root.vm?.Bet365ImageVisibility)
                 width: 40; height: 14; radius: 2
                 color: Constants.Bet365GreenBrush
-                Text { anchors.centerIn: parent; text: root.vm && root.vm.Strings ? root.vm.Strings.HighlightOddsBadge : ""; font.pixelSize: 9; font.bold: true; color: "white" }
+                Text { anchors.centerIn: parent; text: root.vm?.Strings?.HighlightOddsBadge ?? ""; font.pixelSize: 9; font.bold: true; color: "white" }
             }
         }
         Text {
@@ -90,8 +91,8 @@ DataTemplate {
             font.weight: Font.Medium
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            color: Bind.color(root.vm ? root.vm.TitleForeground : null, Constants.QorvalynxBlack80Brush)
-            text: Bind.text(root.vm ? root.vm.Title : null)
+            color: Bind.color(root.vm?.TitleForeground, Constants.QorvalynxBlack80Brush)
+            text: Bind.text(root.vm?.Title)
         }
         Text {
             objectName: "SubtitleText"
@@ -99,8 +100,8 @@ DataTemplate {
             font.pixelSize: 12
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            color: Bind.color(root.vm ? root.vm.SubtitleForeground : null, Constants.QorvalynxBlack40Brush)
-            text: Bind.text(root.vm ? root.vm.Subtitle : null)
+            color: Bind.color(root.vm?.SubtitleForeground, Constants.QorvalynxBlack40Brush)
+            text: Bind.text(root.vm?.Subtitle)
         }
         Row {
             spacing: 8
@@ -109,7 +110,7 @@ DataTemplate {
                 font.pixelSize: 11
                 textFormat: Text.PlainText
                 color: Constants.QorvalynxBlack40Brush
-                text: Bind.text(root.vm ? root.vm.Info : null)
+                text: Bind.text(root.vm?.Info)
             }
             Text {
                 id: watchedText
@@ -117,7 +118,7 @@ DataTemplate {
                 font.pixelSize: 11
                 textFormat: Text.PlainText
                 color: Constants.QorvalynxGreenCBrush
-                visible: Bind.visible(root.vm ? root.vm.WatchedTextVisibility : null)
+                visible: Bind.visible(root.vm?.WatchedTextVisibility)
             }
         }
     }

@@ -11,6 +11,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "InfoItemViewModel"
     dataType: "Qorvalynx.ViewModels.Other.InfoItemViewModel"
+    readonly property InfoItemViewModel vm: dataRoot
     implicitWidth: 360
     implicitHeight: Math.max(40, info.implicitHeight + 16)
 
@@ -20,7 +21,7 @@ DataTemplate {
         x: 16
         width: root.width - 32
         anchors.verticalCenter: parent.verticalCenter
-        text: root.vm ? root.vm.Text : null
-        imageVisibility: root.vm ? root.vm.InfoImageVisibility : undefined
+        text: root.vm?.Text ?? null
+        imageVisibility: root.vm?.InfoImageVisibility ?? undefined
     }
 }

@@ -11,11 +11,12 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "PinnedLeaguesEmptyStateItemViewModel"
     dataType: "Qorvalynx.ViewModels.Other.PinnedLeaguesEmptyStateItemViewModel"
+    readonly property PinnedLeaguesEmptyStateItemViewModel vm: dataRoot
     implicitWidth: 360
     implicitHeight: 56
 
     onVmChanged: {
-        if (vm && vm.Strings)
+        if (vm?.Strings)
             subheader.text = Bind.text(vm.Strings.EmptyStatePinnedLeaguesSubheader)
     }
 

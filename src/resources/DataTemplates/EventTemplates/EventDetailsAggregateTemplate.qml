@@ -6,7 +6,7 @@ import Qorvalynx.Resources
 // that goes through, and the first leg's score with a button that opens the first leg.
 Rectangle {
     id: root
-    property var item: null
+    property EventDetailsHeaderViewModel item: null
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: 36
@@ -20,20 +20,20 @@ Rectangle {
         Text {
             objectName: "AggregateCaption"
             textFormat: Text.PlainText
-            text: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewOverviewAgg : ""
+            text: root.item?.Strings?.DetailsPageViewOverviewAgg ?? ""
             font.pixelSize: 12
             color: Constants.QorvalynxBlack40Brush
         }
         Text {
             objectName: "HomeWinnerMark"
-            visible: root.item ? root.item.IsHomeTeamAggregatedWinner : false
+            visible: root.item?.IsHomeTeamAggregatedWinner ?? false
             text: "\u25B8"
             color: Constants.QorvalynxGreenCBrush
         }
         Text {
             objectName: "HomeAggregateText"
             textFormat: Text.PlainText
-            text: root.item ? root.item.HomeAggregatedScore : ""
+            text: root.item?.HomeAggregatedScore ?? ""
             font.pixelSize: 13
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
@@ -42,14 +42,14 @@ Rectangle {
         Text {
             objectName: "AwayAggregateText"
             textFormat: Text.PlainText
-            text: root.item ? root.item.AwayAggregatedScore : ""
+            text: root.item?.AwayAggregatedScore ?? ""
             font.pixelSize: 13
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
         }
         Text {
             objectName: "AwayWinnerMark"
-            visible: root.item ? root.item.IsAwayTeamAggregatedWinner : false
+            visible: root.item?.IsAwayTeamAggregatedWinner ?? false
             text: "\u25C2"
             color: Constants.QorvalynxGreenCBrush
         }
@@ -60,7 +60,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        visible: root.item ? root.item.HasFirstLegInfo : false
+        visible: root.item?.HasFirstLegInfo ?? false
         backgroundColor: AppResources.QorvalynxTransparentBrush
         pointerOverBackground: Constants.QorvalynxGray1Brush
         contentItem: Row {
@@ -68,19 +68,19 @@ Rectangle {
             Text {
                 objectName: "FirstLegCaption"
                 textFormat: Text.PlainText
-                text: root.item && root.item.Strings ? root.item.Strings.DetailsViewFirstLeg : ""
+                text: root.item?.Strings?.DetailsViewFirstLeg ?? ""
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
             }
             Text {
                 objectName: "FirstLegScoreText"
                 textFormat: Text.PlainText
-                text: root.item ? root.item.FirstLegScore : ""
+                text: root.item?.FirstLegScore ?? ""
                 font.pixelSize: 12
                 font.bold: true
                 color: Constants.QorvalynxGreenCBrush
             }
         }
-        onClicked: if (root.item && root.item.NavigateToFirstLegCommand) root.item.NavigateToFirstLegCommand.Execute(null)
+        onClicked: root.item?.NavigateToFirstLegCommand?.Execute(null)
     }
 }

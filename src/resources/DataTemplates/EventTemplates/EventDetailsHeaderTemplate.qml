@@ -8,9 +8,9 @@ import Qorvalynx.Views
 // status, the start date and time with a countdown before the start, and the winner line.
 Rectangle {
     id: root
-    property var item: null
+    property EventDetailsHeaderViewModel item: null
     // A side's text or logo keeps what it showed when its team is absent (null steps write nothing).
-    readonly property bool subTeamsShown: Bind.visible(item ? item.SubTeamsVisibility : null)
+    readonly property bool subTeamsShown: Bind.visible(item?.SubTeamsVisibility)
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 16
@@ -58,7 +58,7 @@ Rectangle {
             width: parent.width
             height: 28
             color: Constants.QorvalynxGreenCBrush
-            visible: root.item ? (root.item.TournamentDetailsName, DetailTemplateValues.HasValue(root.item, "TournamentDetailsName")) : false
+            visible: (root.item?.TournamentDetailsName, DetailTemplateValues.HasValue(root.item, "TournamentDetailsName"))
             Text {
                 objectName: "TournamentNameText"
                 anchors.fill: parent
@@ -66,7 +66,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: root.item ? root.item.TournamentDetailsName : ""
+                text: root.item?.TournamentDetailsName ?? ""
                 color: Constants.QorvalynxWhiteBrush
                 font.pixelSize: 13
                 font.weight: Font.Medium
@@ -87,8 +87,8 @@ Rectangle {
                     objectName: "HomeTeamButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: !root.subTeamsShown
-                    team: root.item ? root.item.HomeTeam : null
-                    command: root.item && root.item.HomeTeam ? root.item.HomeTeam.NavigateToTeamDetailsPageCommand : null
+                    team: root.item?.HomeTeam ?? null
+                    command: root.item?.HomeTeam?.NavigateToTeamDetailsPageCommand ?? null
                 }
                 Row {
                     objectName: "FirstSubTeamPanel"
@@ -97,13 +97,13 @@ Rectangle {
                     spacing: 4
                     TeamButton {
                         objectName: "HomeSubTeam1Button"; compact: true
-                        team: root.item ? root.item.HomeSubTeam1 : null
-                        command: root.item && root.item.HomeSubTeam1 ? root.item.HomeSubTeam1.NavigateToTeamDetailsPageCommand : null
+                        team: root.item?.HomeSubTeam1 ?? null
+                        command: root.item?.HomeSubTeam1?.NavigateToTeamDetailsPageCommand ?? null
                     }
                     TeamButton {
                         objectName: "HomeSubTeam2Button"; compact: true
-                        team: root.item ? root.item.HomeSubTeam2 : null
-                        command: root.item && root.item.HomeSubTeam2 ? root.item.HomeSubTeam2.NavigateToTeamDetailsPageCommand : null
+                        team: root.item?.HomeSubTeam2 ?? null
+                        command: root.item?.HomeSubTeam2?.NavigateToTeamDetailsPageCommand ?? null
                     }
                 }
                 Text {
@@ -113,7 +113,7 @@ Rectangle {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     textFormat: Text.PlainText
-                    text: root.item && root.item.HomeTeam ? root.item.HomeTeam.Name : ""
+                    text: root.item?.HomeTeam?.Name ?? ""
                     font.pixelSize: 14
                     font.weight: Font.Medium
                     color: Constants.QorvalynxBlack80Brush
@@ -129,7 +129,7 @@ Rectangle {
                 Column {
                     objectName: "NotStartedPanel"
                     width: parent.width
-                    visible: root.item ? root.item.IsNotStarted : false
+                    visible: root.item?.IsNotStarted ?? false
                     Text {
                         objectName: "FirstStartText"
                         width: parent.width
@@ -142,46 +142,46 @@ Rectangle {
                     CountdownTextBlock {
                         objectName: "Countdown"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        date: root.item ? root.item.StartDateTime : new Date(NaN)
+                        date: root.item?.StartDateTime ?? new Date(NaN)
                     }
                 }
                 Column {
                     objectName: "StartedPanel"
                     width: parent.width
-                    visible: root.item ? !root.item.IsNotStarted : false
+                    visible: root.item?.IsNotStarted === false
                     Row {
                         objectName: "ResultPanel"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        visible: root.item ? root.item.ResultAvailable : false
+                        visible: root.item?.ResultAvailable ?? false
                         spacing: 6
                         Text {
                             objectName: "HomeScoreText"
                             textFormat: Text.PlainText
-                            text: root.item ? root.item.HomeScore : ""
+                            text: root.item?.HomeScore ?? ""
                             font.pixelSize: 30; font.bold: true
-                            color: root.brushColor(root.item ? root.item.HomeScoreForeground : null, Constants.QorvalynxBlack80Brush)
+                            color: root.brushColor(root.item?.HomeScoreForeground ?? null, Constants.QorvalynxBlack80Brush)
                         }
                         Text {
                             objectName: "HyphenText"
                             text: "-"
                             font.pixelSize: 30; font.bold: true
-                            color: root.brushColor(root.item ? root.item.HyphenForeground : null, Constants.QorvalynxBlack80Brush)
+                            color: root.brushColor(root.item?.HyphenForeground ?? null, Constants.QorvalynxBlack80Brush)
                         }
                         Text {
                             objectName: "AwayScoreText"
                             textFormat: Text.PlainText
-                            text: root.item ? root.item.AwayScore : ""
+                            text: root.item?.AwayScore ?? ""
                             font.pixelSize: 30; font.bold: true
-                            color: root.brushColor(root.item ? root.item.AwayScoreForeground : null, Constants.QorvalynxBlack80Brush)
+                            color: root.brushColor(root.item?.AwayScoreForeground ?? null, Constants.QorvalynxBlack80Brush)
                         }
                     }
                     Text {
                         objectName: "HalftimeText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        visible: root.item ? (root.item.HalftimeScore, DetailTemplateValues.HasValue(root.item, "HalftimeScore")) : false
+                        visible: (root.item?.HalftimeScore, DetailTemplateValues.HasValue(root.item, "HalftimeScore"))
                         textFormat: Text.PlainText
-                        text: root.item ? root.item.HalftimeScore : ""
+                        text: root.item?.HalftimeScore ?? ""
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
                     }
@@ -191,10 +191,10 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
-                        text: root.item ? root.item.StatusDescription : ""
+                        text: root.item?.StatusDescription ?? ""
                         font.pixelSize: 13
                         font.weight: Font.Medium
-                        color: root.brushColor(root.item ? root.item.StatusDescriptionForeground : null, Constants.QorvalynxBlack80Brush)
+                        color: root.brushColor(root.item?.StatusDescriptionForeground ?? null, Constants.QorvalynxBlack80Brush)
                     }
                     Text {
                         objectName: "SecondStartText"
@@ -208,14 +208,14 @@ Rectangle {
                     Column {
                         objectName: "WinnerPanel"
                         width: parent.width
-                        visible: root.item ? root.item.WinnerSpecified : false
+                        visible: root.item?.WinnerSpecified ?? false
                         Text {
                             objectName: "WinnerText"
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.WordWrap
                             textFormat: Text.PlainText
-                            text: root.item ? root.item.SpecifiedWinnerText : ""
+                            text: root.item?.SpecifiedWinnerText ?? ""
                             font.pixelSize: 12
                             color: Constants.QorvalynxGreenCBrush
                         }
@@ -233,8 +233,8 @@ Rectangle {
                     objectName: "AwayTeamButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: !root.subTeamsShown
-                    team: root.item ? root.item.AwayTeam : null
-                    command: root.item && root.item.AwayTeam ? root.item.AwayTeam.NavigateToTeamDetailsPageCommand : null
+                    team: root.item?.AwayTeam ?? null
+                    command: root.item?.AwayTeam?.NavigateToTeamDetailsPageCommand ?? null
                 }
                 Row {
                     objectName: "SecondSubTeamPanel"
@@ -243,13 +243,13 @@ Rectangle {
                     spacing: 4
                     TeamButton {
                         objectName: "AwaySubTeam1Button"; compact: true
-                        team: root.item ? root.item.AwaySubTeam1 : null
-                        command: root.item && root.item.AwaySubTeam1 ? root.item.AwaySubTeam1.NavigateToTeamDetailsPageCommand : null
+                        team: root.item?.AwaySubTeam1 ?? null
+                        command: root.item?.AwaySubTeam1?.NavigateToTeamDetailsPageCommand ?? null
                     }
                     TeamButton {
                         objectName: "AwaySubTeam2Button"; compact: true
-                        team: root.item ? root.item.AwaySubTeam2 : null
-                        command: root.item && root.item.AwaySubTeam2 ? root.item.AwaySubTeam2.NavigateToTeamDetailsPageCommand : null
+                        team: root.item?.AwaySubTeam2 ?? null
+                        command: root.item?.AwaySubTeam2?.NavigateToTeamDetailsPageCommand ?? null
                     }
                 }
                 Text {
@@ -259,7 +259,7 @@ Rectangle {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     textFormat: Text.PlainText
-                    text: root.item && root.item.AwayTeam ? root.item.AwayTeam.Name : ""
+                    text: root.item?.AwayTeam?.Name ?? ""
                     font.pixelSize: 14
                     font.weight: Font.Medium
                     color: Constants.QorvalynxBlack80Brush
@@ -271,24 +271,24 @@ Rectangle {
             objectName: "FollowPanel"
             width: parent.width
             height: 36
-            visible: Bind.visible(root.item ? root.item.FollowButtonsVisibility : null)
+            visible: Bind.visible(root.item?.FollowButtonsVisibility)
             FollowButton {
                 objectName: "HomeFollowButton"
                 Accessible.name: status
                 anchors.verticalCenter: parent.verticalCenter
                 x: parent.width * 0.165 - width / 2
-                isFollowing: root.item && root.item.HomeTeam ? root.item.HomeTeam.IsFollowing : false
-                followCommand: root.item && root.item.HomeTeam ? root.item.HomeTeam.FollowCommand : null
-                unfollowCommand: root.item && root.item.HomeTeam ? root.item.HomeTeam.UnfollowCommand : null
+                isFollowing: root.item?.HomeTeam?.IsFollowing ?? false
+                followCommand: root.item?.HomeTeam?.FollowCommand ?? null
+                unfollowCommand: root.item?.HomeTeam?.UnfollowCommand ?? null
             }
             FollowButton {
                 objectName: "AwayFollowButton"
                 Accessible.name: status
                 anchors.verticalCenter: parent.verticalCenter
                 x: parent.width * 0.835 - width / 2
-                isFollowing: root.item && root.item.AwayTeam ? root.item.AwayTeam.IsFollowing : false
-                followCommand: root.item && root.item.AwayTeam ? root.item.AwayTeam.FollowCommand : null
-                unfollowCommand: root.item && root.item.AwayTeam ? root.item.AwayTeam.UnfollowCommand : null
+                isFollowing: root.item?.AwayTeam?.IsFollowing ?? false
+                followCommand: root.item?.AwayTeam?.FollowCommand ?? null
+                unfollowCommand: root.item?.AwayTeam?.UnfollowCommand ?? null
             }
         }
     }

@@ -6,8 +6,8 @@ import Qorvalynx.Resources
 // two players' pictures of each side take the place of the side's logo.
 Rectangle {
     id: root
-    property var item: null
-    readonly property bool subTeamsShown: Bind.visible(item ? item.SubTeamsVisibility : null)
+    property EventDetailsSimpleHeaderViewModel item: null
+    readonly property bool subTeamsShown: Bind.visible(item?.SubTeamsVisibility)
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: 64

@@ -7,13 +7,13 @@ import Qorvalynx.Resources
 // decides which rows show.
 Rectangle {
     id: root
-    property var item: null
+    property EventInfoViewModel item: null
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 16
     color: Constants.QorvalynxWhiteBrush
 
-    function strings() { return root.item ? root.item.Strings : null }
+    function strings() { return root.item?.Strings ?? null }
 
     component InfoRow: Item {
         id: infoRow
@@ -56,7 +56,7 @@ Rectangle {
             height: 28
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
-            text: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewInfo : ""
+            text: root.item?.Strings?.DetailsPageViewInfo ?? ""
             font.pixelSize: 15
             font.weight: Font.Medium
             color: Constants.QorvalynxBlack80Brush
@@ -66,7 +66,7 @@ Rectangle {
             objectName: "RefereeRow"
             width: column.width
             height: visible ? refereeColumn.implicitHeight + 6 : 0
-            visible: Bind.visible(root.item ? root.item.RefereeVisibility : null)
+            visible: Bind.visible(root.item?.RefereeVisibility)
             Column {
                 id: refereeColumn
                 width: parent.width
@@ -78,7 +78,7 @@ Rectangle {
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewReferee : ""
+                        text: root.item?.Strings?.DetailsPageViewReferee ?? ""
                         font.pixelSize: 13
                         color: Constants.QorvalynxBlack40Brush
                     }
@@ -91,16 +91,16 @@ Rectangle {
                             objectName: "RefereeFlag"
                             width: 20; height: 14
                             anchors.verticalCenter: parent.verticalCenter
-                            uriSource: root.item && root.item.RefereeCountryFlag ? root.item.RefereeCountryFlag : ""
+                            uriSource: root.item?.RefereeCountryFlag || ""
                             MouseArea {
                                 anchors.fill: parent
-                                onClicked: if (root.item && root.item.ShowRefereeCountryInfo) root.item.ShowRefereeCountryInfo.Execute(null)
+                                onClicked: root.item?.ShowRefereeCountryInfo?.Execute(null)
                             }
                         }
                         Text {
                             objectName: "RefereeNameText"
                             textFormat: Text.PlainText
-                            text: root.item ? root.item.RefereeName : ""
+                            text: root.item?.RefereeName ?? ""
                             font.pixelSize: 13
                             color: Constants.QorvalynxBlack80Brush
                         }
@@ -110,13 +110,13 @@ Rectangle {
                     objectName: "AverageCardsPanel"
                     width: parent.width
                     height: visible ? 24 : 0
-                    visible: Bind.visible(root.item ? root.item.RefereeAverageCardsVisibility : null)
+                    visible: Bind.visible(root.item?.RefereeAverageCardsVisibility)
                     Text {
                         objectName: "AverageCardsCaption"
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: root.item && root.item.Strings ? root.item.Strings.Avg_cards : ""
+                        text: root.item?.Strings?.Avg_cards ?? ""
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
                     }
@@ -126,31 +126,31 @@ Rectangle {
                         spacing: 6
                         Rectangle {
                             objectName: "RedCardImage"
-                            visible: Bind.visible(root.item ? root.item.RedCardVisibility : null)
+                            visible: Bind.visible(root.item?.RedCardVisibility)
                             width: 9; height: 13; radius: 1
                             anchors.verticalCenter: parent.verticalCenter
                             color: Constants.QorvalynxRed1Brush
                         }
                         Text {
                             objectName: "RedCardText"
-                            visible: Bind.visible(root.item ? root.item.RedCardVisibility : null)
+                            visible: Bind.visible(root.item?.RedCardVisibility)
                             textFormat: Text.PlainText
-                            text: root.item ? root.item.RefereeRedCardsPerGame : ""
+                            text: root.item?.RefereeRedCardsPerGame ?? ""
                             font.pixelSize: 12
                             color: Constants.QorvalynxBlack80Brush
                         }
                         Rectangle {
                             objectName: "YellowCardImage"
-                            visible: Bind.visible(root.item ? root.item.YellowCardVisibility : null)
+                            visible: Bind.visible(root.item?.YellowCardVisibility)
                             width: 9; height: 13; radius: 1
                             anchors.verticalCenter: parent.verticalCenter
                             color: "#F5C518"
                         }
                         Text {
                             objectName: "YellowCardText"
-                            visible: Bind.visible(root.item ? root.item.YellowCardVisibility : null)
+                            visible: Bind.visible(root.item?.YellowCardVisibility)
                             textFormat: Text.PlainText
-                            text: root.item ? root.item.RefereeYellowCardsPerGame : ""
+                            text: root.item?.RefereeYellowCardsPerGame ?? ""
                             font.pixelSize: 12
                             color: Constants.QorvalynxBlack80Brush
                         }
@@ -161,57 +161,57 @@ Rectangle {
 
         InfoRow {
             objectName: "LocationRow"
-            visible: Bind.visible(root.item ? root.item.LocationVisibility : null)
-            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewLocation : ""
-            value: root.item ? root.item.Location : ""
+            visible: Bind.visible(root.item?.LocationVisibility)
+            caption: root.item?.Strings?.DetailsPageViewLocation ?? ""
+            value: root.item?.Location ?? ""
         }
         InfoRow {
             objectName: "VenueRow"
-            visible: Bind.visible(root.item ? root.item.VenueVisibility : null)
-            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewVenue : ""
-            value: root.item ? root.item.Venue : ""
+            visible: Bind.visible(root.item?.VenueVisibility)
+            caption: root.item?.Strings?.DetailsPageViewVenue ?? ""
+            value: root.item?.Venue ?? ""
         }
         InfoRow {
             objectName: "AttendanceRow"
-            visible: Bind.visible(root.item ? root.item.AttendanceVisibility : null)
-            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewAttendance : ""
-            value: root.item ? root.item.Attendance : ""
+            visible: Bind.visible(root.item?.AttendanceVisibility)
+            caption: root.item?.Strings?.DetailsPageViewAttendance ?? ""
+            value: root.item?.Attendance ?? ""
         }
         InfoRow {
             objectName: "TossWinRow"
-            visible: Bind.visible(root.item ? root.item.TossWinVisibility : null)
-            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewTossWin : ""
-            value: root.item ? root.item.TossWin : ""
+            visible: Bind.visible(root.item?.TossWinVisibility)
+            caption: root.item?.Strings?.DetailsPageViewTossWin ?? ""
+            value: root.item?.TossWin ?? ""
         }
         InfoRow {
             objectName: "TossDecisionRow"
-            visible: Bind.visible(root.item ? root.item.TossDecisionVisibility : null)
-            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewTossDecision : ""
-            value: root.item ? root.item.TossDecision : ""
+            visible: Bind.visible(root.item?.TossDecisionVisibility)
+            caption: root.item?.Strings?.DetailsPageViewTossDecision ?? ""
+            value: root.item?.TossDecision ?? ""
         }
         InfoRow {
             objectName: "Umpire1Row"
-            visible: Bind.visible(root.item ? root.item.Umpire1Visibility : null)
-            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewUmpire1 : ""
-            value: root.item ? root.item.Umpire1 : ""
+            visible: Bind.visible(root.item?.Umpire1Visibility)
+            caption: root.item?.Strings?.DetailsPageViewUmpire1 ?? ""
+            value: root.item?.Umpire1 ?? ""
         }
         InfoRow {
             objectName: "Umpire2Row"
-            visible: Bind.visible(root.item ? root.item.Umpire2Visibility : null)
-            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewUmpire2 : ""
-            value: root.item ? root.item.Umpire2 : ""
+            visible: Bind.visible(root.item?.Umpire2Visibility)
+            caption: root.item?.Strings?.DetailsPageViewUmpire2 ?? ""
+            value: root.item?.Umpire2 ?? ""
         }
         InfoRow {
             objectName: "TvUmpireRow"
-            visible: Bind.visible(root.item ? root.item.TvUmpireVisibility : null)
-            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewTvUmpire : ""
-            value: root.item ? root.item.TvUmpire : ""
+            visible: Bind.visible(root.item?.TvUmpireVisibility)
+            caption: root.item?.Strings?.DetailsPageViewTvUmpire ?? ""
+            value: root.item?.TvUmpire ?? ""
         }
         InfoRow {
             objectName: "ManOfMatchRow"
-            visible: Bind.visible(root.item ? root.item.ManOfMatchVisibility : null)
-            caption: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewManOfMatch : ""
-            value: root.item ? root.item.ManOfMatchName : ""
+            visible: Bind.visible(root.item?.ManOfMatchVisibility)
+            caption: root.item?.Strings?.DetailsPageViewManOfMatch ?? ""
+            value: root.item?.ManOfMatchName ?? ""
         }
     }
 }

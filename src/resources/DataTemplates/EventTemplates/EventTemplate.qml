@@ -10,6 +10,7 @@ DataTemplate {
     id: root
     itemType: "EventViewModel"
     dataType: "Qorvalynx.ViewModels.Other.EventViewModel"
+    readonly property EventViewModel vm: dataRoot
     implicitWidth: 420
     implicitHeight: 64
 
@@ -22,7 +23,7 @@ DataTemplate {
 
     // What a screen reader says for the favourites button in each of its states.
     function favoritesButtonName(state) {
-        var texts = root.vm ? root.vm.Strings : null
+        var texts = root.vm?.Strings ?? null
         if (!texts)
             return ""
         if (state === ThreeStateButton.State2)
@@ -60,13 +61,13 @@ DataTemplate {
         color: root.secondaryTextColor
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        text: Bind.text(root.vm ? root.vm.UpperStatus : null)
+        text: Bind.text(root.vm?.UpperStatus)
     }
     Rectangle {
         id: statusBackground
         objectName: "StatusBackground"
         x: 0; width: 88; height: parent.height
-        color: Bind.color(root.vm ? root.vm.StatusDescriptionHighlight : null)
+        color: Bind.color(root.vm?.StatusDescriptionHighlight)
     }
 
     // The sides: the line backgrounds, then the football arrangement and the plain names on top.
@@ -80,20 +81,20 @@ DataTemplate {
             id: homeNameBackground1
             objectName: "HomeNameBackground1"
             y: 8; width: parent.width; height: 24; radius: 3
-            color: Bind.color(root.vm ? root.vm.HomeTeamHighlight : null)
+            color: Bind.color(root.vm?.HomeTeamHighlight)
         }
         Rectangle {
             id: awayNameBackground1
             objectName: "AwayNameBackground1"
             y: 32; width: parent.width; height: 24; radius: 3
-            color: Bind.color(root.vm ? root.vm.AwayTeamHighlight : null)
+            color: Bind.color(root.vm?.AwayTeamHighlight)
         }
         Rectangle {
             id: footballNamePanel1
             objectName: "FootballNamePanel1"
             y: 8; width: parent.width; height: 24; radius: 3
-            visible: Bind.visible(root.vm ? root.vm.FootballTeamNameVisibility : null)
-            color: Bind.color(root.vm ? root.vm.HomeTeamHighlight : null)
+            visible: Bind.visible(root.vm?.FootballTeamNameVisibility)
+            color: Bind.color(root.vm?.HomeTeamHighlight)
             Row {
                 x: 4
                 anchors.verticalCenter: parent.verticalCenter
@@ -106,14 +107,14 @@ DataTemplate {
                     font.pixelSize: 14
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    color: Bind.color(root.vm ? root.vm.HomeTeamForeground : null, root.textColor)
-                    text: Bind.text(root.vm ? root.vm.HomeTeamName : null)
+                    color: Bind.color(root.vm?.HomeTeamForeground, root.textColor)
+                    text: Bind.text(root.vm?.HomeTeamName)
                 }
                 Rectangle {
                     id: homeRedCard
                     objectName: "HomeRedCard"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: Bind.visible(root.vm ? root.vm.HomeTeamRedCardVisibility : null)
+                    visible: Bind.visible(root.vm?.HomeTeamRedCardVisibility)
                     width: visible ? Math.max(9, children[0].implicitWidth + 4) : 0; height: 12; radius: 1
                     color: Constants.QorvalynxRed2Brush
                     Text {
@@ -123,14 +124,14 @@ DataTemplate {
                         font.bold: true
                         color: "white"
                         textFormat: Text.PlainText
-                        text: Bind.text(root.vm ? root.vm.HomeTeamRedCardMultiplier : null)
+                        text: Bind.text(root.vm?.HomeTeamRedCardMultiplier)
                     }
                 }
                 AggregateMark {
                     id: homeAggregateMark
                     objectName: "HomeAggregateMark"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: Bind.visible(root.vm ? root.vm.HomeTeamAggregatedImageVisibility : null)
+                    visible: Bind.visible(root.vm?.HomeTeamAggregatedImageVisibility)
                 }
             }
         }
@@ -138,8 +139,8 @@ DataTemplate {
             id: footballNamePanel2
             objectName: "FootballNamePanel2"
             y: 32; width: parent.width; height: 24; radius: 3
-            visible: Bind.visible(root.vm ? root.vm.FootballTeamNameVisibility : null)
-            color: Bind.color(root.vm ? root.vm.AwayTeamHighlight : null)
+            visible: Bind.visible(root.vm?.FootballTeamNameVisibility)
+            color: Bind.color(root.vm?.AwayTeamHighlight)
             Row {
                 x: 4
                 anchors.verticalCenter: parent.verticalCenter
@@ -152,14 +153,14 @@ DataTemplate {
                     font.pixelSize: 14
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    color: Bind.color(root.vm ? root.vm.AwayTeamForeground : null, root.textColor)
-                    text: Bind.text(root.vm ? root.vm.AwayTeamName : null)
+                    color: Bind.color(root.vm?.AwayTeamForeground, root.textColor)
+                    text: Bind.text(root.vm?.AwayTeamName)
                 }
                 Rectangle {
                     id: awayRedCard
                     objectName: "AwayRedCard"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: Bind.visible(root.vm ? root.vm.AwayTeamRedCardVisibility : null)
+                    visible: Bind.visible(root.vm?.AwayTeamRedCardVisibility)
                     width: visible ? Math.max(9, children[0].implicitWidth + 4) : 0; height: 12; radius: 1
                     color: Constants.QorvalynxRed2Brush
                     Text {
@@ -169,14 +170,14 @@ DataTemplate {
                         font.bold: true
                         color: "white"
                         textFormat: Text.PlainText
-                        text: Bind.text(root.vm ? root.vm.AwayTeamRedCardMultiplier : null)
+                        text: Bind.text(root.vm?.AwayTeamRedCardMultiplier)
                     }
                 }
                 AggregateMark {
                     id: awayAggregateMark
                     objectName: "AwayAggregateMark"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: Bind.visible(root.vm ? root.vm.AwayTeamAggregatedImageVisibility : null)
+                    visible: Bind.visible(root.vm?.AwayTeamAggregatedImageVisibility)
                 }
             }
         }
@@ -188,9 +189,9 @@ DataTemplate {
             font.pixelSize: 14
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            visible: Bind.visible(root.vm ? root.vm.NonFootballTeamNameVisibility : null)
-            color: Bind.color(root.vm ? root.vm.HomeTeamForeground : null, root.textColor)
-            text: Bind.text(root.vm ? root.vm.HomeTeamName : null)
+            visible: Bind.visible(root.vm?.NonFootballTeamNameVisibility)
+            color: Bind.color(root.vm?.HomeTeamForeground, root.textColor)
+            text: Bind.text(root.vm?.HomeTeamName)
         }
         Text {
             id: awayNamePlain
@@ -200,9 +201,9 @@ DataTemplate {
             font.pixelSize: 14
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            visible: Bind.visible(root.vm ? root.vm.NonFootballTeamNameVisibility : null)
-            color: Bind.color(root.vm ? root.vm.AwayTeamForeground : null, root.textColor)
-            text: Bind.text(root.vm ? root.vm.AwayTeamName : null)
+            visible: Bind.visible(root.vm?.NonFootballTeamNameVisibility)
+            color: Bind.color(root.vm?.AwayTeamForeground, root.textColor)
+            text: Bind.text(root.vm?.AwayTeamName)
         }
     }
 
@@ -215,12 +216,12 @@ DataTemplate {
         ServeMark {
             objectName: "HomeServeMark"
             x: 2; y: 16
-            visible: Bind.visible(root.vm ? root.vm.HomeServeImageVisibility : null)
+            visible: Bind.visible(root.vm?.HomeServeImageVisibility)
         }
         ServeMark {
             objectName: "AwayServeMark"
             x: 2; y: 40
-            visible: Bind.visible(root.vm ? root.vm.AwayServeImageVisibility : null)
+            visible: Bind.visible(root.vm?.AwayServeImageVisibility)
         }
     }
 
@@ -234,30 +235,30 @@ DataTemplate {
             id: gameScorePanel1
             objectName: "GameScorePanel1"
             width: 30; height: 24; radius: 3
-            visible: Bind.visible(root.vm ? root.vm.GameScoreVisibility : null)
-            color: Bind.color(root.vm ? root.vm.HomeGameScoreHighlight : null)
+            visible: Bind.visible(root.vm?.GameScoreVisibility)
+            color: Bind.color(root.vm?.HomeGameScoreHighlight)
             Text {
                 objectName: "HomeGameText"
                 anchors.centerIn: parent
                 font.pixelSize: 13
                 textFormat: Text.PlainText
                 color: root.secondaryTextColor
-                text: Bind.text(root.vm ? root.vm.HomeGameScore : null)
+                text: Bind.text(root.vm?.HomeGameScore)
             }
         }
         Rectangle {
             id: gameScorePanel2
             objectName: "GameScorePanel2"
             width: 30; height: 24; radius: 3
-            visible: Bind.visible(root.vm ? root.vm.GameScoreVisibility : null)
-            color: Bind.color(root.vm ? root.vm.AwayGameScoreHighlight : null)
+            visible: Bind.visible(root.vm?.GameScoreVisibility)
+            color: Bind.color(root.vm?.AwayGameScoreHighlight)
             Text {
                 objectName: "AwayGameText"
                 anchors.centerIn: parent
                 font.pixelSize: 13
                 textFormat: Text.PlainText
                 color: root.secondaryTextColor
-                text: Bind.text(root.vm ? root.vm.AwayGameScore : null)
+                text: Bind.text(root.vm?.AwayGameScore)
             }
         }
     }
@@ -269,31 +270,31 @@ DataTemplate {
         x: scores.x - width - 2
         y: 8
         width: visible ? 28 : 0
-        visible: Bind.visible(root.vm ? root.vm.PeriodScoreVisibility : null)
+        visible: Bind.visible(root.vm?.PeriodScoreVisibility)
         Rectangle {
             objectName: "HomeSetBackground"
             width: 28; height: 24; radius: 3
-            color: Bind.color(root.vm ? root.vm.HomePeriodScoreHighlight : null)
+            color: Bind.color(root.vm?.HomePeriodScoreHighlight)
             Text {
                 objectName: "HomeSetText"
                 anchors.centerIn: parent
                 font.pixelSize: 13
                 textFormat: Text.PlainText
                 color: root.secondaryTextColor
-                text: Bind.text(root.vm ? root.vm.HomeTeamCurrentSetScore : null)
+                text: Bind.text(root.vm?.HomeTeamCurrentSetScore)
             }
         }
         Rectangle {
             objectName: "AwaySetBackground"
             width: 28; height: 24; radius: 3
-            color: Bind.color(root.vm ? root.vm.AwayPeriodScoreHighlight : null)
+            color: Bind.color(root.vm?.AwayPeriodScoreHighlight)
             Text {
                 objectName: "AwaySetText"
                 anchors.centerIn: parent
                 font.pixelSize: 13
                 textFormat: Text.PlainText
                 color: root.secondaryTextColor
-                text: Bind.text(root.vm ? root.vm.AwayTeamCurrentSetScore : null)
+                text: Bind.text(root.vm?.AwayTeamCurrentSetScore)
             }
         }
     }
@@ -310,20 +311,20 @@ DataTemplate {
                 objectName: "HomeBattingMark"
                 anchors.verticalCenter: parent.verticalCenter
                 x: 2
-                visible: Bind.visible(root.vm ? root.vm.HomeCricketBattingImageVisibility : null)
+                visible: Bind.visible(root.vm?.HomeCricketBattingImageVisibility)
             }
             Rectangle {
                 objectName: "HomeScoreBackground"
                 x: 10; width: parent.width - 10; height: 24; radius: 3
-                color: Bind.color(root.vm ? root.vm.HomeScoreHighlight : null)
+                color: Bind.color(root.vm?.HomeScoreHighlight)
                 Text {
                     objectName: "HomeScoreText"
                     anchors.centerIn: parent
                     font.pixelSize: 14
                     font.bold: true
                     textFormat: Text.PlainText
-                    color: Bind.color(root.vm ? root.vm.HomeScoreForeground : null, root.textColor)
-                    text: Bind.text(root.vm ? root.vm.HomeScore : null)
+                    color: Bind.color(root.vm?.HomeScoreForeground, root.textColor)
+                    text: Bind.text(root.vm?.HomeScore)
                 }
             }
         }
@@ -333,20 +334,20 @@ DataTemplate {
                 objectName: "AwayBattingMark"
                 anchors.verticalCenter: parent.verticalCenter
                 x: 2
-                visible: Bind.visible(root.vm ? root.vm.AwayCricketBattingImageVisibility : null)
+                visible: Bind.visible(root.vm?.AwayCricketBattingImageVisibility)
             }
             Rectangle {
                 objectName: "AwayScoreBackground"
                 x: 10; width: parent.width - 10; height: 24; radius: 3
-                color: Bind.color(root.vm ? root.vm.AwayScoreHighlight : null)
+                color: Bind.color(root.vm?.AwayScoreHighlight)
                 Text {
                     objectName: "AwayScoreText"
                     anchors.centerIn: parent
                     font.pixelSize: 14
                     font.bold: true
                     textFormat: Text.PlainText
-                    color: Bind.color(root.vm ? root.vm.AwayScoreForeground : null, root.textColor)
-                    text: Bind.text(root.vm ? root.vm.AwayScore : null)
+                    color: Bind.color(root.vm?.AwayScoreForeground, root.textColor)
+                    text: Bind.text(root.vm?.AwayScore)
                 }
             }
         }
@@ -360,11 +361,11 @@ DataTemplate {
         spacing: 6
         StatisticsMark {
             objectName: "StatisticsMark"
-            visible: Bind.visible(root.vm ? root.vm.StatisticsIndicatorVisibility : null)
+            visible: Bind.visible(root.vm?.StatisticsIndicatorVisibility)
         }
         HighlightsMark {
             objectName: "HighlightsMark"
-            visible: Bind.visible(root.vm ? root.vm.HighlightsIndicatorVisibility : null)
+            visible: Bind.visible(root.vm?.HighlightsIndicatorVisibility)
         }
     }
 
@@ -384,9 +385,9 @@ DataTemplate {
             state2ImageSource: "qrc:/Assets/Images/Rows/favorite_on.svg"
             state3ImageSource: "qrc:/Assets/Images/Rows/favorite_muted.svg"
             currentState: root.vm ? Bind.number(root.vm.FavoritesButtonState) : ThreeStateButton.State1
-            visible: Bind.visible(root.vm ? root.vm.FavoritesButtonVisibility : null)
-            state1Command: root.vm ? root.vm.FollowCommand : null
-            state3Command: root.vm ? root.vm.UnmuteCommand : null
+            visible: Bind.visible(root.vm?.FavoritesButtonVisibility)
+            state1Command: root.vm?.FollowCommand ?? null
+            state3Command: root.vm?.UnmuteCommand ?? null
             onState2Tap: root.favoritesButton_OnState2Tap(favoritesButton)
             Accessible.role: Accessible.Button
             Accessible.name: root.favoritesButtonName(currentState)
@@ -395,9 +396,9 @@ DataTemplate {
             objectName: "ResultBadge"
             anchors.centerIn: parent
             width: 22; height: 22
-            fill: Bind.color(root.vm ? root.vm.WDLInfoFill : null)
-            text: Bind.text(root.vm ? root.vm.WDLInfoText : null)
-            visible: Bind.visible(root.vm ? root.vm.WdlInfoVisibility : null)
+            fill: Bind.color(root.vm?.WDLInfoFill)
+            text: Bind.text(root.vm?.WDLInfoText)
+            visible: Bind.visible(root.vm?.WdlInfoVisibility)
         }
     }
 }

@@ -7,8 +7,8 @@ import Qorvalynx.Views
 // the score or a countdown to the start. The card opens the match; a logo opens its team's page.
 Item {
     id: root
-    property var item: null
-    readonly property var event: item ? item.Event : null
+    property FeaturedMatchViewModel item: null
+    readonly property var event: item?.Event ?? null
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: card.height + titleText.height + 8
@@ -22,7 +22,7 @@ Item {
         objectName: "TitleText"
         x: 12
         textFormat: Text.PlainText
-        text: root.item && root.item.Strings ? root.item.Strings.TeamDetailsFeaturedMatch : ""
+        text: root.item?.Strings?.TeamDetailsFeaturedMatch ?? ""
         font.pixelSize: 14
         font.weight: Font.Medium
         color: Constants.QorvalynxBlack80Brush
@@ -36,7 +36,7 @@ Item {
         height: 110
         backgroundColor: Constants.QorvalynxWhiteBrush
         pointerOverBackground: Constants.QorvalynxGray1Brush
-        onClicked: if (root.item && root.item.OnSelectedCommand) root.item.OnSelectedCommand.Execute(null)
+        onClicked: root.item?.OnSelectedCommand?.Execute(null)
         contentItem: Item {
             Column {
                 anchors.top: parent.top
@@ -48,7 +48,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    text: root.item ? root.item.LeagueInfo : ""
+                    text: root.item?.LeagueInfo ?? ""
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack40Brush
                 }
@@ -58,7 +58,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    text: root.item ? root.item.MatchInfo : ""
+                    text: root.item?.MatchInfo ?? ""
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack40Brush
                 }

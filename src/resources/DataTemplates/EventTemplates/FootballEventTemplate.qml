@@ -10,6 +10,7 @@ DataTemplate {
     id: root
     itemType: "EventViewModel"
     dataType: "Qorvalynx.ViewModels.Other.EventViewModel"
+    readonly property EventViewModel vm: dataRoot
     implicitWidth: 360
     implicitHeight: 64
 
@@ -22,7 +23,7 @@ DataTemplate {
 
     // What a screen reader says for the favourites button in each of its states.
     function favoritesButtonName(state) {
-        var texts = root.vm ? root.vm.Strings : null
+        var texts = root.vm?.Strings ?? null
         if (!texts)
             return ""
         if (state === ThreeStateButton.State2)
@@ -55,7 +56,7 @@ DataTemplate {
         id: statusBackground
         objectName: "StatusBackground"
         x: 0; width: 88; height: parent.height
-        color: Bind.color(root.vm ? root.vm.StatusDescriptionHighlight : null)
+        color: Bind.color(root.vm?.StatusDescriptionHighlight)
     }
     Text {
         id: upperStatusText
@@ -66,7 +67,7 @@ DataTemplate {
         color: root.secondaryTextColor
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        text: Bind.text(root.vm ? root.vm.UpperStatus : null)
+        text: Bind.text(root.vm?.UpperStatus)
     }
     Text {
         id: lowerStatusText
@@ -77,8 +78,8 @@ DataTemplate {
         font.bold: true
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        color: Bind.color(root.vm ? root.vm.LowerStatusForeground : null, root.secondaryTextColor)
-        text: Bind.text(root.vm ? root.vm.LowerStatus : null)
+        color: Bind.color(root.vm?.LowerStatusForeground, root.secondaryTextColor)
+        text: Bind.text(root.vm?.LowerStatus)
     }
 
     // The two sides.
@@ -92,7 +93,7 @@ DataTemplate {
             id: homeNameBackground
             objectName: "HomeNameBackground"
             y: 8; width: parent.width; height: 24; radius: 3
-            color: Bind.color(root.vm ? root.vm.HomeTeamHighlight : null)
+            color: Bind.color(root.vm?.HomeTeamHighlight)
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 4
@@ -105,14 +106,14 @@ DataTemplate {
                     font.pixelSize: 14
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    color: Bind.color(root.vm ? root.vm.HomeTeamForeground : null, root.textColor)
-                    text: Bind.text(root.vm ? root.vm.HomeTeamName : null)
+                    color: Bind.color(root.vm?.HomeTeamForeground, root.textColor)
+                    text: Bind.text(root.vm?.HomeTeamName)
                 }
                 Rectangle {
                     id: homeRedCard
                     objectName: "HomeRedCard"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: Bind.visible(root.vm ? root.vm.HomeTeamRedCardVisibility : null)
+                    visible: Bind.visible(root.vm?.HomeTeamRedCardVisibility)
                     width: visible ? Math.max(9, children[0].implicitWidth + 4) : 0; height: 12; radius: 1
                     color: Constants.QorvalynxRed2Brush
                     Text {
@@ -123,14 +124,14 @@ DataTemplate {
                         font.bold: true
                         color: "white"
                         textFormat: Text.PlainText
-                        text: Bind.text(root.vm ? root.vm.HomeTeamRedCardMultiplier : null)
+                        text: Bind.text(root.vm?.HomeTeamRedCardMultiplier)
                     }
                 }
                 AggregateMark {
                     id: homeAggregateMark
                     objectName: "HomeAggregateMark"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: Bind.visible(root.vm ? root.vm.HomeTeamAggregatedImageVisibility : null)
+                    visible: Bind.visible(root.vm?.HomeTeamAggregatedImageVisibility)
                 }
             }
         }
@@ -138,7 +139,7 @@ DataTemplate {
             id: awayNameBackground
             objectName: "AwayNameBackground"
             y: 32; width: parent.width; height: 24; radius: 3
-            color: Bind.color(root.vm ? root.vm.AwayTeamHighlight : null)
+            color: Bind.color(root.vm?.AwayTeamHighlight)
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 4
@@ -151,14 +152,14 @@ DataTemplate {
                     font.pixelSize: 14
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    color: Bind.color(root.vm ? root.vm.AwayTeamForeground : null, root.textColor)
-                    text: Bind.text(root.vm ? root.vm.AwayTeamName : null)
+                    color: Bind.color(root.vm?.AwayTeamForeground, root.textColor)
+                    text: Bind.text(root.vm?.AwayTeamName)
                 }
                 Rectangle {
                     id: awayRedCard
                     objectName: "AwayRedCard"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: Bind.visible(root.vm ? root.vm.AwayTeamRedCardVisibility : null)
+                    visible: Bind.visible(root.vm?.AwayTeamRedCardVisibility)
                     width: visible ? Math.max(9, children[0].implicitWidth + 4) : 0; height: 12; radius: 1
                     color: Constants.QorvalynxRed2Brush
                     Text {
@@ -169,14 +170,14 @@ DataTemplate {
                         font.bold: true
                         color: "white"
                         textFormat: Text.PlainText
-                        text: Bind.text(root.vm ? root.vm.AwayTeamRedCardMultiplier : null)
+                        text: Bind.text(root.vm?.AwayTeamRedCardMultiplier)
                     }
                 }
                 AggregateMark {
                     id: awayAggregateMark
                     objectName: "AwayAggregateMark"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: Bind.visible(root.vm ? root.vm.AwayTeamAggregatedImageVisibility : null)
+                    visible: Bind.visible(root.vm?.AwayTeamAggregatedImageVisibility)
                 }
             }
         }
@@ -192,7 +193,7 @@ DataTemplate {
             id: homeScoreBackground
             objectName: "HomeScoreBackground"
             width: parent.width; height: 24; radius: 3
-            color: Bind.color(root.vm ? root.vm.HomeScoreHighlight : null)
+            color: Bind.color(root.vm?.HomeScoreHighlight)
             Text {
                 id: homeScoreText
                 objectName: "HomeScoreText"
@@ -200,15 +201,15 @@ DataTemplate {
                 font.pixelSize: 14
                 font.bold: true
                 textFormat: Text.PlainText
-                color: Bind.color(root.vm ? root.vm.HomeScoreForeground : null, root.textColor)
-                text: Bind.text(root.vm ? root.vm.HomeScore : null)
+                color: Bind.color(root.vm?.HomeScoreForeground, root.textColor)
+                text: Bind.text(root.vm?.HomeScore)
             }
         }
         Rectangle {
             id: awayScoreBackground
             objectName: "AwayScoreBackground"
             width: parent.width; height: 24; radius: 3
-            color: Bind.color(root.vm ? root.vm.AwayScoreHighlight : null)
+            color: Bind.color(root.vm?.AwayScoreHighlight)
             Text {
                 id: awayScoreText
                 objectName: "AwayScoreText"
@@ -216,8 +217,8 @@ DataTemplate {
                 font.pixelSize: 14
                 font.bold: true
                 textFormat: Text.PlainText
-                color: Bind.color(root.vm ? root.vm.AwayScoreForeground : null, root.textColor)
-                text: Bind.text(root.vm ? root.vm.AwayScore : null)
+                color: Bind.color(root.vm?.AwayScoreForeground, root.textColor)
+                text: Bind.text(root.vm?.AwayScore)
             }
         }
     }
@@ -231,11 +232,11 @@ DataTemplate {
         spacing: 6
         StatisticsMark {
             objectName: "StatisticsMark"
-            visible: Bind.visible(root.vm ? root.vm.StatisticsIndicatorVisibility : null)
+            visible: Bind.visible(root.vm?.StatisticsIndicatorVisibility)
         }
         HighlightsMark {
             objectName: "HighlightsMark"
-            visible: Bind.visible(root.vm ? root.vm.HighlightsIndicatorVisibility : null)
+            visible: Bind.visible(root.vm?.HighlightsIndicatorVisibility)
         }
     }
 
@@ -256,9 +257,9 @@ DataTemplate {
             state2ImageSource: "qrc:/Assets/Images/Rows/favorite_on.svg"
             state3ImageSource: "qrc:/Assets/Images/Rows/favorite_muted.svg"
             currentState: root.vm ? Bind.number(root.vm.FavoritesButtonState) : ThreeStateButton.State1
-            visible: Bind.visible(root.vm ? root.vm.FavoritesButtonVisibility : null)
-            state1Command: root.vm ? root.vm.FollowCommand : null
-            state3Command: root.vm ? root.vm.UnmuteCommand : null
+            visible: Bind.visible(root.vm?.FavoritesButtonVisibility)
+            state1Command: root.vm?.FollowCommand ?? null
+            state3Command: root.vm?.UnmuteCommand ?? null
             onState2Tap: root.favoritesButton_OnState2Tap(favoritesButton)
             Accessible.role: Accessible.Button
             Accessible.name: root.favoritesButtonName(currentState)
@@ -268,9 +269,9 @@ DataTemplate {
             objectName: "ResultBadge"
             anchors.centerIn: parent
             width: 22; height: 22
-            fill: Bind.color(root.vm ? root.vm.WDLInfoFill : null)
-            text: Bind.text(root.vm ? root.vm.WDLInfoText : null)
-            visible: Bind.visible(root.vm ? root.vm.WdlInfoVisibility : null)
+            fill: Bind.color(root.vm?.WDLInfoFill)
+            text: Bind.text(root.vm?.WDLInfoText)
+            visible: Bind.visible(root.vm?.WdlInfoVisibility)
         }
         CustomButton {
             id: ratingButton
@@ -279,9 +280,9 @@ DataTemplate {
             width: 40; height: 24
             padding: 0
             cornerRadius: 3
-            backgroundColor: Bind.color(root.vm ? root.vm.PlayerRatingBackground : null)
-            visible: Bind.visible(root.vm ? root.vm.PlayerRatingButtonVisibility : null)
-            readonly property var command: root.vm ? root.vm.PlayerRatingCommand : null
+            backgroundColor: Bind.color(root.vm?.PlayerRatingBackground)
+            visible: Bind.visible(root.vm?.PlayerRatingButtonVisibility)
+            readonly property var command: root.vm?.PlayerRatingCommand ?? null
             onClicked: if (command) command.Execute()
             contentItem: Text {
                 id: ratingText
@@ -291,8 +292,8 @@ DataTemplate {
                 font.pixelSize: 12
                 font.bold: true
                 textFormat: Text.PlainText
-                color: Bind.color(root.vm ? root.vm.PlayerRatingForeground : null, "white")
-                text: Bind.text(root.vm ? root.vm.PlayerRating : null)
+                color: Bind.color(root.vm?.PlayerRatingForeground, "white")
+                text: Bind.text(root.vm?.PlayerRating)
             }
         }
     }

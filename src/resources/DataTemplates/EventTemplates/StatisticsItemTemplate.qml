@@ -9,7 +9,7 @@ Item {
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property var item: null
+    property StatisticsItemViewModel item: null
     readonly property real homeShare: item && item.HomePercentage !== undefined ? item.HomePercentage / 100 : 0
     readonly property real awayShare: item && item.AwayPercentage !== undefined ? item.AwayPercentage / 100 : 0
     width: parent ? parent.width : implicitWidth
@@ -22,7 +22,7 @@ Item {
         anchors.leftMargin: 16
         y: 6
         textFormat: Text.PlainText
-        text: root.item ? root.item.HomeValue : ""
+        text: root.item?.HomeValue ?? ""
         font.pixelSize: 14
         font.bold: true
         color: Constants.QorvalynxBlack80Brush
@@ -35,7 +35,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        text: root.item ? root.item.Description : ""
+        text: root.item?.Description ?? ""
         font.pixelSize: 13
         color: Constants.QorvalynxBlack40Brush
     }
@@ -45,7 +45,7 @@ Item {
         anchors.rightMargin: 16
         y: 6
         textFormat: Text.PlainText
-        text: root.item ? root.item.AwayValue : ""
+        text: root.item?.AwayValue ?? ""
         font.pixelSize: 14
         font.bold: true
         color: Constants.QorvalynxBlack80Brush

@@ -5,7 +5,7 @@ import Qorvalynx.Resources
 // value, and the two sides' shares as bars).
 Column {
     id: root
-    property var item: null
+    property TennisStatisticsViewModel item: null
     width: parent ? parent.width : 360
     topPadding: 12
     bottomPadding: 8
@@ -15,7 +15,7 @@ Column {
         x: 16
         width: root.width - 32
         textFormat: Text.PlainText
-        text: root.item && root.item.Strings ? root.item.Strings.DetailsPageViewStatistics : ""
+        text: root.item?.Strings?.DetailsPageViewStatistics ?? ""
         font.pixelSize: 16
         font.weight: Font.DemiBold
         color: Constants.QorvalynxBlackBrush
@@ -23,7 +23,7 @@ Column {
 
     Repeater {
         objectName: "StatisticsList"
-        model: root.item ? root.item.Items : null
+        model: root.item?.Items ?? null
         StatisticsItemTemplate {
             item: model.item
             width: root.width

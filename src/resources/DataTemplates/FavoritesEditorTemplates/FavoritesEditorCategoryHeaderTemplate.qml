@@ -10,6 +10,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "FavoritesEditorCategoryHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.FavoritesEditor.FavoritesEditorCategoryHeaderViewModel"
+    readonly property FavoritesEditorCategoryHeaderViewModel vm: dataRoot
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 360
@@ -22,7 +23,7 @@ DataTemplate {
         height: 1
         color: Constants.QorvalynxGray1Brush
         // 0 is Visible.
-        visible: Bind.visible(root.vm ? root.vm.DividerVisibility : null)
+        visible: Bind.visible(root.vm?.DividerVisibility)
     }
 
     Text {
@@ -31,7 +32,7 @@ DataTemplate {
         anchors.leftMargin: 16
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
-        text: root.vm && root.vm.Text ? root.vm.Text : ""
+        text: root.vm?.Text || ""
         textFormat: Text.PlainText
         font.pixelSize: 18
         font.bold: true

@@ -10,6 +10,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "FavoritesEditorSportHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.FavoritesEditor.FavoritesEditorSportHeaderViewModel"
+    readonly property FavoritesEditorSportHeaderViewModel vm: dataRoot
     property bool suggestion: false
 
     width: ListView.view ? ListView.view.width : implicitWidth
@@ -31,7 +32,7 @@ DataTemplate {
         height: 1
         color: Constants.QorvalynxGray1Brush
         // 0 is Visible.
-        visible: Bind.visible(root.vm ? root.vm.DividerVisibility : null)
+        visible: Bind.visible(root.vm?.DividerVisibility)
     }
 
     Text {
@@ -39,7 +40,7 @@ DataTemplate {
         anchors.left: parent.left
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        text: root.vm && root.vm.SportName ? root.vm.SportName : ""
+        text: root.vm?.SportName || ""
         textFormat: Text.PlainText
         font.pixelSize: 12
         font.letterSpacing: 0.5

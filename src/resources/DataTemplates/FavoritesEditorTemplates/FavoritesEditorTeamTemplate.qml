@@ -11,6 +11,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "TeamViewModel"
     dataType: "Qorvalynx.ViewModels.Other.TeamViewModel"
+    readonly property TeamViewModel vm: dataRoot
     property bool suggestion: false
 
     width: ListView.view ? ListView.view.width : implicitWidth
@@ -32,7 +33,7 @@ DataTemplate {
         anchors.right: followButton.left
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        text: root.vm && root.vm.Name ? root.vm.Name : ""
+        text: root.vm?.Name || ""
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.pixelSize: 15
@@ -46,9 +47,9 @@ DataTemplate {
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        followCommand: root.vm ? root.vm.FollowCommand : null
-        isFollowing: root.vm ? root.vm.IsFollowing === true : false
-        unfollowCommand: root.vm ? root.vm.UnfollowCommand : null
+        followCommand: root.vm?.FollowCommand ?? null
+        isFollowing: root.vm?.IsFollowing === true
+        unfollowCommand: root.vm?.UnfollowCommand ?? null
     }
 
     Image {
@@ -61,6 +62,6 @@ DataTemplate {
         height: 32
         fillMode: Image.PreserveAspectFit
         asynchronous: true
-        source: root.vm && root.vm.ImageUri ? root.vm.ImageUri : ""
+        source: root.vm?.ImageUri || ""
     }
 }

@@ -12,6 +12,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "TournamentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Tournaments.TournamentViewModel"
+    readonly property TournamentViewModel vm: dataRoot
     property bool suggestion: false
     // Read the flag only when the row gets its item (suggestions), or follow its changes.
     property bool flagOnce: false
@@ -48,9 +49,9 @@ DataTemplate {
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        followCommand: root.vm ? root.vm.FollowCommand : null
-        isFollowing: root.vm ? root.vm.IsFollowing === true : false
-        unfollowCommand: root.vm ? root.vm.UnfollowCommand : null
+        followCommand: root.vm?.FollowCommand ?? null
+        isFollowing: root.vm?.IsFollowing === true
+        unfollowCommand: root.vm?.UnfollowCommand ?? null
     }
 
     Column {
@@ -64,7 +65,7 @@ DataTemplate {
         Text {
             objectName: "NameText"
             width: parent.width
-            text: root.vm && root.vm.UniqueName ? root.vm.UniqueName : ""
+            text: root.vm?.UniqueName || ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 15
@@ -75,7 +76,7 @@ DataTemplate {
             Text {
                 objectName: "CategoryText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.vm && root.vm.CategoryName ? root.vm.CategoryName : ""
+                text: root.vm?.CategoryName || ""
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
@@ -102,6 +103,6 @@ DataTemplate {
         height: 32
         fillMode: Image.PreserveAspectFit
         asynchronous: true
-        source: root.vm && root.vm.UniqueTournamentImageUri ? root.vm.UniqueTournamentImageUri : ""
+        source: root.vm?.UniqueTournamentImageUri || ""
     }
 }

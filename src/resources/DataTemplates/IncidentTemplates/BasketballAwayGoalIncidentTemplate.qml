@@ -8,7 +8,7 @@ Item {
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property var item: null
+    property GoalIncidentViewModel item: null
     readonly property real textWidth: width - 100
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
@@ -24,7 +24,7 @@ Item {
             objectName: "ScoreText"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
-            text: root.item ? root.item.Score : ""
+            text: root.item?.Score ?? ""
             font.pixelSize: 14
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
@@ -36,7 +36,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
-            text: root.item ? root.item.Time : ""
+            text: root.item?.Time ?? ""
             font.pixelSize: 13
             font.bold: true
             color: Constants.QorvalynxGreenCBrush
@@ -47,7 +47,7 @@ Item {
             height: 20
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
-            source: root.item && root.item.ImageUri ? root.item.ImageUri : ""
+            source: root.item?.ImageUri || ""
         }
     }
 }

@@ -8,7 +8,7 @@ Item {
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property var item: null
+    property PenaltyIncidentViewModel item: null
     readonly property real textWidth: width - 100
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
@@ -27,7 +27,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
-            text: root.item ? root.item.Time : ""
+            text: root.item?.Time ?? ""
             font.pixelSize: 13
             font.bold: true
             color: Constants.QorvalynxGreenCBrush
@@ -38,7 +38,7 @@ Item {
             height: 20
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
-            source: root.item && root.item.ImageUri ? root.item.ImageUri : ""
+            source: root.item?.ImageUri || ""
         }
         Column {
             objectName: "Texts"
@@ -48,7 +48,7 @@ Item {
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: root.item ? root.item.MainText : ""
+                text: root.item?.MainText ?? ""
                 font.pixelSize: 13
                 color: Constants.QorvalynxBlack80Brush
             }
@@ -57,10 +57,10 @@ Item {
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: root.item ? root.item.SubText : ""
+                text: root.item?.SubText ?? ""
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
-                visible: root.item ? (root.item.SubText, DetailTemplateValues.HasValue(root.item, "SubText")) : false
+                visible: (root.item?.SubText, DetailTemplateValues.HasValue(root.item, "SubText"))
             }
         }
     }

@@ -8,7 +8,7 @@ Item {
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property var item: null
+    property InjuryTimeIncidentViewModel item: null
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: 32
@@ -17,7 +17,7 @@ Item {
         objectName: "Text"
         anchors.centerIn: parent
         textFormat: Text.PlainText
-        text: root.item ? root.item.Text : ""
+        text: root.item?.Text ?? ""
         font.pixelSize: 12
         font.italic: true
         color: Constants.QorvalynxBlack40Brush

@@ -8,7 +8,7 @@ Rectangle {
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property var item: null
+    property PeriodIncidentViewModel item: null
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: 30
@@ -18,7 +18,7 @@ Rectangle {
         objectName: "HeaderText"
         anchors.centerIn: parent
         textFormat: Text.PlainText
-        text: root.item ? root.item.Header : ""
+        text: root.item?.Header ?? ""
         font.pixelSize: 12
         font.weight: Font.Medium
         color: Constants.QorvalynxBlack80Brush

@@ -7,7 +7,7 @@ import Qorvalynx.Views
 // underlined and coloured. The sort state follows the item's CurrentSortType by its member name.
 Item {
     id: root
-    property var item: null
+    property BasketballLineupsSortSelectorViewModel item: null
     readonly property bool hasItem: item !== null && item !== undefined
     // The member name of the sort: "ByPoints", "ByAssists" or "ByRebounds" (markup reads the
     // enumeration as its number).

@@ -5,7 +5,7 @@ import Qorvalynx.Views
 // The head of one side's line-up: logo, team name and the coach line (hidden without a coach).
 Item {
     id: root
-    property var item: null
+    property TeamViewModel item: null
     readonly property bool hasItem: item !== null && item !== undefined
 
     implicitHeight: 64

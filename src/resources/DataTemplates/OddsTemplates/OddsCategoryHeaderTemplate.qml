@@ -9,7 +9,7 @@ Item {
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property var item: null
+    property OddsCategoryHeaderViewModel item: null
     readonly property bool hasItem: item !== null && item !== undefined
 
     implicitHeight: 36

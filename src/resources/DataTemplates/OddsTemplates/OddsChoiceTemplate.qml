@@ -8,7 +8,7 @@ import Qorvalynx.Views
 CustomButton {
     id: root
     objectName: "PriceButton"
-    property var item: null
+    property OddsChoiceViewModel item: null
     property var selectedCommand: null
     property color priceColor: Constants.QorvalynxBlackBrush
     property string priceText: ""

@@ -12,13 +12,13 @@ Item {
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property var item: null
+    property OddsViewModel item: null
     readonly property bool hasItem: item !== null && item !== undefined
     property string titleText: ""
     property string sponsorText: ""
 
     function readTexts() {
-        if (item && item.Strings) {
+        if (item?.Strings) {
             titleText = item.Strings.DetailsPageViewOdds
             sponsorText = item.Strings.Sponsored_by
         }

@@ -11,6 +11,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "SearchCategoryHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Search.SearchCategoryHeaderViewModel"
+    readonly property SearchCategoryHeaderViewModel vm: dataRoot
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 360
@@ -23,7 +24,7 @@ DataTemplate {
         height: 1
         color: Constants.QorvalynxGray1Brush
         // 0 is Visible.
-        visible: Bind.visible(root.vm ? root.vm.DividerVisibility : null)
+        visible: Bind.visible(root.vm?.DividerVisibility)
     }
 
     Text {
@@ -32,7 +33,7 @@ DataTemplate {
         anchors.leftMargin: 16
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
-        text: root.vm && root.vm.Text ? root.vm.Text : ""
+        text: root.vm?.Text || ""
         textFormat: Text.PlainText
         font.pixelSize: 18
         font.bold: true

@@ -10,6 +10,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "SearchLoadMoreViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Search.SearchLoadMoreViewModel"
+    readonly property SearchLoadMoreViewModel vm: dataRoot
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 360

@@ -12,9 +12,10 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "PlayerViewModel"
     dataType: "Qorvalynx.ViewModels.Other.PlayerViewModel"
+    readonly property PlayerViewModel vm: dataRoot
     // Suggestions of the favourites editor are tinted.
     property bool suggestion: false
-    readonly property var team: vm ? vm.Team : null
+    readonly property var team: vm?.Team ?? null
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 360
@@ -37,7 +38,7 @@ DataTemplate {
         width: 40
         height: 40
         placeholderImageSource: Assets.DefaultPlayerImageSource
-        uriSource: root.vm ? root.vm.ImageUri : ""
+        uriSource: root.vm?.ImageUri ?? ""
     }
 
     FollowButton {
@@ -47,10 +48,10 @@ DataTemplate {
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        followCommand: root.vm ? root.vm.FollowCommand : null
-        isFollowing: root.vm ? root.vm.IsFollowing === true : false
-        unfollowCommand: root.vm ? root.vm.UnfollowCommand : null
-        visible: root.vm ? root.vm.CanBeFollowed === true : false
+        followCommand: root.vm?.FollowCommand ?? null
+        isFollowing: root.vm?.IsFollowing === true
+        unfollowCommand: root.vm?.UnfollowCommand ?? null
+        visible: root.vm?.CanBeFollowed === true
     }
 
     Column {
@@ -65,7 +66,7 @@ DataTemplate {
             id: nameText
             objectName: "NameText"
             width: parent.width
-            text: root.vm && root.vm.Name ? root.vm.Name : ""
+            text: root.vm?.Name || ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 15

@@ -11,6 +11,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "SearchSportHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Search.SearchSportHeaderViewModel"
+    readonly property SearchSportHeaderViewModel vm: dataRoot
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 360
@@ -25,7 +26,7 @@ DataTemplate {
         height: 1
         color: Constants.QorvalynxGray1Brush
         // 0 is Visible.
-        visible: Bind.visible(root.vm ? root.vm.DividerVisibility : null)
+        visible: Bind.visible(root.vm?.DividerVisibility)
     }
 
     Text {
@@ -33,7 +34,7 @@ DataTemplate {
         anchors.left: parent.left
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        text: root.vm && root.vm.SportName ? root.vm.SportName : ""
+        text: root.vm?.SportName || ""
         textFormat: Text.PlainText
         font.pixelSize: 12
         font.letterSpacing: 0.5

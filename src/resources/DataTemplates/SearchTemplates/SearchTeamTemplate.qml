@@ -11,6 +11,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "TeamViewModel"
     dataType: "Qorvalynx.ViewModels.Other.TeamViewModel"
+    readonly property TeamViewModel vm: dataRoot
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 360
@@ -33,7 +34,7 @@ DataTemplate {
         width: 32
         height: 32
         placeholderImageSource: Assets.TeamPlaceholderImage
-        uriSource: root.vm && root.vm.ImageUri ? root.vm.ImageUri : ""
+        uriSource: root.vm?.ImageUri || ""
     }
 
     Text {
@@ -43,7 +44,7 @@ DataTemplate {
         anchors.right: followButton.left
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        text: root.vm && root.vm.Name ? root.vm.Name : ""
+        text: root.vm?.Name || ""
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.pixelSize: 15
@@ -57,8 +58,8 @@ DataTemplate {
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        followCommand: root.vm ? root.vm.FollowCommand : null
-        isFollowing: root.vm ? root.vm.IsFollowing === true : false
-        unfollowCommand: root.vm ? root.vm.UnfollowCommand : null
+        followCommand: root.vm?.FollowCommand ?? null
+        isFollowing: root.vm?.IsFollowing === true
+        unfollowCommand: root.vm?.UnfollowCommand ?? null
     }
 }

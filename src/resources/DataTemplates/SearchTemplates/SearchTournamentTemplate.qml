@@ -11,6 +11,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "TournamentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Tournaments.TournamentViewModel"
+    readonly property TournamentViewModel vm: dataRoot
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 360
@@ -33,7 +34,7 @@ DataTemplate {
         width: 32
         height: 32
         placeholderImageSource: Assets.TournamentPlaceholderImage
-        uriSource: root.vm && root.vm.UniqueTournamentImageUri ? root.vm.UniqueTournamentImageUri : ""
+        uriSource: root.vm?.UniqueTournamentImageUri || ""
     }
 
     FollowButton {
@@ -43,9 +44,9 @@ DataTemplate {
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        followCommand: root.vm ? root.vm.FollowCommand : null
-        isFollowing: root.vm ? root.vm.IsFollowing === true : false
-        unfollowCommand: root.vm ? root.vm.UnfollowCommand : null
+        followCommand: root.vm?.FollowCommand ?? null
+        isFollowing: root.vm?.IsFollowing === true
+        unfollowCommand: root.vm?.UnfollowCommand ?? null
     }
 
     Column {
@@ -59,7 +60,7 @@ DataTemplate {
         Text {
             objectName: "NameText"
             width: parent.width
-            text: root.vm && root.vm.UniqueName ? root.vm.UniqueName : ""
+            text: root.vm?.UniqueName || ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 15
@@ -70,7 +71,7 @@ DataTemplate {
             Text {
                 objectName: "CategoryText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.vm && root.vm.CategoryName ? root.vm.CategoryName : ""
+                text: root.vm?.CategoryName || ""
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
@@ -82,7 +83,7 @@ DataTemplate {
                 height: 12
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
-                source: root.vm && root.vm.CategoryFlagUri ? root.vm.CategoryFlagUri : ""
+                source: root.vm?.CategoryFlagUri || ""
             }
         }
     }

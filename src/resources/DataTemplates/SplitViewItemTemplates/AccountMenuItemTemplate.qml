@@ -11,14 +11,14 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "AccountMenuItemTemplate"
-    property var item: null
+    property AccountMenuItemViewModel item: null
     property color foreground: "white"
 
 
     implicitWidth: 260
     implicitHeight: 56
 
-    ToolTip.text: item && item.ToolTip ? item.ToolTip : ""
+    ToolTip.text: item?.ToolTip || ""
     ToolTip.visible: ToolTip.text.length > 0 && hover.hovered
     ToolTip.delay: 800
     HoverHandler { id: hover }
@@ -28,8 +28,8 @@ Item {
         objectName: "AccountIcon"
         x: 12
         anchors.verticalCenter: parent.verticalCenter
-        glyph: root.item && root.item.Glyph ? root.item.Glyph : ""
-        visible: Bind.visible(root.item ? root.item.IconVisibility : null)
+        glyph: root.item?.Glyph || ""
+        visible: Bind.visible(root.item?.IconVisibility)
         color: root.foreground
     }
     CustomRoundImage {
@@ -39,8 +39,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 28
         height: 28
-        uriSource: root.item && root.item.ProfilePictureUri ? root.item.ProfilePictureUri : ""
-        visible: Bind.visible(root.item ? root.item.ProfilePictureVisibility : null)
+        uriSource: root.item?.ProfilePictureUri || ""
+        visible: Bind.visible(root.item?.ProfilePictureVisibility)
     }
     Column {
         anchors.left: parent.left
@@ -50,8 +50,8 @@ Item {
         Text {
             objectName: "Username"
             width: parent.width
-            text: root.item && root.item.Username ? root.item.Username : ""
-            visible: Bind.visible(root.item ? root.item.UsernameVisibility : null)
+            text: root.item?.Username || ""
+            visible: Bind.visible(root.item?.UsernameVisibility)
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: root.foreground
@@ -61,7 +61,7 @@ Item {
         Text {
             objectName: "MenuItemLabel"
             width: parent.width
-            text: root.item && root.item.Label ? root.item.Label : ""
+            text: root.item?.Label || ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: root.foreground

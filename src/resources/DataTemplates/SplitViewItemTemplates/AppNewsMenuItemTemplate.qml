@@ -11,7 +11,7 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "AppNewsMenuItemTemplate"
-    property var item: null
+    property AppNewsMenuItemViewModel item: null
     property color foreground: "white"
     property string toolTipText: ""
 
@@ -19,8 +19,8 @@ Item {
     implicitHeight: 48
 
     function apply() {
-        toolTipText = item && item.Label ? item.Label : ""
-        label.text = item && item.Label ? item.Label : ""
+        toolTipText = item?.Label || ""
+        label.text = item?.Label || ""
     }
     onItemChanged: apply()
     Component.onCompleted: apply()
@@ -48,7 +48,7 @@ Item {
         height: 9
         radius: 4.5
         color: Constants.QorvalynxRed1Brush
-        visible: Bind.visible(root.item ? root.item.NewItemsMarkerVisibility : null)
+        visible: Bind.visible(root.item?.NewItemsMarkerVisibility)
     }
     Text {
         id: label

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Resources
 import Qorvalynx.Controls
 import QtQuick.Controls
 
@@ -9,7 +10,7 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "MenuItemTemplate"
-    property var item: null
+    property MenuItemViewModel item: null
     property color foreground: "white"
     property string toolTipText: ""
 
@@ -17,9 +18,9 @@ Item {
     implicitHeight: 48
 
     function apply() {
-        toolTipText = item && item.Label ? item.Label : ""
-        icon.glyph = item && item.Glyph ? item.Glyph : ""
-        label.text = item && item.Label ? item.Label : ""
+        toolTipText = item?.Label || ""
+        icon.glyph = item?.Glyph || ""
+        label.text = item?.Label || ""
     }
     onItemChanged: apply()
     Component.onCompleted: apply()

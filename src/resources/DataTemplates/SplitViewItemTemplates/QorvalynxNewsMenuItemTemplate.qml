@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Resources
 import Qorvalynx.Controls
 import QtQuick.Controls
 
@@ -9,7 +10,7 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "QorvalynxNewsMenuItemTemplate"
-    property var item: null
+    property MenuItemViewModel item: null
     property color foreground: "white"
     property string toolTipText: ""
 
@@ -17,8 +18,8 @@ Item {
     implicitHeight: 48
 
     function apply() {
-        toolTipText = item && item.Label ? item.Label : ""
-        label.text = item && item.Label ? item.Label : ""
+        toolTipText = item?.Label || ""
+        label.text = item?.Label || ""
     }
     onItemChanged: apply()
     Component.onCompleted: apply()

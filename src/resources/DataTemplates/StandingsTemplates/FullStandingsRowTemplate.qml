@@ -10,7 +10,7 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "FullStandingsRowTemplate"
-    property var item
+    property TournamentTableRowViewModel item: null
     // The widths of the table's columns, shared by its header and rows (see StandingsRowTemplate).
     property var columnWidths: null
     function cellWidth(set, index, least, text) {
@@ -23,25 +23,25 @@ Item {
     Rectangle {
         objectName: "HomeTeamMarker"
         Accessible.role: Accessible.Indicator
-        Accessible.name: root.item && root.item.Strings ? root.item.Strings.StandingsMarkedTeam : ""
+        Accessible.name: root.item?.Strings?.StandingsMarkedTeam ?? ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxGreenCBrush
-        visible: root.item ? Bind.visible(root.item.HomeTeamMarkerVisibility) : false
+        visible: Bind.visible(root.item?.HomeTeamMarkerVisibility)
     }
     Rectangle {
         objectName: "AwayTeamMarker"
         Accessible.role: Accessible.Indicator
-        Accessible.name: root.item && root.item.Strings ? root.item.Strings.StandingsMarkedTeam : ""
+        Accessible.name: root.item?.Strings?.StandingsMarkedTeam ?? ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxBlueCBrush
-        visible: root.item ? Bind.visible(root.item.AwayTeamMarkerVisibility) : false
+        visible: Bind.visible(root.item?.AwayTeamMarkerVisibility)
     }
     CustomButton {
         id: rowButton
         objectName: "PromotionButton"
-        property QtObject command: root.item ? root.item.PromotionSelectedCommand : null
+        property QtObject command: root.item?.PromotionSelectedCommand ?? null
         x: 6
         width: 34
         height: parent.height
@@ -55,7 +55,7 @@ Item {
             width: 24
             height: 24
             radius: 12
-            color: root.item ? Bind.color(root.item.PromotionBackground) : "transparent"
+            color: Bind.color(root.item?.PromotionBackground, "transparent")
         }
         Text {
             objectName: "PositionText"
@@ -63,7 +63,7 @@ Item {
             font.pixelSize: 12
             font.bold: true
             textFormat: Text.PlainText
-            text: root.item ? root.item.Position : ""
+            text: root.item?.Position ?? ""
             color: root.item ? Bind.readable(Bind.color(root.item.PositionForeground), promotionDot.color.a > 0 ? promotionDot.color : Constants.QorvalynxWhiteBrush)
                              : Constants.QorvalynxBlack40Brush
         }
@@ -74,7 +74,7 @@ Item {
         width: 22
         height: 22
         anchors.verticalCenter: parent.verticalCenter
-        uriSource: root.item && root.item.TeamLogoUri ? root.item.TeamLogoUri : ""
+        uriSource: root.item?.TeamLogoUri || ""
     }
     Text {
         objectName: "TeamName"
@@ -85,17 +85,17 @@ Item {
         font.pixelSize: 14
         color: Constants.QorvalynxBlackBrush
         textFormat: Text.PlainText
-        text: root.item ? root.item.TeamName : ""
+        text: root.item?.TeamName ?? ""
     }
     Row {
         id: values
         objectName: "Values"
-        property color foreground: root.item ? Bind.color(root.item.RowFieldsForeground) : Constants.QorvalynxBlack40Brush
+        property color foreground: Bind.color(root.item?.RowFieldsForeground, Constants.QorvalynxBlack40Brush)
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         Repeater {
-            model: root.item ? root.item.Fields : []
+            model: root.item?.Fields ?? []
             Text {
                 required property int index
                 required property string modelData

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Resources
 import Qorvalynx.Controls
 import Qorvalynx.Views
 
@@ -9,6 +10,6 @@ InfoView {
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "StandingsDescriptionTemplate"
-    property var item
-    text: root.item ? root.item.Description : ""
+    property TournamentDescriptionViewModel item: null
+    text: root.item?.Description ?? ""
 }

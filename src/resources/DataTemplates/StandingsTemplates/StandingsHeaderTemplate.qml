@@ -10,7 +10,7 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "StandingsHeaderTemplate"
-    property var item
+    property TournamentTableHeaderViewModel item: null
     // The widths of the table's columns, shared with its rows (see StandingsRowTemplate).
     property var columnWidths: null
     function cellWidth(set, index, least, text) {
@@ -48,7 +48,7 @@ Item {
         anchors.rightMargin: 12
         y: 12
         spacing: 4
-        visible: root.item ? root.item.IsLive === true : false
+        visible: root.item?.IsLive === true
         Rectangle {
             width: 8
             height: 8
@@ -61,7 +61,7 @@ Item {
             font.pixelSize: 12
             color: Constants.QorvalynxRed1Brush
             textFormat: Text.PlainText
-            text: root.item ? root.item.LiveString : ""
+            text: root.item?.LiveString ?? ""
         }
     }
     Item {
@@ -77,7 +77,7 @@ Item {
             font.pixelSize: 12
             color: Constants.QorvalynxBlack40Brush
             textFormat: Text.PlainText
-            text: root.item ? root.item.Position : ""
+            text: root.item?.Position ?? ""
         }
         Text {
             objectName: "TeamCaption"
@@ -86,7 +86,7 @@ Item {
             font.pixelSize: 12
             color: Constants.QorvalynxBlack40Brush
             textFormat: Text.PlainText
-            text: root.item ? root.item.Team : ""
+            text: root.item?.Team ?? ""
         }
         // Shown while only the short columns show: a light band behind their titles.
         Rectangle {
@@ -95,7 +95,7 @@ Item {
             anchors.margins: -4
             radius: 4
             color: Constants.QorvalynxBlackF0Brush
-            visible: root.item ? root.item.FullStandingsEnabled !== true : false
+            visible: root.item?.FullStandingsEnabled === false
         }
         Row {
             id: captions
@@ -104,11 +104,11 @@ Item {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
-                model: root.item ? root.item.TableFields : []
+                model: root.item?.TableFields ?? []
                 Text {
                     required property int index
                     required property string modelData
-                    readonly property bool full: root.item ? root.item.FullStandingsEnabled === true : false
+                    readonly property bool full: root.item?.FullStandingsEnabled === true
                     width: root.cellWidth(full ? "full" : "short", index, full ? 28 : 34, implicitWidth + 8)
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideRight

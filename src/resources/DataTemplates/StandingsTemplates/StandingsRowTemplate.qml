@@ -10,7 +10,7 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "StandingsRowTemplate"
-    property var item
+    property TournamentTableRowViewModel item: null
     // The widths of the table's columns ({ full: [...], short: [...] }), shared by the header and the
     // rows of one table so that the columns line up; a cell is never narrower than its own text.
     property var columnWidths: null
@@ -21,29 +21,29 @@ Item {
     implicitWidth: 360
     implicitHeight: 40
 
-    property color fieldsForeground: root.item ? Bind.color(root.item.RowFieldsForeground) : Constants.QorvalynxBlack40Brush
+    property color fieldsForeground: Bind.color(root.item?.RowFieldsForeground, Constants.QorvalynxBlack40Brush)
 
     Rectangle {
         objectName: "HomeTeamMarker"
         Accessible.role: Accessible.Indicator
-        Accessible.name: root.item && root.item.Strings ? root.item.Strings.StandingsMarkedTeam : ""
+        Accessible.name: root.item?.Strings?.StandingsMarkedTeam ?? ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxGreenCBrush
-        visible: root.item ? Bind.visible(root.item.HomeTeamMarkerVisibility) : false
+        visible: Bind.visible(root.item?.HomeTeamMarkerVisibility)
     }
     Rectangle {
         objectName: "AwayTeamMarker"
         Accessible.role: Accessible.Indicator
-        Accessible.name: root.item && root.item.Strings ? root.item.Strings.StandingsMarkedTeam : ""
+        Accessible.name: root.item?.Strings?.StandingsMarkedTeam ?? ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxBlueCBrush
-        visible: root.item ? Bind.visible(root.item.AwayTeamMarkerVisibility) : false
+        visible: Bind.visible(root.item?.AwayTeamMarkerVisibility)
     }
     CustomButton {
         objectName: "PromotionButton"
-        property QtObject command: root.item ? root.item.PromotionSelectedCommand : null
+        property QtObject command: root.item?.PromotionSelectedCommand ?? null
         x: 6
         width: 34
         height: parent.height
@@ -57,7 +57,7 @@ Item {
             width: 24
             height: 24
             radius: 12
-            color: root.item ? Bind.color(root.item.PromotionBackground) : "transparent"
+            color: Bind.color(root.item?.PromotionBackground, "transparent")
         }
         Text {
             objectName: "PositionText"
@@ -65,7 +65,7 @@ Item {
             font.pixelSize: 12
             font.bold: true
             textFormat: Text.PlainText
-            text: root.item ? root.item.Position : ""
+            text: root.item?.Position ?? ""
             color: root.item ? Bind.readable(Bind.color(root.item.PositionForeground), promotionDot.color.a > 0 ? promotionDot.color : Constants.QorvalynxWhiteBrush)
                              : Constants.QorvalynxBlack40Brush
         }
@@ -76,14 +76,14 @@ Item {
         x: 46
         width: parent.width - x
         height: parent.height
-        visible: root.item ? Bind.visible(root.item.FilteredStandingsVisibility) : false
+        visible: Bind.visible(root.item?.FilteredStandingsVisibility)
 
         CustomImage {
             objectName: "TeamLogo"
             width: 22
             height: 22
             anchors.verticalCenter: parent.verticalCenter
-            uriSource: root.item && root.item.TeamLogoUri ? root.item.TeamLogoUri : ""
+            uriSource: root.item?.TeamLogoUri || ""
         }
         Text {
             objectName: "FilteredTeamName"
@@ -94,7 +94,7 @@ Item {
             font.pixelSize: 14
             color: Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
-            text: root.item ? root.item.TeamName : ""
+            text: root.item?.TeamName ?? ""
         }
         Row {
             id: filteredValues
@@ -103,7 +103,7 @@ Item {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
-                model: root.item ? root.item.FilteredFields : []
+                model: root.item?.FilteredFields ?? []
                 Text {
                     required property int index
                     required property string modelData
@@ -123,7 +123,7 @@ Item {
         x: 46
         width: parent.width - x
         height: parent.height
-        visible: root.item ? Bind.visible(root.item.FullStandingsVisibility) : false
+        visible: Bind.visible(root.item?.FullStandingsVisibility)
 
         Text {
             objectName: "FullTeamName"
@@ -133,7 +133,7 @@ Item {
             font.pixelSize: 14
             color: Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
-            text: root.item ? root.item.TeamName : ""
+            text: root.item?.TeamName ?? ""
         }
         Row {
             id: fullValues
@@ -142,7 +142,7 @@ Item {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
-                model: root.item ? root.item.Fields : []
+                model: root.item?.Fields ?? []
                 Text {
                     required property int index
                     required property string modelData

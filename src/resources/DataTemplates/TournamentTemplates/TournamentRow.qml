@@ -9,6 +9,7 @@ DataTemplate {
     id: root
     itemType: "TournamentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Tournaments.TournamentViewModel"
+    readonly property TournamentViewModel vm: dataRoot
     implicitWidth: 360
     implicitHeight: hasNote && note.visible ? 64 : 48
 
@@ -45,7 +46,7 @@ DataTemplate {
         sourceSize.height: 48
         fillMode: Image.PreserveAspectFit
         asynchronous: true
-        source: Bind.url(root.vm ? root.vm[root.imageProperty] : null)
+        source: Bind.url(root.vm?.[root.imageProperty])
     }
 
     Column {
@@ -62,20 +63,20 @@ DataTemplate {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             color: root.nameColorProperty.length > 0
-                   ? Bind.color(root.vm ? root.vm[root.nameColorProperty] : null, Constants.QorvalynxBlack80Brush)
+                   ? Bind.color(root.vm?.[root.nameColorProperty], Constants.QorvalynxBlack80Brush)
                    : Constants.QorvalynxBlack80Brush
-            text: Bind.text(root.vm ? root.vm[root.nameProperty] : null)
+            text: Bind.text(root.vm?.[root.nameProperty])
         }
         Text {
             id: note
             objectName: "NoteText"
             width: parent.width
-            visible: root.hasNote && Bind.visible(root.vm ? root.vm.StatisticsInfoMessageVisibility : null)
+            visible: root.hasNote && Bind.visible(root.vm?.StatisticsInfoMessageVisibility)
             font.pixelSize: 12
             elide: Text.ElideRight
             textFormat: Text.PlainText
             color: Constants.QorvalynxBlack40Brush
-            text: root.hasNote ? Bind.text(root.vm ? root.vm.StatisticsInfoMessage : null) : ""
+            text: root.hasNote ? Bind.text(root.vm?.StatisticsInfoMessage) : ""
         }
     }
 
@@ -89,9 +90,9 @@ DataTemplate {
         imageWidth: 20; imageHeight: 20
         inFavoritesImageSource: "qrc:/Assets/Images/Rows/pin_on.svg"
         notInFavoritesImageSource: "qrc:/Assets/Images/Rows/pin_off.svg"
-        addToFavoritesCommand: root.hasPin && root.vm ? root.vm.PinCommand : null
-        removeFromFavoritesCommand: root.hasPin && root.vm ? root.vm.UnpinCommand : null
-        isInFavorites: root.hasPin && root.vm ? root.vm.IsPinned : false
+        addToFavoritesCommand: root.hasPin ? root.vm?.PinCommand ?? null : null
+        removeFromFavoritesCommand: root.hasPin ? root.vm?.UnpinCommand ?? null : null
+        isInFavorites: root.hasPin && (root.vm?.IsPinned ?? false)
         Accessible.role: Accessible.Button
         Accessible.name: root.vm && root.vm.Strings ? (isInFavorites ? root.vm.Strings.AccessibleUnpinLeague : root.vm.Strings.AccessiblePinLeague) : ""
     }

@@ -10,9 +10,9 @@ Rectangle {
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property var item: null
-    readonly property bool canVote: item ? item.CanVote : false
-    readonly property bool canVoteForDraw: item ? item.CanVoteForDraw : false
+    property VoteViewModel item: null
+    readonly property bool canVote: item?.CanVote ?? false
+    readonly property bool canVoteForDraw: item?.CanVoteForDraw ?? false
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 16
@@ -40,7 +40,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
-            text: root.item ? root.item.VoteStatusText : ""
+            text: root.item?.VoteStatusText ?? ""
             font.pixelSize: 13
             color: Constants.QorvalynxBlack40Brush
         }
@@ -77,7 +77,7 @@ Rectangle {
                         pointerOverBackground: Constants.QorvalynxGreenBBrush
                         disabledBackground: Constants.QorvalynxGray2Brush
                         onClicked: {
-                            var command = root.item ? root.item[modelData.command] : null
+                            var command = root.item?.[modelData.command] ?? null
                             if (command)
                                 command.Execute(null)
                         }
@@ -111,7 +111,7 @@ Rectangle {
                         width: 64
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: root.item ? root.item[resultRow.modelData.count] : ""
+                        text: root.item?.[resultRow.modelData.count] ?? ""
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack80Brush
                     }
@@ -130,7 +130,7 @@ Rectangle {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: root.item && root.item[resultRow.modelData.percentage] ? root.item[resultRow.modelData.percentage] : ""
+                        text: root.item?.[resultRow.modelData.percentage] || ""
                         font.pixelSize: 12
                         font.bold: true
                         color: Constants.QorvalynxBlack80Brush

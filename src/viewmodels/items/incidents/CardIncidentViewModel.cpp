@@ -13,12 +13,11 @@ const QString CardIncidentViewModel::RedCardIncidentImageUri = u"ms-appx:///Asse
 
 void CardIncidentViewModel::Initialize(const ContextPtr& context)
 {
-    IncidentViewModel::Initialize(context);
+    SideIncidentViewModel::Initialize(context);
     const auto incident = context ? context->Model : nullptr;
     if (!incident)
         return;
-    SetIsHomeIncident(IsHomeSide(incident->PlayerTeam));
-    SetIsAwayIncident(IsAwaySide(incident->PlayerTeam));
+    SetSide(incident->PlayerTeam);
     SetPlayer(CreatePlayerItem(incident->Player, incident->PlayerTeam));
     const QString& type = incident->Type;
     if (Player())
@@ -48,16 +47,9 @@ void CardIncidentViewModel::Initialize(const ContextPtr& context)
 
 void CardIncidentViewModel::UpdateCore(ModelWrapper<API::Model::Incident>* baseOther)
 {
-    IncidentViewModel::UpdateCore(baseOther);
-    auto* o = dynamic_cast<CardIncidentViewModel*>(baseOther);
-    if (!o)
-        return;
-    SetPlayer(o->Player());
-    SetMainText(o->MainText());
-    SetSubText(o->SubText());
-    SetIsHomeIncident(o->IsHomeIncident());
-    SetIsAwayIncident(o->IsAwayIncident());
-    SetImageUri(o->ImageUri());
+    SideIncidentViewModel::UpdateCore(baseOther);
+    if (auto* o = dynamic_cast<CardIncidentViewModel*>(baseOther))
+        SetPlayer(o->Player());
 }
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -119,12 +119,11 @@ std::optional<QString> GoalImageUri(const API::Model::Incident& incident)
 
 void GoalIncidentViewModel::Initialize(const ContextPtr& context)
 {
-    IncidentViewModel::Initialize(context);
+    SideIncidentViewModel::Initialize(context);
     const auto incident = context ? context->Model : nullptr;
     if (!incident)
         return;
-    SetIsHomeIncident(IsHomeSide(incident->ScoringTeam));
-    SetIsAwayIncident(IsAwaySide(incident->ScoringTeam));
+    SetSide(incident->ScoringTeam);
     SetPlayer(CreatePlayerItem(incident->Player, incident->ScoringTeam));
     SetMainText(Player() ? PlayerName() : Localization::Strings::IncidentsGoal());
     if (incident->Assist1) {
@@ -141,19 +140,14 @@ void GoalIncidentViewModel::Initialize(const ContextPtr& context)
 
 void GoalIncidentViewModel::UpdateCore(ModelWrapper<API::Model::Incident>* baseOther)
 {
-    IncidentViewModel::UpdateCore(baseOther);
+    SideIncidentViewModel::UpdateCore(baseOther);
     auto* o = dynamic_cast<GoalIncidentViewModel*>(baseOther);
     if (!o)
         return;
     SetPlayer(o->Player());
-    SetMainText(o->MainText());
-    SetSubText(o->SubText());
     SetSubText2(o->SubText2());
-    SetIsHomeIncident(o->IsHomeIncident());
-    SetIsAwayIncident(o->IsAwayIncident());
     SetScore(o->Score());
     SetIsAssistedGoal(o->IsAssistedGoal());
-    SetImageUri(o->ImageUri());
 }
 
 } // namespace Qorvalynx::ViewModels::Items

@@ -1,27 +1,22 @@
 #pragma once
 
 #include "viewmodels/ViewModelObjectProperty.h"
-#include "viewmodels/items/incidents/IncidentViewModel.h"
+#include "viewmodels/items/incidents/SideIncidentViewModel.h"
 
 namespace Qorvalynx::ViewModels::Items {
 
 // A goal: the scorer (or the generic goal text), the assists, the score after it and the picture of its kind.
-class GoalIncidentViewModel : public IncidentViewModel
+class GoalIncidentViewModel : public SideIncidentViewModel
 {
     Q_OBJECT
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::PlayerViewModel, Player)
-    QORV_PROPERTY(QString, MainText)
-    QORV_PROPERTY(QString, SubText)
     QORV_PROPERTY(QString, SubText2)
     QORV_PROPERTY(QString, Score)
-    QORV_PROPERTY(QString, ImageUri)
-    QORV_PROPERTY(bool, IsHomeIncident)
-    QORV_PROPERTY(bool, IsAwayIncident)
     QORV_PROPERTY(bool, IsAssistedGoal)
 
 public:
-    using IncidentViewModel::Initialize;
-    using IncidentViewModel::UpdateCore;
+    using SideIncidentViewModel::Initialize;
+    using SideIncidentViewModel::UpdateCore;
 
     static const QString RegularGoalFootballIncidentImageUri;
     static const QString PenaltyGoalFootballIncidentImageUri;
@@ -47,7 +42,7 @@ public:
     static const QString HandballPenaltyIncidentImageUri;
     static const QString WaterpoloGoalIncidentImageUri;
 
-    explicit GoalIncidentViewModel(QObject* parent = nullptr) : IncidentViewModel(parent) {}
+    explicit GoalIncidentViewModel(QObject* parent = nullptr) : SideIncidentViewModel(parent) {}
 
     void Initialize(const ContextPtr& context) override;
     void UpdateCore(ModelWrapper<API::Model::Incident>* other) override;

@@ -12,12 +12,11 @@ const QString PenaltyIncidentViewModel::MissedPenaltyIncidentImageUri = u"ms-app
 
 void PenaltyIncidentViewModel::Initialize(const ContextPtr& context)
 {
-    IncidentViewModel::Initialize(context);
+    SideIncidentViewModel::Initialize(context);
     const auto incident = context ? context->Model : nullptr;
     if (!incident)
         return;
-    SetIsHomeIncident(IsHomeSide(incident->ScoringTeam));
-    SetIsAwayIncident(IsAwaySide(incident->ScoringTeam));
+    SetSide(incident->ScoringTeam);
     SetPlayer(CreatePlayerItem(incident->Player, incident->ScoringTeam));
     SetMainText(Player() ? PlayerName() : Localization::Strings::IncidentsPenaltyMissed());
     SetImageUri(incident->Missed == 1 ? MissedPenaltyIncidentImageUri : PenaltyIncidentImageUri);
@@ -28,16 +27,9 @@ void PenaltyIncidentViewModel::Initialize(const ContextPtr& context)
 
 void PenaltyIncidentViewModel::UpdateCore(ModelWrapper<API::Model::Incident>* baseOther)
 {
-    IncidentViewModel::UpdateCore(baseOther);
-    auto* o = dynamic_cast<PenaltyIncidentViewModel*>(baseOther);
-    if (!o)
-        return;
-    SetPlayer(o->Player());
-    SetMainText(o->MainText());
-    SetSubText(o->SubText());
-    SetIsHomeIncident(o->IsHomeIncident());
-    SetIsAwayIncident(o->IsAwayIncident());
-    SetImageUri(o->ImageUri());
+    SideIncidentViewModel::UpdateCore(baseOther);
+    if (auto* o = dynamic_cast<PenaltyIncidentViewModel*>(baseOther))
+        SetPlayer(o->Player());
 }
 
 } // namespace Qorvalynx::ViewModels::Items

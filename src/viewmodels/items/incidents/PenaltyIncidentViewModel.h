@@ -1,29 +1,24 @@
 #pragma once
 
 #include "viewmodels/ViewModelObjectProperty.h"
-#include "viewmodels/items/incidents/IncidentViewModel.h"
+#include "viewmodels/items/incidents/SideIncidentViewModel.h"
 
 namespace Qorvalynx::ViewModels::Items {
 
 // A penalty missed during play, with the reason of the miss.
-class PenaltyIncidentViewModel : public IncidentViewModel
+class PenaltyIncidentViewModel : public SideIncidentViewModel
 {
     Q_OBJECT
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::PlayerViewModel, Player)
-    QORV_PROPERTY(QString, MainText)
-    QORV_PROPERTY(QString, SubText)
-    QORV_PROPERTY(QString, ImageUri)
-    QORV_PROPERTY(bool, IsHomeIncident)
-    QORV_PROPERTY(bool, IsAwayIncident)
 
 public:
-    using IncidentViewModel::Initialize;
-    using IncidentViewModel::UpdateCore;
+    using SideIncidentViewModel::Initialize;
+    using SideIncidentViewModel::UpdateCore;
 
     static const QString PenaltyIncidentImageUri;
     static const QString MissedPenaltyIncidentImageUri;
 
-    explicit PenaltyIncidentViewModel(QObject* parent = nullptr) : IncidentViewModel(parent) {}
+    explicit PenaltyIncidentViewModel(QObject* parent = nullptr) : SideIncidentViewModel(parent) {}
 
     void Initialize(const ContextPtr& context) override;
     void UpdateCore(ModelWrapper<API::Model::Incident>* other) override;

@@ -10,12 +10,11 @@ const QString PenaltyTakerIncidentViewModel::PenaltyTakerIncidentImageUri = u"ms
 
 void PenaltyTakerIncidentViewModel::Initialize(const ContextPtr& context)
 {
-    IncidentViewModel::Initialize(context);
+    SideIncidentViewModel::Initialize(context);
     const auto incident = context ? context->Model : nullptr;
     if (!incident)
         return;
-    SetIsHomeIncident(IsHomeSide(incident->ScoringTeam));
-    SetIsAwayIncident(IsAwaySide(incident->ScoringTeam));
+    SetSide(incident->ScoringTeam);
     SetPlayer(CreatePlayerItem(incident->Player, incident->ScoringTeam));
     SetMainText(Player() ? PlayerName() : Localization::Strings::IncidentsPenalty());
     SetImageUri(PenaltyTakerIncidentImageUri);
@@ -23,15 +22,9 @@ void PenaltyTakerIncidentViewModel::Initialize(const ContextPtr& context)
 
 void PenaltyTakerIncidentViewModel::UpdateCore(ModelWrapper<API::Model::Incident>* baseOther)
 {
-    IncidentViewModel::UpdateCore(baseOther);
-    auto* o = dynamic_cast<PenaltyTakerIncidentViewModel*>(baseOther);
-    if (!o)
-        return;
-    SetPlayer(o->Player());
-    SetMainText(o->MainText());
-    SetIsHomeIncident(o->IsHomeIncident());
-    SetIsAwayIncident(o->IsAwayIncident());
-    SetImageUri(o->ImageUri());
+    SideIncidentViewModel::UpdateCore(baseOther);
+    if (auto* o = dynamic_cast<PenaltyTakerIncidentViewModel*>(baseOther))
+        SetPlayer(o->Player());
 }
 
 } // namespace Qorvalynx::ViewModels::Items

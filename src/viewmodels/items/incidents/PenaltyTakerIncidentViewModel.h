@@ -1,27 +1,23 @@
 #pragma once
 
 #include "viewmodels/ViewModelObjectProperty.h"
-#include "viewmodels/items/incidents/IncidentViewModel.h"
+#include "viewmodels/items/incidents/SideIncidentViewModel.h"
 
 namespace Qorvalynx::ViewModels::Items {
 
 // A penalty of a shoot-out.
-class PenaltyTakerIncidentViewModel : public IncidentViewModel
+class PenaltyTakerIncidentViewModel : public SideIncidentViewModel
 {
     Q_OBJECT
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::PlayerViewModel, Player)
-    QORV_PROPERTY(QString, MainText)
-    QORV_PROPERTY(QString, ImageUri)
-    QORV_PROPERTY(bool, IsHomeIncident)
-    QORV_PROPERTY(bool, IsAwayIncident)
 
 public:
-    using IncidentViewModel::Initialize;
-    using IncidentViewModel::UpdateCore;
+    using SideIncidentViewModel::Initialize;
+    using SideIncidentViewModel::UpdateCore;
 
     static const QString PenaltyTakerIncidentImageUri;
 
-    explicit PenaltyTakerIncidentViewModel(QObject* parent = nullptr) : IncidentViewModel(parent) {}
+    explicit PenaltyTakerIncidentViewModel(QObject* parent = nullptr) : SideIncidentViewModel(parent) {}
 
     void Initialize(const ContextPtr& context) override;
     void UpdateCore(ModelWrapper<API::Model::Incident>* other) override;

@@ -11,7 +11,7 @@ const QString SubstitutionIncidentViewModel::SubstitutionInjuryIncidentImageUri 
 
 void SubstitutionIncidentViewModel::Initialize(const ContextPtr& context)
 {
-    IncidentViewModel::Initialize(context);
+    SideIncidentViewModel::Initialize(context);
     const auto incident = context ? context->Model : nullptr;
     if (!incident)
         return;
@@ -21,22 +21,14 @@ void SubstitutionIncidentViewModel::Initialize(const ContextPtr& context)
     SetMainText(Localization::Strings::IncidentsIn() + u": "_s + (playerIn.isNull() ? u""_s : playerIn));
     SetSubText(Localization::Strings::IncidentsOut() + u": "_s
                + (incident->PlayerOut ? incident->PlayerOut->Name : u""_s));
-    SetIsHomeIncident(IsHomeSide(incident->PlayerTeam));
-    SetIsAwayIncident(IsAwaySide(incident->PlayerTeam));
+    SetSide(incident->PlayerTeam);
 }
 
 void SubstitutionIncidentViewModel::UpdateCore(ModelWrapper<API::Model::Incident>* baseOther)
 {
-    IncidentViewModel::UpdateCore(baseOther);
-    auto* o = dynamic_cast<SubstitutionIncidentViewModel*>(baseOther);
-    if (!o)
-        return;
-    SetPlayerIn(o->PlayerIn());
-    SetMainText(o->MainText());
-    SetSubText(o->SubText());
-    SetIsHomeIncident(o->IsHomeIncident());
-    SetIsAwayIncident(o->IsAwayIncident());
-    SetImageUri(o->ImageUri());
+    SideIncidentViewModel::UpdateCore(baseOther);
+    if (auto* o = dynamic_cast<SubstitutionIncidentViewModel*>(baseOther))
+        SetPlayerIn(o->PlayerIn());
 }
 
 } // namespace Qorvalynx::ViewModels::Items
