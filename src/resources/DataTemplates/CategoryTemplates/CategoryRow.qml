@@ -7,6 +7,8 @@ import Qorvalynx.Resources
 DataTemplate {
     id: root
     implicitWidth: 360
+    // A list row spans the list.
+    width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: 48
 
     property bool showFlag: true

@@ -12,6 +12,8 @@ DataTemplate {
     itemType: "PinnedLeaguesEmptyStateItemViewModel"
     dataType: "Qorvalynx.ViewModels.Other.PinnedLeaguesEmptyStateItemViewModel"
     implicitWidth: 360
+    // A list row spans the list.
+    width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: 56
 
     onVmChanged: {

@@ -11,6 +11,8 @@ DataTemplate {
     itemType: "EventViewModel"
     dataType: "Qorvalynx.ViewModels.Other.EventViewModel"
     implicitWidth: 420
+    // A list row spans the list.
+    width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: 64
 
     readonly property color textColor: Constants.QorvalynxBlackBrush

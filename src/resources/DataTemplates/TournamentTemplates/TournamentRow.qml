@@ -10,6 +10,8 @@ DataTemplate {
     itemType: "TournamentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Tournaments.TournamentViewModel"
     implicitWidth: 360
+    // A list row spans the list.
+    width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: hasNote && note.visible ? 64 : 48
 
     // The item's property for the name, for the picture, and (optional) for the name's colour.
