@@ -282,17 +282,8 @@ TEST(ViewModelCollectionTest, PreparedMergeLeavesUnchangedRowsAloneAndMergesChan
     ViewModelCollection::PrepareMerge(list.ItemList(), fresh);
     // A row that changes between the comparison and the merge is merged in full.
     touched->SetTitle(u"changed meanwhile"_s);
-    // Rows that take new values over in place are announced as changed rows (lists over this one
-    // ask such a row's kind again); a row passed over is not.
-    QSignalSpy rowChanges(&list, &QAbstractItemModel::dataChanged);
 
     WaitFor(list.Update(fresh));
-    QList<int> changedRows;
-    for (const auto& change : rowChanges)
-        changedRows << change.at(0).value<QModelIndex>().row();
-    EXPECT_FALSE(changedRows.contains(1));
-    EXPECT_TRUE(changedRows.contains(2));
-    EXPECT_TRUE(changedRows.contains(3));
 
     EXPECT_EQ(same->updates, 0) << "an unchanged row is passed over";
     EXPECT_EQ(sameChanges.count(), 0);

@@ -34,10 +34,12 @@ private:
 // "rowKind": the kind of each row's item, from the list's row-kind function (0 for every row
 // without one). A ListView picks the row's delegate with a DelegateChooser on that role.
 //
-// A list builds a row's delegate once, so rebuilding a row whose kind changed happens here: when
-// the source reports a row changed (a merge that handed the row new values, or another item), its
-// kind is asked again, and a row whose item or kind differs is taken out and put back, so that the
-// chooser builds the right delegate; other changes pass on as they are.
+// A list builds a row's delegate once. The merging list (ViewModelCollection) puts a new row in the
+// place of one whose new values call for another template (an event that went live), so that row
+// arrives here as a new row with its kind. When the source reports a row changed instead (another
+// item at that row, say), its kind is asked again here, and a row whose item or kind differs is
+// taken out and put back, so that the chooser builds the right delegate; other changes pass on as
+// they are.
 class RowKindModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -28,17 +28,6 @@ private:
     Async::AsyncSemaphore& _semaphore;
 };
 
-// A row that took new values over in place is announced as a changed row, so that the lists over
-// this one ask its kind again (a value may call for another kind of row); a row whose values all
-// stayed as they were is not.
-void AnnounceIfChanged(ViewModelCollection& list, int row, const ViewModel* item, quint64 versionBefore)
-{
-    if (item->ValuesVersion() == versionBefore)
-        return;
-    const QModelIndex changed = list.index(row);
-    emit list.dataChanged(changed, changed, { ViewModelCollection::ItemRole });
-}
-
 } // namespace
 
 ViewModelCollection::ViewModelCollection(QObject* parent) : QAbstractListModel(parent) {}
@@ -220,11 +209,8 @@ void ViewModelCollection::Merge(const Items& newItems)
         const auto& newItem = newItems[static_cast<size_t>(i)];
         if (i < Count()) {
             ViewModel* current = _items[static_cast<size_t>(i)].get();
-            const quint64 version = current ? current->ValuesVersion() : 0;
-            if (RefreshItem(current, newItem.get())) {
-                AnnounceIfChanged(*this, i, current, version);
+            if (RefreshItem(current, newItem.get()))
                 continue;
-            }
             // A row of the same class that cannot take the new values over (it would need another
             // template) is replaced where it stands; a row of another class moves down.
             if (SameClass(current, newItem.get()))
@@ -250,11 +236,8 @@ void ViewModelCollection::MergeRange(const Items& newItems, int fromIndex, int t
         // rows after the slice keep their view models.
         if (j < sliceLength && position < Count()) {
             ViewModel* current = _items[static_cast<size_t>(position)].get();
-            const quint64 version = current ? current->ValuesVersion() : 0;
-            if (RefreshItem(current, newItem.get())) {
-                AnnounceIfChanged(*this, position, current, version);
+            if (RefreshItem(current, newItem.get()))
                 continue;
-            }
             if (SameClass(current, newItem.get())) {
                 ReplaceCore(position, newItem);
                 continue;

@@ -44,7 +44,7 @@ protected:
 
 } // namespace
 
-TEST_F(RowKindModelTest, AMergeThatChangesARowsKindRebuildsThatRowOnly)
+TEST_F(RowKindModelTest, ARowWhoseKindChangedIsBuiltAnewAndOtherRowsStay)
 {
     auto tournament = Tournament(false);
     auto match = MakeMatch(Sport::Tennis(), Status::NotStarted());
@@ -99,18 +99,23 @@ ListView {
     EXPECT_EQ(delegateOf(1), eventRow);
     EXPECT_EQ(TextOf(header, "NameText"), u"Open Finals"_s);
 
-    // The tournament taken over in place now heads a pinned league, and the match went live: both
-    // rows get the delegate of their new kind.
-    auto pinned = Tournament(true);
-    pinned->SetName(u"Open Finals"_s);
+    // The match went live: the merge puts the new row in its place, which gets the general row; the
+    // tournament row stays as it was.
     auto live = MakeMatch(Sport::Tennis(), Status::InProgress());
-    Merge(items, { pinned, Row(live) });
-    EXPECT_EQ(items.At(0), tournament) << "the tournament row took the new values over in place";
-    EXPECT_EQ(kinds(), (QList<int> { int(Kind::PinnedLeaguesTournament), int(Kind::Event) }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return delegateOf(0) && delegateOf(0)->metaObject()->className() != QByteArray(header->metaObject()->className()); }, 2000));
-    EXPECT_EQ(TextOf(delegateOf(0), "NameText"), u"Open Finals"_s);
+    Merge(items, { renamed, Row(live) });
+    EXPECT_EQ(items.At(0), tournament);
+    EXPECT_EQ(kinds(), (QList<int> { int(Kind::Tournament), int(Kind::Event) }));
+    EXPECT_EQ(delegateOf(0), header);
     ASSERT_TRUE(QTest::qWaitFor([&] { return delegateOf(1) && delegateOf(1)->findChild<QQuickItem*>(u"SetScorePanel"_s); }, 2000))
         << "the general row";
+
+    // A source that announces a row changed has the row's kind asked again: a row of another kind is
+    // built anew, with the delegate of its kind.
+    tournament->SetIsInPinnedLeagues(true);
+    emit items.dataChanged(items.index(0), items.index(0));
+    EXPECT_EQ(rows->RowKindAt(0), int(Kind::PinnedLeaguesTournament));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegateOf(0) && delegateOf(0)->metaObject()->className() != QByteArray(header->metaObject()->className()); }, 2000));
+    EXPECT_EQ(TextOf(delegateOf(0), "NameText"), u"Open Finals"_s);
 
     // Rows added and taken out, no function and no source leave the rows in step.
     items.Add(Row(MakeMatch(Sport::Football(), Status::InProgress())));
