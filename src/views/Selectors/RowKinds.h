@@ -19,259 +19,104 @@
 // Each function tests the item's class in the order written; a subclass counts as its base ("is a"),
 // so the more derived classes come first. An item no rule names, and a missing item, get None: the
 // list shows an empty row for it.
+
+// Declares a list's kinds of row: the enumeration `Rows::Kind` (None first), whose values QML reads
+// on `QmlName` (GamesRowKind.Event), and the function `QmlName(item)` that tells a row's kind.
+#define QORV_ROW_KINDS(Rows, QmlName, ...)                                                          \
+    namespace Rows {                                                                                \
+    Q_NAMESPACE                                                                                     \
+    QML_NAMED_ELEMENT(QmlName)                                                                      \
+    enum class Kind { None, __VA_ARGS__ };                                                          \
+    Q_ENUM_NS(Kind)                                                                                 \
+    }                                                                                               \
+    Rows::Kind QmlName(const QObject* item);
+
 namespace Qorvalynx::Views {
 
 // The two event rows: the football row (football, and any sport before the start or once finished) and the general row.
-namespace EventRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(EventRowKind)
-enum class Kind { None, Event, FootballEvent };
-Q_ENUM_NS(Kind)
-} // namespace EventRows
-EventRows::Kind EventRowKind(const QObject* item);
+QORV_ROW_KINDS(EventRows, EventRowKind, Event, FootballEvent)
 
 // The games tab: categories opening into tournaments and matches, the pinned leagues, and the live list.
-namespace GamesRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(GamesRowKind)
-enum class Kind { None, Event, FootballEvent, Tournament, PinnedLeaguesTournament, Category, PinnedLeaguesCategory, PinnedLeaguesEmptyState };
-Q_ENUM_NS(Kind)
-} // namespace GamesRows
-GamesRows::Kind GamesRowKind(const QObject* item);
+QORV_ROW_KINDS(GamesRows, GamesRowKind, Event, FootballEvent, Tournament, PinnedLeaguesTournament, Category, PinnedLeaguesCategory, PinnedLeaguesEmptyState)
 
 // The favourites tab.
-namespace FavoritesRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(FavoritesRowKind)
-enum class Kind { None, Event, FootballEvent, Tournament, DateInfoHeader, EmptyItem, Separator };
-Q_ENUM_NS(Kind)
-} // namespace FavoritesRows
-FavoritesRows::Kind FavoritesRowKind(const QObject* item);
+QORV_ROW_KINDS(FavoritesRows, FavoritesRowKind, Event, FootballEvent, Tournament, DateInfoHeader, EmptyItem, Separator)
 
 // The event page's matches tab.
-namespace MatchesRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(MatchesRowKind)
-enum class Kind { None, Event, FootballEvent, Tournament, Head2HeadHeader, LastNextMatches, LastMatchesFilterSelector, NextMatchesEmpty };
-Q_ENUM_NS(Kind)
-} // namespace MatchesRows
-MatchesRows::Kind MatchesRowKind(const QObject* item);
+QORV_ROW_KINDS(MatchesRows, MatchesRowKind, Event, FootballEvent, Tournament, Head2HeadHeader, LastNextMatches, LastMatchesFilterSelector, NextMatchesEmpty)
 
 // The league page's matches.
-namespace LeagueMatchesRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(LeagueMatchesRowKind)
-enum class Kind { None, Event, FootballEvent, Tournament, Round };
-Q_ENUM_NS(Kind)
-} // namespace LeagueMatchesRows
-LeagueMatchesRows::Kind LeagueMatchesRowKind(const QObject* item);
+QORV_ROW_KINDS(LeagueMatchesRows, LeagueMatchesRowKind, Event, FootballEvent, Tournament, Round)
 
 // The matches of a team and of a player.
-namespace TeamPlayerMatchesRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(TeamPlayerMatchesRowKind)
-enum class Kind { None, Event, FootballEvent, Tournament };
-Q_ENUM_NS(Kind)
-} // namespace TeamPlayerMatchesRows
-TeamPlayerMatchesRows::Kind TeamPlayerMatchesRowKind(const QObject* item);
+QORV_ROW_KINDS(TeamPlayerMatchesRows, TeamPlayerMatchesRowKind, Event, FootballEvent, Tournament)
 
 // The leagues tab.
-namespace LeaguesRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(LeaguesRowKind)
-enum class Kind { None, Tournament, Category, SectionTitle, GroupHeader, RankingItem, Euro2016Item };
-Q_ENUM_NS(Kind)
-} // namespace LeaguesRows
-LeaguesRows::Kind LeaguesRowKind(const QObject* item);
+QORV_ROW_KINDS(LeaguesRows, LeaguesRowKind, Tournament, Category, SectionTitle, GroupHeader, RankingItem, Euro2016Item)
 
 // The league details tab.
-namespace LeagueDetailsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(LeagueDetailsRowKind)
-enum class Kind { None, InfoHeader, MediaItem, FeaturedMatch, Team, Tournament, Fact, Info, MoreNews };
-Q_ENUM_NS(Kind)
-} // namespace LeagueDetailsRows
-LeagueDetailsRows::Kind LeagueDetailsRowKind(const QObject* item);
+QORV_ROW_KINDS(LeagueDetailsRows, LeagueDetailsRowKind, InfoHeader, MediaItem, FeaturedMatch, Team, Tournament, Fact, Info, MoreNews)
 
 // The league's top players.
-namespace LeagueTopStatsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(LeagueTopStatsRowKind)
-enum class Kind { None, TopPlayerHeader, TopPlayer };
-Q_ENUM_NS(Kind)
-} // namespace LeagueTopStatsRows
-LeagueTopStatsRows::Kind LeagueTopStatsRowKind(const QObject* item);
+QORV_ROW_KINDS(LeagueTopStatsRows, LeagueTopStatsRowKind, TopPlayerHeader, TopPlayer)
 
 // The standings tables.
-namespace StandingsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(StandingsRowKind)
-enum class Kind { None, TableRow, TableHeader, TableDescription, InfoItem };
-Q_ENUM_NS(Kind)
-} // namespace StandingsRows
-StandingsRows::Kind StandingsRowKind(const QObject* item);
+QORV_ROW_KINDS(StandingsRows, StandingsRowKind, TableRow, TableHeader, TableDescription, InfoItem)
 
 // A team's squad.
-namespace SquadRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(SquadRowKind)
-enum class Kind { None, Player, Header };
-Q_ENUM_NS(Kind)
-} // namespace SquadRows
-SquadRows::Kind SquadRowKind(const QObject* item);
+QORV_ROW_KINDS(SquadRows, SquadRowKind, Player, Header)
 
 // A player's season statistics.
-namespace PlayerStatisticsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(PlayerStatisticsRowKind)
-enum class Kind { None, StatisticsGroup, StatisticItem };
-Q_ENUM_NS(Kind)
-} // namespace PlayerStatisticsRows
-PlayerStatisticsRows::Kind PlayerStatisticsRowKind(const QObject* item);
+QORV_ROW_KINDS(PlayerStatisticsRows, PlayerStatisticsRowKind, StatisticsGroup, StatisticItem)
 
 // A player's statistics in one event (the dialog).
-namespace EventPlayerStatisticsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(EventPlayerStatisticsRowKind)
-enum class Kind { None, Separator, StatisticItem };
-Q_ENUM_NS(Kind)
-} // namespace EventPlayerStatisticsRows
-EventPlayerStatisticsRows::Kind EventPlayerStatisticsRowKind(const QObject* item);
+QORV_ROW_KINDS(EventPlayerStatisticsRows, EventPlayerStatisticsRowKind, Separator, StatisticItem)
 
 // An event's statistics tab.
-namespace StatisticsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(StatisticsRowKind)
-enum class Kind { None, Item, Header };
-Q_ENUM_NS(Kind)
-} // namespace StatisticsRows
-StatisticsRows::Kind StatisticsRowKind(const QObject* item);
+QORV_ROW_KINDS(StatisticsRows, StatisticsRowKind, Item, Header)
 
 // An event's incidents and the tennis point-by-point list.
-namespace DetailsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(DetailsRowKind)
-enum class Kind { None, HomeGoal, AwayGoal, BasketballHomeGoal, BasketballAwayGoal, HomeSubstitution, AwaySubstitution, HomeCard, AwayCard, InjuryTime, Period, BasketballPeriod, HomePenalty, AwayPenalty, HomePenaltyTaker, AwayPenaltyTaker, PointByPointSet, PointByPointGame };
-Q_ENUM_NS(Kind)
-} // namespace DetailsRows
-DetailsRows::Kind DetailsRowKind(const QObject* item);
+QORV_ROW_KINDS(DetailsRows, DetailsRowKind, HomeGoal, AwayGoal, BasketballHomeGoal, BasketballAwayGoal, HomeSubstitution, AwaySubstitution, HomeCard, AwayCard, InjuryTime, Period, BasketballPeriod, HomePenalty, AwayPenalty, HomePenaltyTaker, AwayPenaltyTaker, PointByPointSet, PointByPointGame)
 
 // An event's line-ups as a list.
-namespace LineupsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(LineupsRowKind)
-enum class Kind { None, Team, Player, BasketballPlayer, BasketballSortSelector };
-Q_ENUM_NS(Kind)
-} // namespace LineupsRows
-LineupsRows::Kind LineupsRowKind(const QObject* item);
+QORV_ROW_KINDS(LineupsRows, LineupsRowKind, Team, Player, BasketballPlayer, BasketballSortSelector)
 
 // A cricket match's innings.
-namespace InningsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(InningsRowKind)
-enum class Kind { None, BattingLineHeader, BattingLineRow, BattingLineExtraInfo, BowlingLineHeader, BowlingLineRow, FallOfWicketHeader, FallOfWicketRow, PartnershipHeader, PartnershipRow };
-Q_ENUM_NS(Kind)
-} // namespace InningsRows
-InningsRows::Kind InningsRowKind(const QObject* item);
+QORV_ROW_KINDS(InningsRows, InningsRowKind, BattingLineHeader, BattingLineRow, BattingLineExtraInfo, BowlingLineHeader, BowlingLineRow, FallOfWicketHeader, FallOfWicketRow, PartnershipHeader, PartnershipRow)
 
 // The football rankings.
-namespace FootballRankingsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(FootballRankingsRowKind)
-enum class Kind { None, FifaRankingItem, UefaRankingItem, FifaRankingHeader, UefaRankingHeader, InfoItem, LastUpdated };
-Q_ENUM_NS(Kind)
-} // namespace FootballRankingsRows
-FootballRankingsRows::Kind FootballRankingsRowKind(const QObject* item);
+QORV_ROW_KINDS(FootballRankingsRows, FootballRankingsRowKind, FifaRankingItem, UefaRankingItem, FifaRankingHeader, UefaRankingHeader, InfoItem, LastUpdated)
 
 // The rugby rankings.
-namespace RugbyRankingsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(RugbyRankingsRowKind)
-enum class Kind { None, RankingHeader, RankingItem, InfoItem, LastUpdated };
-Q_ENUM_NS(Kind)
-} // namespace RugbyRankingsRows
-RugbyRankingsRows::Kind RugbyRankingsRowKind(const QObject* item);
+QORV_ROW_KINDS(RugbyRankingsRows, RugbyRankingsRowKind, RankingHeader, RankingItem, InfoItem, LastUpdated)
 
 // The tennis rankings.
-namespace TennisRankingsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(TennisRankingsRowKind)
-enum class Kind { None, RankingItem, InfoItem, LastUpdated };
-Q_ENUM_NS(Kind)
-} // namespace TennisRankingsRows
-TennisRankingsRows::Kind TennisRankingsRowKind(const QObject* item);
+QORV_ROW_KINDS(TennisRankingsRows, TennisRankingsRowKind, RankingItem, InfoItem, LastUpdated)
 
 // A motor race's session results.
-namespace FormulaRaceResultsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(FormulaRaceResultsRowKind)
-enum class Kind { None, PracticeHeader, QualificationsHeader, RaceHeader, PracticeItem, QualificationsItem, RaceItem };
-Q_ENUM_NS(Kind)
-} // namespace FormulaRaceResultsRows
-FormulaRaceResultsRows::Kind FormulaRaceResultsRowKind(const QObject* item);
+QORV_ROW_KINDS(FormulaRaceResultsRows, FormulaRaceResultsRowKind, PracticeHeader, QualificationsHeader, RaceHeader, PracticeItem, QualificationsItem, RaceItem)
 
 // A motor-racing season's standings.
-namespace FormulaSeasonStandingsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(FormulaSeasonStandingsRowKind)
-enum class Kind { None, DriverRankingHeader, DriverRankingRow, TeamRankingHeader, TeamRankingRow };
-Q_ENUM_NS(Kind)
-} // namespace FormulaSeasonStandingsRows
-FormulaSeasonStandingsRows::Kind FormulaSeasonStandingsRowKind(const QObject* item);
+QORV_ROW_KINDS(FormulaSeasonStandingsRows, FormulaSeasonStandingsRowKind, DriverRankingHeader, DriverRankingRow, TeamRankingHeader, TeamRankingRow)
 
 // A motor-racing season.
-namespace FormulaSeasonRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(FormulaSeasonRowKind)
-enum class Kind { None, CircuitItem, RankingItem, GroupHeader };
-Q_ENUM_NS(Kind)
-} // namespace FormulaSeasonRows
-FormulaSeasonRows::Kind FormulaSeasonRowKind(const QObject* item);
+QORV_ROW_KINDS(FormulaSeasonRows, FormulaSeasonRowKind, CircuitItem, RankingItem, GroupHeader)
 
-// The search results.
-namespace SearchRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(SearchRowKind)
-enum class Kind { None, Team, Tournament, Player, CategoryHeader, SportHeader, MoreItems };
-Q_ENUM_NS(Kind)
-} // namespace SearchRows
-SearchRows::Kind SearchRowKind(const QObject* item);
+// The search results. Rows are reused only among rows of one kind there, so a kind stands for one
+// exact class (a subclass gets None).
+QORV_ROW_KINDS(SearchRows, SearchRowKind, Team, Tournament, Player, CategoryHeader, SportHeader, MoreItems)
 
 // The favourites editor.
-namespace FavoritesEditorRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(FavoritesEditorRowKind)
-enum class Kind { None, SuggestedTeam, Team, SuggestedTournament, Tournament, SuggestedPlayer, Player, SuggestedSportHeader, SportHeader, CategoryHeader };
-Q_ENUM_NS(Kind)
-} // namespace FavoritesEditorRows
-FavoritesEditorRows::Kind FavoritesEditorRowKind(const QObject* item);
+QORV_ROW_KINDS(FavoritesEditorRows, FavoritesEditorRowKind, SuggestedTeam, Team, SuggestedTournament, Tournament, SuggestedPlayer, Player, SuggestedSportHeader, SportHeader, CategoryHeader)
 
 // The notification settings.
-namespace NotificationsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(NotificationsRowKind)
-enum class Kind { None, SportHeader, SettingItem };
-Q_ENUM_NS(Kind)
-} // namespace NotificationsRows
-NotificationsRows::Kind NotificationsRowKind(const QObject* item);
+QORV_ROW_KINDS(NotificationsRows, NotificationsRowKind, SportHeader, SettingItem)
 
 // The news feed.
-namespace NewsRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(NewsRowKind)
-enum class Kind { None, LargeItem, SmallItem };
-Q_ENUM_NS(Kind)
-} // namespace NewsRows
-NewsRows::Kind NewsRowKind(const QObject* item);
+QORV_ROW_KINDS(NewsRows, NewsRowKind, LargeItem, SmallItem)
 
 // The side menu.
-namespace SideMenuRows {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(SideMenuRowKind)
-enum class Kind { None, AppNewsMenuItem, QorvalynxNewsMenuItem, AccountMenuItem, MenuItem };
-Q_ENUM_NS(Kind)
-} // namespace SideMenuRows
-SideMenuRows::Kind SideMenuRowKind(const QObject* item);
+QORV_ROW_KINDS(SideMenuRows, SideMenuRowKind, AppNewsMenuItem, QorvalynxNewsMenuItem, AccountMenuItem, MenuItem)
 
 // The row-kind functions as values for markup: `rowKindOf: RowKindOf.Games`.
 class RowKindOf : public QObject
