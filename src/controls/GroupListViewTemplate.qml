@@ -10,16 +10,17 @@ ListView {
     clip: true
     reuseItems: true
     currentIndex: -1
-    model: control ? control.flatItems : null
+    model: control ? control.rows : null
     header: control ? control.header : null
-    delegate: control && control.delegate ? control.delegate : chooser
+    delegate: control && control.delegate ? control.delegate
+              : control && control.listViewItemTemplate ? control.listViewItemTemplate : chooser
 
+    // Without a delegate of the view's own: groups and children by their own templates.
     DelegateChooser {
         id: chooser
-        role: "templateKey"
-        DelegateChoice { roleValue: "group"; delegate: list.control ? list.control.groupTemplate : null }
-        DelegateChoice { roleValue: "child"; delegate: list.control ? list.control.childTemplate : null }
-        DelegateChoice { roleValue: "item"; delegate: list.control ? list.control.listViewItemTemplate : null }
+        role: "isGroup"
+        DelegateChoice { roleValue: true; delegate: list.control ? list.control.groupTemplate : null }
+        DelegateChoice { roleValue: false; delegate: list.control ? list.control.childTemplate : null }
     }
 
     // The keyboard: Tab brings the focus to the list (on the first row shown unless a row is

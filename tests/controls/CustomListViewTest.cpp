@@ -18,37 +18,40 @@ class Pear : public QObject
     Q_OBJECT
 };
 
-class FruitMapper : public CustomTemplateMapper
+enum FruitKind { NoFruit = 0, AppleRow = 1 };
+
+int FruitRowKind(const QObject* item)
 {
-protected:
-    QQmlComponent* GetTemplate(const QString&) const override { return nullptr; }
-    QString GetTemplateName(const QString& typeName) const override
-    {
-        return typeName.endsWith(u"Apple"_s) ? u"AppleTemplate"_s : QString();
-    }
-};
+    return qobject_cast<const Apple*>(item) ? AppleRow : NoFruit;
+}
+
+int KindAt(const RowKindModel* rows, int row)
+{
+    return rows->data(rows->index(row, 0), RowKindModel::RowKindRole).toInt();
+}
 
 } // namespace
 
-TEST(CustomListViewTest, RowsCarryTheTemplateNameOfTheirItemsType)
+TEST(CustomListViewTest, RowsCarryTheKindOfTheirItem)
 {
     Apple apple;
     Pear pear;
     CustomListView list;
     list.SetItemsSource(QVariantList{QVariant::fromValue<QObject*>(&apple), QVariant::fromValue<QObject*>(&pear)});
-    TemplateKeyProxyModel* rows = list.Rows();
+    RowKindModel* rows = list.Rows();
     ASSERT_EQ(rows->rowCount(), 2);
-    EXPECT_EQ(rows->data(rows->index(0, 0), TemplateKeyProxyModel::TemplateKeyRole).toString(), QString());
+    EXPECT_EQ(rows->roleNames().value(RowKindModel::RowKindRole), "rowKind");
+    EXPECT_EQ(KindAt(rows, 0), NoFruit);
 
-    FruitMapper mapper;
-    list.SetTemplateMapper(&mapper);
-    EXPECT_EQ(rows->data(rows->index(0, 0), TemplateKeyProxyModel::TemplateKeyRole).toString(), u"AppleTemplate"_s);
-    EXPECT_EQ(rows->data(rows->index(1, 0), TemplateKeyProxyModel::TemplateKeyRole).toString(), QString());
+    RowKindSelector fruits(&FruitRowKind);
+    list.SetRowKindOf(&fruits);
+    EXPECT_EQ(KindAt(rows, 0), AppleRow);
+    EXPECT_EQ(KindAt(rows, 1), NoFruit);
     EXPECT_EQ(rows->ItemAt(1).value<QObject*>(), &pear);
 }
 
 // The rows keep to the item-model contract whatever their source does: a plain list, a model whose
-// rows come, go and move, a new mapper, no source. A break ends the run.
+// rows come, go, move and change items, a new row-kind function, no source. A break ends the run.
 TEST(CustomListViewTest, RowsKeepTheModelContractThroughEveryChangeOfTheirSource)
 {
     Apple apple;
@@ -56,8 +59,8 @@ TEST(CustomListViewTest, RowsKeepTheModelContractThroughEveryChangeOfTheirSource
     CustomListView list;
     QAbstractItemModelTester tester(list.Rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     list.SetItemsSource(QVariantList { QVariant::fromValue<QObject*>(&apple), QVariant::fromValue<QObject*>(&pear) });
-    FruitMapper mapper;
-    list.SetTemplateMapper(&mapper);
+    RowKindSelector fruits(&FruitRowKind);
+    list.SetRowKindOf(&fruits);
 
     QStandardItemModel source;
     source.setItemRoleNames({ { Qt::UserRole, "item" } });
@@ -71,11 +74,18 @@ TEST(CustomListViewTest, RowsKeepTheModelContractThroughEveryChangeOfTheirSource
     source.insertRow(0, fruit(&apple));
     source.appendRow(fruit(&apple));
     ASSERT_EQ(list.Rows()->rowCount(), 3);
-    EXPECT_EQ(list.Rows()->data(list.Rows()->index(0, 0), TemplateKeyProxyModel::TemplateKeyRole).toString(), u"AppleTemplate"_s);
+    EXPECT_EQ(KindAt(list.Rows(), 0), AppleRow);
     source.moveRow(QModelIndex(), 2, QModelIndex(), 0);
-    source.item(1)->setData(QVariant::fromValue<QObject*>(&apple), Qt::UserRole);
+    // A row that now holds an item of another kind takes it over.
+    int pearRow = 0;
+    while (pearRow < list.Rows()->Count() && list.Rows()->ItemAt(pearRow).value<QObject*>() != &pear)
+        ++pearRow;
+    ASSERT_LT(pearRow, list.Rows()->Count());
+    EXPECT_EQ(KindAt(list.Rows(), pearRow), NoFruit);
+    source.item(pearRow)->setData(QVariant::fromValue<QObject*>(&apple), Qt::UserRole);
+    EXPECT_EQ(KindAt(list.Rows(), pearRow), AppleRow);
     source.removeRows(0, 2);
-    list.SetTemplateMapper(nullptr);
+    list.SetRowKindOf(nullptr);
     EXPECT_EQ(list.Rows()->rowCount(), 1);
     list.SetItemsSource(QVariant());
     EXPECT_EQ(list.Rows()->rowCount(), 0);

@@ -131,8 +131,8 @@ TEST(GroupedItemsModelTest, GroupsAreFollowedByTheirRows)
     EXPECT_EQ(f.Flat(), (QStringList{u"A"_s, u"a1"_s, u"a2"_s, u"B"_s, u"C"_s, u"c1"_s}));
     EXPECT_TRUE(f.model.IsGroupAt(0));
     EXPECT_FALSE(f.model.IsGroupAt(1));
-    EXPECT_EQ(f.model.data(f.model.index(3), GroupedItemsModel::TemplateKeyRole).toString(), u"group"_s);
-    EXPECT_EQ(f.model.data(f.model.index(5), GroupedItemsModel::TemplateKeyRole).toString(), u"child"_s);
+    EXPECT_TRUE(f.model.data(f.model.index(3), GroupedItemsModel::IsGroupRole).toBool());
+    EXPECT_FALSE(f.model.data(f.model.index(5), GroupedItemsModel::IsGroupRole).toBool());
 }
 
 TEST(GroupedItemsModelTest, InsertedRowsLandRightAfterTheirGroup)

@@ -35,49 +35,7 @@ private:
 
 } // namespace
 
-void TemplateKeyProxyModel::SetMapper(CustomTemplateMapper* mapper)
-{
-    _mapper = mapper;
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {TemplateKeyRole});
-}
-
-QString TemplateKeyProxyModel::TypeNameOf(const QVariant& item)
-{
-    if (QObject* object = item.value<QObject*>())
-        return QString::fromLatin1(object->metaObject()->className());
-    return QString::fromLatin1(item.metaType().name());
-}
-
-QVariant TemplateKeyProxyModel::ItemAt(int row) const
-{
-    if (!sourceModel() || row < 0 || row >= rowCount())
-        return {};
-    return ModelItem(sourceModel(), mapToSource(index(row, 0)).row());
-}
-
-QVariant TemplateKeyProxyModel::data(const QModelIndex& index, int role) const
-{
-    if (role == ItemRole)
-        return ItemAt(index.row());
-    if (role == TemplateKeyRole) {
-        if (!_mapper)
-            return QString();
-        return _mapper->GetTemplateNameCore(TypeNameOf(ItemAt(index.row())));
-    }
-    return QIdentityProxyModel::data(index, role);
-}
-
-QHash<int, QByteArray> TemplateKeyProxyModel::roleNames() const
-{
-    QHash<int, QByteArray> roles = QIdentityProxyModel::roleNames();
-    roles.insert(TemplateKeyRole, "templateKey");
-    if (!roles.values().contains("item"))
-        roles.insert(ItemRole, "item");
-    return roles;
-}
-
-CustomListView::CustomListView(QQuickItem* parent) : QQuickItem(parent), _rows(new TemplateKeyProxyModel(this)) {}
+CustomListView::CustomListView(QQuickItem* parent) : QQuickItem(parent), _rows(new RowKindModel(this)) {}
 
 void CustomListView::SetItemsSource(const QVariant& value)
 {
@@ -87,20 +45,19 @@ void CustomListView::SetItemsSource(const QVariant& value)
         model = new VariantListModel(GroupedItemsModel::ToList(source), this);
     QPointer<QAbstractItemModel> previous = _ownedSource;
     _ownedSource = model && model->parent() == this ? model : nullptr;
-    _rows->setSourceModel(model);
+    _rows->SetSource(model);
     if (previous && previous != _ownedSource)
         previous->deleteLater();
     _itemsSource = value;
     emit ItemsSourceChanged();
 }
 
-void CustomListView::SetTemplateMapper(CustomTemplateMapper* mapper)
+void CustomListView::SetRowKindOf(RowKindSelector* selector)
 {
-    if (_templateMapper == mapper)
+    if (_rows->RowKindOf() == selector)
         return;
-    _templateMapper = mapper;
-    _rows->SetMapper(mapper);
-    emit TemplateMapperChanged();
+    _rows->SetRowKindOf(selector);
+    emit RowKindOfChanged();
 }
 
 void CustomListView::SetItemClickCommand(QObject* command)
@@ -140,14 +97,6 @@ void CustomListView::SetSelectionMode(Selection mode)
     _selectionMode = mode;
     emit SelectionModeChanged();
 }
-
-QQmlComponent* CustomListView::TemplateForRow(int row) const
-try {
-    if (!_templateMapper)
-        return nullptr;
-    return _templateMapper->GetTemplateCore(TemplateKeyProxyModel::TypeNameOf(_rows->ItemAt(row)));
-}
-QORV_QML_CATCH(nullptr)
 
 void CustomListView::OnItemClicked(int row)
 try {

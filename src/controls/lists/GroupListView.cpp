@@ -17,22 +17,18 @@ using namespace std::chrono_literals;
 
 namespace Qorvalynx::Controls {
 
-namespace {
-
-
-QString SelectorKey(QObject* selector, const QVariant& item)
+GroupListView::GroupListView(QQuickItem* parent)
+    : QQuickItem(parent), _items(new GroupedItemsModel(this)), _rows(new RowKindModel(this))
 {
-    QString key;
-    QMetaObject::invokeMethod(selector, "SelectTemplateKey", Qt::DirectConnection, Q_RETURN_ARG(QString, key),
-                              Q_ARG(QVariant, item));
-    return key;
+    _rows->SetSource(_items);
 }
 
-} // namespace
-
-GroupListView::GroupListView(QQuickItem* parent) : QQuickItem(parent), _items(new GroupedItemsModel(this))
+void GroupListView::SetRowKindOf(RowKindSelector* selector)
 {
-    _items->SetTemplateKeySelector([this](const QVariant& item, bool isGroup) { return SelectTemplateKey(item, isGroup); });
+    if (_rows->RowKindOf() == selector)
+        return;
+    _rows->SetRowKindOf(selector);
+    emit TemplatesChanged();
 }
 
 void GroupListView::SetGroupItemsSource(const QVariant& source)
@@ -71,20 +67,6 @@ void GroupListView::SetListTemplate(QQmlComponent* component)
     _listTemplate = component;
     emit ListTemplateChanged();
 }
-
-QString GroupListView::SelectTemplateKey(const QVariant& item, bool isGroup) const
-try {
-    if (_listViewItemTemplate)
-        return u"item"_s;
-    QObject* selector = isGroup ? _groupTemplateSelector : _childTemplateSelector;
-    if (selector) {
-        const QString key = SelectorKey(selector, item);
-        if (!key.isEmpty())
-            return key;
-    }
-    return isGroup ? u"group"_s : u"child"_s;
-}
-QORV_QML_CATCH({})
 
 void GroupListView::componentComplete()
 {

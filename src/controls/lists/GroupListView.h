@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/lists/GroupedItemsModel.h"
+#include "controls/lists/RowKindModel.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -12,9 +13,10 @@ namespace Qorvalynx::Controls {
 
 // A list of groups, each followed by its children, in one scrolling list. The inner list comes from
 // the template (by default the library's GroupListViewTemplate.qml): a ListView named
-// "PART_ListView" over the flat list, whose rows carry the roles item, isGroup, templateKey and
-// typeName. Rows are drawn by the group and child templates (or one template for all), or by a
-// delegate of the view's own (a DelegateChooser on templateKey).
+// "PART_ListView" over the flat list's rows (`rows`), which carry the roles item, isGroup, typeName
+// and rowKind (the kind the list's row-kind function gives the item). Rows are drawn by the group
+// and child templates (or one template for all), or by a delegate of the view's own (a
+// DelegateChooser on rowKind).
 class GroupListView : public QQuickItem
 {
     Q_OBJECT
@@ -24,8 +26,7 @@ class GroupListView : public QQuickItem
     Q_PROPERTY(QQmlComponent* listViewItemTemplate MEMBER _listViewItemTemplate NOTIFY TemplatesChanged)
     Q_PROPERTY(QQmlComponent* groupTemplate MEMBER _groupTemplate NOTIFY TemplatesChanged)
     Q_PROPERTY(QQmlComponent* childTemplate MEMBER _childTemplate NOTIFY TemplatesChanged)
-    Q_PROPERTY(QObject* groupTemplateSelector MEMBER _groupTemplateSelector NOTIFY TemplatesChanged)
-    Q_PROPERTY(QObject* childTemplateSelector MEMBER _childTemplateSelector NOTIFY TemplatesChanged)
+    Q_PROPERTY(Qorvalynx::Controls::RowKindSelector* rowKindOf READ RowKindOf WRITE SetRowKindOf NOTIFY TemplatesChanged)
     Q_PROPERTY(QQmlComponent* delegate MEMBER _delegate NOTIFY TemplatesChanged)
     Q_PROPERTY(QQmlComponent* header MEMBER _header NOTIFY TemplatesChanged)
     Q_PROPERTY(QQmlComponent* listTemplate READ ListTemplate WRITE SetListTemplate NOTIFY ListTemplateChanged)
@@ -33,6 +34,7 @@ class GroupListView : public QQuickItem
     Q_PROPERTY(QObject* groupChildClickCommand MEMBER _groupChildClickCommand NOTIFY CommandsChanged)
     Q_PROPERTY(bool alignGroupWithTop MEMBER _alignGroupWithTop NOTIFY AlignGroupWithTopChanged)
     Q_PROPERTY(Qorvalynx::Controls::GroupedItemsModel* flatItems READ FlatItems CONSTANT)
+    Q_PROPERTY(Qorvalynx::Controls::RowKindModel* rows READ Rows CONSTANT)
     Q_PROPERTY(QQuickItem* listView READ ListView NOTIFY ListViewChanged)
 public:
     static inline const QString ListViewPartName = QStringLiteral("PART_ListView");
@@ -50,6 +52,9 @@ public:
     QQmlComponent* ListTemplate() const { return _listTemplate; }
     void SetListTemplate(QQmlComponent* component);
     GroupedItemsModel* FlatItems() const { return _items; }
+    RowKindModel* Rows() const { return _rows; }
+    RowKindSelector* RowKindOf() const { return _rows->RowKindOf(); }
+    void SetRowKindOf(RowKindSelector* selector);
     QQuickItem* ListView() const { return _listView; }
     void SetGroupClickCommand(QObject* command) { _groupClickCommand = command; }
     void SetGroupChildClickCommand(QObject* command) { _groupChildClickCommand = command; }
@@ -60,8 +65,6 @@ public:
     Q_INVOKABLE void ScrollIntoView(const QVariant& item, int alignment = 0);
     // A tap on a row of the inner list.
     Q_INVOKABLE void OnItemTapped(int row);
-    // The template key of a row, through the selectors when set.
-    Q_INVOKABLE QString SelectTemplateKey(const QVariant& item, bool isGroup) const;
 
 signals:
     void GroupItemsSourceChanged();
@@ -83,13 +86,12 @@ private:
     void OnApplyTemplate();
 
     GroupedItemsModel* _items;
+    RowKindModel* _rows;
     QVariant _groupItemsSource;
     QString _itemsPath;
     QPointer<QQmlComponent> _listViewItemTemplate;
     QPointer<QQmlComponent> _groupTemplate;
     QPointer<QQmlComponent> _childTemplate;
-    QPointer<QObject> _groupTemplateSelector;
-    QPointer<QObject> _childTemplateSelector;
     QPointer<QQmlComponent> _delegate;
     QPointer<QQmlComponent> _header;
     QPointer<QQmlComponent> _listTemplate;

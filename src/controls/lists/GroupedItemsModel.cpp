@@ -74,13 +74,6 @@ QVariantList GroupedItemsModel::ToList(const QVariant& value)
     return value.toList();
 }
 
-void GroupedItemsModel::SetTemplateKeySelector(TemplateKeySelector selector)
-{
-    _templateKeySelector = std::move(selector);
-    if (!_rows.empty())
-        emit dataChanged(index(0), index(static_cast<int>(_rows.size()) - 1), {TemplateKeyRole});
-}
-
 void GroupedItemsModel::Clear()
 {
     UnwatchSource();
@@ -481,10 +474,6 @@ QVariant GroupedItemsModel::data(const QModelIndex& index, int role) const
         return row.item;
     case IsGroupRole:
         return row.isGroup;
-    case TemplateKeyRole:
-        if (_templateKeySelector)
-            return _templateKeySelector(row.item, row.isGroup);
-        return row.isGroup ? u"group"_s : u"child"_s;
     case TypeNameRole:
         return QString::fromLatin1(TypeName(row.item));
     default:
@@ -494,7 +483,7 @@ QVariant GroupedItemsModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> GroupedItemsModel::roleNames() const
 {
-    return {{ItemRole, "item"}, {IsGroupRole, "isGroup"}, {TemplateKeyRole, "templateKey"}, {TypeNameRole, "typeName"}};
+    return {{ItemRole, "item"}, {IsGroupRole, "isGroup"}, {TypeNameRole, "typeName"}};
 }
 
 QVariant GroupedItemsModel::ItemAt(int row) const

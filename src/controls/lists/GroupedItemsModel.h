@@ -40,8 +40,7 @@ class GroupedItemsModel : public QAbstractListModel
     Q_OBJECT
     QML_ANONYMOUS
 public:
-    enum Roles { ItemRole = Qt::UserRole + 1, IsGroupRole, TemplateKeyRole, TypeNameRole };
-    using TemplateKeySelector = std::function<QString(const QVariant& item, bool isGroup)>;
+    enum Roles { ItemRole = Qt::UserRole + 1, IsGroupRole, TypeNameRole };
 
     explicit GroupedItemsModel(QObject* parent = nullptr);
     ~GroupedItemsModel() override;
@@ -49,7 +48,6 @@ public:
     // Rebuilds the flat list; a value that is neither none nor a collection fails with an argument
     // error and leaves the list as it was.
     void SetGroupItemsSource(const QVariant& source, const QString& itemsPath);
-    void SetTemplateKeySelector(TemplateKeySelector selector);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -113,7 +111,6 @@ private:
     std::vector<QMetaObject::Connection> _sourceConnections;
     QSet<QByteArray> _groupTypes;
     QString _itemsPath;
-    TemplateKeySelector _templateKeySelector;
 };
 
 // The value a model row shows: its "item" role when it has one, else its display role.

@@ -158,11 +158,11 @@ CustomContentDialog {
             clip: true
             reuseItems: true
             visible: !(dialog.hasModel && dialog.vm.ShowEmptyState)
-            model: dialog.hasModel ? dialog.vm.Statistics : null
+            model: RowKindModel { source: dialog.hasModel ? dialog.vm.Statistics : null; rowKindOf: RowKindOf.EventPlayerStatistics }
             delegate: DelegateChooser {
-                role: "typeName"
+                role: "rowKind"
                 DelegateChoice {
-                    roleValue: "PlayerStatisticsItemViewModel"
+                    roleValue: EventPlayerStatisticsRowKind.StatisticItem
                     delegate: Item {
                         objectName: "StatisticRow"
                         property var item: model.item
@@ -191,7 +191,7 @@ CustomContentDialog {
                     }
                 }
                 DelegateChoice {
-                    roleValue: "ItemSeparatorViewModel"
+                    roleValue: EventPlayerStatisticsRowKind.Separator
                     delegate: Item {
                         width: ListView.view ? ListView.view.width : 0
                         height: 17

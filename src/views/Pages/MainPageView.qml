@@ -398,9 +398,9 @@ BasePageView {
             // page (a narrow window's pane), a tap must not also reach the row under it.
             DelegateChooser {
                 id: menuChooser
-                role: "templateName"
+                role: "rowKind"
                 DelegateChoice {
-                    roleValue: "AccountMenuItemTemplate"
+                    roleValue: SideMenuRowKind.AccountMenuItem
                     AccountMenuItemTemplate {
                         required property var model
                         item: model.item
@@ -409,7 +409,7 @@ BasePageView {
                     }
                 }
                 DelegateChoice {
-                    roleValue: "QorvalynxNewsMenuItemTemplate"
+                    roleValue: SideMenuRowKind.QorvalynxNewsMenuItem
                     QorvalynxNewsMenuItemTemplate {
                         required property var model
                         item: model.item
@@ -418,7 +418,7 @@ BasePageView {
                     }
                 }
                 DelegateChoice {
-                    roleValue: "AppNewsMenuItemTemplate"
+                    roleValue: SideMenuRowKind.AppNewsMenuItem
                     AppNewsMenuItemTemplate {
                         required property var model
                         item: model.item
@@ -452,7 +452,7 @@ BasePageView {
                 clip: true
                 interactive: contentHeight > height
                 reuseItems: true
-                model: SideMenuModel { source: page.vm && page.vm.TopMenuItems ? page.vm.TopMenuItems : null }
+                model: RowKindModel { source: page.vm && page.vm.TopMenuItems ? page.vm.TopMenuItems : null; rowKindOf: RowKindOf.SideMenu }
                 delegate: menuChooser
             }
 
@@ -472,7 +472,7 @@ BasePageView {
                 height: contentHeight
                 interactive: false
                 reuseItems: true
-                model: SideMenuModel { source: page.vm && page.vm.BottomMenuItems ? page.vm.BottomMenuItems : null }
+                model: RowKindModel { source: page.vm && page.vm.BottomMenuItems ? page.vm.BottomMenuItems : null; rowKindOf: RowKindOf.SideMenu }
                 delegate: menuChooser
             }
         }

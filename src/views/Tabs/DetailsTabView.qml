@@ -16,11 +16,10 @@ BaseTabView {
 
     function hasPoints(list) { return list !== undefined && list !== null && list.length > 0 }
 
-    DetailsTabTemplateSelector { id: templateSelector }
-    TemplateSelectionModel {
+    RowKindModel {
         id: rows
         source: tab.vm ? tab.vm.Items : null
-        selector: templateSelector
+        rowKindOf: RowKindOf.Details
     }
 
     Rectangle {
@@ -227,24 +226,24 @@ BaseTabView {
         }
 
         delegate: DelegateChooser {
-            role: "templateName"
-            DelegateChoice { roleValue: "HomeGoalIncidentTemplate"; HomeGoalIncidentTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "AwayGoalIncidentTemplate"; AwayGoalIncidentTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "BasketballHomeGoalIncidentTemplate"; BasketballHomeGoalIncidentTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "BasketballAwayGoalIncidentTemplate"; BasketballAwayGoalIncidentTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "HomeSubstitutionIncidentTemplate"; HomeSubstitutionIncidentTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "AwaySubstitutionIncidentTemplate"; AwaySubstitutionIncidentTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "HomeCardIncidentTemplate"; HomeCardIncidentTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "AwayCardIncidentTemplate"; AwayCardIncidentTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "InjuryTimeIncidentTemplate"; InjuryTimeIncidentTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "PeriodIncidentTemplate"; PeriodIncidentTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "BasketballPeriodIncidentTemplate"; BasketballPeriodIncidentTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "HomePenaltyTemplate"; HomePenaltyTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "AwayPenaltyTemplate"; AwayPenaltyTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "HomePenaltyTakerTemplate"; HomePenaltyTakerTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "AwayPenaltyTakerTemplate"; AwayPenaltyTakerTemplate { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "PointByPointSetTemplate"; PointByPointSetRow { width: listView.width; item: model.item } }
-            DelegateChoice { roleValue: "PointByPointGameTemplate"; PointByPointGameRow { width: listView.width; item: model.item } }
+            role: "rowKind"
+            DelegateChoice { roleValue: DetailsRowKind.HomeGoal; HomeGoalIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.AwayGoal; AwayGoalIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.BasketballHomeGoal; BasketballHomeGoalIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.BasketballAwayGoal; BasketballAwayGoalIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.HomeSubstitution; HomeSubstitutionIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.AwaySubstitution; AwaySubstitutionIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.HomeCard; HomeCardIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.AwayCard; AwayCardIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.InjuryTime; InjuryTimeIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.Period; PeriodIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.BasketballPeriod; BasketballPeriodIncidentTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.HomePenalty; HomePenaltyTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.AwayPenalty; AwayPenaltyTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.HomePenaltyTaker; HomePenaltyTakerTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.AwayPenaltyTaker; AwayPenaltyTakerTemplate { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.PointByPointSet; PointByPointSetRow { width: listView.width; item: model.item } }
+            DelegateChoice { roleValue: DetailsRowKind.PointByPointGame; PointByPointGameRow { width: listView.width; item: model.item } }
             // A row the selector has no template for takes no room.
             DelegateChoice { Item { objectName: "EmptyRow"; width: listView.width; height: 0 } }
         }

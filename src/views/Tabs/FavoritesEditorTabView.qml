@@ -22,10 +22,10 @@ BaseTabView {
         color: Constants.QorvalynxWhiteBrush
     }
 
-    TemplateSelectionModel {
+    RowKindModel {
         id: rows
         source: view.vm ? view.vm.Items : null
-        selector: FavoritesEditorTabTemplateSelector { }
+        rowKindOf: RowKindOf.FavoritesEditor
     }
 
     ListView {
@@ -36,19 +36,7 @@ BaseTabView {
         reuseItems: true
         currentIndex: -1
         model: rows
-        delegate: DelegateChooser {
-            role: "templateName"
-            DelegateChoice { roleValue: "CategoryHeaderTemplate"; FavoritesEditorCategoryHeaderTemplate { item: model.item } }
-            DelegateChoice { roleValue: "SportHeaderTemplate"; FavoritesEditorSportHeaderTemplate { item: model.item } }
-            DelegateChoice { roleValue: "SuggestedSportHeaderTemplate"; FavoritesEditorSuggestedSportHeaderTemplate { item: model.item } }
-            DelegateChoice { roleValue: "TeamTemplate"; FavoritesEditorTeamTemplate { item: model.item } }
-            DelegateChoice { roleValue: "SuggestedTeamTemplate"; FavoritesEditorSuggestedTeamTemplate { item: model.item } }
-            DelegateChoice { roleValue: "TournamentTemplate"; FavoritesEditorTournamentTemplate { item: model.item } }
-            DelegateChoice { roleValue: "SuggestedTournamentTemplate"; FavoritesEditorSuggestedTournamentTemplate { item: model.item } }
-            DelegateChoice { roleValue: "PlayerTemplate"; SearchPlayerTemplate { item: model.item } }
-            DelegateChoice { roleValue: "SuggestedPlayerTemplate"; FavoritesEditorSuggestedPlayerTemplate { item: model.item } }
-            DelegateChoice { Item { width: 0; height: 0 } }
-        }
+        delegate: FavoritesEditorRowChooser { }
 
         // A tap on a row opens what the row stands for (the view model decides).
         TapHandler {

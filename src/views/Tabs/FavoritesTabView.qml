@@ -17,7 +17,7 @@ BaseTabView {
     property Popup notificationsFlyout: null
 
     readonly property alias listView: favoritesList
-    readonly property alias rows: favoriteRows
+    readonly property alias rows: favoritesList.rows
 
     Connections {
         target: view.vm
@@ -68,17 +68,6 @@ BaseTabView {
         FavoritesTabNotificationsFlyout {}
     }
 
-    // The rows with their template names.
-    TemplateSelectionModel {
-        id: favoriteRows
-        source: view.vm ? view.vm.Items : null
-        selector: favoritesSelector
-    }
-
-    FavoritesTabTemplateSelector {
-        id: favoritesSelector
-        eventTemplateSelector: EventTemplateSelector {}
-    }
 
     Rectangle {
         anchors.fill: parent
@@ -89,7 +78,8 @@ BaseTabView {
         id: favoritesList
         objectName: "ListView"
         anchors.fill: parent
-        itemsSource: favoriteRows
+        itemsSource: view.vm ? view.vm.Items : null
+        rowKindOf: RowKindOf.Favorites
         Component.onCompleted: favoritesList.ItemClick.connect(view.selectItem)
         delegate: rowChooser
     }
@@ -131,22 +121,22 @@ BaseTabView {
 
     DelegateChooser {
         id: rowChooser
-        role: "templateName"
+        role: "rowKind"
         DelegateChoice {
-            roleValue: "TournamentTemplate"
-            FavoritesTournamentTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
+            roleValue: FavoritesRowKind.Tournament
+            FavoritesTournamentTemplate { required property var model; item: model.item }
         }
         DelegateChoice {
-            roleValue: "EventTemplate"
-            EventTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
+            roleValue: FavoritesRowKind.Event
+            EventTemplate { required property var model; item: model.item }
         }
         DelegateChoice {
-            roleValue: "FootballEventTemplate"
-            FootballEventTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
+            roleValue: FavoritesRowKind.FootballEvent
+            FootballEventTemplate { required property var model; item: model.item }
         }
         // The date header of a day.
         DelegateChoice {
-            roleValue: "DateInfoHeaderTemplate"
+            roleValue: FavoritesRowKind.DateInfoHeader
             Rectangle {
                 id: dateHeader
                 objectName: "DateInfoHeader"
@@ -191,7 +181,7 @@ BaseTabView {
         }
         // Nothing coming up: the same text whatever the row's item holds.
         DelegateChoice {
-            roleValue: "EmptyItemTemplate"
+            roleValue: FavoritesRowKind.EmptyItem
             Item {
                 objectName: "EmptyItem"
                 required property var model
@@ -210,7 +200,7 @@ BaseTabView {
         }
         // The separator between the previous days and the coming ones.
         DelegateChoice {
-            roleValue: "EmptyTemplate"
+            roleValue: FavoritesRowKind.Separator
             Item { objectName: "Separator"; required property var model; width: ListView.view ? ListView.view.width : 0; height: 8 }
         }
         DelegateChoice { Item { width: 0; height: 0 } }

@@ -16,15 +16,16 @@ BaseTabView {
         objectName: "ListView"
         anchors.fill: parent
         itemsSource: view.vm ? view.vm.Items : null
+        rowKindOf: RowKindOf.FootballRankings
         itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
         delegate: DelegateChooser {
-            role: "typeName"
-            DelegateChoice { roleValue: "FifaRankingItemViewModel"; delegate: fifaRankingItemTemplate }
-            DelegateChoice { roleValue: "UefaRankingItemViewModel"; delegate: uefaRankingItemTemplate }
-            DelegateChoice { roleValue: "FifaRankingHeaderViewModel"; delegate: fifaRankingHeaderTemplate }
-            DelegateChoice { roleValue: "UefaRankingHeaderViewModel"; delegate: uefaRankingHeaderTemplate }
-            DelegateChoice { roleValue: "InfoItemViewModel"; delegate: infoItemTemplate }
-            DelegateChoice { roleValue: "LastUpdatedViewModel"; delegate: lastUpdatedTemplate }
+            role: "rowKind"
+            DelegateChoice { roleValue: FootballRankingsRowKind.FifaRankingItem; delegate: fifaRankingItemTemplate }
+            DelegateChoice { roleValue: FootballRankingsRowKind.UefaRankingItem; delegate: uefaRankingItemTemplate }
+            DelegateChoice { roleValue: FootballRankingsRowKind.FifaRankingHeader; delegate: fifaRankingHeaderTemplate }
+            DelegateChoice { roleValue: FootballRankingsRowKind.UefaRankingHeader; delegate: uefaRankingHeaderTemplate }
+            DelegateChoice { roleValue: FootballRankingsRowKind.InfoItem; delegate: infoItemTemplate }
+            DelegateChoice { roleValue: FootballRankingsRowKind.LastUpdated; delegate: lastUpdatedTemplate }
         }
     }
 

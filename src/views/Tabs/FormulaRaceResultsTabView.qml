@@ -62,12 +62,6 @@ BaseTabView {
         }
     }
 
-    TemplateSelectionModel {
-        id: resultRows
-        source: view.vm ? view.vm.Results : null
-        selector: FormulaRaceResultsTabTemplateSelector { objectName: "FormulaRaceResultsTabTemplateSelector" }
-    }
-
     CustomListView {
         id: listView
         objectName: "ListView"
@@ -75,16 +69,17 @@ BaseTabView {
         anchors.right: parent.right
         anchors.top: raceSessionsHeader.bottom
         anchors.bottom: noteFooter.top
-        itemsSource: resultRows
+        itemsSource: view.vm ? view.vm.Results : null
+        rowKindOf: RowKindOf.FormulaRaceResults
         itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
         delegate: DelegateChooser {
-            role: "templateName"
-            DelegateChoice { roleValue: "RaceItemTemplate"; FormulaRaceItemRow {} }
-            DelegateChoice { roleValue: "RaceHeaderTemplate"; FormulaRaceHeaderRow {} }
-            DelegateChoice { roleValue: "QualificationsItemTemplate"; FormulaQualificationsItemRow {} }
-            DelegateChoice { roleValue: "QualificationsHeaderTemplate"; FormulaQualificationsHeaderRow {} }
-            DelegateChoice { roleValue: "PracticeItemTemplate"; FormulaPracticeItemRow {} }
-            DelegateChoice { roleValue: "PracticeHeaderTemplate"; FormulaPracticeHeaderRow {} }
+            role: "rowKind"
+            DelegateChoice { roleValue: FormulaRaceResultsRowKind.RaceItem; FormulaRaceItemRow {} }
+            DelegateChoice { roleValue: FormulaRaceResultsRowKind.RaceHeader; FormulaRaceHeaderRow {} }
+            DelegateChoice { roleValue: FormulaRaceResultsRowKind.QualificationsItem; FormulaQualificationsItemRow {} }
+            DelegateChoice { roleValue: FormulaRaceResultsRowKind.QualificationsHeader; FormulaQualificationsHeaderRow {} }
+            DelegateChoice { roleValue: FormulaRaceResultsRowKind.PracticeItem; FormulaPracticeItemRow {} }
+            DelegateChoice { roleValue: FormulaRaceResultsRowKind.PracticeHeader; FormulaPracticeHeaderRow {} }
         }
     }
 

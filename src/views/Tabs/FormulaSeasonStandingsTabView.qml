@@ -15,13 +15,14 @@ BaseTabView {
         objectName: "ListView"
         anchors.fill: parent
         itemsSource: view.vm ? view.vm.Items : null
+        rowKindOf: RowKindOf.FormulaSeasonStandings
         itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
         delegate: DelegateChooser {
-            role: "typeName"
-            DelegateChoice { roleValue: "FormulaTeamRankingViewModel"; delegate: teamRankingRowTemplate }
-            DelegateChoice { roleValue: "FormulaDriverRankingViewModel"; delegate: driverRankingRowTemplate }
-            DelegateChoice { roleValue: "FormulaDriverRankingHeaderViewModel"; delegate: driverRankingHeaderTemplate }
-            DelegateChoice { roleValue: "FormulaTeamRankingHeaderViewModel"; delegate: teamRankingHeaderTemplate }
+            role: "rowKind"
+            DelegateChoice { roleValue: FormulaSeasonStandingsRowKind.TeamRankingRow; delegate: teamRankingRowTemplate }
+            DelegateChoice { roleValue: FormulaSeasonStandingsRowKind.DriverRankingRow; delegate: driverRankingRowTemplate }
+            DelegateChoice { roleValue: FormulaSeasonStandingsRowKind.DriverRankingHeader; delegate: driverRankingHeaderTemplate }
+            DelegateChoice { roleValue: FormulaSeasonStandingsRowKind.TeamRankingHeader; delegate: teamRankingHeaderTemplate }
         }
     }
 

@@ -55,12 +55,13 @@ BaseTabView {
         anchors.top: seasonBar.bottom
         anchors.bottom: parent.bottom
         itemsSource: view.vm ? view.vm.Items : null
+        rowKindOf: RowKindOf.FormulaSeason
         itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
         delegate: DelegateChooser {
-            role: "typeName"
-            DelegateChoice { roleValue: "FormulaRaceViewModel"; delegate: circuitItemTemplate }
-            DelegateChoice { roleValue: "FormulaStandingsItemViewModel"; delegate: rankingItemTemplate }
-            DelegateChoice { roleValue: "FormulaSeasonGroupHeaderItemViewModel"; delegate: groupHeaderTemplate }
+            role: "rowKind"
+            DelegateChoice { roleValue: FormulaSeasonRowKind.CircuitItem; delegate: circuitItemTemplate }
+            DelegateChoice { roleValue: FormulaSeasonRowKind.RankingItem; delegate: rankingItemTemplate }
+            DelegateChoice { roleValue: FormulaSeasonRowKind.GroupHeader; delegate: groupHeaderTemplate }
         }
     }
 

@@ -48,54 +48,6 @@ BaseTabView {
         calendarFlyout.open()
     }
 
-    // The live matches with their template names.
-    TemplateSelectionModel {
-        id: liveRows
-        source: view.vm ? view.vm.LiveItems : null
-        selector: gamesSelector
-    }
-
-    GamesTabTemplateSelector {
-        id: gamesSelector
-        eventTemplateSelector: EventTemplateSelector {}
-    }
-
-    // The rows of both lists, by template name.
-    DelegateChooser {
-        id: rowChooser
-        role: "templateKey"
-        DelegateChoice {
-            roleValue: "CategoryTemplate"
-            CategoryTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
-        }
-        DelegateChoice {
-            roleValue: "PinnedLeaguesCategoryTemplate"
-            PinnedLeaguesGroupTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
-        }
-        DelegateChoice {
-            roleValue: "TournamentTemplate"
-            PinnableTournamentTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
-        }
-        DelegateChoice {
-            roleValue: "PinnedLeaguesTournamentTemplate"
-            PinnedTournamentTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
-        }
-        DelegateChoice {
-            roleValue: "PinnedLeaguesEmptyStateTemplate"
-            PinnedLeaguesEmptyStateTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
-        }
-        DelegateChoice {
-            roleValue: "EventTemplate"
-            EventTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
-        }
-        DelegateChoice {
-            roleValue: "FootballEventTemplate"
-            FootballEventTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
-        }
-        // A row no template is chosen for takes no room.
-        DelegateChoice { Item { width: 0; height: 0 } }
-    }
-
     Rectangle {
         anchors.fill: parent
         color: Constants.QorvalynxPageBackground
@@ -113,9 +65,8 @@ BaseTabView {
             anchors.fill: parent
             itemsPath: "GroupItems"
             groupItemsSource: view.vm ? view.vm.Items : null
-            groupTemplateSelector: gamesSelector
-            childTemplateSelector: gamesSelector
-            delegate: rowChooser
+            rowKindOf: RowKindOf.Games
+            delegate: GamesRowChooser { }
             Component.onCompleted: {
                 gamesList.GroupClick.connect(view.selectItem)
                 gamesList.GroupChildClick.connect(view.selectItem)
@@ -151,9 +102,10 @@ BaseTabView {
             id: liveList
             objectName: "LiveListView"
             anchors.fill: parent
-            itemsSource: liveRows
+            itemsSource: view.vm ? view.vm.LiveItems : null
+            rowKindOf: RowKindOf.Games
             Component.onCompleted: liveList.ItemClick.connect(view.selectItem)
-            delegate: liveChooser
+            delegate: GamesRowChooser { }
         }
 
         EmptyStateView {
@@ -173,29 +125,6 @@ BaseTabView {
             header: ViewStrings.texts.EmptyStateServiceUnreachableHeader
             subheader: ViewStrings.texts.EmptyStateServiceUnreachableSubheader
         }
-    }
-
-    // The live list is flat: its rows carry the template name from the selection model.
-    DelegateChooser {
-        id: liveChooser
-        role: "templateName"
-        DelegateChoice {
-            roleValue: "TournamentTemplate"
-            PinnableTournamentTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
-        }
-        DelegateChoice {
-            roleValue: "PinnedLeaguesTournamentTemplate"
-            PinnedTournamentTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
-        }
-        DelegateChoice {
-            roleValue: "EventTemplate"
-            EventTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
-        }
-        DelegateChoice {
-            roleValue: "FootballEventTemplate"
-            FootballEventTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
-        }
-        DelegateChoice { Item { width: 0; height: 0 } }
     }
 
     // The tab's command bar (shown by the page's pivot): the day, and the switch to the live list.

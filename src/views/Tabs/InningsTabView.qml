@@ -123,17 +123,18 @@ BaseTabView {
         anchors.bottom: parent.bottom
         selectionMode: CustomListView.None
         itemsSource: view.currentInning ? view.currentInning.InningItems : null
+        rowKindOf: RowKindOf.Innings
         delegate: DelegateChooser {
-            role: "typeName"
-            DelegateChoice { roleValue: "BattingLineHeaderViewModel"; HeaderRow { title: "InningsViewBatsman"; captions: ["InningsViewRunsShort", "InningsViewBallsShort", "InningsViewFoursShort", "InningsViewSixesShort", "InningsViewStrikeRateShort"] } }
-            DelegateChoice { roleValue: "BowlingLineHeaderViewModel"; HeaderRow { title: "InningsViewBowler"; captions: ["InningsViewOversShort", "InningsViewMaidensShort", "InningsViewRunsShort", "InningsViewWicketsShort", "InningsViewNoBallsShort", "InningsViewWidesShort", "InningsViewEconomyShort"] } }
-            DelegateChoice { roleValue: "FallOfWicketHeaderViewModel"; HeaderRow { title: "InningsViewFallOfWickets"; captions: ["InningsViewScore", "InningsViewOver"] } }
-            DelegateChoice { roleValue: "PartnershipHeaderViewModel"; HeaderRow { title: "InningsViewPartnerships"; captions: ["InningsViewRuns", "InningsViewBalls"] } }
-            DelegateChoice { roleValue: "BattingLineRowViewModel"; delegate: battingLine }
-            DelegateChoice { roleValue: "BattingLineExtraInfoViewModel"; delegate: battingExtras }
-            DelegateChoice { roleValue: "BowlingLineRowViewModel"; delegate: bowlingLine }
-            DelegateChoice { roleValue: "FallOfWicketRowViewModel"; delegate: fallOfWicket }
-            DelegateChoice { roleValue: "PartnershipRowViewModel"; delegate: partnership }
+            role: "rowKind"
+            DelegateChoice { roleValue: InningsRowKind.BattingLineHeader; HeaderRow { title: "InningsViewBatsman"; captions: ["InningsViewRunsShort", "InningsViewBallsShort", "InningsViewFoursShort", "InningsViewSixesShort", "InningsViewStrikeRateShort"] } }
+            DelegateChoice { roleValue: InningsRowKind.BowlingLineHeader; HeaderRow { title: "InningsViewBowler"; captions: ["InningsViewOversShort", "InningsViewMaidensShort", "InningsViewRunsShort", "InningsViewWicketsShort", "InningsViewNoBallsShort", "InningsViewWidesShort", "InningsViewEconomyShort"] } }
+            DelegateChoice { roleValue: InningsRowKind.FallOfWicketHeader; HeaderRow { title: "InningsViewFallOfWickets"; captions: ["InningsViewScore", "InningsViewOver"] } }
+            DelegateChoice { roleValue: InningsRowKind.PartnershipHeader; HeaderRow { title: "InningsViewPartnerships"; captions: ["InningsViewRuns", "InningsViewBalls"] } }
+            DelegateChoice { roleValue: InningsRowKind.BattingLineRow; delegate: battingLine }
+            DelegateChoice { roleValue: InningsRowKind.BattingLineExtraInfo; delegate: battingExtras }
+            DelegateChoice { roleValue: InningsRowKind.BowlingLineRow; delegate: bowlingLine }
+            DelegateChoice { roleValue: InningsRowKind.FallOfWicketRow; delegate: fallOfWicket }
+            DelegateChoice { roleValue: InningsRowKind.PartnershipRow; delegate: partnership }
         }
     }
 

@@ -35,6 +35,7 @@ BaseTabView {
         objectName: "ListView"
         anchors.fill: parent
         itemsSource: tab.vm ? tab.vm.Items : null
+        rowKindOf: RowKindOf.LeagueDetails
         itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
         delegate: leagueDetailsSelector
     }
@@ -162,16 +163,16 @@ BaseTabView {
 
     DelegateChooser {
         id: leagueDetailsSelector
-        objectName: "LeagueDetailsTemplateSelector"
-        role: "typeName"
-        DelegateChoice { roleValue: "LeagueInfoHeaderViewModel"; delegate: leagueInfoHeaderTemplate }
-        DelegateChoice { roleValue: "UniqueTournamentInfoViewModel"; delegate: leagueInfoTemplate }
-        DelegateChoice { roleValue: "UniqueTournamentFactViewModel"; delegate: leagueInfoFactTemplate }
-        DelegateChoice { roleValue: "TournamentViewModel"; delegate: leagueInfoTournamentTemplate }
-        DelegateChoice { roleValue: "TeamViewModel"; delegate: leagueInfoTeamTemplate }
-        DelegateChoice { roleValue: "MoreNewsItemViewModel"; delegate: leagueMoreNewsTemplate }
-        DelegateChoice { roleValue: "FeaturedMatchViewModel"; delegate: leagueInfoFeaturedMatchTemplate }
-        DelegateChoice { roleValue: "EventHighlightViewModel"; delegate: leagueInfoMediaItemTemplate }
+        objectName: "LeagueDetailsRowChooser"
+        role: "rowKind"
+        DelegateChoice { roleValue: LeagueDetailsRowKind.InfoHeader; delegate: leagueInfoHeaderTemplate }
+        DelegateChoice { roleValue: LeagueDetailsRowKind.Info; delegate: leagueInfoTemplate }
+        DelegateChoice { roleValue: LeagueDetailsRowKind.Fact; delegate: leagueInfoFactTemplate }
+        DelegateChoice { roleValue: LeagueDetailsRowKind.Tournament; delegate: leagueInfoTournamentTemplate }
+        DelegateChoice { roleValue: LeagueDetailsRowKind.Team; delegate: leagueInfoTeamTemplate }
+        DelegateChoice { roleValue: LeagueDetailsRowKind.MoreNews; delegate: leagueMoreNewsTemplate }
+        DelegateChoice { roleValue: LeagueDetailsRowKind.FeaturedMatch; delegate: leagueInfoFeaturedMatchTemplate }
+        DelegateChoice { roleValue: LeagueDetailsRowKind.MediaItem; delegate: leagueInfoMediaItemTemplate }
     }
 
     Component {

@@ -8,6 +8,7 @@ import Qorvalynx.Views
 // rows, with the follow control of the competition on top.
 BaseTabView {
     id: tab
+    readonly property RowKindModel rows: matchList.rows
     objectName: "LeagueMatchesTabView"
     readonly property LeagueMatchesTabViewModel vm: dataContext
 
@@ -29,15 +30,6 @@ BaseTabView {
             isFollowing: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.IsFollowing : false
             followCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.FollowCommand : null
             unfollowCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.UnfollowCommand : null
-        }
-    }
-
-    TemplateSelectionModel {
-        id: rows
-        source: tab.vm ? tab.vm.Items : null
-        selector: LeagueMatchesTabTemplateSelector {
-            objectName: "LeagueMatchesTabTemplateSelector"
-            eventTemplateSelector: EventTemplateSelector { }
         }
     }
 
@@ -85,7 +77,7 @@ BaseTabView {
     }
     function roundAbove(row) {
         for (var i = row; i >= 0; --i) {
-            if (rows.TemplateNameAt(i) === "RoundTemplate") {
+            if (rows.RowKindAt(i) === LeagueMatchesRowKind.Round) {
                 var item = rows.ItemAt(i)
                 return { row: i, name: item && item.RoundName ? item.RoundName : "" }
             }
@@ -100,24 +92,25 @@ BaseTabView {
         y: followBar.height
         width: parent.width
         height: parent.height - y
-        itemsSource: rows
+        itemsSource: tab.vm ? tab.vm.Items : null
+        rowKindOf: RowKindOf.LeagueMatches
         itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
         delegate: DelegateChooser {
-            role: "templateName"
+            role: "rowKind"
             DelegateChoice {
-                roleValue: "FootballEventTemplate"
-                FootballEventTemplate { objectName: "FootballEventTemplate"; required property var model; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item }
+                roleValue: LeagueMatchesRowKind.FootballEvent
+                FootballEventTemplate { objectName: "FootballEventTemplate"; required property var model; item: model.item }
             }
             DelegateChoice {
-                roleValue: "EventTemplate"
-                EventTemplate { objectName: "EventTemplate"; required property var model; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item }
+                roleValue: LeagueMatchesRowKind.Event
+                EventTemplate { objectName: "EventTemplate"; required property var model; item: model.item }
             }
             DelegateChoice {
-                roleValue: "TournamentTemplate"
-                TournamentTemplate { objectName: "TournamentTemplate"; required property var model; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item }
+                roleValue: LeagueMatchesRowKind.Tournament
+                TournamentTemplate { objectName: "TournamentTemplate"; required property var model; item: model.item }
             }
             DelegateChoice {
-                roleValue: "RoundTemplate"
+                roleValue: LeagueMatchesRowKind.Round
                 Item {
                     required property var model
                     objectName: "RoundTemplate"

@@ -22,16 +22,17 @@ BaseTabView {
         objectName: "ListView"
         anchors.fill: parent
         itemsSource: tab.vm ? tab.vm.Items : null
+        rowKindOf: RowKindOf.LeagueTopStats
         itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
         delegate: topStatsSelector
     }
 
     DelegateChooser {
         id: topStatsSelector
-        objectName: "LeagueTopStatsTemplateSelector"
-        role: "typeName"
-        DelegateChoice { roleValue: "TopPlayerCategoryViewModel"; delegate: topPlayerHeaderTemplate }
-        DelegateChoice { roleValue: "TopPlayerViewModel"; delegate: topPlayerTemplate }
+        objectName: "LeagueTopStatsRowChooser"
+        role: "rowKind"
+        DelegateChoice { roleValue: LeagueTopStatsRowKind.TopPlayerHeader; delegate: topPlayerHeaderTemplate }
+        DelegateChoice { roleValue: LeagueTopStatsRowKind.TopPlayer; delegate: topPlayerTemplate }
     }
 
     Component {

@@ -34,7 +34,6 @@ BaseTabView {
         }
     }
 
-    LeaguesTabTemplateSelector { id: leaguesSelector }
 
     Rectangle {
         anchors.fill: parent
@@ -47,8 +46,7 @@ BaseTabView {
         anchors.fill: parent
         itemsPath: "GroupItems"
         groupItemsSource: view.vm ? view.vm.Items : null
-        groupTemplateSelector: leaguesSelector
-        childTemplateSelector: leaguesSelector
+        rowKindOf: RowKindOf.Leagues
         delegate: rowChooser
         Component.onCompleted: {
             leaguesList.GroupClick.connect(view.selectItem)
@@ -58,18 +56,18 @@ BaseTabView {
 
     DelegateChooser {
         id: rowChooser
-        role: "templateKey"
+        role: "rowKind"
         DelegateChoice {
-            roleValue: "TournamentTemplate"
-            LeaguesTournamentTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
+            roleValue: LeaguesRowKind.Tournament
+            LeaguesTournamentTemplate { required property var model; item: model.item }
         }
         DelegateChoice {
-            roleValue: "CategoryTemplate"
-            PlainCategoryTemplate { required property var model; item: model.item; width: ListView.view ? ListView.view.width : 0 }
+            roleValue: LeaguesRowKind.Category
+            PlainCategoryTemplate { required property var model; item: model.item }
         }
         // The special competition: its flag and name, read when the row is bound.
         DelegateChoice {
-            roleValue: "Euro2016ItemTemplate"
+            roleValue: LeaguesRowKind.Euro2016Item
             Rectangle {
                 id: special
                 objectName: "Euro2016Item"
@@ -115,7 +113,7 @@ BaseTabView {
         }
         // A rankings entry: its picture and title, read when the row is bound.
         DelegateChoice {
-            roleValue: "RankingItemTemplate"
+            roleValue: LeaguesRowKind.RankingItem
             Rectangle {
                 id: ranking
                 objectName: "RankingItem"
@@ -160,7 +158,7 @@ BaseTabView {
         }
         // A group header ("Rankings", "Leagues" ...), read when the row is bound.
         DelegateChoice {
-            roleValue: "GroupHeaderTemplate"
+            roleValue: LeaguesRowKind.GroupHeader
             Rectangle {
                 id: groupHeader
                 objectName: "GroupHeader"
@@ -188,7 +186,7 @@ BaseTabView {
         }
         // The title of a section of competitions, read when the row is bound.
         DelegateChoice {
-            roleValue: "SectionTitleTemplate"
+            roleValue: LeaguesRowKind.SectionTitle
             Item {
                 id: section
                 objectName: "SectionTitle"

@@ -26,19 +26,20 @@ BaseTabView {
         anchors.fill: parent
         selectionMode: CustomListView.Single
         itemsSource: view.vm ? view.vm.Items : null
+        rowKindOf: RowKindOf.Lineups
         itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
         onListViewChanged: if (listView.listView) listView.listView.header = listHeader
         Component.onCompleted: if (listView.listView) listView.listView.header = listHeader
         delegate: DelegateChooser {
-            role: "typeName"
-            DelegateChoice { roleValue: "TeamViewModel"; LineupsTeamTemplate { objectName: "LineupsTeamTemplate"; item: model.item } }
-            DelegateChoice { roleValue: "LineupsPlayerViewModel"; LineupsPlayerTemplate { objectName: "LineupsPlayerTemplate"; item: model.item } }
+            role: "rowKind"
+            DelegateChoice { roleValue: LineupsRowKind.Team; LineupsTeamTemplate { objectName: "LineupsTeamTemplate"; item: model.item } }
+            DelegateChoice { roleValue: LineupsRowKind.Player; LineupsPlayerTemplate { objectName: "LineupsPlayerTemplate"; item: model.item } }
             DelegateChoice {
-                roleValue: "BasketballLineupsPlayerViewModel"
+                roleValue: LineupsRowKind.BasketballPlayer
                 BasketballPlayerTemplate { objectName: "BasketballPlayerTemplate"; item: model.item }
             }
             DelegateChoice {
-                roleValue: "BasketballLineupsSortSelectorViewModel"
+                roleValue: LineupsRowKind.BasketballSortSelector
                 BasketballSortSelectorTemplate { objectName: "BasketballSortSelectorTemplate"; item: model.item }
             }
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt.labs.qmlmodels
 import Qorvalynx.Controls
 import Qorvalynx.Resources
 import Qorvalynx.Views
@@ -17,10 +16,8 @@ BaseTabView {
         selectionMode: CustomListView.Single
         itemsSource: view.vm ? view.vm.Items : null
         itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
-        delegate: DelegateChooser {
-            role: "typeName"
-            DelegateChoice { roleValue: "EventHighlightViewModel"; delegate: highlightRow }
-        }
+        // Every row of the list is a highlight.
+        delegate: highlightRow
     }
 
     Component {

@@ -94,16 +94,16 @@ BaseTabView {
 
     DelegateChooser {
         id: rowChooser
-        role: "typeName"
+        role: "rowKind"
         DelegateChoice {
-            roleValue: "SportViewModel"
+            roleValue: NotificationsRowKind.SportHeader
             SportHeader {
                 required property var model
                 item: model.item
             }
         }
         DelegateChoice {
-            roleValue: "NotificationSettingsItemViewModel"
+            roleValue: NotificationsRowKind.SettingItem
             SettingSwitch {
                 required property var model
                 item: model.item
@@ -122,7 +122,7 @@ BaseTabView {
         anchors.fill: parent
         clip: true
         reuseItems: true
-        model: tab.vm ? tab.vm.Items : null
+        model: RowKindModel { source: tab.vm ? tab.vm.Items : null; rowKindOf: RowKindOf.Notifications }
         delegate: rowChooser
         header: Item {
             width: settingsList.width

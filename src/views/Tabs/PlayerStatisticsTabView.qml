@@ -125,13 +125,14 @@ BaseTabView {
         anchors.top: selectors.bottom
         anchors.bottom: parent.bottom
         itemsSource: view.vm ? view.vm.Statistics : null
+        rowKindOf: RowKindOf.PlayerStatistics
         itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
         onListViewChanged: if (listView.listView) listView.listView.header = lastRatingsHeader
         Component.onCompleted: if (listView.listView) listView.listView.header = lastRatingsHeader
         delegate: DelegateChooser {
-            role: "typeName"
-            DelegateChoice { roleValue: "PlayerStatisticsGroupViewModel"; delegate: statisticsGroupTemplate }
-            DelegateChoice { roleValue: "PlayerStatisticsItemViewModel"; delegate: statisticItemTemplate }
+            role: "rowKind"
+            DelegateChoice { roleValue: PlayerStatisticsRowKind.StatisticsGroup; delegate: statisticsGroupTemplate }
+            DelegateChoice { roleValue: PlayerStatisticsRowKind.StatisticItem; delegate: statisticItemTemplate }
         }
     }
 

@@ -16,13 +16,14 @@ BaseTabView {
         objectName: "ListView"
         anchors.fill: parent
         itemsSource: view.vm ? view.vm.Items : null
+        rowKindOf: RowKindOf.RugbyRankings
         itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
         delegate: DelegateChooser {
-            role: "typeName"
-            DelegateChoice { roleValue: "RugbyRankingHeaderViewModel"; delegate: rugbyRankingHeaderTemplate }
-            DelegateChoice { roleValue: "RugbyRankingItemViewModel"; delegate: rugbyRankingItemTemplate }
-            DelegateChoice { roleValue: "InfoItemViewModel"; delegate: infoItemTemplate }
-            DelegateChoice { roleValue: "LastUpdatedViewModel"; delegate: lastUpdatedTemplate }
+            role: "rowKind"
+            DelegateChoice { roleValue: RugbyRankingsRowKind.RankingHeader; delegate: rugbyRankingHeaderTemplate }
+            DelegateChoice { roleValue: RugbyRankingsRowKind.RankingItem; delegate: rugbyRankingItemTemplate }
+            DelegateChoice { roleValue: RugbyRankingsRowKind.InfoItem; delegate: infoItemTemplate }
+            DelegateChoice { roleValue: RugbyRankingsRowKind.LastUpdated; delegate: lastUpdatedTemplate }
         }
     }
 

@@ -38,17 +38,8 @@ BaseTabView {
         visible: view.vm ? !view.vm.ShowInitialState && !view.vm.ShowNoResultsState : false
         itemsSource: view.vm ? view.vm.Items : null
         itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
-        templateMapper: SearchTabTemplateMapper { }
-        delegate: DelegateChooser {
-            role: "templateKey"
-            DelegateChoice { roleValue: "TeamTemplate"; SearchTeamTemplate { item: model.item } }
-            DelegateChoice { roleValue: "TournamentTemplate"; SearchTournamentTemplate { item: model.item } }
-            DelegateChoice { roleValue: "PlayerTemplate"; SearchPlayerTemplate { item: model.item } }
-            DelegateChoice { roleValue: "CategoryHeaderTemplate"; SearchCategoryHeaderTemplate { item: model.item } }
-            DelegateChoice { roleValue: "SportHeaderTemplate"; SearchSportHeaderTemplate { item: model.item } }
-            DelegateChoice { roleValue: "MoreItemsTemplate"; SearchMoreItemsTemplate { item: model.item } }
-            DelegateChoice { Item { width: 0; height: 0 } }
-        }
+        rowKindOf: RowKindOf.Search
+        delegate: SearchRowChooser { }
     }
 
     Column {

@@ -22,16 +22,17 @@ BaseTabView {
         objectName: "ListView"
         anchors.fill: parent
         itemsSource: tab.vm ? tab.vm.Items : null
+        rowKindOf: RowKindOf.Squad
         itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
         delegate: squadSelector
     }
 
     DelegateChooser {
         id: squadSelector
-        objectName: "SquadTemplateSelector"
-        role: "typeName"
-        DelegateChoice { roleValue: "SquadPositionHeaderViewModel"; delegate: headerTemplate }
-        DelegateChoice { roleValue: "PlayerViewModel"; delegate: playerTemplate }
+        objectName: "SquadRowChooser"
+        role: "rowKind"
+        DelegateChoice { roleValue: SquadRowKind.Header; delegate: headerTemplate }
+        DelegateChoice { roleValue: SquadRowKind.Player; delegate: playerTemplate }
     }
 
     Component {

@@ -150,20 +150,21 @@ BaseTabView {
         width: parent.width
         height: parent.height - y
         itemsSource: tab.vm ? tab.vm.Items : null
+        rowKindOf: RowKindOf.Standings
         itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
         delegate: tab.wide ? wideSelector : narrowSelector
     }
 
     DelegateChooser {
         id: narrowSelector
-        objectName: "StandingsTabTemplateSelector"
-        role: "typeName"
+        objectName: "StandingsRowChooser"
+        role: "rowKind"
         DelegateChoice {
-            roleValue: "TournamentTableHeaderViewModel"
+            roleValue: StandingsRowKind.TableHeader
             StandingsHeaderTemplate { required property var model; required property int index; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item; columnWidths: tab.widthsOf(index) }
         }
         DelegateChoice {
-            roleValue: "TournamentTableRowViewModel"
+            roleValue: StandingsRowKind.TableRow
             StandingsRowTemplate {
                 required property var model
                 required property int index
@@ -175,21 +176,21 @@ BaseTabView {
             }
         }
         DelegateChoice {
-            roleValue: "TournamentDescriptionViewModel"
+            roleValue: StandingsRowKind.TableDescription
             StandingsDescriptionTemplate { required property var model; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item }
         }
         DelegateChoice { delegate: infoRow }
     }
     DelegateChooser {
         id: wideSelector
-        objectName: "StandingsTabWideTemplateSelector"
-        role: "typeName"
+        objectName: "StandingsWideRowChooser"
+        role: "rowKind"
         DelegateChoice {
-            roleValue: "TournamentTableHeaderViewModel"
+            roleValue: StandingsRowKind.TableHeader
             FullStandingsHeaderTemplate { required property var model; required property int index; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item; columnWidths: tab.widthsOf(index) }
         }
         DelegateChoice {
-            roleValue: "TournamentTableRowViewModel"
+            roleValue: StandingsRowKind.TableRow
             FullStandingsRowTemplate {
                 required property var model
                 required property int index
@@ -201,7 +202,7 @@ BaseTabView {
             }
         }
         DelegateChoice {
-            roleValue: "TournamentDescriptionViewModel"
+            roleValue: StandingsRowKind.TableDescription
             StandingsDescriptionTemplate { required property var model; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item }
         }
         DelegateChoice { delegate: infoRow }

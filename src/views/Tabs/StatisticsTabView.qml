@@ -39,10 +39,11 @@ BaseTabView {
         anchors.bottom: parent.bottom
         selectionMode: CustomListView.None
         itemsSource: view.vm ? view.vm.Items : null
+        rowKindOf: RowKindOf.Statistics
         delegate: DelegateChooser {
-            role: "typeName"
-            DelegateChoice { roleValue: "EventStatisticsItemViewModel"; delegate: statisticRow }
-            DelegateChoice { roleValue: "EmptyItemViewModel"; delegate: Item { width: ListView.view ? ListView.view.width : 0; height: 16 } }
+            role: "rowKind"
+            DelegateChoice { roleValue: StatisticsRowKind.Item; delegate: statisticRow }
+            DelegateChoice { roleValue: StatisticsRowKind.Header; delegate: Item { width: ListView.view ? ListView.view.width : 0; height: 16 } }
         }
     }
 

@@ -7,21 +7,13 @@ import Qorvalynx.Views
 // The team's matches: competition headers and match rows, the next match near the top.
 BaseTabView {
     id: tab
+    readonly property RowKindModel rows: matchList.rows
     objectName: "TeamMatchesTabView"
     readonly property TeamMatchesTabViewModel vm: dataContext
 
     Rectangle {
         anchors.fill: parent
         color: Constants.QorvalynxBlackF0Brush
-    }
-
-    TemplateSelectionModel {
-        id: rows
-        source: tab.vm ? tab.vm.Items : null
-        selector: TeamMatchesTabTemplateSelector {
-            objectName: "TeamMatchesTabTemplateSelector"
-            eventTemplateSelector: EventTemplateSelector { }
-        }
     }
 
     // The list opens at the next match (a few rows of context above it) once the view model has found it.
@@ -58,22 +50,9 @@ BaseTabView {
         id: matchList
         objectName: "ListView"
         anchors.fill: parent
-        itemsSource: rows
+        itemsSource: tab.vm ? tab.vm.Items : null
+        rowKindOf: RowKindOf.TeamPlayerMatches
         itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
-        delegate: DelegateChooser {
-            role: "templateName"
-            DelegateChoice {
-                roleValue: "FootballEventTemplate"
-                FootballEventTemplate { objectName: "FootballEventTemplate"; required property var model; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item }
-            }
-            DelegateChoice {
-                roleValue: "EventTemplate"
-                EventTemplate { objectName: "EventTemplate"; required property var model; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item }
-            }
-            DelegateChoice {
-                roleValue: "TournamentTemplate"
-                TournamentTemplate { objectName: "TournamentTemplate"; required property var model; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item }
-            }
-        }
+        delegate: TeamPlayerMatchesRowChooser { }
     }
 }

@@ -15,12 +15,13 @@ BaseTabView {
         objectName: "ListView"
         anchors.fill: parent
         itemsSource: view.vm ? view.vm.Items : null
+        rowKindOf: RowKindOf.TennisRankings
         itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
         delegate: DelegateChooser {
-            role: "typeName"
-            DelegateChoice { roleValue: "CategoryRankingViewModel"; delegate: tennisRankingItemTemplate }
-            DelegateChoice { roleValue: "InfoItemViewModel"; delegate: infoItemTemplate }
-            DelegateChoice { roleValue: "LastUpdatedViewModel"; delegate: lastUpdatedTemplate }
+            role: "rowKind"
+            DelegateChoice { roleValue: TennisRankingsRowKind.RankingItem; delegate: tennisRankingItemTemplate }
+            DelegateChoice { roleValue: TennisRankingsRowKind.InfoItem; delegate: infoItemTemplate }
+            DelegateChoice { roleValue: TennisRankingsRowKind.LastUpdated; delegate: lastUpdatedTemplate }
         }
     }
 

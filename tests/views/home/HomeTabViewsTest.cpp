@@ -31,6 +31,7 @@
 #include "viewmodels/tabs/LeaguesTabViewModel.h"
 
 #include "common/ViewTestHost.h"
+#include "views/Selectors/RowKinds.h"
 
 #include <QAbstractItemModel>
 
@@ -94,15 +95,17 @@ struct HomeViewsFixture : HomeFixture
         return root ? root->findChild<T*>(name) : nullptr;
     }
 
-    // The template name of each row of a list model, by the role that holds it.
-    static QStringList RowTemplates(QAbstractItemModel* model, const QByteArray& role)
+    // The kind of each row of a list model (its "rowKind" role), by the name of the list's kind.
+    template <class Kind>
+    static QStringList RowKinds(QAbstractItemModel* model)
     {
         QStringList names;
         if (!model)
             return names;
-        const int roleId = model->roleNames().key(role, -1);
+        const int roleId = model->roleNames().key("rowKind", -1);
+        const QMetaEnum kinds = QMetaEnum::fromType<Kind>();
         for (int row = 0; row < model->rowCount(); ++row)
-            names << model->data(model->index(row, 0), roleId).toString();
+            names << QString::fromLatin1(kinds.valueToKey(model->data(model->index(row, 0), roleId).toInt()));
         return names;
     }
 
@@ -149,9 +152,9 @@ TEST_F(HomeViewsFixture, GamesTabShowsCategoriesAndAnOpenedCategorysTournamentAn
     ASSERT_NE(view, nullptr);
     auto* list = Named<QQuickItem>(view, u"ListView"_s);
     ASSERT_NE(list, nullptr);
-    auto* rows = list->property("flatItems").value<QAbstractItemModel*>();
-    EXPECT_EQ(RowTemplates(rows, "templateKey"),
-              (QStringList { u"PinnedLeaguesCategoryTemplate"_s, u"CategoryTemplate"_s, u"CategoryTemplate"_s }));
+    auto* rows = list->property("rows").value<QAbstractItemModel*>();
+    EXPECT_EQ(RowKinds<Views::GamesRows::Kind>(rows),
+              (QStringList { u"PinnedLeaguesCategory"_s, u"Category"_s, u"Category"_s }));
     EXPECT_TRUE(Named<QQuickItem>(view, u"GamesContainer"_s)->isVisible());
     EXPECT_FALSE(Named<QQuickItem>(view, u"LiveContainer"_s)->isVisible());
 
@@ -161,10 +164,10 @@ TEST_F(HomeViewsFixture, GamesTabShowsCategoriesAndAnOpenedCategorysTournamentAn
     QMetaObject::invokeMethod(list, "OnItemTapped", Q_ARG(int, 1));
     auto* spain = dynamic_cast<ViewModels::Items::CategoryViewModel*>(tab->Items()->At(1).get());
     ASSERT_TRUE(WaitUntil([&] { return spain->IsExpanded() && rows->rowCount() == 6; }))
-        << spain->IsExpanded() << " " << RowTemplates(rows, "templateKey").join(u',').toStdString();
-    EXPECT_EQ(RowTemplates(rows, "templateKey"),
-              (QStringList { u"PinnedLeaguesCategoryTemplate"_s, u"CategoryTemplate"_s, u"TournamentTemplate"_s,
-                             u"FootballEventTemplate"_s, u"FootballEventTemplate"_s, u"CategoryTemplate"_s }));
+        << spain->IsExpanded() << " " << RowKinds<Views::GamesRows::Kind>(rows).join(u',').toStdString();
+    EXPECT_EQ(RowKinds<Views::GamesRows::Kind>(rows),
+              (QStringList { u"PinnedLeaguesCategory"_s, u"Category"_s, u"Tournament"_s,
+                             u"FootballEvent"_s, u"FootballEvent"_s, u"Category"_s }));
     Pump();
     EXPECT_EQ(DelegateTypes(inner, 6),
               (QStringList { u"PinnedLeaguesGroupTemplate"_s, u"CategoryTemplate"_s, u"PinnableTournamentTemplate"_s,
@@ -239,7 +242,7 @@ TEST_F(HomeViewsFixture, GamesTabLiveSwitchShowsTheLiveListWithItsTemplates)
     auto* live = Named<QQuickItem>(view, u"LiveListView"_s);
     auto* rows = live->property("rows").value<QAbstractItemModel*>();
     ASSERT_TRUE(WaitUntil([&] { return rows->rowCount() == 3; }));
-    EXPECT_EQ(RowTemplates(rows, "templateName"), (QStringList { u"TournamentTemplate"_s, u"FootballEventTemplate"_s, u"FootballEventTemplate"_s }));
+    EXPECT_EQ(RowKinds<Views::GamesRows::Kind>(rows), (QStringList { u"Tournament"_s, u"FootballEvent"_s, u"FootballEvent"_s }));
 }
 
 TEST_F(HomeViewsFixture, GamesTabLiveRefreshChangesARowInPlaceAndAFailedLoadShowsTheServiceState)
@@ -374,9 +377,9 @@ TEST_F(HomeViewsFixture, FavoritesTabListsFollowedMatchesByDay)
     ASSERT_NE(view, nullptr);
     auto* list = Named<QQuickItem>(view, u"ListView"_s);
     auto* rows = view->property("rows").value<QAbstractItemModel*>();
-    const QStringList expected { u"EmptyTemplate"_s, u"DateInfoHeaderTemplate"_s, u"TournamentTemplate"_s, u"FootballEventTemplate"_s,
-                                 u"DateInfoHeaderTemplate"_s, u"TournamentTemplate"_s, u"FootballEventTemplate"_s };
-    EXPECT_EQ(RowTemplates(rows, "templateName"), expected);
+    const QStringList expected { u"Separator"_s, u"DateInfoHeader"_s, u"Tournament"_s, u"FootballEvent"_s,
+                                 u"DateInfoHeader"_s, u"Tournament"_s, u"FootballEvent"_s };
+    EXPECT_EQ(RowKinds<Views::FavoritesRows::Kind>(rows), expected);
 
     auto* inner = list->property("listView").value<QQuickItem*>();
     // While the tab inserts rows above, the list holds still and moves by what the tab asks.
@@ -460,11 +463,11 @@ TEST_F(HomeViewsFixture, LeaguesTabListsCategoriesAndAnOpenedCategorysTournament
     auto tab = std::make_shared<ViewModels::Tabs::LeaguesTabViewModel>();
     auto* list = ShowLoadedLeaguesTab(tab);
     ASSERT_NE(list, nullptr);
-    auto* rows = list->property("flatItems").value<QAbstractItemModel*>();
+    auto* rows = list->property("rows").value<QAbstractItemModel*>();
     // Football: the rankings block, the special competition, then the categories.
-    const QStringList head { u"GroupHeaderTemplate"_s, u"RankingItemTemplate"_s, u"RankingItemTemplate"_s, u"GroupHeaderTemplate"_s,
-                             u"Euro2016ItemTemplate"_s };
-    EXPECT_EQ(RowTemplates(rows, "templateKey"), head + QStringList({ u"CategoryTemplate"_s, u"CategoryTemplate"_s }));
+    const QStringList head { u"GroupHeader"_s, u"RankingItem"_s, u"RankingItem"_s, u"GroupHeader"_s,
+                             u"Euro2016Item"_s };
+    EXPECT_EQ(RowKinds<Views::LeaguesRows::Kind>(rows), head + QStringList({ u"Category"_s, u"Category"_s }));
 
     auto* inner = list->property("listView").value<QQuickItem*>();
     QQuickItem* groupHeader = nullptr;
@@ -478,9 +481,9 @@ TEST_F(HomeViewsFixture, LeaguesTabListsCategoriesAndAnOpenedCategorysTournament
     EXPECT_EQ(title->property("text").toString(), shown);
 
     QMetaObject::invokeMethod(list, "OnItemTapped", Q_ARG(int, 5));
-    ASSERT_TRUE(WaitUntil([&] { return rows->rowCount() == 9; })) << RowTemplates(rows, "templateKey").join(u',').toStdString();
-    EXPECT_EQ(RowTemplates(rows, "templateKey"),
-              head + QStringList({ u"CategoryTemplate"_s, u"TournamentTemplate"_s, u"TournamentTemplate"_s, u"CategoryTemplate"_s }));
+    ASSERT_TRUE(WaitUntil([&] { return rows->rowCount() == 9; })) << RowKinds<Views::LeaguesRows::Kind>(rows).join(u',').toStdString();
+    EXPECT_EQ(RowKinds<Views::LeaguesRows::Kind>(rows),
+              head + QStringList({ u"Category"_s, u"Tournament"_s, u"Tournament"_s, u"Category"_s }));
     Pump();
     EXPECT_EQ(DelegateTypes(inner, 9).mid(5), (QStringList { u"PlainCategoryTemplate"_s, u"LeaguesTournamentTemplate"_s,
                                                               u"LeaguesTournamentTemplate"_s, u"PlainCategoryTemplate"_s }));

@@ -60,7 +60,7 @@
 #include "viewmodels/items/SportViewModel.h"
 #include "viewmodels/pages/MainPageViewModel.h"
 #include "localization/Strings.h"
-#include "views/Pages/SideMenuModel.h"
+#include "views/Selectors/RowKinds.h"
 #include "foundation/resources/Assets.h"
 
 #include <QQuickItem>
@@ -150,10 +150,11 @@ TEST_F(MainPageViewFixture, ShowsTheTabsOfThePageAndTheSideMenuWithoutWarnings)
         ASSERT_TRUE(model);
         for (int row = 0; row < entries->Count(); ++row) {
             auto* entry = entries->At(row).get();
-            EXPECT_EQ(model->data(model->index(row, 0), Views::Pages::SideMenuModel::TemplateNameRole).toString(),
-                      Views::Pages::SideMenuModel::TemplateName(entry));
+            const auto kind = Views::SideMenuRowKind(entry);
+            EXPECT_EQ(model->data(model->index(row, 0), model->roleNames().key("rowKind")).toInt(), int(kind));
+            const QString templateName = QString::fromLatin1(QMetaEnum::fromType<Views::SideMenuRows::Kind>().valueToKey(int(kind))) + u"Template"_s;
             if (auto* delegate = RowAt(list, row)) {
-                EXPECT_EQ(delegate->objectName(), Views::Pages::SideMenuModel::TemplateName(entry));
+                EXPECT_EQ(delegate->objectName(), templateName);
                 EXPECT_TRUE(VisibleTexts(delegate).contains(entry->Label()) || entry->Label().isEmpty())
                     << entry->Label().toStdString() << " in " << VisibleTexts(delegate).join(u'|').toStdString();
             }

@@ -9,6 +9,8 @@ DataTemplate {
     // Rows of several classes share this template: its variants name the class.
     readonly property QtObject vm: dataRoot
     implicitWidth: 360
+    // A list row spans the list.
+    width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: 48
 
     property bool showFlag: true

@@ -13,6 +13,8 @@ DataTemplate {
     dataType: "Qorvalynx.ViewModels.Other.PinnedLeaguesEmptyStateItemViewModel"
     readonly property PinnedLeaguesEmptyStateItemViewModel vm: dataRoot
     implicitWidth: 360
+    // A list row spans the list.
+    width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: 56
 
     onVmChanged: {

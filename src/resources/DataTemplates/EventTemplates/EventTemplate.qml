@@ -12,6 +12,8 @@ DataTemplate {
     dataType: "Qorvalynx.ViewModels.Other.EventViewModel"
     readonly property EventViewModel vm: dataRoot
     implicitWidth: 420
+    // A list row spans the list.
+    width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: 64
 
     readonly property color textColor: Constants.QorvalynxBlackBrush

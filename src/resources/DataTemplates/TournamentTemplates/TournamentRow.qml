@@ -11,6 +11,8 @@ DataTemplate {
     dataType: "Qorvalynx.ViewModels.Other.Tournaments.TournamentViewModel"
     readonly property TournamentViewModel vm: dataRoot
     implicitWidth: 360
+    // A list row spans the list.
+    width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: hasNote && note.visible ? 64 : 48
 
     // The item's property for the name, for the picture, and (optional) for the name's colour.
