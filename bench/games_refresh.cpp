@@ -45,8 +45,8 @@
 #include "services/ServicesRegistration.h"
 #include "services/navigation/RecordingNavigationService.h"
 #include "viewmodels/ViewModelsRegistration.h"
-#include "viewmodels/items/EventViewModel.h"
-#include "viewmodels/tabs/GamesTabViewModel.h"
+#include "viewmodels/common/EventViewModel.h"
+#include "viewmodels/home/GamesTabViewModel.h"
 #include "views/View.h"
 #include "views/ViewLocator.h"
 

@@ -14,7 +14,8 @@ namespace Qorvalynx::Views {
 
 // Finds the view of a view model by name: the view model's full name (namespaces joined by dots)
 // with every "ViewModel" replaced by "View" ("Qorvalynx.ViewModels.Pages.MainPageViewModel" ->
-// "Qorvalynx.Views.Pages.MainPageView"), looked up in the view catalogue. Nothing is cached.
+// "Qorvalynx.Views.Pages.MainPageView"), looked up in the view catalogue, which knows each view by
+// its file name whatever feature folder holds it. Nothing is cached.
 class ViewLocator
 {
 public:

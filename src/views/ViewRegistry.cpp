@@ -16,23 +16,30 @@ QHash<QString, QUrl>& ViewRegistry::Table()
     return table;
 }
 
+QString ViewRegistry::TypeName(const QString& fullName)
+{
+    return fullName.section(u'.', -1);
+}
+
 std::optional<ViewType> ViewRegistry::Find(const QString& fullName)
 {
+    if (!fullName.startsWith(ModuleName + u'.'))
+        return std::nullopt;
     const auto& table = Table();
-    auto it = table.constFind(fullName);
+    auto it = table.constFind(TypeName(fullName));
     if (it == table.cend())
         return std::nullopt;
-    return ViewType{it.key(), it.value()};
+    return ViewType{fullName, it.value()};
 }
 
 void ViewRegistry::Register(const QString& fullName, const QUrl& source)
 {
-    Table().insert(fullName, source);
+    Table().insert(TypeName(fullName), source);
 }
 
 void ViewRegistry::Unregister(const QString& fullName)
 {
-    Table().remove(fullName);
+    Table().remove(TypeName(fullName));
 }
 
 QList<ViewType> ViewRegistry::All()
@@ -40,7 +47,7 @@ QList<ViewType> ViewRegistry::All()
     QList<ViewType> views;
     const auto& table = Table();
     for (auto it = table.cbegin(); it != table.cend(); ++it)
-        views << ViewType{it.key(), it.value()};
+        views << ViewType{ModuleName + u'.' + it.key(), it.value()};
     return views;
 }
 

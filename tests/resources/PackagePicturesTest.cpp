@@ -1,6 +1,6 @@
 #include "api/model/Sport.h"
 #include "foundation/resources/PackageUri.h"
-#include "viewmodels/items/SportViewModel.h"
+#include "viewmodels/common/SportViewModel.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -79,7 +79,7 @@ TEST(PackagePicturesTest, EverySportAndEveryListedCompetitionLogoHasAPicture)
         EXPECT_EQ(PackagedPictureProblem(item.SportImageUri()), QString()) << sport->Slug.toStdString();
     }
 
-    QFile list(SourceFolder() + u"/viewmodels/items/TournamentIcons.xml"_s);
+    QFile list(SourceFolder() + u"/viewmodels/common/TournamentIcons.xml"_s);
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&list);
     int logos = 0;

@@ -1,6 +1,6 @@
-#include "views/Other/CountdownTextBlock.h"
-#include "views/Other/FollowButton.h"
-#include "views/Other/FollowView.h"
+#include "views/common/CountdownTextBlock.h"
+#include "views/common/FollowButton.h"
+#include "views/common/FollowView.h"
 
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/resources/Constants.h"

@@ -3,7 +3,7 @@
 #include "views/View.h"
 #include "views/ViewLocator.h"
 #include "views/ViewRegistry.h"
-#include "viewmodels/items/players/PlayerRatingListViewModel.h"
+#include "viewmodels/player/PlayerRatingListViewModel.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -65,10 +65,10 @@ QStringList AllPairedModels()
     return names;
 }
 
-// The file a view name stands for: its namespace below Qorvalynx.Views as folders.
+// The file a view name stands for: its type name, in whichever feature folder of the module.
 QString ExpectedFile(const QString& viewName)
 {
-    return viewName.mid(QStringLiteral("Qorvalynx.Views.").size()).replace(u'.', u'/') + u".qml"_s;
+    return u"/"_s + ViewRegistry::TypeName(viewName) + u".qml"_s;
 }
 
 // Registers a view for the life of the object and then puts back what the name stood for before
@@ -146,6 +146,9 @@ TEST(ViewLocatorTest, EveryPairedViewModelWithAViewFindsItsFileAndTheRankingBase
         EXPECT_EQ(restored->Source, realTab->Source);
     }
     EXPECT_FALSE(ViewRegistry::Find(u"Qorvalynx.Views.Tabs.NoSuchTestView"_s).has_value());
+    // A name outside the views module names no view, even when its last segment is a view's.
+    EXPECT_FALSE(ViewRegistry::Find(u"Elsewhere.Views.Pages.MainPageView"_s).has_value());
+    EXPECT_FALSE(ViewLocator::LocateTypeForModelType(u"Elsewhere::ViewModels::Pages::MainPageViewModel"_s));
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #include "viewmodels/ViewModelsRegistration.h"
 
 #include "foundation/infrastructure/ViewModelLocator.h"
-#include "viewmodels/pages/LeagueDetailsPageViewModel.h"
-#include "viewmodels/pages/TeamDetailsPageViewModel.h"
+#include "viewmodels/competition/LeagueDetailsPageViewModel.h"
+#include "viewmodels/team/TeamDetailsPageViewModel.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "viewmodels/ViewModelsRegistration.h"
 
 #include "foundation/infrastructure/ViewModelLocator.h"
-#include "viewmodels/pages/MatchDetailsPageViewModel.h"
-#include "viewmodels/tabs/DetailsTabViewModel.h"
+#include "viewmodels/match/MatchDetailsPageViewModel.h"
+#include "viewmodels/match/DetailsTabViewModel.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,14 +3,14 @@
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/infrastructure/ViewModelLocator.h"
-#include "viewmodels/dialogs/EventPlayerStatisticsDialogViewModel.h"
-#include "viewmodels/items/ItemActions.h"
-#include "viewmodels/items/PlayerViewModel.h"
-#include "viewmodels/tabs/InningsTabViewModel.h"
-#include "viewmodels/tabs/LineupsTabViewModel.h"
-#include "viewmodels/tabs/MatchesTabViewModel.h"
-#include "viewmodels/tabs/MediaTabViewModel.h"
-#include "viewmodels/tabs/StatisticsTabViewModel.h"
+#include "viewmodels/match/EventPlayerStatisticsDialogViewModel.h"
+#include "viewmodels/common/ItemActions.h"
+#include "viewmodels/common/PlayerViewModel.h"
+#include "viewmodels/match/InningsTabViewModel.h"
+#include "viewmodels/match/LineupsTabViewModel.h"
+#include "viewmodels/match/MatchesTabViewModel.h"
+#include "viewmodels/match/MediaTabViewModel.h"
+#include "viewmodels/match/StatisticsTabViewModel.h"
 
 namespace Qorvalynx::ViewModels {
 

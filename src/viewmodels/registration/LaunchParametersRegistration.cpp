@@ -4,14 +4,14 @@
 #include "foundation/infrastructure/Exceptions.h"
 #include "foundation/mvvm/BasePageViewModel.h"
 #include "services/launch/AppLaunchHandlers.h"
-#include "viewmodels/pages/LeagueDetailsPageViewModel.h"
-#include "viewmodels/pages/PlayerDetailsPageViewModel.h"
-#include "viewmodels/pages/WebContentPageViewModel.h"
-#include "viewmodels/tabs/AppNewsTabViewModel.h"
-#include "viewmodels/tabs/DetailsTabActivationParameters.h"
-#include "viewmodels/tabs/FavoritesEditorTabViewModel.h"
-#include "viewmodels/tabs/LineupsTabViewModel.h"
-#include "viewmodels/tabs/MediaTabViewModel.h"
+#include "viewmodels/competition/LeagueDetailsPageViewModel.h"
+#include "viewmodels/player/PlayerDetailsPageViewModel.h"
+#include "viewmodels/common/WebContentPageViewModel.h"
+#include "viewmodels/news/AppNewsTabViewModel.h"
+#include "viewmodels/match/DetailsTabActivationParameters.h"
+#include "viewmodels/editor/FavoritesEditorTabViewModel.h"
+#include "viewmodels/match/LineupsTabViewModel.h"
+#include "viewmodels/match/MediaTabViewModel.h"
 
 #include <optional>
 #include <typeindex>

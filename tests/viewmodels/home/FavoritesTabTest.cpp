@@ -9,10 +9,10 @@
 #include "services/fakes/FakeTransientMessagePresenter.h"
 #include "services/notifications/DisableNotificationsHelper.h"
 #include "services/registration/IRegistrationService.h"
-#include "viewmodels/items/EmptyItemViewModel.h"
-#include "viewmodels/other/favorites/FavoritesDateInfoHeaderViewModel.h"
-#include "viewmodels/other/favorites/ItemSeparatorViewModel.h"
-#include "viewmodels/tabs/FavoritesTabViewModel.h"
+#include "viewmodels/common/EmptyItemViewModel.h"
+#include "viewmodels/home/FavoritesDateInfoHeaderViewModel.h"
+#include "viewmodels/home/ItemSeparatorViewModel.h"
+#include "viewmodels/home/FavoritesTabViewModel.h"
 
 using namespace Qorvalynx;
 using namespace Qorvalynx::Tests::Home;

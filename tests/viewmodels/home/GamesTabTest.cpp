@@ -6,12 +6,12 @@
 #include "foundation/settings/IApplicationSettings.h"
 #include "localization/ResourceContext.h"
 #include "localization/Strings.h"
-#include "viewmodels/items/CategoryViewModel.h"
-#include "viewmodels/items/PinnedLeaguesCategoryViewModel.h"
-#include "viewmodels/items/PinnedLeaguesEmptyStateItemViewModel.h"
-#include "viewmodels/items/EventViewModel.h"
-#include "viewmodels/items/TournamentViewModel.h"
-#include "viewmodels/tabs/GamesTabViewModel.h"
+#include "viewmodels/common/CategoryViewModel.h"
+#include "viewmodels/home/PinnedLeaguesCategoryViewModel.h"
+#include "viewmodels/home/PinnedLeaguesEmptyStateItemViewModel.h"
+#include "viewmodels/common/EventViewModel.h"
+#include "viewmodels/common/TournamentViewModel.h"
+#include "viewmodels/home/GamesTabViewModel.h"
 
 #include <QSignalSpy>
 
@@ -66,7 +66,7 @@ using namespace GamesTabTests;
 TEST_F(GamesFixture, TheLiveListPutsPinnedTournamentsFirstAndCountsOnlyMatches)
 {
     Infrastructure::IoC::Resolve<Helpers::FavoritesHelper>()->PinTournament(30);
-    data->GetListLiveAsyncValue = MakeEventList({ { 10, { 1, 2 } }, { 20, { 3 } }, { 30, { 4, 5 } } });
+    data->GetListLiveAsyncValue = Tests::Home::MakeEventList({ { 10, { 1, 2 } }, { 20, { 3 } }, { 30, { 4, 5 } } });
     tab->Activate();
     ASSERT_TRUE(WaitUntil([&] { return !tab->LiveGamesCount().isNull(); }));
     EXPECT_EQ(LiveRowNames(), (QStringList { u"T30"_s, u"4"_s, u"5"_s, u"T10"_s, u"1"_s, u"2"_s, u"T20"_s, u"3"_s }));
@@ -75,13 +75,13 @@ TEST_F(GamesFixture, TheLiveListPutsPinnedTournamentsFirstAndCountsOnlyMatches)
 
     // A refresh merges in place: the rows that stay keep their objects.
     auto* firstHeader = tab->LiveItems()->At(0).get();
-    data->GetListLiveAsyncValue = MakeEventList({ { 30, { 4 } }, { 10, { 1 } } });
+    data->GetListLiveAsyncValue = Tests::Home::MakeEventList({ { 30, { 4 } }, { 10, { 1 } } });
     tab->Refresh();
     ASSERT_TRUE(WaitUntil([&] { return tab->LiveGamesCount() == u"2"_s; }));
     EXPECT_EQ(tab->LiveItems()->At(0).get(), firstHeader);
 
     // A live list without matches is the empty state.
-    data->GetListLiveAsyncValue = MakeEventList({});
+    data->GetListLiveAsyncValue = Tests::Home::MakeEventList({});
     tab->Refresh();
     ASSERT_TRUE(WaitUntil([&] { return tab->LiveGamesCount().isNull(); }));
     EXPECT_EQ(tab->LiveItems()->Count(), 0);
@@ -111,7 +111,7 @@ TEST_F(GamesFixture, AFailedLoadIsNotAnEmptyListAndTheNextSuccessClearsIt)
     EXPECT_EQ(messages->Shown[0].first, Localization::Strings::ServiceUnreachableMessage());
 
     // The next answered refresh fills both lists and clears the error states.
-    data->GetListLiveAsyncValue = MakeEventList({ { 10, { 1, 2 } } });
+    data->GetListLiveAsyncValue = Tests::Home::MakeEventList({ { 10, { 1, 2 } } });
     data->GetListCategoriesAsyncValue = categories;
     tab->Refresh();
     ASSERT_TRUE(WaitUntil([&] { return tab->LiveGamesCount() == u"2"_s; }));
@@ -197,7 +197,7 @@ TEST_F(GamesFixture, AnOpenCategoryKeepsItsPlaceAndItsRowsOnARefresh)
     auto categories = std::make_shared<API::Model::CategoryList>();
     *categories << MakeCategoryRecord(1, u"Spain"_s, 50);
     data->GetListCategoriesAsyncValue = categories;
-    data->GetListScheduledAsyncValue = MakeEventList({ { 10, { 1, 2 } } }, clock->UtcNow().toSecsSinceEpoch());
+    data->GetListScheduledAsyncValue = Tests::Home::MakeEventList({ { 10, { 1, 2 } } }, clock->UtcNow().toSecsSinceEpoch());
     tab->Activate();
     ASSERT_TRUE(WaitUntil([&] { return tab->Items() && tab->Items()->Count() == 2; }));
     auto* category = dynamic_cast<ViewModels::Items::CategoryViewModel*>(tab->Items()->At(1).get());
@@ -206,7 +206,7 @@ TEST_F(GamesFixture, AnOpenCategoryKeepsItsPlaceAndItsRowsOnARefresh)
     ASSERT_EQ(category->GroupItems()->Count(), 3);
     auto* firstRow = category->GroupItems()->At(1).get();
 
-    data->GetListScheduledAsyncValue = MakeEventList({ { 10, { 1, 2, 3 } } }, clock->UtcNow().toSecsSinceEpoch());
+    data->GetListScheduledAsyncValue = Tests::Home::MakeEventList({ { 10, { 1, 2, 3 } } }, clock->UtcNow().toSecsSinceEpoch());
     data->Calls.clear();
     tab->Refresh();
     ASSERT_TRUE(WaitUntil([&] { return category->GroupItems()->Count() == 4; }));
@@ -220,7 +220,7 @@ TEST_F(GamesFixture, AnotherDayReloadsBothListsAndMotorRacingLeavesTheTabAlone)
     auto categories = std::make_shared<API::Model::CategoryList>();
     *categories << MakeCategoryRecord(1, u"Spain"_s, 50);
     data->GetListCategoriesAsyncValue = categories;
-    data->GetListLiveAsyncValue = MakeEventList({ { 10, { 1 } } });
+    data->GetListLiveAsyncValue = Tests::Home::MakeEventList({ { 10, { 1 } } });
     tab->Activate();
     ASSERT_TRUE(WaitUntil([&] { return tab->LiveGamesCount() == u"1"_s && tab->Items(); }));
 
@@ -257,7 +257,7 @@ TEST_F(GamesFixture, AnOpenedCategoryIsAnnouncedOnceItsRowsAreIn)
     auto categories = std::make_shared<API::Model::CategoryList>();
     *categories << MakeCategoryRecord(1, u"Spain"_s, 50) << MakeCategoryRecord(2, u"Austria"_s, 10);
     data->GetListCategoriesAsyncValue = categories;
-    data->GetListScheduledAsyncValue = MakeEventList({ { 10, { 1 } } }, clock->UtcNow().toSecsSinceEpoch());
+    data->GetListScheduledAsyncValue = Tests::Home::MakeEventList({ { 10, { 1 } } }, clock->UtcNow().toSecsSinceEpoch());
     tab->Activate();
     ASSERT_TRUE(WaitUntil([&] { return tab->Items() && tab->Items()->Count() == 3; }));
     auto* spain = dynamic_cast<ViewModels::Items::CategoryViewModel*>(tab->Items()->At(1).get());
@@ -284,7 +284,7 @@ TEST_F(GamesFixture, PinningALeagueShowsItInTheOpenPinnedGroupAtOnceAndUnpinning
     auto categories = std::make_shared<API::Model::CategoryList>();
     *categories << MakeCategoryRecord(1, u"Spain"_s, 50, {}, { 10 });
     data->GetListCategoriesAsyncValue = categories;
-    data->GetListScheduledAsyncValue = MakeEventList({ { 10, { 1, 2 } } }, clock->UtcNow().toSecsSinceEpoch());
+    data->GetListScheduledAsyncValue = Tests::Home::MakeEventList({ { 10, { 1, 2 } } }, clock->UtcNow().toSecsSinceEpoch());
     tab->Activate();
     ViewModels::Items::PinnedLeaguesCategoryViewModel* pinned = nullptr;
     ASSERT_TRUE(WaitUntil([&] {
@@ -310,9 +310,9 @@ TEST_F(GamesFixture, PinningALeagueShowsItInTheOpenPinnedGroupAtOnceAndUnpinning
 TEST_F(GamesFixture, ASportChosenWhileTheLiveListIsBeingBuiltShowsOnlyTheNewSportsMatches)
 {
     // The football rows are still being built when the person picks tennis.
-    data->GetListLiveAsyncValue = MakeEventList({ { 10, { 1, 2 } } });
+    data->GetListLiveAsyncValue = Tests::Home::MakeEventList({ { 10, { 1, 2 } } });
     tab->Activate();
-    data->GetListLiveAsyncValue = MakeEventList({ { 20, { 7 } } });
+    data->GetListLiveAsyncValue = Tests::Home::MakeEventList({ { 20, { 7 } } });
     Infrastructure::IoC::Resolve<Services::ISportService>()->ChangeCurrentSport(API::Model::Sport::Tennis());
     ASSERT_TRUE(WaitUntil([&] { return tab->LiveItems() && tab->LiveGamesCount() == u"1"_s; }));
     Pump();

@@ -1,4 +1,4 @@
-#include "viewmodels/other/HomeListRules.h"
+#include "viewmodels/home/HomeListRules.h"
 
 #include <QTimeZone>
 

@@ -5,8 +5,8 @@
 #include "api/model/Score.h"
 #include "api/model/StatusTime.h"
 #include "foundation/mvvm/ViewModelCollection.h"
-#include "viewmodels/items/EventViewModel.h"
-#include "viewmodels/tabs/GamesTabViewModel.h"
+#include "viewmodels/common/EventViewModel.h"
+#include "viewmodels/home/GamesTabViewModel.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>

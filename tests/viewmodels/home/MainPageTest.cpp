@@ -1,6 +1,7 @@
 #include "HomeRecords.h"
 #include "HomeTestSupport.h"
 
+#include "foundation/infrastructure/IoC.h"
 #include "foundation/settings/IApplicationSettings.h"
 #include "platform/InMemoryCredentialStore.h"
 #include "services/fakes/FakeLiveTileService.h"
@@ -11,18 +12,19 @@
 #include "services/social/SocialMediaClient.h"
 #include "services/tile/ILiveTileService.h"
 #include "data/sync/ISyncService.h"
-#include "viewmodels/items/SportViewModel.h"
-#include "viewmodels/menu/RateAndReviewMenuItemViewModel.h"
-#include "viewmodels/pages/MainPageViewModel.h"
-#include "viewmodels/tabs/FavoritesTabViewModel.h"
-#include "viewmodels/tabs/FormulaRaceTabViewModel.h"
-#include "viewmodels/tabs/FormulaSeasonTabViewModel.h"
-#include "viewmodels/tabs/GamesTabViewModel.h"
-#include "viewmodels/tabs/LeaguesTabViewModel.h"
+#include "viewmodels/common/SportViewModel.h"
+#include "viewmodels/shell/RateAndReviewMenuItemViewModel.h"
+#include "viewmodels/home/MainPageViewModel.h"
+#include "viewmodels/home/FavoritesTabViewModel.h"
+#include "viewmodels/racing/FormulaRaceTabViewModel.h"
+#include "viewmodels/racing/FormulaSeasonTabViewModel.h"
+#include "viewmodels/home/GamesTabViewModel.h"
+#include "viewmodels/home/LeaguesTabViewModel.h"
 
 using namespace Qorvalynx;
 using namespace Qorvalynx::Tests::Home;
 using namespace Qt::StringLiterals;
+using Infrastructure::IoC;
 using ViewModels::Pages::MainPageViewModel;
 
 namespace MainPageTests {

@@ -1,0 +1,197 @@
+#include "common/ViewTestHost.h"
+#include "viewmodels/match/EventTestSupport.h"
+
+#include "api/model/Incident.h"
+#include "foundation/infrastructure/IViewModelFactory.h"
+#include "foundation/mvvm/contexts/ContextEnums.h"
+#include "localization/Strings.h"
+#include "resources/DataTemplates/DetailTemplateValues.h"
+#include "viewmodels/match/EventDetailsHeaderViewModel.h"
+#include "viewmodels/match/EventDetailsSimpleHeaderViewModel.h"
+#include "viewmodels/match/EventInfoViewModel.h"
+#include "viewmodels/match/incidents/PenaltyIncidentViewModel.h"
+#include "viewmodels/team/FeaturedMatchViewModel.h"
+
+
+using namespace Qt::StringLiterals;
+using namespace Qorvalynx;
+using API::Model::Sport;
+using API::Model::Status;
+using ViewModels::Visibility;
+
+namespace Qorvalynx::Tests {
+namespace {
+
+// One template of the match page at a time, given a real item view model.
+class EventTemplatesTest : public EventPageTestBase
+{
+protected:
+    void SetUp() override
+    {
+        EventPageTestBase::SetUp();
+        host = std::make_unique<ViewTestHost>(QSize(480, 640), false);
+    }
+    void TearDown() override
+    {
+        host.reset();
+        EventPageTestBase::TearDown();
+    }
+
+    // The template alone, 400 wide, showing the item; the one built before goes.
+    QQuickItem* Build(const QString& templateName, QObject* item)
+    {
+        if (root)
+            host->Destroy(root);
+        root = host->ShowTemplate(templateName, item, 400);
+        return root;
+    }
+    bool Shown(const QString& name) const
+    {
+        auto* element = ViewTestHost::FindItem(root, name);
+        EXPECT_TRUE(element) << name.toStdString();
+        return element && element->isVisible();
+    }
+    QString Text(const QString& name) const
+    {
+        auto* element = ViewTestHost::FindItem(root, name);
+        EXPECT_TRUE(element) << name.toStdString();
+        return element ? element->property("text").toString() : QString();
+    }
+
+    template<typename T, typename Record>
+    std::shared_ptr<T> Create(const std::shared_ptr<Record>& record)
+    {
+        return Infrastructure::IoC::Resolve<Infrastructure::IViewModelFactory>()->CreateViewModel<T>(
+            std::make_shared<ViewModels::ModelWrapperContext<Record>>(record));
+    }
+
+    std::unique_ptr<ViewTestHost> host;
+    QQuickItem* root = nullptr;
+};
+
+TEST_F(EventTemplatesTest, HeaderSwitchesSidesPanelsAndTellsNullFromEmpty)
+{
+    auto event = MakeMatch(Sport::Football(), Status::NotStarted());
+    auto header = Create<ViewModels::Items::EventDetailsHeaderViewModel>(event);
+    ASSERT_TRUE(Build(u"EventDetailsHeaderTemplate"_s, header.get()));
+
+    EXPECT_TRUE(Shown(u"NotStartedPanel"_s));
+    EXPECT_FALSE(Shown(u"StartedPanel"_s));
+    header->SetIsNotStarted(false);
+    EXPECT_FALSE(Shown(u"NotStartedPanel"_s));
+    EXPECT_TRUE(Shown(u"StartedPanel"_s));
+
+    header->SetSubTeamsVisibility(Visibility::Visible);
+    EXPECT_FALSE(Shown(u"HomeTeamButton"_s));
+    EXPECT_FALSE(Shown(u"AwayTeamButton"_s));
+    EXPECT_TRUE(Shown(u"FirstSubTeamPanel"_s));
+    EXPECT_TRUE(Shown(u"SecondSubTeamPanel"_s));
+    header->SetSubTeamsVisibility(Visibility::Collapsed);
+    EXPECT_TRUE(Shown(u"HomeTeamButton"_s));
+    EXPECT_FALSE(Shown(u"FirstSubTeamPanel"_s));
+
+    // Only a null half-time score or competition name hides its element; an empty one shows.
+    EXPECT_TRUE(header->HalftimeScore().isNull());
+    EXPECT_FALSE(Shown(u"HalftimeText"_s));
+    header->SetHalftimeScore(u"(1 - 0)"_s);
+    EXPECT_TRUE(Shown(u"HalftimeText"_s));
+    EXPECT_EQ(Text(u"HalftimeText"_s), u"(1 - 0)"_s);
+    header->SetHalftimeScore(u""_s);
+    EXPECT_TRUE(Shown(u"HalftimeText"_s));
+    header->SetTournamentDetailsName(u"Cup"_s);
+    EXPECT_TRUE(Shown(u"TournamentBar"_s));
+    header->SetTournamentDetailsName(u""_s);
+    EXPECT_TRUE(Shown(u"TournamentBar"_s));
+
+    // A change of a team's name reaches the name at once.
+    header->HomeTeam()->SetName(u"Renamed"_s);
+    EXPECT_EQ(Text(u"HomeNameText"_s), u"Renamed"_s);
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+}
+
+TEST_F(EventTemplatesTest, InfoRowsFollowTheirOwnVisibility)
+{
+    auto event = MakeMatch(Sport::Football(), Status::Finished());
+    event->Attendance = 1000;
+    auto info = Create<ViewModels::Items::EventInfoViewModel>(event);
+    ASSERT_TRUE(Build(u"EventInfoTemplate"_s, info.get()));
+    EXPECT_TRUE(Shown(u"AttendanceRow"_s));
+    EXPECT_EQ(Text(u"TitleText"_s), Localization::Strings::DetailsPageViewInfo());
+
+    info->SetVenueVisibility(Visibility::Visible);
+    info->SetRefereeVisibility(Visibility::Visible);
+    info->SetRedCardVisibility(Visibility::Visible);
+    info->SetYellowCardVisibility(Visibility::Visible);
+    info->SetRefereeAverageCardsVisibility(Visibility::Visible);
+    info->SetAttendanceVisibility(Visibility::Collapsed);
+    EXPECT_FALSE(Shown(u"AttendanceRow"_s));
+    EXPECT_TRUE(Shown(u"VenueRow"_s));
+    info->SetRedCardVisibility(Visibility::Collapsed);
+    EXPECT_FALSE(Shown(u"RedCardImage"_s));
+    EXPECT_FALSE(Shown(u"RedCardText"_s));
+    EXPECT_TRUE(Shown(u"YellowCardImage"_s));
+    EXPECT_TRUE(Shown(u"AverageCardsCaption"_s));
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+}
+
+TEST_F(EventTemplatesTest, PenaltyRowsShowALaterDescriptionOnBothSides)
+{
+    for (const auto& templateName : { u"HomePenaltyTemplate"_s, u"AwayPenaltyTemplate"_s }) {
+        auto incident = std::make_shared<API::Model::Incident>();
+        incident->SetIncidentType(u"penalty"_s);
+        incident->ScoringTeam = 2;
+        incident->Sport = Sport::Football();
+        auto penalty = Create<ViewModels::Items::PenaltyIncidentViewModel>(incident);
+        penalty->SetSubText(QString());
+        ASSERT_TRUE(Build(templateName, penalty.get()));
+        EXPECT_FALSE(Shown(u"SubText"_s)) << templateName.toStdString();
+        penalty->SetSubText(u"Missed"_s);
+        EXPECT_TRUE(Shown(u"SubText"_s)) << templateName.toStdString();
+        EXPECT_EQ(Text(u"SubText"_s), u"Missed"_s) << templateName.toStdString();
+    }
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+}
+
+TEST_F(EventTemplatesTest, FeaturedMatchAndSimpleHeaderSwitchTheirPanels)
+{
+    auto event = MakeMatch(Sport::Tennis(), Status::NotStarted());
+    auto featured = Create<ViewModels::Items::TeamDetails::FeaturedMatchViewModel>(event);
+    ASSERT_TRUE(featured->Event());
+    ASSERT_TRUE(Build(u"FeaturedMatchTemplate"_s, featured.get()));
+    EXPECT_EQ(Text(u"TitleText"_s), Localization::Strings::TeamDetailsFeaturedMatch());
+    EXPECT_EQ(Text(u"MatchText"_s), featured->MatchInfo());
+    EXPECT_TRUE(Shown(u"NotStartedPanel"_s));
+    EXPECT_FALSE(Shown(u"StartedPanel"_s));
+    featured->Event()->SetIsNotStarted(false);
+    featured->Event()->SetHomeScore(u"3"_s);
+    EXPECT_FALSE(Shown(u"NotStartedPanel"_s));
+    EXPECT_TRUE(Shown(u"StartedPanel"_s));
+    EXPECT_EQ(Text(u"HomeScoreText"_s), u"3"_s);
+
+    auto simple = Create<ViewModels::Items::EventDetailsSimpleHeaderViewModel>(event);
+    ASSERT_TRUE(Build(u"EventDetailsSimpleHeaderTemplate"_s, simple.get()));
+    simple->SetSubTeamsVisibility(Visibility::Visible);
+    EXPECT_FALSE(Shown(u"HomeTeamButton"_s));
+    EXPECT_TRUE(Shown(u"HomeSubTeam1Button"_s));
+    EXPECT_TRUE(Shown(u"AwaySubTeam2Button"_s));
+    simple->SetSubTeamsVisibility(Visibility::Collapsed);
+    EXPECT_TRUE(Shown(u"HomeTeamButton"_s));
+    EXPECT_FALSE(Shown(u"SecondSubTeamPanel"_s));
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+}
+
+TEST(DetailTemplateValuesTest, TellsNullTextsFromEmptyOnes)
+{
+    QObject item;
+    item.setProperty("NullText", QString());
+    item.setProperty("EmptyText", u""_s);
+    item.setProperty("NoObject", QVariant::fromValue<QObject*>(nullptr));
+    EXPECT_FALSE(Resources::DetailTemplateValues::HasValue(&item, u"NullText"_s));
+    EXPECT_TRUE(Resources::DetailTemplateValues::HasValue(&item, u"EmptyText"_s));
+    EXPECT_FALSE(Resources::DetailTemplateValues::HasValue(&item, u"NoObject"_s));
+    EXPECT_FALSE(Resources::DetailTemplateValues::HasValue(&item, u"Missing"_s));
+    EXPECT_FALSE(Resources::DetailTemplateValues::HasValue(nullptr, u"NullText"_s));
+}
+
+} // namespace
+} // namespace Qorvalynx::Tests
