@@ -14,6 +14,9 @@
 //   quick_items_*, window_items_*             live Qt Quick items in the process and in the window
 //   live_loads, details_loads, league_loads   the loads the service answered
 //
+// The same figures, measured the same way, go to stderr at the warm-up, at QORV_SOAK_SAMPLES (5)
+// points in between and at the end: a count that levels off is a cache, one that keeps rising a leak.
+//
 // The service hosts and the refresh period come from the environment only in a development build:
 // configure the release preset with -DQORV_DEVELOPMENT=ON (bench/run does), then run
 // build/release/bench/bench_soak.
@@ -81,6 +84,14 @@ public:
         qtHookData[RemoveQObjectHook] = reinterpret_cast<quintptr>(&Removed);
     }
 
+    // Before the process ends: QObjects that Qt deletes while the program's statics are torn down
+    // must not call into the census any more.
+    static void Uninstall()
+    {
+        qtHookData[AddQObjectHook] = 0;
+        qtHookData[RemoveQObjectHook] = 0;
+    }
+
     struct Counts
     {
         int ViewModels = 0;
@@ -129,15 +140,16 @@ public:
     }
 
 private:
+    // Never destroyed, so that a hook still called during the teardown finds them intact.
     static QMutex& Mutex()
     {
-        static QMutex mutex;
-        return mutex;
+        static auto* mutex = new QMutex;
+        return *mutex;
     }
     static QSet<QObject*>& Live()
     {
-        static QSet<QObject*> live;
-        return live;
+        static auto* live = new QSet<QObject*>;
+        return *live;
     }
     static void Added(QObject* object)
     {
@@ -276,12 +288,20 @@ Snapshot Settle(App::AppHost& host)
     return {ResidentMb(), ObjectCensus::Count(), WindowItems(host.Window()), ObjectCensus::QuickItemKinds()};
 }
 
+void PrintSample(int round, const Snapshot& snapshot)
+{
+    fprintf(stderr, "round %4d: rss %.1f MB, view models %d, pages %d, quick items %d, window items %d, qobjects %d\n", round,
+            snapshot.ResidentMb, snapshot.Objects.ViewModels, snapshot.Objects.Pages, snapshot.Objects.QuickItems,
+            snapshot.WindowItems, snapshot.Objects.Objects);
+}
+
 void Soak(benchmark::State& state)
 {
     const int intervalMs = EnvInt("QORV_SOAK_INTERVAL_MS", 100);
     const int rounds = EnvInt("QORV_SOAK_ROUNDS", 200);
     const int perVisit = EnvInt("QORV_SOAK_REFRESHES_PER_VISIT", 10);
     const int warmup = std::min(rounds - 1, EnvInt("QORV_SOAK_WARMUP", 10));
+    const int sampleEvery = std::max(1, (rounds - warmup) / EnvInt("QORV_SOAK_SAMPLES", 5));
     qputenv("QORV_REFRESH_INTERVAL_MS", QByteArray::number(intervalMs));
     if (!API::Hosts::DevelopmentBuild
         || Services::RefreshService::ConfiguredInterval() != std::chrono::milliseconds(intervalMs)) {
@@ -325,8 +345,13 @@ void Soak(benchmark::State& state)
                 failed = true;
                 break;
             }
-            if (round == warmup)
+            if (round == warmup) {
                 warm = Settle(host);
+                PrintSample(round, warm);
+            }
+            // A few snapshots in between show whether what the program holds keeps growing or levels off.
+            if (round > warmup && (round - warmup) % sampleEvery == 0)
+                PrintSample(round, Settle(host));
 
             const auto [matchId, tournamentId] = PickMatch(server, round);
             if (matchId.isEmpty()) {
@@ -360,6 +385,7 @@ void Soak(benchmark::State& state)
     const int live = server.LiveLoads;
     WaitUntil([&] { return server.LiveLoads >= live + 2; }, 60000);
     const Snapshot end = Settle(host);
+    PrintSample(rounds, end);
 
     // QORV_SOAK_DETAIL=1: the kinds of Qt Quick items whose number changed since the warm-up.
     if (qEnvironmentVariableIsSet("QORV_SOAK_DETAIL")) {
@@ -407,5 +433,6 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("soak", Soak)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ObjectCensus::Uninstall();
     return 0;
 }

@@ -24,6 +24,7 @@
 #include "platform/desktop/DesktopToastNotifier.h"
 #include "platform/desktop/SingleInstance.h"
 #include "services/ServicesRegistration.h"
+#include "services/analytics/Analytics.h"
 #include "services/launch/App.h"
 #include "services/launch/AppLaunchHandlers.h"
 #include "services/messages/ITransientMessagePresenter.h"
@@ -104,6 +105,10 @@ AppHost::~AppHost()
     _engine.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Infrastructure::IoC::Reset();
+    // The analytics client the exception report took from the container goes with the other
+    // services, while the application object still exists (it owns network objects), and a later
+    // host takes its own.
+    Services::Analytics::SetTracker(nullptr);
     // The database files are closed as at the end of a process: a later run opens them anew.
     Database::SqliteConnection::ReleaseAll();
 }

@@ -327,3 +327,23 @@ TEST(EventAggregatorTest, ASubscriberDestroyedDuringADeliveryOnAWorkerWaitsForIt
     while (!QThreadPool::globalInstance()->waitForDone(10))
         QCoreApplication::processEvents();
 }
+
+TEST(EventAggregatorTest, ADeliveryQueuedBeforeTheBusEndedStillRunsSafely)
+{
+    // The marshal keeps the delivery for later, as the thread pool or the UI thread's queue does;
+    // the bus is gone when it runs (the program closing while a worker publishes).
+    std::function<void()> queued;
+    auto kept = std::make_shared<CountingSubscriber>();
+    {
+        EventAggregator bus;
+        auto dropped = std::make_shared<CountingSubscriber>();
+        bus.Subscribe(dropped);
+        bus.Subscribe(kept);
+        dropped.reset();
+        bus.Publish(OtherMessage { u"late"_s }, [&](const std::function<void()>& delivery) { queued = delivery; });
+    }
+    ASSERT_TRUE(queued);
+    // It reaches the subscriber still alive and drops the dead one's record from the registry it holds.
+    queued();
+    EXPECT_EQ(kept->count, 1);
+}

@@ -84,7 +84,7 @@ KeyboardFocusMark* KeyboardFocusMark::Install(QQuickWindow* window, QQmlEngine* 
     return new KeyboardFocusMark(window, frame);
 }
 
-KeyboardFocusMark::KeyboardFocusMark(QQuickWindow* window, QQuickItem* frame) : QObject(window), _window(window), _frame(frame)
+KeyboardFocusMark::KeyboardFocusMark(QQuickWindow* window, QQuickItem* frame) : QObject(window), _window(window), _watched(window), _frame(frame)
 {
     window->installEventFilter(this);
     connect(window, &QQuickWindow::activeFocusItemChanged, this, [this] {
@@ -100,7 +100,9 @@ KeyboardFocusMark::KeyboardFocusMark(QQuickWindow* window, QQuickItem* frame) : 
 
 bool KeyboardFocusMark::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != _window)
+    // The window sends events while it is being destroyed, when it is a QQuickWindow no more: it
+    // is compared as the QObject it still is (a QPointer<QQuickWindow> would cast it down).
+    if (watched != _watched)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:

@@ -33,6 +33,8 @@ private:
     static QQuickItem* MarkedItem(QQuickItem* focused);
 
     QPointer<QQuickWindow> _window;
+    // The same window, only to recognise its events (never dereferenced).
+    const QObject* _watched;
     QPointer<QQuickItem> _frame;
     QPointer<QQuickItem> _target;
     bool _keyboard = false;

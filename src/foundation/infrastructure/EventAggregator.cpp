@@ -88,8 +88,8 @@ bool EventAggregator::HandlerExistsFor(const MessageType& messageType) const
 {
     std::vector<std::shared_ptr<Handler>> snapshot;
     {
-        std::lock_guard lock(_lock);
-        snapshot = _handlers;
+        std::lock_guard lock(_registry->Lock);
+        snapshot = _registry->Handlers;
     }
     return std::any_of(snapshot.begin(), snapshot.end(),
         [&](const auto& handler) { return handler->Handles(messageType); });
@@ -97,10 +97,10 @@ bool EventAggregator::HandlerExistsFor(const MessageType& messageType) const
 
 void EventAggregator::AddHandler(std::shared_ptr<Handler> handler, const IHandle<>* identity)
 {
-    std::lock_guard lock(_lock);
-    if (std::any_of(_handlers.begin(), _handlers.end(), [&](const auto& h) { return h->Matches(identity); }))
+    std::lock_guard lock(_registry->Lock);
+    if (std::any_of(_registry->Handlers.begin(), _registry->Handlers.end(), [&](const auto& h) { return h->Matches(identity); }))
         return;
-    _handlers.push_back(std::move(handler));
+    _registry->Handlers.push_back(std::move(handler));
 }
 
 void EventAggregator::Subscribe(const std::shared_ptr<IHandle<>>& subscriber)
@@ -128,12 +128,12 @@ void EventAggregator::Unsubscribe(const IHandle<>* subscriber)
         throw ArgumentNullException(QStringLiteral("subscriber"));
     std::shared_ptr<Handler> removed;
     {
-        std::lock_guard lock(_lock);
-        auto it = std::find_if(_handlers.begin(), _handlers.end(), [&](const auto& h) { return h->Matches(subscriber); });
-        if (it == _handlers.end())
+        std::lock_guard lock(_registry->Lock);
+        auto it = std::find_if(_registry->Handlers.begin(), _registry->Handlers.end(), [&](const auto& h) { return h->Matches(subscriber); });
+        if (it == _registry->Handlers.end())
             return;
         removed = *it;
-        _handlers.erase(it);
+        _registry->Handlers.erase(it);
     }
     // Outside the bus's lock: the delivery being waited for may need it.
     removed->Deactivate();
@@ -145,13 +145,13 @@ void EventAggregator::Publish(const Message& message, const Marshal& marshal)
         throw ArgumentNullException(QStringLiteral("marshal"));
     std::vector<std::shared_ptr<Handler>> snapshot;
     {
-        std::lock_guard lock(_lock);
-        snapshot = _handlers;
+        std::lock_guard lock(_registry->Lock);
+        snapshot = _registry->Handlers;
     }
-    marshal([this, message, snapshot = std::move(snapshot)]() { Deliver(message, snapshot); });
+    marshal([registry = _registry, message, snapshot = std::move(snapshot)]() { Deliver(*registry, message, snapshot); });
 }
 
-void EventAggregator::Deliver(const Message& message, const std::vector<std::shared_ptr<Handler>>& snapshot)
+void EventAggregator::Deliver(Registry& registry, const Message& message, const std::vector<std::shared_ptr<Handler>>& snapshot)
 {
     std::vector<std::shared_ptr<Handler>> dead;
     std::vector<std::exception_ptr> failures;
@@ -160,11 +160,11 @@ void EventAggregator::Deliver(const Message& message, const std::vector<std::sha
             dead.push_back(handler);
     }
     if (!dead.empty()) {
-        std::lock_guard lock(_lock);
+        std::lock_guard lock(registry.Lock);
         for (const auto& handler : dead) {
-            auto it = std::find(_handlers.begin(), _handlers.end(), handler);
-            if (it != _handlers.end())
-                _handlers.erase(it);
+            auto it = std::find(registry.Handlers.begin(), registry.Handlers.end(), handler);
+            if (it != registry.Handlers.end())
+                registry.Handlers.erase(it);
         }
     }
     if (failures.empty())
@@ -176,8 +176,8 @@ void EventAggregator::Deliver(const Message& message, const std::vector<std::sha
 
 int EventAggregator::SubscriberCount() const
 {
-    std::lock_guard lock(_lock);
-    return static_cast<int>(_handlers.size());
+    std::lock_guard lock(_registry->Lock);
+    return static_cast<int>(_registry->Handlers.size());
 }
 
 } // namespace Qorvalynx::Infrastructure

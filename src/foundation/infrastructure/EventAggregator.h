@@ -65,11 +65,18 @@ public:
     int SubscriberCount() const;
 
 private:
-    void Deliver(const Message& message, const std::vector<std::shared_ptr<Handler>>& snapshot);
+    // The subscriptions. A delivery handed to a marshal holds them: it may run after the bus is gone
+    // (on the thread pool, or queued to the UI thread while the program closes).
+    struct Registry
+    {
+        std::mutex Lock;
+        std::vector<std::shared_ptr<Handler>> Handlers;
+    };
+
+    static void Deliver(Registry& registry, const Message& message, const std::vector<std::shared_ptr<Handler>>& snapshot);
     void AddHandler(std::shared_ptr<Handler> handler, const IHandle<>* identity);
 
-    mutable std::mutex _lock;
-    std::vector<std::shared_ptr<Handler>> _handlers;
+    const std::shared_ptr<Registry> _registry = std::make_shared<Registry>();
 };
 
 } // namespace Qorvalynx::Infrastructure
