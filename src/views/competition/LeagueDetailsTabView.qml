@@ -14,17 +14,6 @@ BaseTabView {
 
     function text(value) { return value ? value : "" }
 
-    // A date the season has passed wears the competition's colour, darkened until it reads on the
-    // white head (a light colour such as a pale gold would hardly show).
-    function readableOnWhite(colour) {
-        function linear(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
-        function contrast(c) { return 1.05 / (0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b) + 0.05) }
-        var shade = colour
-        for (var i = 0; i < 12 && contrast(shade) < 4.5; ++i)
-            shade = Qt.darker(shade, 1.2)
-        return shade
-    }
-
     Rectangle {
         anchors.fill: parent
         color: Constants.QorvalynxBlackF0Brush
@@ -143,7 +132,7 @@ BaseTabView {
                         font.pixelSize: 12
                         textFormat: Text.PlainText
                         color: tab.vm && Bind.color(tab.vm.StartDateBrush).a > 0
-                               ? tab.readableOnWhite(Bind.color(tab.vm.StartDateBrush)) : Constants.QorvalynxBlack40Brush
+                               ? Bind.readable(Bind.color(tab.vm.StartDateBrush), Constants.QorvalynxWhiteBrush) : Constants.QorvalynxBlack40Brush
                         text: tab.vm ? tab.text(tab.vm.StartDate) : ""
                     }
                     Text {
@@ -153,7 +142,7 @@ BaseTabView {
                         font.pixelSize: 12
                         textFormat: Text.PlainText
                         color: tab.vm && Bind.color(tab.vm.EndDateBrush).a > 0
-                               ? tab.readableOnWhite(Bind.color(tab.vm.EndDateBrush)) : Constants.QorvalynxBlack40Brush
+                               ? Bind.readable(Bind.color(tab.vm.EndDateBrush), Constants.QorvalynxWhiteBrush) : Constants.QorvalynxBlack40Brush
                         text: tab.vm ? tab.text(tab.vm.EndDate) : ""
                     }
                 }
