@@ -144,7 +144,6 @@ void DetailsTabViewModel::Handle(const Qorvalynx::Helpers::FavoritesHelper::Favo
     });
 }
 
-// C.
 void DetailsTabViewModel::OnActivate()
 {
     ItemsTabViewModel::OnActivate();
@@ -184,7 +183,6 @@ void DetailsTabViewModel::OnClose()
     _eventAggregator->Unsubscribe(static_cast<Infrastructure::IHandle<>*>(this));
 }
 
-// D.
 void DetailsTabViewModel::OnRefresh()
 {
     Async::Detach(RefreshDetails());
@@ -228,7 +226,6 @@ void DetailsTabViewModel::OnShare()
     share->ShareStatus(webUrl.host(), webUrl.toString() + u"\n"_s + _event->ToString(), true);
 }
 
-// E.
 QCoro::Task<> DetailsTabViewModel::LoadEventDetails()
 {
     if (_eventId.isNull())
@@ -331,7 +328,6 @@ QCoro::Task<> DetailsTabViewModel::LoadEventDetails()
     SetIsCoverageInfoMessageVisible(event->Coverage == -1 && !event->IsFinished());
 }
 
-// F.
 QCoro::Task<> DetailsTabViewModel::LoadIncidents()
 {
     QPointer<DetailsTabViewModel> self(this);
@@ -388,7 +384,6 @@ std::shared_ptr<ViewModelCollection> DetailsTabViewModel::CreateIncidentViewMode
     return std::make_shared<ViewModelCollection>(std::move(items));
 }
 
-// G.
 QCoro::Task<> DetailsTabViewModel::LoadPointByPointIncidents()
 {
     QPointer<DetailsTabViewModel> self(this);
@@ -421,7 +416,6 @@ std::shared_ptr<ViewModelCollection> DetailsTabViewModel::CreatePointByPointInci
     return std::make_shared<ViewModelCollection>(std::move(items));
 }
 
-// H.
 QCoro::Task<> DetailsTabViewModel::LoadTennisStatistics()
 {
     QPointer<DetailsTabViewModel> self(this);
@@ -434,7 +428,6 @@ QCoro::Task<> DetailsTabViewModel::LoadTennisStatistics()
                   std::make_shared<ModelWrapperContext<API::Model::TennisStatistics>>(statistics)));
 }
 
-// I.
 QCoro::Task<> DetailsTabViewModel::LoadOdds()
 {
     QPointer<DetailsTabViewModel> self(this);
@@ -491,7 +484,6 @@ QCoro::Task<bool> DetailsTabViewModel::LoadGraph(bool API::Model::Event::*availa
     co_return (this->*shown)() != nullptr;
 }
 
-// L.
 QCoro::Task<> DetailsTabViewModel::LoadLiveForm()
 {
     QPointer<DetailsTabViewModel> self(this);
@@ -514,7 +506,6 @@ QCoro::Task<> DetailsTabViewModel::LoadLiveForm()
     }
 }
 
-// M.
 QCoro::Task<> DetailsTabViewModel::LoadScoreGraph()
 {
     auto load = LoadGraph<Items::ScoreGraphViewModel>(&Event::HasScoreGraph, &DetailsTabViewModel::ScoreGraph, &DetailsTabViewModel::SetScoreGraph,
@@ -522,7 +513,6 @@ QCoro::Task<> DetailsTabViewModel::LoadScoreGraph()
     co_await load;
 }
 
-// J.
 void DetailsTabViewModel::StartStatusTimer()
 {
     const auto header = EventHeader();
@@ -554,7 +544,6 @@ void DetailsTabViewModel::StopStatusTimer()
     _statusTimer.reset();
 }
 
-// K.
 void DetailsTabViewModel::UpdatePlayerRatingsInfoViewVisibilites()
 {
     if (!_event)
