@@ -166,22 +166,29 @@ TEST_F(FaultTest, FailureStatusesAndBrokenConnectionsAreTriedThreeTimesAndBroken
 
 TEST_F(FaultTest, ABodyLargerThanAnyReplyIsCutOffWhileItArrives)
 {
+    // What the client held is counted, not what left the service: the kernel's socket buffers on
+    // both sides take tens of megabytes of a fast sender's data whatever the client does.
+    constexpr qint64 hugeBytes = 256LL * 1024 * 1024;
     FaultSettings faults;
     faults.Modes = {FaultMode::Huge};
-    faults.HugeBytes = 256LL * 1024 * 1024;
+    faults.HugeBytes = hugeBytes;
     Server().SetFaults(faults);
     EXPECT_FALSE(RunTask(service->GetListLiveAsync(u"football"_s)));
-    // What left the service before the client hung up: its limit and what the network buffers hold.
-    EXPECT_GT(Server().HugeBytesSent(), 0);
-    EXPECT_LT(Server().HugeBytesSent(), Infrastructure::ReplyLimits::DefaultMaxReplySize + 16LL * 1024 * 1024);
+    EXPECT_GT(helper->LargestContentHeld(), Infrastructure::ReplyLimits::DefaultMaxReplySize);
+    EXPECT_LE(helper->LargestContentHeld(),
+              Infrastructure::ReplyLimits::DefaultMaxReplySize + 2 * Infrastructure::HttpHelper::ReadAheadBytes);
+    // The client hung up long before the end.
+    EXPECT_LT(Server().HugeBytesSent(), hugeBytes / 2);
 
     // A smaller limit cuts a plain 20 MB reply early, and a reply within it is read whole.
-    auto small = MakeService(MakeHelper(nullptr, {4 * 1024 * 1024, Infrastructure::ReplyLimits::DefaultTransferTimeout}));
+    const qint64 smallLimit = 4 * 1024 * 1024;
+    auto smallHelper = MakeHelper(nullptr, {smallLimit, Infrastructure::ReplyLimits::DefaultTransferTimeout});
+    auto small = MakeService(smallHelper);
     faults.HugeBytes = FaultSettings::DefaultHugeBytes;
     Server().SetFaults(faults);
-    const qint64 before = Server().HugeBytesSent();
     EXPECT_FALSE(RunTask(small->GetListLiveAsync(u"football"_s)));
-    EXPECT_LT(Server().HugeBytesSent() - before, 12LL * 1024 * 1024);
+    EXPECT_GT(smallHelper->LargestContentHeld(), smallLimit);
+    EXPECT_LE(smallHelper->LargestContentHeld(), smallLimit + 2 * Infrastructure::HttpHelper::ReadAheadBytes);
     Server().ClearFaults();
     EXPECT_EQ(EventIds(RunTask(small->GetListLiveAsync(u"football"_s))), expectedLive);
 }
