@@ -4,6 +4,7 @@
 #include "controls/ControlHooks.h"
 #include "controls/CustomContentDialog.h"
 #include "controls/Toast.h"
+#include "controls/helpers/ElementMargin.h"
 #include "controls/helpers/KeyboardFocusMark.h"
 #include "controls/images/PackageUrlInterceptor.h"
 #include "controls/paging/CustomFrame.h"
@@ -11,6 +12,7 @@
 #include "data/database/SqliteConnection.h"
 #include "data/helpers/SportExtensions.h"
 #include "data/sync/SyncService.h"
+#include "foundation/helpers/ApplicationViewUtilities.h"
 #include "foundation/http/BoundedNetworkAccessManager.h"
 #include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/IoC.h"
@@ -39,7 +41,6 @@
 #include "views/common/DialogViewPresenter.h"
 #include "views/FrameNavigationAdapter.h"
 #include "views/ViewLocator.h"
-#include "views/services/MessageDialogPresenter.h"
 #include "views/services/QuickVisualRenderer.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,15 @@ public:
     void Show(const QString& text, int durationMs) override
     {
         Infrastructure::ActionExtensions::BeginOnUIThread([text, durationMs] { Controls::Toast::MakeText(text, durationMs)->Show(); });
+    }
+    void ShowWarning(const QString& text, const ViewModels::Brush& background, int durationMs) override
+    {
+        Infrastructure::ActionExtensions::BeginOnUIThread([text, color = background.Color, durationMs] {
+            Controls::Toast* toast = Controls::Toast::MakeText(text, durationMs);
+            if (color.isValid())
+                toast->SetBackground(color);
+            toast->Show();
+        });
     }
 };
 
@@ -102,6 +112,8 @@ AppHost::~AppHost()
     Controls::CustomContentDialog::CloseAllOpen();
     Controls::CustomContentDialog::SetDefaultWindow(nullptr);
     Controls::Toast::SetEngine(nullptr);
+    Helpers::ApplicationViewUtilities::SetRootElementMarginSetter({});
+    Helpers::ApplicationViewUtilities::SetApplicationView(nullptr);
     _engine.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Infrastructure::IoC::Reset();
@@ -165,6 +177,11 @@ bool AppHost::Start(const QString& launchArguments)
     // The visible mark of the keyboard's focus, whatever control or row has it.
     Controls::KeyboardFocusMark::Install(_window, _engine.get());
     Platform::DesktopPlatform::AttachDebugOverlays(_window);
+    // The page host is the root element that keeps within the window's visible bounds (each launch
+    // connects it); on a desktop those are the window's own, so its margin stays 0.
+    Platform::DesktopPlatform::InstallWindow(_window);
+    Helpers::ApplicationViewUtilities::SetRootElementMarginSetter(
+        [frame = QPointer<QQuickItem>(_frame)](const Helpers::Thickness& margin) { Controls::ElementMargin::Set(frame, margin); });
     Controls::CustomContentDialog::SetDefaultWindow(_window);
     Controls::Toast::SetEngine(_engine.get());
     Infrastructure::IoC::RegisterSingleton<Services::ITransientMessagePresenter>(std::make_shared<ToastMessagePresenter>());
@@ -179,12 +196,10 @@ bool AppHost::Start(const QString& launchArguments)
         });
     });
 
-    // What the services show and render goes through the window: message dialogs over it, share
-    // pictures of its page host.
-    Infrastructure::IoC::RegisterSingleton<Services::IMessageDialogPresenter>(
-        std::make_shared<Views::MessageDialogPresenter>(_engine.get()));
+    // What the services render goes through the window: share pictures of its page host.
     Infrastructure::IoC::RegisterSingleton<Platform::IVisualRenderer>(std::make_shared<Views::QuickVisualRenderer>(_frame));
-    // The dialogs of the view models (followed, feedback, top players ...) and the rate reminder.
+    // The dialogs over the window: those of the view models (followed, feedback, top players ...),
+    // the rate reminder and every message of the dialog service.
     Views::Dialogs::DialogViewPresenter::Install(_engine.get());
 
     // The navigation service over the window's page host.

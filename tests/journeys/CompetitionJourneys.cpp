@@ -477,10 +477,29 @@ TEST_F(CompetitionJourney, APlayerFromTheSquadShowsFactsStatisticsAndMatchesAndH
         EXPECT_NE(ScrollTo(u"(Highest fee)"_s, Match::StartsWith), nullptr);
         EXPECT_NE(ScrollTo(JsonText(transfers[0]["to"]["name"])), nullptr);
     }
+    // His team, in the heading of the facts' list (not a transfer's row): it opens the team's
+    // page; back returns to him.
+    const Json details = ServiceGet(u"/player/"_s + playerId + u"/details"_s);
+    const QString teamName = JsonText(details["team"]["name"]);
+    ASSERT_FALSE(teamName.isEmpty());
+    QQuickItem* facts = ShownList();
+    for (int step = 0; step < 50 && facts && !facts->property("atYBeginning").toBool(); ++step) {
+        Wheel(facts, 3);
+        WaitUntil([&] { return !facts->property("moving").toBool(); }, 3000);
+    }
+    ASSERT_NE(facts, nullptr);
+    QQuickItem* teamRow = nullptr;
+    for (QQuickItem* item : FindAll(teamName))
+        if (!teamRow && RowOf(item) == facts->property("headerItem").value<QQuickItem*>())
+            teamRow = item;
+    ASSERT_NE(teamRow, nullptr) << VisibleTexts().join(u" | ").toStdString();
+    ClickStill(teamRow);
+    ASSERT_NE(WaitFor(u"Squad"_s), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    ASSERT_TRUE(GoBackTo(u"Market value"_s));
+    ASSERT_EQ(Find(u"Squad"_s), nullptr);
 
     // Statistics: the competition and season chosen, the groups of the season, the last ratings.
     ClickStill(u"Statistics"_s);
-    const Json details = ServiceGet(u"/player/"_s + playerId + u"/details"_s);
     const Json statisticsInfo = details["statistics"][0];
     JOURNEY_WAIT_FOR(competition, JsonText(statisticsInfo["uniqueTournamentName"]));
     JOURNEY_WAIT_FOR(season, JsonText(statisticsInfo["seasons"][0]["name"]));
@@ -509,6 +528,14 @@ TEST_F(CompetitionJourney, APlayerFromTheSquadShowsFactsStatisticsAndMatchesAndH
             WaitStill(bar);
     }
     ASSERT_TRUE(bar) << VisibleTexts().join(u" | ").toStdString();
+    // The crest under the bar tells whom that match was against.
+    const QString ratedAgainst = JsonText(ratings[0]["opponent"]["name"]);
+    ASSERT_FALSE(ratedAgainst.isEmpty());
+    ASSERT_EQ(FindText(ratedAgainst), nullptr) << "the opponent's name shows before it is asked for";
+    QQuickItem* crest = FindName(ratedAgainst);
+    ASSERT_NE(crest, nullptr) << VisibleTexts().join(u" | ").toStdString();
+    Click(crest);
+    EXPECT_TRUE(WaitUntil([&] { return FindText(ratedAgainst) != nullptr; })) << VisibleTexts().join(u" | ").toStdString();
     Click(bar);
     JOURNEY_WAIT_FOR(matchDetails, u"MATCH DETAILS"_s);
     EXPECT_TRUE(WaitUntil([&] { return FindAll(playerName).size() >= 2; })) << VisibleTexts().join(u" | ").toStdString();

@@ -426,6 +426,29 @@ TEST_F(SportChoiceJourney, EachSportsMatchPageShowsWhatItsSportHas)
         ASSERT_TRUE(media.is_array() && !media.empty());
         Click(Strings::DetailsPageViewMedia());
         EXPECT_NE(WaitFor(JsonText(media[0]["title"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
+        // A news story without a picture carries the news mark, the bookmaker's stream the odds mark,
+        // each in its own row.
+        for (const Json& entry : media) {
+            const int kind = entry.value("mediaType", 0);
+            if (kind != 2 && kind != 4)
+                continue;
+            QQuickItem* title = ScrollTo(JsonText(entry["title"]));
+            ASSERT_NE(title, nullptr) << JsonText(entry["title"]).toStdString();
+            const QString mark = kind == 2 ? Strings::HighlightNewsBadge() : Strings::HighlightOddsBadge();
+            EXPECT_TRUE(TextsIn(RowOf(title)).contains(mark)) << TextsIn(RowOf(title)).join(u" | ").toStdString();
+        }
+        // A video asks first, in the message dialog, before it leaves for the video's page.
+        Click(ScrollTo(JsonText(media[0]["title"])));
+        JOURNEY_WAIT_FOR(leaving, Strings::HighlightsDisclaimerHeader());
+        // (The layer that shows a dialog names the dialog it shows.)
+        bool inMessageDialog = false;
+        for (QQuickItem* item = leaving; item && !inMessageDialog; item = item->parentItem()) {
+            const auto* dialog = item->property("dialog").value<QObject*>();
+            inMessageDialog = dialog && dialog->objectName() == u"MessageDialogView"_s;
+        }
+        EXPECT_TRUE(inMessageDialog) << "the notice is not the message dialog";
+        Click(Strings::ButtonCancelText());
+        EXPECT_TRUE(WaitGone(Strings::HighlightsDisclaimerHeader()));
         backToTheDay();
     }
     {

@@ -4,12 +4,18 @@
 
 #include "controls/paging/CustomFrame.h"
 #include "foundation/helpers/DeviceInfo.h"
+#include "foundation/helpers/InternetConnectionHelper.h"
+#include "foundation/resources/Constants.h"
+#include "localization/Strings.h"
+#include "platform/fakes/FakeNetworkStatus.h"
 #include "platform/desktop/ApplicationIdentity.h"
 #include "platform/desktop/SingleInstance.h"
 
 #include <QDBusConnection>
 #include <QDateTime>
 #include <QDBusConnectionInterface>
+#include <QImage>
+#include <QQuickWindow>
 #include <QDBusMessage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -301,6 +307,33 @@ TEST_F(ShellJourney, AMenuEntryOverTheListInANarrowWindowOpensItsPageOnly)
         SettlePage();
         EXPECT_TRUE(WaitUntil([&] { return FindText(u"Favourites"_s) != nullptr; })) << VisibleTexts().join(u" | ").toStdString();
     }
+}
+
+// The computer loses its network: the no-internet text shows on a red box near the bottom of the
+// window; the network's return closes it at once.
+TEST_F(ShellJourney, ALostConnectionIsToldOnARedBoxThatTheConnectionsReturnCloses)
+{
+    using Localization::Strings;
+    DismissNotices();
+    ASSERT_NE(WaitFor(Strings::AccessibleChooseSport()), nullptr);
+    // The machine's network, switched as its adapter would switch it.
+    auto network = std::make_shared<Platform::FakeNetworkStatus>();
+    network->SetProfile(71);
+    Helpers::InternetConnectionHelper::SetNetworkStatus(network);
+
+    network->SetProfile(std::nullopt);
+    JOURNEY_WAIT_FOR(notice, Strings::EmptyStateNoInternetHeader());
+    // The box around the text, as the window shows it.
+    QQuickItem* box = notice->parentItem();
+    ASSERT_NE(box, nullptr);
+    Settle();
+    const QImage shown = Window()->grabWindow();
+    const QPoint inside = box->mapToScene(QPointF(3, 3)).toPoint();
+    EXPECT_EQ(shown.pixelColor(inside).name(), Resources::Constants::QorvalynxRed2Brush().Color.name());
+
+    network->SetProfile(71);
+    EXPECT_TRUE(WaitGone(Strings::EmptyStateNoInternetHeader(), Match::Exact, 1500)) << "the notice waited for its time to run out";
+    Helpers::InternetConnectionHelper::SetNetworkStatus(nullptr);
 }
 
 TEST_F(ShellJourney, NewsListsShowTheirFeedsAndAFailedFirstPageTheEmptyState)

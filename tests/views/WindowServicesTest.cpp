@@ -1,5 +1,4 @@
 #include "controls/CustomContentDialog.h"
-#include "views/services/MessageDialogPresenter.h"
 #include "views/services/QuickVisualRenderer.h"
 
 #include "foundation/async/WaitFor.h"
@@ -47,31 +46,6 @@ struct WindowFixture : ::testing::Test
 } // namespace WindowServicesTests
 
 using namespace WindowServicesTests;
-
-TEST_F(WindowFixture, AMessageDialogIsOpenWhenOpenReturnsAndItsButtonsRunTheirActions)
-{
-    Views::MessageDialogPresenter presenter(&engine);
-    int primary = 0;
-    Services::MessageDialogRequest request{u"Title"_s, u"Message"_s,
-                                           Services::MessageDialogRequest::Button{u"OK"_s, [&] { ++primary; }},
-                                           Services::MessageDialogRequest::Button{u"Cancel"_s, [] {}}};
-    presenter.Open(request);
-
-    QPointer<Controls::CustomContentDialog> dialog = Controls::CustomContentDialog::CurrentOpenDialog();
-    ASSERT_TRUE(dialog);
-    EXPECT_TRUE(dialog->IsOpen());
-    EXPECT_EQ(dialog->Title().toString(), u"Title"_s);
-    EXPECT_EQ(dialog->PrimaryButtonText(), u"OK"_s);
-    EXPECT_EQ(dialog->SecondaryButtonText(), u"Cancel"_s);
-    ASSERT_TRUE(dialog->Content());
-    EXPECT_EQ(dialog->Content()->property("text").toString(), u"Message"_s);
-    // A service's text is shown as it is: no markup of its is interpreted (no links, no pictures).
-    EXPECT_EQ(dialog->Content()->property("textFormat").toInt(), 0) << "Text.PlainText";
-
-    dialog->PressPrimaryButton();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 2000));
-    EXPECT_EQ(primary, 1);
-}
 
 TEST_F(WindowFixture, TheWindowsContentIsRenderedIntoAPngFile)
 {

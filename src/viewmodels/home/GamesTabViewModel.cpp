@@ -8,6 +8,7 @@
 #include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/IClock.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/resources/Constants.h"
 #include "foundation/mvvm/BaseConductor.h"
 #include "foundation/mvvm/contexts/TypedContexts.h"
 #include "foundation/settings/IApplicationSettings.h"
@@ -446,7 +447,8 @@ void GamesTabViewModel::TellServiceUnreachable()
 {
     using Services::ITransientMessagePresenter;
     if (IoC::IsRegistered<ITransientMessagePresenter>())
-        IoC::Resolve<ITransientMessagePresenter>()->ShowWarning(Localization::Strings::ServiceUnreachableMessage());
+        IoC::Resolve<ITransientMessagePresenter>()->ShowWarning(Localization::Strings::ServiceUnreachableMessage(),
+                                                              Resources::Constants::QorvalynxRed2Brush());
 }
 
 void GamesTabViewModel::ResetLiveState()

@@ -51,6 +51,59 @@ BaseTabView {
                 }
             }
 
+            // The player's team: its crest and name open the team's page.
+            CustomButton {
+                id: playerTeamButton
+                objectName: "PlayerTeamButton"
+                readonly property var team: view.player ? view.player.Team : null
+                x: 12
+                width: parent.width - 24
+                height: 44
+                visible: team !== null
+                text: team && team.Name ? team.Name : ""
+                cornerRadius: 4
+                leftPadding: 8
+                rightPadding: 8
+                backgroundColor: Constants.QorvalynxWhiteBrush
+                pointerOverBackground: Constants.QorvalynxBlackF0Brush
+                pressedBackground: Constants.QorvalynxBlackE0Brush
+                contentItem: Item {
+                    CustomImage {
+                        id: playerTeamLogo
+                        objectName: "PlayerTeamLogo"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 28
+                        height: 28
+                        uriSource: playerTeamButton.team && playerTeamButton.team.ImageUri ? playerTeamButton.team.ImageUri : ""
+                    }
+                    Text {
+                        objectName: "PlayerTeamNameTextBlock"
+                        anchors.left: playerTeamLogo.right
+                        anchors.leftMargin: 10
+                        anchors.right: playerTeamChevron.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: playerTeamButton.text
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 15
+                        color: Constants.QorvalynxBlackBrush
+                    }
+                    Text {
+                        id: playerTeamChevron
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\u203A"
+                        font.pixelSize: 20
+                        color: Constants.QorvalynxBlack40Brush
+                    }
+                }
+                onClicked: {
+                    var command = view.vm ? view.vm.NavigateToTeamDetailsCommand : null
+                    if (command)
+                        command.Execute(null)
+                }
+            }
+
             FollowView {
                 id: followView
                 objectName: "FollowView"

@@ -149,7 +149,7 @@ BaseTabView {
             objectName: "LastRatingsSection"
             readonly property var ratings: view.vm && view.vm.LastRatings ? view.vm.LastRatings : null
             width: listView.width
-            height: visible ? 240 : 0
+            height: visible ? 268 : 0
             visible: ratings !== null
 
             PlayerRatingListView {

@@ -20,9 +20,11 @@
 #include "platform/fakes/FakeDebugSettings.h"
 #include "platform/fakes/FakeToastNotifier.h"
 #include "services/dialogs/IDialogService.h"
+#include "foundation/helpers/ApplicationViewUtilities.h"
 #include "foundation/helpers/InternetConnectionHelper.h"
 #include "foundation/services/TransientMessageHooks.h"
 #include "localization/Strings.h"
+#include "platform/fakes/FakeApplicationView.h"
 #include "platform/fakes/FakeNetworkStatus.h"
 #include "services/launch/App.h"
 #include "services/messages/ITransientMessagePresenter.h"
@@ -395,6 +397,7 @@ TEST_F(ActivationFixture, ConnectionLossIsToldAndItsReturnRepeatsAFailedRegistra
     App::CheckIsConnected();
     ASSERT_EQ(messages->Shown.size(), 1);
     EXPECT_EQ(messages->Shown[0], qMakePair(Localization::Strings::EmptyStateNoInternetHeader(), 3000));
+    EXPECT_EQ(messages->Backgrounds[0], u"QorvalynxRed2Brush"_s);
     EXPECT_EQ(registration->RegisterIfErrorCalls, 0);
 
     network->SetProfile(71);
@@ -405,6 +408,27 @@ TEST_F(ActivationFixture, ConnectionLossIsToldAndItsReturnRepeatsAFailedRegistra
 
     TransientMessageHooks::SetCloseCurrent({});
     Helpers::InternetConnectionHelper::SetNetworkStatus(nullptr);
+}
+
+TEST_F(ActivationFixture, EveryLaunchFitsTheRootElementToTheVisibleBoundsWithOneSubscription)
+{
+    auto view = std::make_shared<Platform::FakeApplicationView>();
+    view->SetBounds(QRectF(0, 0, 400, 800), QRectF(0, 24, 400, 728));
+    QList<Helpers::Thickness> margins;
+    Helpers::ApplicationViewUtilities::SetApplicationView(view);
+    Helpers::ApplicationViewUtilities::SetRootElementMarginSetter([&margins](const Helpers::Thickness& margin) { margins.append(margin); });
+
+    App::OnLaunched(QString());
+    App::OnLaunched(QString());
+    ASSERT_EQ(margins.size(), 2);
+    EXPECT_EQ(margins[0], (Helpers::Thickness{0, 24, 0, 48}));
+    margins.clear();
+    view->SetBounds(QRectF(0, 0, 400, 800), QRectF(0, 0, 400, 800));
+    ASSERT_EQ(margins.size(), 1) << "a change of the bounds fits the root once, however often launched";
+    EXPECT_EQ(margins[0], (Helpers::Thickness{0, 0, 0, 0}));
+
+    Helpers::ApplicationViewUtilities::SetRootElementMarginSetter({});
+    Helpers::ApplicationViewUtilities::SetApplicationView(nullptr);
 }
 
 TEST_F(ActivationFixture, AnUnreadableDatabaseIsToldOnceAndTheAccountsFavouritesAreTakenOverAgain)

@@ -55,6 +55,7 @@ class RecordingMessages final : public Services::ITransientMessagePresenter
 {
 public:
     void Show(const QString& text, int) override { Shown.append(text); }
+    void ShowWarning(const QString& text, const ViewModels::Brush&, int) override { Shown.append(text); }
     QStringList Shown;
 };
 
