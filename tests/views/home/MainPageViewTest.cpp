@@ -308,8 +308,9 @@ TEST_F(MainPageViewFixture, TheSportChoiceOpensFromTheHeaderAndTheChosenSportSet
         return -1;
     };
 
-    // The header names the current sport on a button a screen reader calls the sport choice.
-    QQuickItem* choice = FindByAccessibleName(host->view, Strings::AccessibleChooseSport());
+    // The header names the current sport on a button a screen reader calls by the sport and the
+    // choice ("Football, choose sport").
+    QQuickItem* choice = FindByAccessibleName(host->view, Strings::AccessibleSportChoice().arg(page->CurrentSport()->Name()));
     ASSERT_TRUE(choice);
     EXPECT_TRUE(VisibleTexts(choice).contains(page->CurrentSport()->Name()));
     EXPECT_EQ(page->CurrentSport()->Model()->Slug, u"football"_s);
