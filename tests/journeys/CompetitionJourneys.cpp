@@ -146,7 +146,7 @@ protected:
     void ChooseSport(const QString& sport)
     {
         DismissNotices();
-        ClickStill(WaitFor(u"Choose sport"_s));
+        ClickStill(WaitFor(u", choose sport"_s, Match::Contains));
         QQuickItem* row = nullptr;
         ASSERT_TRUE(WaitUntil([&] {
             for (QQuickItem* item : FindAll(sport))
@@ -158,7 +158,7 @@ protected:
         ClickStill(row);
         ASSERT_TRUE(WaitUntil([&] { return !chosen || !IsShown(chosen); })) << "the sport choice stays open";
         ASSERT_TRUE(WaitUntil([&] {
-            QQuickItem* choice = FindName(u"Choose sport"_s);
+            QQuickItem* choice = FindName(u", choose sport"_s, Match::Contains);
             return choice && choice->property("text").toString() == sport;
         })) << "the header does not name " << sport.toStdString();
     }

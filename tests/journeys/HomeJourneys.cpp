@@ -257,7 +257,7 @@ protected:
     // Opens the sport choice from the header; the list of sports, or null when it did not open.
     QQuickItem* OpenSportChoice()
     {
-        QQuickItem* choice = FindName(Strings::AccessibleChooseSport());
+        QQuickItem* choice = FindName(Strings::AccessibleSportChoice().section(u"%1"_s, 1), Match::Contains);
         if (!choice)
             return nullptr;
         Click(choice);
@@ -285,10 +285,11 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return SportRow(name) == nullptr; })) << "the sport choice stayed open";
     }
 
-    // The header's sport choice shows the sport.
+    // The header's sport choice shows the sport, and says it to a screen reader ("Football, choose
+    // sport").
     bool HeaderShows(const QString& name) const
     {
-        QQuickItem* choice = FindName(Strings::AccessibleChooseSport());
+        QQuickItem* choice = FindName(Strings::AccessibleSportChoice().arg(name));
         return choice && TextsIn(choice).contains(name);
     }
 };
@@ -414,7 +415,7 @@ TEST_F(SportChoiceJourney, EachSportsMatchPageShowsWhatItsSportHas)
     const auto backToTheDay = [&] {
         Click(u"\u2190"_s);
         ASSERT_TRUE(WaitGone(Strings::AccessibleShare()));
-        ASSERT_NE(WaitFor(Strings::AccessibleChooseSport()), nullptr);
+        ASSERT_NE(WaitFor(Strings::AccessibleSportChoice().section(u"%1"_s, 1), Match::Contains), nullptr);
     };
 
     {

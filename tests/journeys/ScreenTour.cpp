@@ -245,7 +245,7 @@ bool TourJourney::ChooseSport(const QString& sportName)
     // The sport choice is in the home page's heading, whichever tab shows.
     if (!BackHome())
         return false;
-    QQuickItem* chooser = WaitFor(Strings::AccessibleChooseSport(), Match::Exact, 5000);
+    QQuickItem* chooser = WaitFor(Strings::AccessibleSportChoice().section(u"%1"_s, 1), Match::Contains, 5000);
     if (!chooser)
         return false;
     Click(chooser);
@@ -391,7 +391,7 @@ void TourJourney::Tour(const Visitor& visitor)
         return Home(Strings::MainPageViewAllGames());
     });
     Part(u"flyout-sport"_s, [&] {
-        QQuickItem* chooser = WaitFor(Strings::AccessibleChooseSport(), Match::Exact, 5000);
+        QQuickItem* chooser = WaitFor(Strings::AccessibleSportChoice().section(u"%1"_s, 1), Match::Contains, 5000);
         if (!chooser)
             return false;
         Click(chooser);

@@ -40,6 +40,9 @@ Rectangle {
             objectName: "PageTitle"
             width: parent.width
             text: header.title
+            // The page's title, as a screen reader announces the page.
+            Accessible.role: Accessible.Heading
+            Accessible.name: header.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Bind.readable(header.foreground, header.color)

@@ -37,7 +37,7 @@ BaseTabView {
             return
         if (!(sender.dataContext instanceof FavoritesTabViewModel))
             return
-        var flyout = notificationsFlyoutComponent.createObject(view, { dataContext: sender.dataContext })
+        var flyout = notificationsFlyoutComponent.createObject(view, { dataContext: sender.dataContext, opener: sender })
         var above = sender.mapToItem(view, 0, 0)
         flyout.x = Math.max(0, Math.min(view.width - flyout.width, above.x + (sender.width - flyout.width) / 2))
         flyout.y = above.y - flyout.height - 4

@@ -103,10 +103,9 @@ BasePageView {
         return searchBoxLoader.item
     }
 
-    // Opens the list of sports under the sport choice; the list has the keyboard.
+    // Opens the list of sports under the sport choice; the list has the keyboard, on the sport shown.
     function openSportChoice() {
         sportSelectFlyout.open()
-        sportSelectFlyout.list.forceActiveFocus()
     }
 
     function searchAppBarButton_OnTapped() {
@@ -301,8 +300,10 @@ BasePageView {
                     readonly property var sport: page.vm && page.vm.CurrentSport ? page.vm.CurrentSport : null
                     text: sport && sport.Name ? sport.Name : ""
                     Accessible.role: Accessible.ButtonDropDown
-                    Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseSport : ""
-                    Accessible.description: text
+                    // The sport shown, then what the button does ("Football, choose sport").
+                    Accessible.name: !ViewStrings.texts ? ""
+                                     : text.length > 0 ? ViewStrings.texts.AccessibleSportChoice.arg(text)
+                                     : ViewStrings.texts.AccessibleChooseSport
                     contentItem: Row {
                         spacing: 8
                         Image {
@@ -343,6 +344,7 @@ BasePageView {
                 SportSelectFlyout {
                     id: sportSelectFlyout
                     dataContext: page.vm
+                    opener: sportChoiceButton
                     x: sportChoiceButton.x
                     y: topBar.height - 4
                 }

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The favourites options of an event row, opened left of the row's favourites button: why the
 // match is followed (with a row per followed side or league) or a row that removes it, then a
 // row that mutes it. Every row closes the flyout before it acts.
-Popup {
+CustomFlyout {
     id: flyout
     objectName: "FavoritesOptionsFlyout"
     property Item target: null
@@ -13,8 +14,6 @@ Popup {
 
     padding: Styles.NoPaddingFlyoutPresenterStyle.padding
     modal: false
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     // Left of the button, vertically centred on it, kept inside the window.
     function place() {

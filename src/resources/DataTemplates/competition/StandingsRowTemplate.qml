@@ -44,6 +44,8 @@ Item {
     CustomButton {
         objectName: "PromotionButton"
         property QtObject command: root.item?.PromotionSelectedCommand ?? null
+        // The position it shows; a press tells what the position earns.
+        Accessible.name: root.item?.Position ?? ""
         x: 6
         width: 34
         height: parent.height
