@@ -482,15 +482,16 @@ TEST_F(CompetitionJourney, APlayerFromTheSquadShowsFactsStatisticsAndMatchesAndH
     const Json details = ServiceGet(u"/player/"_s + playerId + u"/details"_s);
     const QString teamName = JsonText(details["team"]["name"]);
     ASSERT_FALSE(teamName.isEmpty());
-    QQuickItem* facts = ShownList();
-    for (int step = 0; step < 50 && facts && !facts->property("atYBeginning").toBool(); ++step) {
-        Wheel(facts, 3);
-        WaitUntil([&] { return !facts->property("moving").toBool(); }, 3000);
+    QQuickItem* facts = Find(u"Market value"_s);
+    for (int step = 0; step < 20 && !facts && ShownList(); ++step) {
+        Wheel(ShownList(), 3);
+        Settle();
+        facts = Find(u"Market value"_s);
     }
-    ASSERT_NE(facts, nullptr);
+    ASSERT_NE(facts, nullptr) << VisibleTexts().join(u" | ").toStdString();
     QQuickItem* teamRow = nullptr;
     for (QQuickItem* item : FindAll(teamName))
-        if (!teamRow && RowOf(item) == facts->property("headerItem").value<QQuickItem*>())
+        if (!teamRow && RowOf(item) == RowOf(facts))
             teamRow = item;
     ASSERT_NE(teamRow, nullptr) << VisibleTexts().join(u" | ").toStdString();
     ClickStill(teamRow);
