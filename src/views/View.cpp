@@ -1,18 +1,13 @@
 #include "views/View.h"
 
 #include "foundation/infrastructure/ExceptionLogger.h"
+#include "foundation/infrastructure/ViewModelLocator.h"
 #include "views/ViewLocator.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 
 namespace Qorvalynx::Views {
-
-void SetDataContext(QObject* view, QObject* model)
-{
-    if (view && view->metaObject()->indexOfProperty("dataContext") >= 0)
-        view->setProperty("dataContext", QVariant::fromValue(model));
-}
 
 ViewAttached::ViewAttached(QObject* target) : QObject(target), _target(target) {}
 
@@ -46,7 +41,7 @@ void ViewAttached::SetModel(QObject* model)
         SetContentProperty(view);
     }
     if (_view)
-        SetDataContext(_view, model);
+        Infrastructure::ViewModelBinder::Bind(model, _view);
     emit ModelChanged();
 }
 

@@ -54,7 +54,4 @@ public:
     static void SetModel(QObject* element, QObject* value);
 };
 
-// Gives a view its view model: through its dataContext property when it has one.
-void SetDataContext(QObject* view, QObject* model);
-
 } // namespace Qorvalynx::Views

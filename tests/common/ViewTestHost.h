@@ -3,6 +3,7 @@
 #include "common/WaitUntil.h"
 
 #include "controls/images/PackageUrlInterceptor.h"
+#include "foundation/infrastructure/ViewModelLocator.h"
 #include "foundation/mvvm/ViewModel.h"
 #include "localization/BindableStrings.h"
 #include "localization/LocalizationQml.h"
@@ -109,10 +110,10 @@ public:
             return nullptr;
         }
         if (context == Context::BeforePlacing)
-            Views::SetDataContext(view, viewModel);
+            Qorvalynx::Infrastructure::ViewModelBinder::Bind(viewModel, view);
         Place(view, size);
         if (context == Context::AfterPlacing)
-            Views::SetDataContext(view, viewModel);
+            Qorvalynx::Infrastructure::ViewModelBinder::Bind(viewModel, view);
         return view;
     }
 

@@ -3,6 +3,9 @@
 
 #include "foundation/async/WaitFor.h"
 
+#include <QScreen>
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
@@ -59,6 +62,10 @@ TEST_F(WindowFixture, TheWindowsContentIsRenderedIntoAPngFile)
     const QImage picture(path);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(0, 255, 0));
+    // Written by the element helper: at the resolution of the window's screen.
+    const int dotsPerMeter = static_cast<int>(std::lround(window.screen()->logicalDotsPerInch() / 0.0254));
+    EXPECT_EQ(picture.dotsPerMeterX(), dotsPerMeter);
+    EXPECT_EQ(picture.dotsPerMeterY(), dotsPerMeter);
 
     QObject notAnItem;
     EXPECT_THROW(Async::WaitFor(renderer.SaveVisualElementToFileAsync(&notAnItem, path)), std::invalid_argument);

@@ -1,17 +1,25 @@
 #pragma once
 
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
 class QQuickItem;
 
 namespace Qorvalynx::Controls {
 
-class AutoSuggestBoxExtensions
+// Views reach it as `AutoSuggestBoxExtensions.selectAll(searchBox)`.
+class AutoSuggestBoxExtensions : public QObject
 {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
-    AutoSuggestBoxExtensions() = delete;
+    using QObject::QObject;
 
     // Selects the whole text of the first text field inside the search box; nothing when it has
     // none (yet).
     static void SelectAll(QQuickItem* searchBox);
+    Q_INVOKABLE static void selectAll(QQuickItem* searchBox) { SelectAll(searchBox); }
 };
 
 } // namespace Qorvalynx::Controls

@@ -1,5 +1,7 @@
 #include "Bind.h"
 
+#include "ContainerStyles.h"
+
 #include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/mvvm/Brush.h"
 #include "foundation/mvvm/Visibility.h"
@@ -133,5 +135,11 @@ try {
     return QColor(Qt::black);
 }
 QORV_QML_CATCH({})
+
+QColor Bind::background(QObject* containerStyle, bool hovered, bool pressed, const QColor& rest)
+{
+    const auto* style = qobject_cast<const ItemContainerStyle*>(containerStyle);
+    return style ? style->BackgroundFor(hovered, pressed, rest) : rest;
+}
 
 } // namespace Qorvalynx::Resources

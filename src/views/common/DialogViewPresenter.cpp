@@ -91,7 +91,7 @@ Controls::CustomContentDialog* DialogViewPresenter::Create(const QString& viewNa
     }
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
     if (dataContext)
-        SetDataContext(dialog, dataContext);
+        Infrastructure::ViewModelBinder::Bind(dataContext, dialog);
     return dialog;
 }
 

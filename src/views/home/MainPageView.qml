@@ -118,8 +118,7 @@ BasePageView {
     }
 
     function searchBox_OnGotFocus(box) {
-        if (box)
-            box.selectAll()
+        AutoSuggestBoxExtensions.selectAll(box)
     }
 
     function searchBox_OnLostFocus(box) {

@@ -26,7 +26,6 @@ FocusScope {
 
     property string _pendingReason: "ProgrammaticChange"
 
-    function selectAll() { field.selectAll() }
     function choose(suggestion) {
         _pendingReason = "SuggestionChosen"
         field.text = suggestion

@@ -14,6 +14,15 @@
 #include "viewmodels/search/SearchSportHeaderViewModel.h"
 #include "viewmodels/search/SearchLoadMoreViewModel.h"
 #include "views/common/FollowButton.h"
+#include "api/model/TournamentTableRow.h"
+#include "foundation/resources/Constants.h"
+#include "resources/DataTemplates/ContainerStyles.h"
+#include "resources/DataTemplates/DataTemplate.h"
+#include "viewmodels/competition/TournamentTableRowViewModel.h"
+#include "viewmodels/editor/SuggestedTeamViewModel.h"
+
+#include <QQuickWindow>
+#include <QTest>
 
 
 using namespace Qorvalynx;
@@ -216,3 +225,97 @@ TEST_F(EditorTemplatesFixture, ASuggestedCompetitionKeepsItsFirstFlagAFollowedOn
     suggestedRow->setProperty("item", QVariant::fromValue<QObject*>(suggested.get()));
     EXPECT_EQ(Source(suggestedRow, u"CategoryFlag"_s), QUrl(u"https://img.example/b.png"_s)) << "read again with the item";
 }
+
+// Rows whose item can be selected get the interactive container style, all others the plain one;
+// suggestions of the favourites editor, and the standings row of the club the table is for, have
+// styles of their own.
+TEST_F(EditorTemplatesFixture, ContainerStyleSelectorsTellSelectableRowsFromTheOthers)
+{
+    Resources::ItemContainerStyles styles;
+    QObject stranger;
+    auto selectableTeam = MakeTeam(5, u"Rovers"_s);
+    auto teamWithoutId = MakeTeam(0, u"Unknown"_s);
+    auto team = std::make_shared<API::Model::Team>();
+    team->Id = 6;
+    team->Name = u"Suggested"_s;
+    team->Sport = API::Model::Sport::Football();
+    auto suggested = Make<ViewModels::Other::FavoritesEditor::SuggestedTeamViewModel>(team);
+    auto suggestedWithoutId = Make<ViewModels::Other::FavoritesEditor::SuggestedTeamViewModel>(std::make_shared<API::Model::Team>());
+
+    auto* selectable = styles.SelectableItems();
+    auto* editor = styles.FavoritesEditorItems();
+    const auto styleOf = [](Controls::TypeMapStyleSelector* selector, QObject* item) {
+        return selector->SelectStyleCore(QVariant::fromValue(item), nullptr);
+    };
+    struct Case
+    {
+        const char* what;
+        Controls::TypeMapStyleSelector* selector;
+        QObject* item;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        { "selectable team", selectable, selectableTeam.get(), selectable->property("selectableStyle") },
+        { "team that cannot be selected", selectable, teamWithoutId.get(), selectable->property("nonSelectableStyle") },
+        { "no selectable item at all", selectable, &stranger, selectable->property("nonSelectableStyle") },
+        { "no item", selectable, nullptr, selectable->property("nonSelectableStyle") },
+        { "editor: team", editor, selectableTeam.get(), editor->property("selectableStyle") },
+        { "editor: team that cannot be selected", editor, teamWithoutId.get(), editor->property("nonSelectableStyle") },
+        { "editor: suggested team", editor, suggested.get(), editor->property("selectableSuggestionStyle") },
+        { "editor: suggested team that cannot be selected", editor, suggestedWithoutId.get(), editor->property("nonSelectableSuggestionStyle") },
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(styleOf(test.selector, test.item), test.expected) << test.what;
+    EXPECT_FALSE(qvariant_cast<Resources::ItemContainerStyle*>(selectable->property("nonSelectableStyle"))->Interactive());
+    EXPECT_TRUE(qvariant_cast<Resources::ItemContainerStyle*>(selectable->property("selectableStyle"))->Interactive());
+
+    // The standings: the club's own row by whether it has a team; any other row as the default selector says.
+    auto* standings = styles.StandingsRows();
+    ViewModels::Items::Standings::TournamentTableRowViewModel ownRow;
+    auto record = std::make_shared<API::Model::TournamentTableRow>();
+    ownRow.SetModel(record);
+    ownRow.SetIsForTeam(true);
+    EXPECT_EQ(styleOf(standings, &ownRow), standings->property("disabledTeamRowStyle")) << "own row without a team";
+    record->Team = team;
+    EXPECT_EQ(styleOf(standings, &ownRow), standings->property("teamRowStyle")) << "own row";
+    EXPECT_EQ(styleOf(standings, selectableTeam.get()), selectable->property("selectableStyle")) << "other row";
+    standings->setProperty("defaultStyleSelector", QVariant::fromValue<Controls::TypeMapStyleSelector*>(nullptr));
+    EXPECT_FALSE(styleOf(standings, selectableTeam.get()).isValid()) << "other row, no default selector";
+}
+
+// Under the pointer, and pressed, a row shows it only when its item can be selected: a tennis player
+// (whose page the program does not show) stays as it was.
+TEST_F(EditorTemplatesFixture, OnlyARowThatCanBeSelectedShowsThePointerOverItAndAPress)
+{
+    host->window.show();
+    const QColor hover = Resources::Constants::QorvalynxGray1Brush().Color;
+    const QColor pressed = Resources::Constants::QorvalynxGray2Brush().Color;
+    for (const bool canSelect : { true, false }) {
+        SCOPED_TRACE(canSelect ? "selectable player" : "tennis player");
+        auto player = std::make_shared<API::Model::Player>();
+        player->Id = 7;
+        player->Name = u"Ana Ruiz"_s;
+        auto context = std::make_shared<ViewModels::ModelWrapperContext<API::Model::Player>>(player);
+        context->WithPropertyOfType<std::shared_ptr<API::Model::Sport>>(canSelect ? API::Model::Sport::Football() : API::Model::Sport::Tennis());
+        auto item = Factory()->CreateViewModel<PlayerViewModel>(context);
+        items.push_back(item);
+        ASSERT_EQ(item->CanSelect(), canSelect);
+
+        QQuickItem* row = ShowTemplate(u"SearchPlayerTemplate"_s, item.get());
+        ASSERT_NE(row, nullptr);
+        row->setWidth(400);
+        auto* background = Named<QQuickItem>(row, u"Background"_s);
+        ASSERT_NE(background, nullptr);
+        const QPoint inside = row->mapToScene(QPointF(200, 20)).toPoint();
+        QTest::mouseMove(&host->window, QPoint(inside.x(), 600));
+        QTest::mouseMove(&host->window, inside);
+        Qorvalynx::Tests::ViewTestHost::Pump();
+        EXPECT_EQ(background->property("color").value<QColor>(), canSelect ? hover : QColor(Qt::transparent));
+        QTest::mousePress(&host->window, Qt::LeftButton, Qt::NoModifier, inside);
+        Qorvalynx::Tests::ViewTestHost::Pump();
+        EXPECT_EQ(background->property("color").value<QColor>(), canSelect ? pressed : QColor(Qt::transparent));
+        QTest::mouseRelease(&host->window, Qt::LeftButton, Qt::NoModifier, inside);
+        host->Destroy(row);
+    }
+}
+

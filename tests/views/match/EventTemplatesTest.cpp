@@ -180,6 +180,47 @@ TEST_F(EventTemplatesTest, FeaturedMatchAndSimpleHeaderSwitchTheirPanels)
     EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
+// The detail rows take their item as every list row does: null, or an item of another type, leaves
+// what the row shows; only an item of the row's own type replaces it.
+TEST_F(EventTemplatesTest, NullOrAnItemOfAnotherTypeLeavesTheDetailRowsAsTheyWere)
+{
+    auto event = MakeMatch(Sport::Football(), Status::NotStarted());
+    auto header = Create<ViewModels::Items::EventDetailsHeaderViewModel>(event);
+    auto featured = Create<ViewModels::Items::TeamDetails::FeaturedMatchViewModel>(event);
+    auto incident = std::make_shared<API::Model::Incident>();
+    incident->SetIncidentType(u"penalty"_s);
+    incident->Sport = Sport::Football();
+    auto penalty = Create<ViewModels::Items::PenaltyIncidentViewModel>(incident);
+    penalty->SetSubText(u"Missed"_s);
+
+    struct Case
+    {
+        QString templateName;
+        QObject* item;
+        QObject* stranger;
+        QString element;
+    };
+    const Case cases[] = {
+        { u"EventDetailsHeaderTemplate"_s, header.get(), penalty.get(), u"HomeNameText"_s },
+        { u"FeaturedMatchTemplate"_s, featured.get(), header.get(), u"MatchText"_s },
+        { u"HomePenaltyTemplate"_s, penalty.get(), featured.get(), u"SubText"_s },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.templateName.toStdString());
+        ASSERT_TRUE(Build(row.templateName, row.item));
+        const QString shown = Text(row.element);
+        ASSERT_FALSE(shown.isEmpty());
+        root->setProperty("item", QVariant::fromValue<QObject*>(nullptr));
+        EXPECT_EQ(Text(row.element), shown);
+        EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+
+        root->setProperty("item", QVariant::fromValue(row.stranger));
+        EXPECT_EQ(Text(row.element), shown);
+        EXPECT_EQ(root->property("dataRoot").value<QObject*>(), row.item);
+        host->warnings.clear();
+    }
+}
+
 TEST(DetailTemplateValuesTest, TellsNullTextsFromEmptyOnes)
 {
     QObject item;

@@ -161,3 +161,18 @@ TEST_F(SearchViewFixture, ATeamRowsFollowButtonRunsTheTeamsCommandsAndShowsItsSt
     team->SetIsFollowing(true);
     EXPECT_TRUE(button->IsFollowing()) << "the row changes in place";
 }
+
+// The search box of the page selects what it holds when it gets the focus, so that typing replaces
+// the last query.
+TEST_F(SearchViewFixture, TheSearchBoxSelectsItsWholeTextWhenItGetsTheFocus)
+{
+    QQuickItem* view = Show(page.get());
+    ASSERT_NE(view, nullptr);
+    auto* field = Named<QQuickItem>(view, u"SearchBoxField"_s);
+    ASSERT_NE(field, nullptr);
+    field->setProperty("text", u"arsenal"_s);
+    ASSERT_TRUE(field->property("selectedText").toString().isEmpty());
+    // What the box's focus handler runs.
+    ASSERT_TRUE(QMetaObject::invokeMethod(view, "searchBox_OnGotFocus"));
+    EXPECT_EQ(field->property("selectedText").toString(), u"arsenal"_s);
+}

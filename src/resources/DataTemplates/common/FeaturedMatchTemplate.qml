@@ -5,10 +5,12 @@ import Qorvalynx.Views
 
 // One highlighted match on a team's page: a title, the league and match lines, both logos, and
 // the score or a countdown to the start. The card opens the match; a logo opens its team's page.
-Item {
+DataTemplate {
     id: root
-    property FeaturedMatchViewModel item: null
-    readonly property var event: item?.Event ?? null
+    itemType: "FeaturedMatchViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.TeamDetails.FeaturedMatchViewModel"
+    readonly property FeaturedMatchViewModel vm: dataRoot
+    readonly property var event: vm?.Event ?? null
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: card.height + titleText.height + 8
@@ -22,7 +24,7 @@ Item {
         objectName: "TitleText"
         x: 12
         textFormat: Text.PlainText
-        text: root.item?.Strings?.TeamDetailsFeaturedMatch ?? ""
+        text: root.vm?.Strings?.TeamDetailsFeaturedMatch ?? ""
         font.pixelSize: 14
         font.weight: Font.Medium
         color: Constants.QorvalynxBlack80Brush
@@ -36,7 +38,7 @@ Item {
         height: 110
         backgroundColor: Constants.QorvalynxWhiteBrush
         pointerOverBackground: Constants.QorvalynxGray1Brush
-        onClicked: root.item?.OnSelectedCommand?.Execute(null)
+        onClicked: root.vm?.OnSelectedCommand?.Execute(null)
         contentItem: Item {
             Column {
                 anchors.top: parent.top
@@ -48,7 +50,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    text: root.item?.LeagueInfo ?? ""
+                    text: root.vm?.LeagueInfo ?? ""
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack40Brush
                 }
@@ -58,7 +60,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    text: root.item?.MatchInfo ?? ""
+                    text: root.vm?.MatchInfo ?? ""
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack40Brush
                 }

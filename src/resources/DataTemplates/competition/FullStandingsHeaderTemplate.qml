@@ -4,13 +4,15 @@ import Qorvalynx.Resources
 
 // The head of a standings table with every column: the table's name in capitals, the live mark
 // while any row is live, and the column titles over the rows.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "FullStandingsHeaderTemplate"
-    property TournamentTableHeaderViewModel item: null
+    itemType: "TournamentTableHeaderViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Standings.TournamentTableHeaderViewModel"
+    readonly property TournamentTableHeaderViewModel vm: dataRoot
     // The widths of the table's columns, shared by its header and rows (see StandingsRowTemplate).
     property var columnWidths: null
     function cellWidth(set, index, least, text) {
@@ -37,7 +39,7 @@ Item {
         color: Constants.QorvalynxBlackBrush
         textFormat: Text.PlainText
         text: {
-            const name = root.item ? toUpper.ConvertValue(root.item.TableName) : null
+            const name = root.vm ? toUpper.ConvertValue(root.vm.TableName) : null
             return name ? name : ""
         }
     }
@@ -48,7 +50,7 @@ Item {
         anchors.rightMargin: 12
         y: 12
         spacing: 4
-        visible: root.item?.IsLive === true
+        visible: root.vm?.IsLive === true
         Rectangle {
             width: 8
             height: 8
@@ -61,7 +63,7 @@ Item {
             font.pixelSize: 12
             color: Constants.QorvalynxRed1Brush
             textFormat: Text.PlainText
-            text: root.item?.LiveString ?? ""
+            text: root.vm?.LiveString ?? ""
         }
     }
     Item {
@@ -77,7 +79,7 @@ Item {
             font.pixelSize: 12
             color: Constants.QorvalynxBlack40Brush
             textFormat: Text.PlainText
-            text: root.item?.Position ?? ""
+            text: root.vm?.Position ?? ""
         }
         Text {
             objectName: "TeamCaption"
@@ -86,7 +88,7 @@ Item {
             font.pixelSize: 12
             color: Constants.QorvalynxBlack40Brush
             textFormat: Text.PlainText
-            text: root.item?.Team ?? ""
+            text: root.vm?.Team ?? ""
         }
         Row {
             objectName: "ColumnCaptions"
@@ -94,7 +96,7 @@ Item {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
-                model: root.item?.FullTableFields ?? []
+                model: root.vm?.FullTableFields ?? []
                 Text {
                     required property int index
                     required property string modelData

@@ -4,13 +4,15 @@ import Qorvalynx.Resources
 
 // One team of a standings table with the full set of values: position on its promotion mark,
 // logo, name and the values; thin markers on the left for the match's home and away teams.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "FullStandingsRowTemplate"
-    property TournamentTableRowViewModel item: null
+    itemType: "TournamentTableRowViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Standings.TournamentTableRowViewModel"
+    readonly property TournamentTableRowViewModel vm: dataRoot
     // The widths of the table's columns, shared by its header and rows (see StandingsRowTemplate).
     property var columnWidths: null
     function cellWidth(set, index, least, text) {
@@ -23,27 +25,31 @@ Item {
     Rectangle {
         objectName: "HomeTeamMarker"
         Accessible.role: Accessible.Indicator
-        Accessible.name: root.item?.Strings?.StandingsMarkedTeam ?? ""
+        Accessible.name: root.vm?.Strings?.StandingsMarkedTeam ?? ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxGreenCBrush
-        visible: Bind.visible(root.item?.HomeTeamMarkerVisibility)
+        visible: Bind.visible(root.vm?.HomeTeamMarkerVisibility)
     }
     Rectangle {
         objectName: "AwayTeamMarker"
         Accessible.role: Accessible.Indicator
-        Accessible.name: root.item?.Strings?.StandingsMarkedTeam ?? ""
+        Accessible.name: root.vm?.Strings?.StandingsMarkedTeam ?? ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxBlueCBrush
-        visible: Bind.visible(root.item?.AwayTeamMarkerVisibility)
+        visible: Bind.visible(root.vm?.AwayTeamMarkerVisibility)
     }
     CustomButton {
         id: rowButton
         objectName: "PromotionButton"
+<<<<<<< HEAD
         property QtObject command: root.item?.PromotionSelectedCommand ?? null
         // The position it shows; a press tells what the position earns.
         Accessible.name: root.item?.Position ?? ""
+=======
+        property QtObject command: root.vm?.PromotionSelectedCommand ?? null
+>>>>>>> wiring-b
         x: 6
         width: 34
         height: parent.height
@@ -57,7 +63,7 @@ Item {
             width: 24
             height: 24
             radius: 12
-            color: Bind.color(root.item?.PromotionBackground, "transparent")
+            color: Bind.color(root.vm?.PromotionBackground, "transparent")
         }
         Text {
             objectName: "PositionText"
@@ -65,8 +71,8 @@ Item {
             font.pixelSize: 12
             font.bold: true
             textFormat: Text.PlainText
-            text: root.item?.Position ?? ""
-            color: root.item ? Bind.readable(Bind.color(root.item.PositionForeground), promotionDot.color.a > 0 ? promotionDot.color : Constants.QorvalynxWhiteBrush)
+            text: root.vm?.Position ?? ""
+            color: root.vm ? Bind.readable(Bind.color(root.vm.PositionForeground), promotionDot.color.a > 0 ? promotionDot.color : Constants.QorvalynxWhiteBrush)
                              : Constants.QorvalynxBlack40Brush
         }
     }
@@ -76,7 +82,7 @@ Item {
         width: 22
         height: 22
         anchors.verticalCenter: parent.verticalCenter
-        uriSource: root.item?.TeamLogoUri || ""
+        uriSource: root.vm?.TeamLogoUri || ""
     }
     Text {
         objectName: "TeamName"
@@ -87,17 +93,17 @@ Item {
         font.pixelSize: 14
         color: Constants.QorvalynxBlackBrush
         textFormat: Text.PlainText
-        text: root.item?.TeamName ?? ""
+        text: root.vm?.TeamName ?? ""
     }
     Row {
         id: values
         objectName: "Values"
-        property color foreground: Bind.color(root.item?.RowFieldsForeground, Constants.QorvalynxBlack40Brush)
+        property color foreground: Bind.color(root.vm?.RowFieldsForeground, Constants.QorvalynxBlack40Brush)
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         Repeater {
-            model: root.item?.Fields ?? []
+            model: root.vm?.Fields ?? []
             Text {
                 required property int index
                 required property string modelData

@@ -4,13 +4,15 @@ import Qorvalynx.Resources
 
 // One team of a standings table that shows the full or the short set of values, as the item's
 // full-standings setting says: both blocks are built and the item shows exactly one of them.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "StandingsRowTemplate"
-    property TournamentTableRowViewModel item: null
+    itemType: "TournamentTableRowViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Standings.TournamentTableRowViewModel"
+    readonly property TournamentTableRowViewModel vm: dataRoot
     // The widths of the table's columns ({ full: [...], short: [...] }), shared by the header and the
     // rows of one table so that the columns line up; a cell is never narrower than its own text.
     property var columnWidths: null
@@ -21,31 +23,31 @@ Item {
     implicitWidth: 360
     implicitHeight: 40
 
-    property color fieldsForeground: Bind.color(root.item?.RowFieldsForeground, Constants.QorvalynxBlack40Brush)
+    property color fieldsForeground: Bind.color(root.vm?.RowFieldsForeground, Constants.QorvalynxBlack40Brush)
 
     Rectangle {
         objectName: "HomeTeamMarker"
         Accessible.role: Accessible.Indicator
-        Accessible.name: root.item?.Strings?.StandingsMarkedTeam ?? ""
+        Accessible.name: root.vm?.Strings?.StandingsMarkedTeam ?? ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxGreenCBrush
-        visible: Bind.visible(root.item?.HomeTeamMarkerVisibility)
+        visible: Bind.visible(root.vm?.HomeTeamMarkerVisibility)
     }
     Rectangle {
         objectName: "AwayTeamMarker"
         Accessible.role: Accessible.Indicator
-        Accessible.name: root.item?.Strings?.StandingsMarkedTeam ?? ""
+        Accessible.name: root.vm?.Strings?.StandingsMarkedTeam ?? ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxBlueCBrush
-        visible: Bind.visible(root.item?.AwayTeamMarkerVisibility)
+        visible: Bind.visible(root.vm?.AwayTeamMarkerVisibility)
     }
     CustomButton {
         objectName: "PromotionButton"
-        property QtObject command: root.item?.PromotionSelectedCommand ?? null
+        property QtObject command: root.vm?.PromotionSelectedCommand ?? null
         // The position it shows; a press tells what the position earns.
-        Accessible.name: root.item?.Position ?? ""
+        Accessible.name: root.vm?.Position ?? ""
         x: 6
         width: 34
         height: parent.height
@@ -59,7 +61,7 @@ Item {
             width: 24
             height: 24
             radius: 12
-            color: Bind.color(root.item?.PromotionBackground, "transparent")
+            color: Bind.color(root.vm?.PromotionBackground, "transparent")
         }
         Text {
             objectName: "PositionText"
@@ -67,8 +69,8 @@ Item {
             font.pixelSize: 12
             font.bold: true
             textFormat: Text.PlainText
-            text: root.item?.Position ?? ""
-            color: root.item ? Bind.readable(Bind.color(root.item.PositionForeground), promotionDot.color.a > 0 ? promotionDot.color : Constants.QorvalynxWhiteBrush)
+            text: root.vm?.Position ?? ""
+            color: root.vm ? Bind.readable(Bind.color(root.vm.PositionForeground), promotionDot.color.a > 0 ? promotionDot.color : Constants.QorvalynxWhiteBrush)
                              : Constants.QorvalynxBlack40Brush
         }
     }
@@ -78,14 +80,14 @@ Item {
         x: 46
         width: parent.width - x
         height: parent.height
-        visible: Bind.visible(root.item?.FilteredStandingsVisibility)
+        visible: Bind.visible(root.vm?.FilteredStandingsVisibility)
 
         CustomImage {
             objectName: "TeamLogo"
             width: 22
             height: 22
             anchors.verticalCenter: parent.verticalCenter
-            uriSource: root.item?.TeamLogoUri || ""
+            uriSource: root.vm?.TeamLogoUri || ""
         }
         Text {
             objectName: "FilteredTeamName"
@@ -96,7 +98,7 @@ Item {
             font.pixelSize: 14
             color: Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
-            text: root.item?.TeamName ?? ""
+            text: root.vm?.TeamName ?? ""
         }
         Row {
             id: filteredValues
@@ -105,7 +107,7 @@ Item {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
-                model: root.item?.FilteredFields ?? []
+                model: root.vm?.FilteredFields ?? []
                 Text {
                     required property int index
                     required property string modelData
@@ -125,7 +127,7 @@ Item {
         x: 46
         width: parent.width - x
         height: parent.height
-        visible: Bind.visible(root.item?.FullStandingsVisibility)
+        visible: Bind.visible(root.vm?.FullStandingsVisibility)
 
         Text {
             objectName: "FullTeamName"
@@ -135,7 +137,7 @@ Item {
             font.pixelSize: 14
             color: Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
-            text: root.item?.TeamName ?? ""
+            text: root.vm?.TeamName ?? ""
         }
         Row {
             id: fullValues
@@ -144,7 +146,7 @@ Item {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
-                model: root.item?.Fields ?? []
+                model: root.vm?.Fields ?? []
                 Text {
                     required property int index
                     required property string modelData

@@ -3,12 +3,14 @@ import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // A shoot-out penalty of the home side: time, icon, taker and the outcome when known.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property PenaltyIncidentViewModel item: null
+    itemType: "PenaltyIncidentViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.PenaltyIncidentViewModel"
+    readonly property PenaltyIncidentViewModel vm: dataRoot
     readonly property real textWidth: width - 100
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
@@ -27,7 +29,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
-            text: root.item?.Time ?? ""
+            text: root.vm?.Time ?? ""
             font.pixelSize: 13
             font.bold: true
             color: Constants.QorvalynxGreenCBrush
@@ -38,7 +40,7 @@ Item {
             height: 20
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
-            source: root.item?.ImageUri || ""
+            source: root.vm?.ImageUri || ""
         }
         Column {
             objectName: "Texts"
@@ -48,7 +50,7 @@ Item {
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: root.item?.MainText ?? ""
+                text: root.vm?.MainText ?? ""
                 font.pixelSize: 13
                 color: Constants.QorvalynxBlack80Brush
             }
@@ -57,10 +59,10 @@ Item {
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: root.item?.SubText ?? ""
+                text: root.vm?.SubText ?? ""
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
-                visible: (root.item?.SubText, DetailTemplateValues.HasValue(root.item, "SubText"))
+                visible: (root.vm?.SubText, DetailTemplateValues.HasValue(root.vm, "SubText"))
             }
         }
     }
