@@ -43,13 +43,9 @@ DataTemplate {
     CustomButton {
         id: rowButton
         objectName: "PromotionButton"
-<<<<<<< HEAD
-        property QtObject command: root.item?.PromotionSelectedCommand ?? null
-        // The position it shows; a press tells what the position earns.
-        Accessible.name: root.item?.Position ?? ""
-=======
         property QtObject command: root.vm?.PromotionSelectedCommand ?? null
->>>>>>> wiring-b
+        // The position it shows; a press tells what the position earns.
+        Accessible.name: root.vm?.Position ?? ""
         x: 6
         width: 34
         height: parent.height
