@@ -45,6 +45,9 @@ Item {
         keyboardDay = day
     }
     function moveKeyboardDay(days) {
+        // The calendar holds the keyboard while the day's cell changes (a focused cell cannot leave the
+        // Tab chain).
+        calendar.forceActiveFocus()
         var date = new Date(keyboardYear, keyboardMonth - 1, keyboardDay + days)
         keyboardYear = date.getFullYear()
         keyboardMonth = date.getMonth() + 1
