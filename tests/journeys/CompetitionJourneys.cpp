@@ -4,6 +4,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QQuickWindow>
 #include <QRegularExpression>
 
@@ -686,6 +688,29 @@ TEST_F(CompetitionJourney, MotorRacingShowsTheNextRaceTheSeasonItsStandingsAndRa
     // The race tab: the next race, its circuit and where the weekend stands.
     JOURNEY_WAIT_FOR(nextRace, nextName);
     EXPECT_NE(WaitFor(JsonText(next["circuitName"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    // The head's picture, once loaded, draws the circuit on the head's own colour: it does not cover
+    // its side of the head with a block of one colour.
+    QQuickItem* card = nextRace;
+    while (card && card->objectName() != u"RaceHeaderCard"_s)
+        card = card->parentItem();
+    ASSERT_NE(card, nullptr);
+    auto* picture = card->findChild<QQuickItem*>(u"PART_Image"_s);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return picture->property("status").toInt() == 1; })) << "the race's picture did not load";
+    Settle(40);
+    const QRectF area = picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height()));
+    const QImage shot = Window()->grabWindow();
+    const qreal scale = shot.width() / qreal(Window()->width());
+    const QRect pixels = QRectF(area.topLeft() * scale, area.size() * scale).toRect().intersected(shot.rect());
+    ASSERT_FALSE(pixels.isEmpty());
+    QHash<QRgb, int> counts;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ++counts[shot.pixel(x, y)];
+    const QRgb ground = shot.pixel(QPointF(card->mapToScene(QPointF(2, 2)) * scale).toPoint());
+    const auto commonest = std::max_element(counts.cbegin(), counts.cend());
+    EXPECT_EQ(commonest.key(), ground) << "the picture covers the head with #" << QString::number(commonest.key(), 16).toStdString()
+                                       << " over " << commonest.value() << " of " << pixels.width() * pixels.height() << " pixels";
     ClickStill(nextRace);
     // Its page: the weekend's schedule by session and the circuit's facts.
     JOURNEY_WAIT_FOR(schedule, u"Schedule"_s);

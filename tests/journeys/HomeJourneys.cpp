@@ -3,6 +3,8 @@
 #include "localization/Strings.h"
 
 #include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -181,10 +183,18 @@ TEST_F(HomeJourney, AServiceThatStopsAnsweringLeavesTheLiveListAndSaysSo)
     EXPECT_NE(WaitFor(Strings::ServiceUnreachableMessage(), Match::Exact, 30000), nullptr) << VisibleTexts().join(u" | ").toStdString();
     EXPECT_NE(Find(home), nullptr) << "the list lost its matches: " << VisibleTexts().join(u" | ").toStdString();
     EXPECT_EQ(Find(Strings::MainPageViewNoLiveGames()), nullptr);
-
-    // Back again: a goal scored on the service shows at the next tick.
-    StartService();
+    // Once the message has gone, the list still says that its scores are not current, and since when.
+    const QString notCurrent = Strings::ListNotCurrentMessage().section(u"%1"_s, 1);
     ASSERT_TRUE(WaitGone(Strings::ServiceUnreachableMessage(), Match::Exact, 15000));
+    QQuickItem* staleMark = Find(notCurrent, Match::Contains);
+    ASSERT_NE(staleMark, nullptr) << VisibleTexts().join(u" | ").toStdString();
+    static const QRegularExpression clockTime(u"\\b\\d\\d:\\d\\d\\b"_s);
+    EXPECT_TRUE(clockTime.match(TextOf(staleMark)).hasMatch()) << TextOf(staleMark).toStdString();
+
+    // Back again: the mark goes at the next good refresh, and a goal scored on the service shows
+    // at the tick after.
+    StartService();
+    EXPECT_TRUE(WaitGone(notCurrent, Match::Contains, 30000)) << VisibleTexts().join(u" | ").toStdString();
     const qint64 start = ServiceNow();
     const auto current = EventsOf(ServiceGet(u"/list/live/football"_s));
     QString scorer, away, scoreAfter;
@@ -476,7 +486,7 @@ TEST_F(SportChoiceJourney, EachSportsMatchPageShowsWhatItsSportHas)
             const Json day = ServiceGet(u"/list/scheduled/cricket/"_s + QString::number(c["id"].get<int>()) + u'/' + Today());
             for (const Json& event : EventsOf(day)) {
                 const Json details = ServiceGet(u"/event/"_s + QString::number(event["id"].get<qint64>()) + u"/details"_s);
-                if (match.is_null() && details.is_object() && details.value("hasInnings", false)) {
+                if (match.is_null() && details.is_object() && details.value("hasInnings", false) && event["homeScore"].contains("innings")) {
                     match = event;
                     category = JsonText(c["name"]);
                 }
@@ -490,6 +500,15 @@ TEST_F(SportChoiceJourney, EachSportsMatchPageShowsWhatItsSportHas)
         Click(categoryRow);
         Click(ScrollTo(JsonText(match["homeTeam"]["name"])));
         ASSERT_NE(WaitFor(Strings::AccessibleShare()), nullptr);
+        // The details tab: the side's innings as the service counts it (runs/wickets and overs), and
+        // no mark of half-time or full time, which cricket does not have.
+        const Json& inning = match["homeScore"]["innings"]["inning1"];
+        ASSERT_TRUE(inning.is_object()) << match["homeScore"].dump();
+        const QString inningText = u"%1/%2 (%3)"_s.arg(inning["score"].get<int>()).arg(inning["wickets"].get<int>())
+                                       .arg(QLocale().toString(inning["overs"].get<double>(), 'f', 1));
+        EXPECT_NE(WaitFor(inningText, Match::Exact, 5000), nullptr) << inningText.toStdString() << " not in " << VisibleTexts().join(u" | ").toStdString();
+        for (const QString& half : {u"HT"_s, u"FT"_s})
+            EXPECT_EQ(Find(half), nullptr) << VisibleTexts().join(u" | ").toStdString();
         const Json innings = ServiceGet(u"/event/"_s + QString::number(match["id"].get<qint64>()) + u"/innings"_s);
         ASSERT_TRUE(innings.is_array() && !innings.empty());
         Click(Strings::InningsViewInnings());

@@ -116,6 +116,31 @@ TEST_F(MatchJourney, ALiveMatchShowsItsHeaderAndEveryTabAndBackKeepsTheListWhere
     if (!incidentPlayer.isEmpty()) {
         EXPECT_NE(ScrollTo(incidentPlayer, Match::Contains), nullptr) << incidentPlayer.toStdString();
     }
+    // At the list's end nothing lies where the floating chat button shows: the list leaves room
+    // for it below its last text.
+    {
+        QQuickItem* chat = Find(Localization::Strings::AccessibleOpenChat());
+        ASSERT_NE(chat, nullptr);
+        QQuickItem* details = ShownList();
+        ASSERT_NE(details, nullptr);
+        ScrollThrough(details, [] {});
+        ASSERT_TRUE(details->property("atYEnd").toBool());
+        const QRectF button = chat->parentItem()->mapRectToScene(QRectF(chat->position(), chat->size()));
+        const QRectF shown = details->mapRectToScene(QRectF(0, 0, details->width(), details->height()));
+        QStringList under;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            const QString text = item->property("text").toString();
+            const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersected(shown);
+            if (!text.isEmpty() && !area.isEmpty() && area.intersects(button))
+                under << text;
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(details);
+        EXPECT_TRUE(under.isEmpty()) << "under the chat button: " << under.join(u" | ").toStdString();
+    }
 
     // Statistics.
     Click(u"Statistics"_s);

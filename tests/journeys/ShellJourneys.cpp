@@ -21,6 +21,7 @@
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -347,6 +348,10 @@ TEST_F(ShellJourney, NewsListsShowTheirFeedsAndAFailedFirstPageTheEmptyState)
     const QString appTitle = rss.mid(titleStart, rss.indexOf(u"</title>"_s, titleStart) - titleStart);
     OpenMenuEntry(u"What's new"_s);
     JOURNEY_WAIT_FOR(appNews, appTitle);
+    // The release notes are worded as the service words them, none titled with a bare number.
+    static const QRegularExpression rawNumber(u"\\d{6,}"_s);
+    for (const QString& text : VisibleTexts())
+        EXPECT_FALSE(rawNumber.match(text).hasMatch()) << text.toStdString();
 
     QUrlQuery firstPage{{u"paged"_s, u"1"_s}};
     const QString atom = QString::fromUtf8(Service().Dispatch("GET", u"/feeds/editorial.atom"_s, {}, origin, firstPage).Body);

@@ -19,6 +19,7 @@
 #include "viewmodels/home/PinnedLeaguesCategoryViewModel.h"
 #include "viewmodels/home/PinnedLeaguesEmptyStateItemViewModel.h"
 #include "viewmodels/common/EventViewModel.h"
+#include "viewmodels/common/ItemFormatting.h"
 #include "viewmodels/common/TournamentViewModel.h"
 #include "viewmodels/common/ViewModelHelper.h"
 #include "viewmodels/home/HomeListRules.h"
@@ -195,6 +196,7 @@ QCoro::Task<> GamesTabViewModel::LoadCategoriesAsync()
     SetLoadFailed(_dayLoadFailed, !reply);
     if (!reply)
         co_return;
+    _dayLoadedAt = Items::ItemFormatting::LocalNow();
     SetShowEmptyState(false);
 
     QList<CategoryPtr> categories;
@@ -374,6 +376,7 @@ QCoro::Task<> GamesTabViewModel::LoadLiveGamesAsync()
             // No answer is not "no live matches": the live list keeps what it showed.
             SetLoadFailed(_liveLoadFailed, !reply);
             if (reply) {
+                _liveLoadedAt = Items::ItemFormatting::LocalNow();
                 const QSet<int> pinned = PinnedTournamentIds();
                 // The rows on screen now: the worker compares the new rows with them, so that the merge
                 // passes over the rows that did not change.
@@ -416,6 +419,7 @@ QCoro::Task<> GamesTabViewModel::LoadLiveGamesAsync()
 void GamesTabViewModel::OnLiveToggled()
 {
     SetShowLiveGames(!_showLiveGames);
+    UpdateStaleSince();
     Infrastructure::ActionExtensions::OnUIThread([self = QPointer<GamesTabViewModel>(this)] {
         if (self)
             self->NotifyOfPropertyChange(QStringLiteral("Header"));
@@ -457,11 +461,13 @@ void GamesTabViewModel::ResetLiveState()
     _liveGamesLoading = false;
     SetShowLiveGames(false);
     _liveLoadFailed = false;
+    _liveLoadedAt = {};
     SetShowLiveErrorState(false);
     if (_liveItems) {
         _liveItems->Clear();
         SetLiveItems(nullptr);
     }
+    UpdateStaleSince();
     NotifyOfPropertyChange(QStringLiteral("Header"));
 }
 
@@ -469,11 +475,13 @@ void GamesTabViewModel::ResetDayList()
 {
     ++_listGeneration;
     _dayLoadFailed = false;
+    _dayLoadedAt = {};
     SetShowErrorState(false);
     if (Items()) {
         Items()->Clear();
         SetItems(nullptr);
     }
+    UpdateStaleSince();
 }
 
 void GamesTabViewModel::UpdateEmptyStates()
@@ -484,6 +492,20 @@ void GamesTabViewModel::UpdateEmptyStates()
     const bool dayRows = Items() && Items()->Count() > 0;
     SetShowEmptyState(!dayRows && !_dayLoadFailed);
     SetShowErrorState(!dayRows && _dayLoadFailed);
+    UpdateStaleSince();
+}
+
+void GamesTabViewModel::UpdateStaleSince()
+{
+    const bool failed = _showLiveGames ? _liveLoadFailed : _dayLoadFailed;
+    const auto& rows = _showLiveGames ? _liveItems : Items();
+    const QDateTime& loadedAt = _showLiveGames ? _liveLoadedAt : _dayLoadedAt;
+    const bool stale = failed && rows && rows->Count() > 0 && loadedAt.isValid();
+    const QString since = stale ? Items::ItemFormatting::ClockTime(loadedAt) : QString();
+    if (since != _staleSince) {
+        _staleSince = since;
+        emit StaleSinceChanged();
+    }
 }
 
 void GamesTabViewModel::UpdateLiveGamesCount()

@@ -74,7 +74,7 @@ BaseTabView {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    text: tab.vm && tab.vm.Strings ? tab.vm.Strings.DetailsPageViewFinalResultOnlyMessage : ""
+                    text: ViewStrings.texts.DetailsPageViewFinalResultOnlyMessage
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack80Brush
                 }
@@ -147,7 +147,7 @@ BaseTabView {
                     anchors.leftMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: tab.vm && tab.vm.Strings ? tab.vm.Strings.Qorvalynx_ratings + "  \u203A" : ""
+                    text: ViewStrings.texts.Qorvalynx_ratings + "  \u203A"
                     font.pixelSize: 13
                     font.weight: Font.Medium
                     color: Constants.QorvalynxGreenCBrush
@@ -174,8 +174,7 @@ BaseTabView {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    text: tab.vm && tab.vm.Strings && tab.header
-                          ? String(tab.vm.Strings.PlayerRatingsInfoMessage).replace("%1", tab.header.TournamentDetailsName) : ""
+                    text: tab.header ? String(ViewStrings.texts.PlayerRatingsInfoMessage).replace("%1", tab.header.TournamentDetailsName) : ""
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack80Brush
                 }

@@ -46,7 +46,9 @@ BaseTabView {
                 objectName: "Thumbnail"
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
-                width: 96
+                // An item without a picture takes no room for one.
+                visible: String(source) !== ""
+                width: visible ? 96 : 0
                 height: 64
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
@@ -58,7 +60,7 @@ BaseTabView {
             }
             Column {
                 anchors.left: picture.right
-                anchors.leftMargin: 12
+                anchors.leftMargin: picture.visible ? 12 : 0
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter

@@ -270,6 +270,44 @@ TEST_F(DetailsTabViewTest, FootballMatchShowsHeadIncidentsVoteAndFacts)
     EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
+// A note of the list's head that shows says something: that only the final result comes, the link
+// to the player ratings once the match runs, the note that they come after kick-off before it.
+TEST_F(DetailsTabViewTest, TheHeadsNotesShowTheirWords)
+{
+    using Localization::Strings;
+    struct Case
+    {
+        std::shared_ptr<API::Model::Status> status;
+        QString ratingsPanel;
+        QString ratingsText;
+    };
+    const Case cases[] = {
+        {Status::InProgress(), u"PlayerRatingInfo"_s, Strings::Qorvalynx_ratings()},
+        {Status::NotStarted(), u"PlayerRatingsNotAvailable"_s, Strings::PlayerRatingsInfoMessage().section(u"%1"_s, 0, 0)},
+    };
+    for (const auto& [status, ratingsPanel, ratingsText] : cases) {
+        SCOPED_TRACE(ratingsPanel.toStdString());
+        auto event = MakeMatch(Sport::Football(), status);
+        event->Coverage = -1;
+        event->HasEventPlayerStatistics = true;
+        DataService->GetEventDetailsAsyncValue = MakeEventDetails(event);
+        ASSERT_TRUE(Show(OpenTab(event)));
+        for (const auto& [panel, words] : {std::pair{u"CoverageInfo"_s, Strings::DetailsPageViewFinalResultOnlyMessage()},
+                                           std::pair{ratingsPanel, ratingsText}}) {
+            ASSERT_TRUE(IsShown(panel)) << panel.toStdString();
+            QStringList texts;
+            ViewTestHost::ForEachItem(Find(panel), [&](QQuickItem* item) {
+                if (item->isVisible() && !item->property("text").toString().isEmpty())
+                    texts << item->property("text").toString();
+            });
+            ASSERT_EQ(texts.size(), 1) << panel.toStdString() << ": " << texts.join(u" | ").toStdString();
+            EXPECT_TRUE(texts[0].startsWith(words)) << panel.toStdString() << ": " << texts[0].toStdString();
+        }
+        view.reset();
+    }
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+}
+
 TEST_F(DetailsTabViewTest, TennisMatchShowsSetsGamesAndPointsAndNoVoteAfterTheEnd)
 {
     auto event = MakeMatch(Sport::Tennis(), Status::Finished());
