@@ -53,11 +53,12 @@ function(qorv_add_library name)
   qorv_use_pch(${name})
 endfunction()
 
-# qorv_add_gtest(<name> DEPS <targets...> [DIR <folder>])
+# qorv_add_gtest(<name> DEPS <targets...> [DIR <folder>] [NO_TEST])
 # One GoogleTest executable; sources are every .cpp below the folder (default: the current one)
-# except files under a "qml" sub-folder.
+# except files under a "qml" sub-folder. It runs as one CTest entry of its name, unless NO_TEST
+# (the caller adds its entries).
 function(qorv_add_gtest name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_TEST" "DIR" "DEPS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -75,8 +76,10 @@ function(qorv_add_gtest name)
     QORV_SHARED_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/../shared/testdata")
   qorv_target_defaults(${name})
   qorv_use_pch(${name})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  if(NOT ARG_NO_TEST)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  endif()
 endfunction()
 
 # qorv_add_quick_test(<name> DIR <folder with tst_*.qml> SOURCES <setup.cpp> DEPS <targets...>)

@@ -441,6 +441,17 @@ QStringList Journey::VisibleTexts() const
     return texts;
 }
 
+QQuickItem* Journey::ShownBusyIndicator() const
+{
+    QQuickItem* found = nullptr;
+    if (Window())
+        Walk(Window()->contentItem(), [&](QQuickItem* item) {
+            if (!found && item->inherits("QQuickBusyIndicator") && item->property("running").toBool() && IsShown(item) && !IsCovered(item))
+                found = item;
+        });
+    return found;
+}
+
 bool Journey::WaitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
     // What the program drops with deleteLater goes, after each turn of events, as it would in its

@@ -109,6 +109,8 @@ protected:
     QList<QQuickItem*> FindAll(const QString& textOrName, Match match = Match::Exact) const;
     // Every visible text shown in the window, in reading order.
     QStringList VisibleTexts() const;
+    // A busy indicator spinning where a person sees it (not under a dialog), or null.
+    QQuickItem* ShownBusyIndicator() const;
 
     // Waits (running the event loop) until the condition holds; false after the time-out.
     static bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 15000);

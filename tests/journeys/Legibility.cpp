@@ -23,8 +23,6 @@ bool IsTextItem(const QQuickItem* item)
 
 bool IsFlickable(const QQuickItem* item) { return item->inherits("QQuickFlickable"); }
 
-// The items in the order the scene graph paints them: children below zero under their parent,
-// the rest above it, each group by z and then in stacking order.
 void PaintOrder(QQuickItem* item, QList<QQuickItem*>& order)
 {
     if (!item->isVisible() || item->opacity() <= 0)
@@ -38,14 +36,6 @@ void PaintOrder(QQuickItem* item, QList<QQuickItem*>& order)
     for (QQuickItem* child : children)
         if (child->z() >= 0)
             PaintOrder(child, order);
-}
-
-qreal EffectiveOpacity(const QQuickItem* item)
-{
-    qreal opacity = 1;
-    for (const QQuickItem* i = item; i; i = i->parentItem())
-        opacity *= i->opacity();
-    return opacity;
 }
 
 QRectF SceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
@@ -127,6 +117,8 @@ struct ShownText
     QString Text;
     // The laid-out text, within the list viewport it scrolls in (if any).
     QRectF Painted;
+    // The laid-out text wherever it is, in the viewport or scrolled out of it.
+    QRectF LaidOut;
     // What of it shows: inside every clipping ancestor, flickables included, and the window.
     QRectF Visible;
     // What of it survives the clipping that is not scrolling: ancestors up to the nearest list, and the window.
@@ -140,6 +132,22 @@ bool IsLarge(const QFont& font)
 }
 
 } // namespace
+
+QList<QQuickItem*> ItemsInPaintOrder(QQuickItem* root)
+{
+    QList<QQuickItem*> order;
+    if (root)
+        PaintOrder(root, order);
+    return order;
+}
+
+qreal EffectiveOpacity(const QQuickItem* item)
+{
+    qreal opacity = 1;
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        opacity *= i->opacity();
+    return opacity;
+}
 
 double RelativeLuminance(const QColor& colour)
 {
@@ -177,8 +185,7 @@ QList<LegibilityFinding> CheckLegibility(QQuickWindow* window)
     const qreal scale = image.width() / qMax<qreal>(1, window->width());
     const QRectF windowRect(0, 0, window->width(), window->height());
 
-    QList<QQuickItem*> order;
-    PaintOrder(window->contentItem(), order);
+    const QList<QQuickItem*> order = ItemsInPaintOrder(window->contentItem());
 
     // What lies over what is painted earlier: any filled rectangle that is mostly opaque (panels,
     // headers that stay in place, the dimming layer of a modal dialog).
@@ -220,6 +227,7 @@ QList<LegibilityFinding> CheckLegibility(QQuickWindow* window)
         QRectF painted = item->mapRectToScene(PaintedRect(item));
         if (item->clip())
             painted &= SceneRect(item);
+        shown.LaidOut = painted;
         QRectF kept = painted & windowRect;
         for (QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem()) {
             if (IsFlickable(parent)) {
@@ -292,7 +300,11 @@ QList<LegibilityFinding> CheckLegibility(QQuickWindow* window)
             findings << finding;
         }
 
-        // Contrast of the text's colour, as painted, against what most of its box shows.
+        // Contrast of the text's colour, as painted, against what most of its box shows. A text
+        // mostly scrolled out of its list shows too little of its box to tell (the glyphs may be
+        // most of it); it is measured where it scrolls into view.
+        if (text.Painted.height() < text.LaidOut.height() * 0.6)
+            continue;
         QColor colour = item->property("color").value<QColor>();
         const double alpha = colour.alphaF() * EffectiveOpacity(item);
         const QRect pixels = QRectF(text.Visible.x() * scale, text.Visible.y() * scale, text.Visible.width() * scale,

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+class QQuickItem;
 class QQuickWindow;
 
 namespace Qorvalynx::Journeys {
@@ -35,6 +36,12 @@ double ContrastRatio(const QColor& a, const QColor& b);
 
 // The relative luminance of an opaque colour (WCAG 2.1).
 double RelativeLuminance(const QColor& colour);
+
+// The shown items under the root in the order the scene graph paints them: children below zero
+// under their parent, the rest above it, each group by z and then in stacking order.
+QList<QQuickItem*> ItemsInPaintOrder(QQuickItem* root);
+// The item's opacity times its ancestors'.
+qreal EffectiveOpacity(const QQuickItem* item);
 
 // Renders the window and checks every text a person sees in it. Texts under a modal layer or an
 // opaque item painted above them are not seen and not checked; nor are texts of disabled controls.

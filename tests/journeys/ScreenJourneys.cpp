@@ -1,6 +1,8 @@
 // Every screen, walked by the tour: pictures of each for a person to look at (the gallery, made by
-// scripts/screens), every text legible at the default and at a narrow window, and every text of
-// the catalogue in the pseudo-language.
+// scripts/screens), every text legible and every screen complete (no empty panel or table, no
+// missing picture, no control over a text) at the default and at a narrow window, and every text
+// of the catalogue in the pseudo-language; the checks look at each screen down to its end.
+#include "Completeness.h"
 #include "Legibility.h"
 #include "ScreenTour.h"
 
@@ -58,7 +60,8 @@ TEST_F(Gallery, DefaultWindow) { Render(u"default"_s, std::nullopt); }
 TEST_F(Gallery, NarrowWindow) { Render(u"narrow"_s, NarrowSize()); }
 
 // Every text the tour shows can be read: contrast against what is behind it, nothing cut off,
-// nothing on top of another, at both window sizes.
+// nothing on top of another; and every screen shows what it holds: no panel or table left empty,
+// no picture missing, no control over a text. At both window sizes, each screen to its end.
 class LegibilityJourney : public TourJourney
 {
 protected:
@@ -66,13 +69,24 @@ protected:
     {
         QStringList problems;
         Tour([&](const QString& screen) {
-            const auto findings = CheckLegibility(Window());
-            if (findings.isEmpty())
+            QStringList found;
+            for (const auto& finding : CheckLegibility(Window()))
+                found << finding.Describe();
+            // The screen's name without the screenful ("match-details@2" is "match-details"). What
+            // is excused is told, not failed.
+            const auto completeness = CheckCompleteness(Window());
+            const auto faults = UnexcusedFindings(completeness, screen.section(u'@', 0, 0));
+            for (const auto& finding : completeness)
+                if (!faults.contains(finding))
+                    std::cout << "excused: " << qPrintable(screen) << ": " << qPrintable(finding.Describe()) << std::endl;
+            for (const auto& finding : faults)
+                found << finding.Describe();
+            if (found.isEmpty())
                 return;
             SaveScreenshot(u"legibility-"_s + sizeName + u'-' + screen);
-            for (const auto& finding : findings)
-                problems << screen + u": "_s + finding.Describe();
-        });
+            for (const QString& finding : found)
+                problems << screen + u": "_s + finding;
+        }, Reach::WholeScreen);
         EXPECT_GT(Visited().size(), 30);
         EXPECT_TRUE(Missed().isEmpty()) << "not reached: " << Missed().join(u", ").toStdString();
         EXPECT_TRUE(problems.isEmpty()) << problems.size() << " findings:\n" << problems.join(u"\n").toStdString();
@@ -114,10 +128,31 @@ protected:
         Localization::ResourceContext::SetLanguage(u"en"_s);
     }
 
+    // The words of what the service sent: the string values of a JSON reply (its keys are no
+    // text anybody sees), the texts and attribute values of a feed.
     void Learn(const QByteArray& body)
     {
+        const auto json = nlohmann::json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+        if (json.is_discarded()) {
+            static const QRegularExpression cdata(u"<!\\[CDATA\\[|\\]\\]>"_s);
+            static const QRegularExpression tag(u"<[^>]*>"_s);
+            QString text = QString::fromUtf8(body);
+            text.replace(cdata, u" "_s).replace(tag, u" "_s);
+            LearnWords(text);
+            return;
+        }
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& value) {
+            if (value.is_string())
+                LearnWords(QString::fromStdString(value.get<std::string>()));
+            else if (value.is_structured())
+                for (const auto& child : value)
+                    walk(child);
+        };
+        walk(json);
+    }
+    void LearnWords(const QString& text)
+    {
         static const QRegularExpression word(u"\\p{L}+"_s);
-        const QString text = QString::fromUtf8(body);
         for (auto it = word.globalMatch(text); it.hasNext();)
             _serviceWords.insert(it.next().captured().toLower());
     }
@@ -131,11 +166,11 @@ protected:
         const QLocale locale;
         for (int i = 1; i <= 12; ++i)
             for (auto format : {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat})
-                Learn(locale.monthName(i, format).toUtf8() + ' ' + locale.standaloneMonthName(i, format).toUtf8());
+                LearnWords(locale.monthName(i, format) + u' ' + locale.standaloneMonthName(i, format));
         for (int i = 1; i <= 7; ++i)
             for (auto format : {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat})
-                Learn(locale.dayName(i, format).toUtf8() + ' ' + locale.standaloneDayName(i, format).toUtf8());
-        Learn(locale.amText().toUtf8() + ' ' + locale.pmText().toUtf8());
+                LearnWords(locale.dayName(i, format) + u' ' + locale.standaloneDayName(i, format));
+        LearnWords(locale.amText() + u' ' + locale.pmText());
         // The translators of the about page: names, and their languages as each language names itself.
         QFile credits(u":/Config/TranslationCredits.xml"_s);
         if (credits.open(QIODevice::ReadOnly))
@@ -162,15 +197,20 @@ protected:
         return words;
     }
 
-    // The texts shown, without what the user typed into fields.
+    // The texts shown, the texts of fields and their placeholders, and the accessible names of
+    // what is shown (what a screen reader says). What the tour types into a field is the
+    // service's words.
     QStringList ShownLabels() const
     {
         QStringList texts;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
             if (!item || !item->isVisible())
                 return;
-            if (item->inherits("QQuickText") && IsShown(item) && !TextOf(item).isEmpty())
-                texts << TextOf(item);
+            if (IsShown(item)) {
+                for (const QString& text : {TextOf(item), NameOf(item), item->property("placeholderText").toString()})
+                    if (!text.isEmpty())
+                        texts << text;
+            }
             for (QQuickItem* child : item->childItems())
                 walk(child);
         };
@@ -194,7 +234,7 @@ TEST_F(PseudoLanguageJourney, EveryCatalogueTextShowsInThePseudoLanguage)
             seen.insert(text);
             escaped << screen + u": \""_s + text + u"\" ("_s + words.join(u' ') + u')';
         }
-    });
+    }, Reach::WholeScreen);
     EXPECT_GT(Visited().size(), 30);
     EXPECT_TRUE(Missed().isEmpty()) << "not reached: " << Missed().join(u", ").toStdString();
     EXPECT_TRUE(escaped.isEmpty()) << escaped.size() << " texts without the marks:\n" << escaped.join(u"\n").toStdString();

@@ -1,11 +1,14 @@
 #include "ScreenTour.h"
 
 #include "controls/paging/CustomFrame.h"
+#include "localization/LookupTables.h"
 #include "localization/Strings.h"
 
+#include <QPointer>
 #include <QQuickWindow>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <iostream>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +81,66 @@ void TourJourney::Shot(const QString& name)
     _visited << name;
     if (_visitor)
         _visitor(name);
+    if (_reach == Reach::WholeScreen)
+        ScrollScreen(name);
+}
+
+namespace {
+
+// The flyouts open (what the window's overlay shows), and the first list among them that scrolls.
+bool FlyoutOpen(QQuickWindow* window, QQuickItem** list)
+{
+    bool open = false;
+    std::function<void(QQuickItem*)> findList = [&](QQuickItem* item) {
+        if (*list || !item->isVisible())
+            return;
+        if (item->inherits("QQuickFlickable") && item->property("contentHeight").toReal() > item->height() + 1)
+            *list = item;
+        for (QQuickItem* child : item->childItems())
+            findList(child);
+    };
+    for (QQuickItem* layer : window->contentItem()->childItems())
+        if (layer->inherits("QQuickOverlay"))
+            for (QQuickItem* popup : layer->childItems())
+                if (popup->isVisible() && popup->opacity() > 0 && popup->width() > 0 && popup->height() > 0) {
+                    open = true;
+                    findList(popup);
+                }
+    return open;
+}
+
+} // namespace
+
+void TourJourney::ScrollScreen(const QString& name)
+{
+    // The list of an open flyout, else that of the page (or of the dialog on top), not one under a dialog.
+    QQuickItem* list = nullptr;
+    if (!FlyoutOpen(Window(), &list))
+        list = ShownList();
+    if (!list || IsCovered(list) || !_visitor)
+        return;
+    QPointer<QQuickItem> watched = list;
+    const auto y = [&] { return watched ? watched->property("contentY").toReal() : 0.0; };
+    const auto at = [&](const char* end) { return !watched || watched->property(end).toBool(); };
+    const auto wheel = [&](int steps) {
+        Wheel(watched, steps);
+        WaitUntil([&] { return !watched || !watched->property("moving").toBool(); }, 3000);
+    };
+    // Screenful by screenful: turns of the wheel until most of the list's height has gone by. A
+    // list that loads more at its end grows while it is read; a few dozen screenfuls are enough.
+    for (int page = 2; page <= 30 && !at("atYEnd"); ++page) {
+        const qreal from = y();
+        for (int step = 0; step < 40 && watched && !at("atYEnd") && y() - from < watched->height() * 0.7; ++step)
+            wheel(-1);
+        if (!watched || y() == from)
+            break;
+        Settle();
+        Pause(150);
+        _visitor(name + u'@' + QString::number(page));
+    }
+    for (int step = 0; step < 400 && !at("atYBeginning"); ++step)
+        wheel(5);
+    SettlePage();
 }
 
 namespace {
@@ -118,8 +181,9 @@ void TourJourney::VisitTabs(const QString& prefix)
         Shot(prefix);
         return;
     }
+    bool seasonsOpened = false;
     for (const QString& header : headers) {
-        QQuickItem* tab = nullptr;
+        QPointer<QQuickItem> tab;
         for (QQuickItem* candidate : TabHeaders(Window()->contentItem()))
             if (candidate->property("text").toString() == header && IsShown(candidate))
                 tab = candidate;
@@ -128,9 +192,71 @@ void TourJourney::VisitTabs(const QString& prefix)
             continue;
         }
         Click(tab);
+        const QString name = prefix + u'-' + Slug(header);
+        if (!WaitUntil([&] { return tab && tab->property("checked").toBool(); }, 5000)) {
+            _missed << name;
+            std::cerr << "tour: the tab " << qPrintable(header) << " was not selected" << std::endl;
+            continue;
+        }
         Pause(500);
-        Shot(prefix + u'-' + Slug(header));
+        Shot(name);
+        // The season choice, once, on the first tab that shows one.
+        if (QQuickItem* seasons = seasonsOpened ? nullptr : FindName(Strings::AccessibleChooseSeason())) {
+            seasonsOpened = true;
+            if (!OpenFlyout(seasons, name + u"-flyout-season"_s))
+                _missed << name + u"-flyout-season"_s;
+        }
     }
+}
+
+bool TourJourney::OpenFlyout(QQuickItem* opener, const QString& name)
+{
+    if (!opener)
+        return false;
+    SettlePage();
+    const QStringList before = VisibleTexts();
+    const auto newTexts = [&] {
+        QStringList texts;
+        for (const QString& text : VisibleTexts())
+            if (!before.contains(text))
+                texts << text;
+        return texts;
+    };
+    Click(opener);
+    if (!WaitUntil([&] { return !newTexts().isEmpty(); }, 5000)) {
+        std::cerr << "tour: " << qPrintable(name) << " did not open" << std::endl;
+        return false;
+    }
+    // It slides or fades in.
+    Pause(400);
+    Shot(name);
+    const QStringList shown = newTexts();
+    PressKey(Qt::Key_Escape);
+    const bool closed = WaitUntil([&] {
+        const QStringList now = VisibleTexts();
+        return std::none_of(shown.cbegin(), shown.cend(), [&](const QString& text) { return now.contains(text); });
+    }, 5000);
+    if (!closed)
+        std::cerr << "tour: " << qPrintable(name) << " did not close with Escape" << std::endl;
+    Pause(300);
+    return closed;
+}
+
+bool TourJourney::ShowsTitle(const QString& title)
+{
+    // The side menu's entries carry the same labels: the title is a text outside its pane.
+    const auto inPane = [&](QQuickItem* item) {
+        for (QQuickItem* parent = item; parent; parent = parent->parentItem())
+            if (parent->objectName().startsWith(u"SplitViewPane"_s))
+                return true;
+        return false;
+    };
+    return WaitUntil([&] {
+        for (QQuickItem* item : FindAll(title))
+            if (TextOf(item) == title && !inPane(item) && !IsCovered(item))
+                return true;
+        return false;
+    }, 10000);
 }
 
 bool TourJourney::GoBack()
@@ -255,8 +381,15 @@ bool TourJourney::ChooseSport(const QString& sportName)
         return false;
     Click(sport);
     SettlePage();
+    // The heading shows the sport chosen.
+    const bool chosen = WaitUntil([&] {
+        QQuickItem* heading = FindName(Strings::AccessibleChooseSport());
+        return heading && TextsIn(heading).contains(sportName);
+    }, 10000);
+    if (!chosen)
+        std::cerr << "tour: the heading does not show " << qPrintable(sportName) << std::endl;
     Pause(500);
-    return true;
+    return chosen;
 }
 
 bool TourJourney::ClickRow(const QString& text, Match match)
@@ -292,7 +425,9 @@ bool TourJourney::OpenLiveMatch()
                     SettlePage();
                     Click(row);
                     SettlePage();
-                    return !LiveSwitch();
+                    // The match page: its head names the side, the home page's tabs are gone.
+                    return WaitUntil([&] { return !LiveSwitch() && !FindText(Strings::MainPageViewFavorites()); }, 10000)
+                           && WaitFor(home, Match::Exact, 10000);
                 }
             }
     }
@@ -314,9 +449,10 @@ bool TourJourney::OpenDayMatch(const QString& sport)
     if (!ClickRow(JsonText(category["name"])))
         return false;
     Pause(800);
-    if (!ClickRow(JsonText(day["tournaments"][0]["events"][0]["homeTeam"]["name"])))
+    const QString home = JsonText(day["tournaments"][0]["events"][0]["homeTeam"]["name"]);
+    if (!ClickRow(home))
         return false;
-    return !FindText(Strings::MainPageViewFavorites());
+    return WaitUntil([&] { return !FindText(Strings::MainPageViewFavorites()); }, 10000) && WaitFor(home, Match::Exact, 10000);
 }
 
 bool TourJourney::FollowAndShoot(const QString& name)
@@ -346,9 +482,10 @@ bool TourJourney::FollowAndShoot(const QString& name)
     return true;
 }
 
-void TourJourney::Tour(const Visitor& visitor)
+void TourJourney::Tour(const Visitor& visitor, Reach reach)
 {
     _visitor = visitor;
+    _reach = reach;
     _missed.clear();
     _visited.clear();
 
@@ -367,15 +504,21 @@ void TourJourney::Tour(const Visitor& visitor)
         if (!WaitUntil([&] { return Topmost(Strings::MainPageViewAllGames()) != nullptr; }))
             return false;
         Shot(u"home-all-games"_s);
+        // The first category opened: its matches show under it.
         const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
-        if (categories.is_array() && !categories.empty()) {
-            const QString category = JsonText(categories[0]["name"]);
-            if (ClickRow(category)) {
-                Pause(800);
-                Shot(u"home-category-open"_s);
-                ClickRow(category);
-            }
-        }
+        if (!categories.is_array() || categories.empty())
+            return false;
+        const QString category = JsonText(categories[0]["name"]);
+        const Json day = ServiceGet(u"/list/scheduled/football/"_s + QString::number(categories[0]["id"].get<int>()) + u'/' + Today());
+        const QList<Json> events = EventsOf(day);
+        if (events.isEmpty() || !ClickRow(category))
+            return false;
+        const QString firstHome = JsonText(events.constFirst()["homeTeam"]["name"]);
+        if (!WaitFor(firstHome, Match::Exact, 10000))
+            return false;
+        Shot(u"home-category-open"_s);
+        if (!ClickRow(category) || !WaitGone(firstHome, Match::Exact, 5000))
+            return false;
         if (!ShowLiveList(true))
             return false;
         Pause(800);
@@ -401,6 +544,23 @@ void TourJourney::Tour(const Visitor& visitor)
         Pause(300);
         return true;
     });
+    // The day picker: the button beside the live switch, under the day's list, names the day shown.
+    Part(u"flyout-calendar"_s, [&] {
+        if (!Home(Strings::MainPageViewAllGames()))
+            return false;
+        QQuickItem* live = LiveSwitch();
+        if (!live)
+            return false;
+        const qreal y = live->mapToScene(QPointF(0, live->height() / 2)).y();
+        QQuickItem* day = nullptr;
+        for (const QString& shown : VisibleTexts())
+            for (QQuickItem* item : FindAll(shown)) {
+                const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                if (item != live && TextOf(item) == shown && at.top() <= y && at.bottom() >= y && at.right() <= live->mapToScene(QPointF()).x())
+                    day = item;
+            }
+        return OpenFlyout(day, u"flyout-calendar"_s);
+    });
     Part(u"side-menu"_s, [&] {
         if (!OpenMenu())
             return false;
@@ -418,6 +578,34 @@ void TourJourney::Tour(const Visitor& visitor)
             return false;
         VisitTabs(u"match"_s);
         return true;
+    });
+
+    // A match followed from its page: the options of a followed match there and in the favourites
+    // tab's row, and the favourites tab's notification choices.
+    Part(u"favourites"_s, [&] {
+        if (!OpenLiveMatch())
+            return false;
+        QQuickItem* follow = WaitFor(Strings::AccessibleFollowMatch(), Match::Exact, 5000);
+        if (!follow)
+            return false;
+        Click(follow);
+        // Following may tell what it means in a dialog first.
+        if (WaitFor(Strings::ButtonOkText(), Match::Exact, 2000)) {
+            Shot(u"dialog-match-followed"_s);
+            Click(Strings::ButtonOkText());
+            WaitGone(Strings::ButtonOkText(), Match::Exact, 5000);
+        }
+        if (!OpenFlyout(WaitFor(Strings::AccessibleFollowedMatchOptions(), Match::Exact, 5000), u"flyout-match-options"_s))
+            return false;
+        if (!Home(Strings::MainPageViewFavorites()))
+            return false;
+        QQuickItem* options = WaitFor(Strings::AccessibleFollowedMatchOptions(), Match::Exact, 10000);
+        if (!options)
+            return false;
+        Shot(u"home-favourites-followed"_s);
+        if (!OpenFlyout(options, u"flyout-favourites-options"_s))
+            return false;
+        return OpenFlyout(WaitFor(Strings::SettingsPageViewBlockNotifications(), Match::Exact, 5000), u"flyout-notifications"_s);
     });
 
     // A team, a player and a competition, found through search.
@@ -457,7 +645,8 @@ void TourJourney::Tour(const Visitor& visitor)
         SettlePage();
         Click(found);
         SettlePage();
-        return true;
+        // The page of what was found, titled with its name.
+        return WaitGone(header, Match::Exact, 10000) && ShowsTitle(result);
     };
     Part(u"search"_s, [&] {
         if (teamName.isEmpty() || !Home(Strings::MainPageViewAllGames()))
@@ -492,14 +681,33 @@ void TourJourney::Tour(const Visitor& visitor)
         if (tournamentName.isEmpty() || !search(tournamentName, Strings::SearchPageViewTournaments(), tournamentName))
             return false;
         VisitTabs(u"league"_s);
-        return FollowAndShoot(u"dialog-league-followed"_s);
+        if (!FollowAndShoot(u"dialog-league-followed"_s))
+            return false;
+        // The best players of one statistic, in a dialog: its heading in the tab that lists them.
+        QQuickItem* topStats = nullptr;
+        for (QQuickItem* tab : TabHeaders(Window()->contentItem()))
+            if (tab->property("text").toString() == Strings::Top_Stats() && IsShown(tab))
+                topStats = tab;
+        if (!topStats)
+            return false;
+        Click(topStats);
+        QQuickItem* heading = WaitFor(Localization::StringResources::LocalizedTopStats().Get(u"Goals"_s), Match::Exact, 10000);
+        if (!heading)
+            return false;
+        Click(heading);
+        if (!WaitUntil([&] { return TopDialogLayer() != nullptr; }, 10000))
+            return false;
+        Shot(u"dialog-top-players"_s);
+        PressKey(Qt::Key_Escape);
+        return WaitUntil([&] { return TopDialogLayer() == nullptr; }, 5000);
     });
 
     // The rankings of the leagues tab.
     Part(u"rankings"_s, [&] {
         if (!Home(Strings::MainPageViewLeagues()))
             return false;
-        if (!ClickRow(Strings::FIFA()))
+        if (!ClickRow(Strings::FIFA()) || !WaitGone(Strings::MainPageViewFavorites(), Match::Exact, 10000)
+            || !ShowsTitle(Strings::FIFA_Rankings()))
             return false;
         VisitTabs(u"rankings-fifa"_s);
         return true;
@@ -509,7 +717,7 @@ void TourJourney::Tour(const Visitor& visitor)
         if (!Home(Strings::MainPageViewLeagues()) || !ClickRow(u"Euro 2016"_s))
             return false;
         // The page comes once the competition's details have been read.
-        if (!WaitFor(Strings::FOLLOW(), Match::Exact, 10000))
+        if (!WaitFor(Strings::FOLLOW(), Match::Exact, 10000) || !ShowsTitle(u"Euro 2016"_s))
             return false;
         SettlePage();
         VisitTabs(u"fixed-competition"_s);
@@ -518,14 +726,14 @@ void TourJourney::Tour(const Visitor& visitor)
 
     // The side menu's pages and dialogs.
     Part(u"news"_s, [&] {
-        if (!MenuEntry(Strings::Qorvalynx_News()))
+        if (!MenuEntry(Strings::Qorvalynx_News()) || !ShowsTitle(Strings::Qorvalynx_News()))
             return false;
         Pause(1000);
         VisitTabs(u"news"_s);
         return true;
     });
     Part(u"app-news"_s, [&] {
-        if (!MenuEntry(Strings::AppNewsViewAppNews()))
+        if (!MenuEntry(Strings::AppNewsViewAppNews()) || !ShowsTitle(Strings::AppNewsViewAppNews()))
             return false;
         Pause(1000);
         VisitTabs(u"app-news"_s);
@@ -547,7 +755,7 @@ void TourJourney::Tour(const Visitor& visitor)
         return true;
     });
     Part(u"settings"_s, [&] {
-        if (!MenuEntry(Strings::SettingsPageViewSettings()))
+        if (!MenuEntry(Strings::SettingsPageViewSettings()) || !ShowsTitle(Strings::SettingsPageViewSettings()))
             return false;
         VisitTabs(u"settings"_s);
         return true;

@@ -369,7 +369,7 @@ TEST_F(ShellJourney, NewsListsShowTheirFeedsAndAFailedFirstPageTheEmptyState)
         server->close();
     OpenMenuEntry(u"Qorvalynx news"_s);
     JOURNEY_WAIT_FOR(empty, u"No news right now"_s);
-    EXPECT_EQ(Find(u"LoadingIndicator"_s), nullptr);
+    EXPECT_EQ(ShownBusyIndicator(), nullptr) << "the news list still shows that it is loading";
 }
 
 // A notification server on the session bus that records what it is asked to show.
@@ -425,7 +425,7 @@ protected:
     void SetUp() override
     {
         if (!_ownBus)
-            GTEST_SKIP() << "needs a private session bus (the qorv_journeys_dbus entry)";
+            GTEST_SKIP() << "needs a private session bus (the qorv_journeys.BusJourney entry)";
         ShellJourney::SetUp();
     }
 

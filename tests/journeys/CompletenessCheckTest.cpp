@@ -1,0 +1,240 @@
+// The completeness check itself, on a small window whose faults are known.
+#include "Completeness.h"
+
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace Qorvalynx::Journeys {
+
+namespace {
+
+using Kind = CompletenessFinding::Kind;
+
+QString Describe(const QList<CompletenessFinding>& findings)
+{
+    QStringList lines;
+    for (const auto& finding : findings)
+        lines << finding.Describe();
+    return lines.join(u'\n');
+}
+
+// The findings of that kind whose item's path ends in the name.
+qsizetype Count(const QList<CompletenessFinding>& findings, Kind kind, const QString& item)
+{
+    return std::count_if(findings.cbegin(), findings.cend(),
+                         [&](const CompletenessFinding& f) { return f.What == kind && f.Item.endsWith(item); });
+}
+
+// The findings of any kind about the item of that name.
+qsizetype CountNamed(const QList<CompletenessFinding>& findings, const QString& item)
+{
+    return std::count_if(findings.cbegin(), findings.cend(),
+                         [&](const CompletenessFinding& f) { return f.Item == item || f.Item.endsWith(u'/' + item); });
+}
+
+class CompletenessCheck : public ::testing::Test
+{
+protected:
+    QQuickWindow* Load(QString qml)
+    {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString file = _folder.filePath(u"picture.png"_s);
+        EXPECT_TRUE(picture.save(file));
+        qml.replace(u"$PICTURE"_s, QUrl::fromLocalFile(file).toString());
+        qml.replace(u"$MISSING"_s, QUrl::fromLocalFile(_folder.filePath(u"missing.png"_s)).toString());
+        _engine.addImportPath(u"qrc:/"_s);
+        _engine.loadData(qml.toUtf8());
+        if (_engine.rootObjects().isEmpty())
+            return nullptr;
+        auto* window = qobject_cast<QQuickWindow*>(_engine.rootObjects().constFirst());
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        // The pictures load.
+        QTest::qWait(200);
+        return window;
+    }
+
+    QTemporaryDir _folder;
+    QQmlApplicationEngine _engine;
+};
+
+} // namespace
+
+// A grey band with nothing in it is found, also inside a card; a band with a text or a loaded
+// picture in it, one with a text laid over it from outside, one with a mark inside, thin lines,
+// a band hidden under an opaque panel and the box of an unticked check box are not.
+TEST_F(CompletenessCheck, FindsPanelsWithNothingInThem)
+{
+    QQuickWindow* window = Load(uR"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    width: 400; height: 400; visible: true; color: "white"
+    Rectangle { objectName: "EmptyBand"; y: 0; width: 400; height: 40; color: "#eeeeee" }
+    Rectangle {
+        objectName: "Card"; y: 50; width: 400; height: 60; color: "#f4f4f4"
+        Text { x: 8; y: 8; text: "Card title" }
+        Rectangle { objectName: "EmptyInner"; x: 8; y: 30; width: 200; height: 24; color: "#cccccc" }
+    }
+    Rectangle { objectName: "WithPicture"; y: 120; width: 100; height: 40; color: "#eeeeee"
+        Image { anchors.centerIn: parent; source: "$PICTURE" } }
+    Rectangle { objectName: "LaidOver"; y: 170; width: 200; height: 30; color: "#dddddd" }
+    Text { x: 10; y: 175; text: "Over the band" }
+    Rectangle { objectName: "WithMark"; x: 220; y: 170; width: 100; height: 30; color: "#dddddd"
+        Rectangle { x: 4; y: 4; width: 20; height: 20; radius: 10; color: "red" } }
+    Rectangle { objectName: "Line"; y: 210; width: 400; height: 1; color: "black" }
+    Rectangle { objectName: "Covered"; y: 220; width: 100; height: 40; color: "#dddddd" }
+    Rectangle { objectName: "Cover"; y: 215; width: 150; height: 60; color: "#333333"
+        Text { anchors.centerIn: parent; text: "Panel"; color: "white" } }
+    Rectangle { objectName: "Invisible"; y: 300; width: 100; height: 40; color: "#eeeeee"; opacity: 0 }
+    CheckBox { objectName: "Box"; x: 200; y: 300
+        indicator: Rectangle { implicitWidth: 28; implicitHeight: 28; y: 6; color: "white"; border.width: 2 } }
+}
+)"_s);
+    ASSERT_NE(window, nullptr);
+    const auto findings = CheckCompleteness(window);
+    const std::string all = Describe(findings).toStdString();
+    EXPECT_EQ(Count(findings, Kind::EmptyPanel, u"EmptyBand"_s), 1) << all;
+    EXPECT_EQ(Count(findings, Kind::EmptyPanel, u"Card/EmptyInner"_s), 1) << all;
+    for (const QString& fine : {u"Card"_s, u"WithPicture"_s, u"LaidOver"_s, u"WithMark"_s, u"Line"_s, u"Covered"_s, u"Invisible"_s, u"Box"_s})
+        EXPECT_EQ(CountNamed(findings, fine), 0) << fine.toStdString() << "\n" << all;
+}
+
+// A table of two sides whose value cells are all empty (under headings that do have texts) is
+// found; one with a single value, and a column of rows that are labels only, are not.
+TEST_F(CompletenessCheck, FindsTablesWithoutAnyValue)
+{
+    QQuickWindow* window = Load(uR"(
+import QtQuick
+Window {
+    width: 400; height: 300; visible: true; color: "white"
+    component Cells: Row {
+        property string name
+        property var values: []
+        Text { width: 100; text: parent.name }
+        Repeater { model: parent.values; Text { required property string modelData; width: 30; text: modelData } }
+    }
+    Column {
+        objectName: "EmptyTable"
+        Cells { values: ["FT", "HT"] }
+        Cells { name: "Home"; values: ["", ""] }
+        Cells { name: "Away"; values: ["", ""] }
+    }
+    Column {
+        objectName: "FilledTable"; y: 100
+        Cells { values: ["FT", "HT"] }
+        Cells { name: "Home"; values: ["2", ""] }
+        Cells { name: "Away"; values: ["", ""] }
+    }
+    Column {
+        objectName: "Labels"; y: 200
+        Cells { name: "First" }
+        Cells { name: "Second" }
+    }
+}
+)"_s);
+    ASSERT_NE(window, nullptr);
+    const auto findings = CheckCompleteness(window);
+    const std::string all = Describe(findings).toStdString();
+    EXPECT_EQ(Count(findings, Kind::EmptyTable, u"EmptyTable"_s), 1) << all;
+    EXPECT_EQ(CountNamed(findings, u"FilledTable"_s), 0) << all;
+    EXPECT_EQ(CountNamed(findings, u"Labels"_s), 0) << all;
+}
+
+// A picture control with neither its picture nor its placeholder, and a plain picture that failed,
+// are found; a control showing its placeholder (its picture failed) or its picture is not.
+TEST_F(CompletenessCheck, FindsPicturesThatShowNothing)
+{
+    QQuickWindow* window = Load(uR"(
+import QtQuick
+import Qorvalynx.Controls
+Window {
+    width: 400; height: 200; visible: true; color: "white"
+    CustomImage { objectName: "Nothing"; width: 80; height: 60; uriSource: "$MISSING" }
+    CustomImage { objectName: "Placeholder"; x: 100; width: 80; height: 60; placeholderImageSource: "$PICTURE"; uriSource: "$MISSING" }
+    CustomImage { objectName: "Loaded"; x: 200; width: 80; height: 60; uriSource: "$PICTURE" }
+    Image { objectName: "Failed"; y: 100; width: 40; height: 40; source: "$MISSING" }
+    Image { objectName: "Plain"; x: 100; y: 100; width: 40; height: 40; source: "$PICTURE" }
+}
+)"_s);
+    ASSERT_NE(window, nullptr);
+    const auto findings = CheckCompleteness(window);
+    const std::string all = Describe(findings).toStdString();
+    EXPECT_EQ(Count(findings, Kind::MissingPicture, u"Nothing"_s), 1) << all;
+    EXPECT_EQ(Count(findings, Kind::MissingPicture, u"Failed"_s), 1) << all;
+    for (const QString& fine : {u"Placeholder"_s, u"Loaded"_s, u"Plain"_s})
+        EXPECT_EQ(CountNamed(findings, fine), 0) << fine.toStdString() << "\n" << all;
+}
+
+// A round button over the last price of a list that cannot scroll further (also while it has
+// slid away, as it does while a list scrolls down), and one over a fixed text, are found; one beside the texts, a transparent one over a row (the row's own click area),
+// one over a list that can still scroll the text out from under it, and a text above the control are not.
+TEST_F(CompletenessCheck, FindsControlsLyingOverTexts)
+{
+    QQuickWindow* window = Load(uR"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    width: 400; height: 400; visible: true; color: "white"
+    ListView {
+        objectName: "ShortList"; width: 200; height: 150
+        model: ["1.85", "3.40", "4.10"]
+        delegate: Text { required property string modelData; width: 200; height: 40; text: modelData; horizontalAlignment: Text.AlignRight }
+    }
+    RoundButton { objectName: "OverLastPrice"; x: 150; y: 85; width: 56; height: 56
+        background: Rectangle { radius: 28; color: "green" } }
+    ListView {
+        objectName: "OtherShortList"; x: 0; y: 160; width: 100; height: 40
+        model: ["2.25"]
+        delegate: Text { required property string modelData; width: 100; height: 40; text: modelData; horizontalAlignment: Text.AlignRight }
+    }
+    RoundButton { objectName: "SlidAway"; x: 60; y: 150; width: 40; height: 40
+        transform: Translate { y: 400 }
+        background: Rectangle { radius: 20; color: "green" } }
+    Text { x: 220; y: 10; text: "Fixed heading" }
+    RoundButton { objectName: "OverHeading"; x: 230; y: 0; width: 40; height: 40
+        background: Rectangle { radius: 20; color: "green" } }
+    RoundButton { objectName: "Beside"; x: 330; y: 0; width: 40; height: 40
+        background: Rectangle { radius: 20; color: "green" } }
+    Text { x: 220; y: 60; text: "A whole row" }
+    AbstractButton { objectName: "RowArea"; x: 210; y: 50; width: 190; height: 40 }
+    ListView {
+        objectName: "LongList"; y: 200; width: 200; height: 150
+        model: 20
+        delegate: Text { required property int index; width: 200; height: 40; text: "Price " + index; horizontalAlignment: Text.AlignRight }
+    }
+    RoundButton { objectName: "OverLongList"; x: 150; y: 290; width: 56; height: 56
+        background: Rectangle { radius: 28; color: "green" } }
+    RoundButton { objectName: "Under"; x: 220; y: 290; width: 56; height: 56
+        background: Rectangle { radius: 28; color: "green" } }
+    Text { x: 230; y: 310; text: "On top" }
+}
+)"_s);
+    ASSERT_NE(window, nullptr);
+    const auto findings = CheckCompleteness(window);
+    const std::string all = Describe(findings).toStdString();
+    EXPECT_EQ(Count(findings, Kind::ControlOverText, u"OverLastPrice"_s), 1) << all;
+    EXPECT_EQ(Count(findings, Kind::ControlOverText, u"OverHeading"_s), 1) << all;
+    EXPECT_EQ(Count(findings, Kind::ControlOverText, u"SlidAway"_s), 1) << all;
+    for (const QString& fine : {u"Beside"_s, u"RowArea"_s, u"OverLongList"_s, u"Under"_s})
+        EXPECT_EQ(CountNamed(findings, fine), 0) << fine.toStdString() << "\n" << all;
+}
+
+// Known faults are excused on their own screens only.
+TEST(CompletenessExcuses, ExcuseOnlyTheirOwnScreens)
+{
+    const CompletenessFinding picture{Kind::MissingPicture, u"FormulaRaceTabView/RaceHeaderCard/RaceHeaderImage"_s, {}, {}};
+    EXPECT_TRUE(UnexcusedFindings({picture}, u"motorsport-race"_s).isEmpty());
+    EXPECT_EQ(UnexcusedFindings({picture}, u"home-all-games"_s).size(), 1);
+}
+
+} // namespace Qorvalynx::Journeys
