@@ -290,7 +290,7 @@ BasePageView {
 
                 // The sport choice: the current sport with its icon; a click opens the list of
                 // every sport with its live and total counts.
-                ToolButton {
+                CustomToolButton {
                     id: sportChoiceButton
                     objectName: "SportChoiceButton"
                     anchors.left: placeholder.right
@@ -405,7 +405,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
+                        ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -414,7 +414,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
+                        ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -423,7 +423,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
+                        ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -431,7 +431,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
+                        ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
             }

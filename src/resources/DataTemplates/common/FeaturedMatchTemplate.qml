@@ -69,12 +69,14 @@ Item {
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 10
                 width: 44; height: 44
                 uriSource: root.event && root.event.HomeTeam ? root.event.HomeTeam.ImageUri : ""
-                MouseArea {
+                ClickArea {
+                    id: homeTeamButton
                     objectName: "HomeTeamButton"
+                    actionItem: homeTeamButton
                     Accessible.role: Accessible.Button
                     Accessible.name: root.event && root.event.HomeTeam && root.event.HomeTeam.Name ? root.event.HomeTeam.Name : ""
                     anchors.fill: parent
-                    onClicked: if (root.event && root.event.HomeTeam) root.event.HomeTeam.NavigateToTeamDetailsPageCommand.Execute(null)
+                    onActivated: if (root.event && root.event.HomeTeam) root.event.HomeTeam.NavigateToTeamDetailsPageCommand.Execute(null)
                 }
             }
             CustomImage {
@@ -83,12 +85,14 @@ Item {
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 10
                 width: 44; height: 44
                 uriSource: root.event && root.event.AwayTeam ? root.event.AwayTeam.ImageUri : ""
-                MouseArea {
+                ClickArea {
+                    id: awayTeamButton
                     objectName: "AwayTeamButton"
+                    actionItem: awayTeamButton
                     Accessible.role: Accessible.Button
                     Accessible.name: root.event && root.event.AwayTeam && root.event.AwayTeam.Name ? root.event.AwayTeam.Name : ""
                     anchors.fill: parent
-                    onClicked: if (root.event && root.event.AwayTeam) root.event.AwayTeam.NavigateToTeamDetailsPageCommand.Execute(null)
+                    onActivated: if (root.event && root.event.AwayTeam) root.event.AwayTeam.NavigateToTeamDetailsPageCommand.Execute(null)
                 }
             }
             Item {

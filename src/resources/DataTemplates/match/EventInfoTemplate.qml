@@ -92,9 +92,9 @@ Rectangle {
                             width: 20; height: 14
                             anchors.verticalCenter: parent.verticalCenter
                             uriSource: root.item?.RefereeCountryFlag || ""
-                            MouseArea {
+                            ClickArea {
                                 anchors.fill: parent
-                                onClicked: root.item?.ShowRefereeCountryInfo?.Execute(null)
+                                onActivated: root.item?.ShowRefereeCountryInfo?.Execute(null)
                             }
                         }
                         Text {
