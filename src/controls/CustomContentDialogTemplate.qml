@@ -48,8 +48,8 @@ FocusScope {
             Row {
                 anchors.right: parent.right
                 spacing: 12
-                Button { objectName: "PrimaryButton"; Accessible.role: Accessible.Button; Accessible.name: text }
-                Button { objectName: "SecondaryButton"; Accessible.role: Accessible.Button; Accessible.name: text }
+                PlainButton { objectName: "PrimaryButton"; Accessible.role: Accessible.Button; Accessible.name: text }
+                PlainButton { objectName: "SecondaryButton"; Accessible.role: Accessible.Button; Accessible.name: text }
             }
         }
     }

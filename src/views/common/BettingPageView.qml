@@ -59,7 +59,7 @@ BasePageView {
             color: Constants.QorvalynxGray3Brush
             font.pixelSize: 14
         }
-        Button {
+        PlainButton {
             objectName: "OpenInBrowserButton"
             Accessible.role: Accessible.Button
             Accessible.name: text

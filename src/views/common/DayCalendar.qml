@@ -172,11 +172,11 @@ Item {
                     color: dayCell.selected ? Constants.QorvalynxWhiteBrush
                                             : dayCell.model.month === grid.month ? Constants.QorvalynxBlackBrush : Constants.QorvalynxBlack40Brush
                 }
-                MouseArea {
+                ClickArea {
                     id: dayArea
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: calendar.select(dayCell.model.year, dayCell.model.month + 1, dayCell.model.day)
+                    onActivated: calendar.select(dayCell.model.year, dayCell.model.month + 1, dayCell.model.day)
                 }
             }
         }

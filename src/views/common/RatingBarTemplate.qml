@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qorvalynx.Controls
 import Qorvalynx.Views
 
 // The look of a rating bar: the stars side by side. Leaving the row restores the chosen rating.
@@ -7,7 +8,7 @@ Item {
     id: root
     property QtObject control
     property Component starTemplate: Component {
-        AbstractButton {
+        CustomAbstractButton {
             id: star
             property QtObject ratingBar
             property int tag

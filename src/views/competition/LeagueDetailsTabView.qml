@@ -258,8 +258,8 @@ BaseTabView {
                                 textFormat: Text.PlainText
                                 text: tab.text(modelData.SubText)
                             }
-                            TapHandler {
-                                onTapped: if (modelData.CanBeSelected) modelData.SelectedCommand.Execute(null)
+                            ClickHandler {
+                                onActivated: if (modelData.CanBeSelected) modelData.SelectedCommand.Execute(null)
                             }
                         }
                     }

@@ -76,7 +76,7 @@ BaseTabView {
 
         Row {
             spacing: 8
-            ComboBox {
+            CustomComboBox {
                 id: tournamentPicker
                 objectName: "TeamTournamentsPicker"
                 Accessible.role: Accessible.ComboBox
@@ -129,7 +129,7 @@ BaseTabView {
                     }
                 }
             }
-            Switch {
+            CustomSwitch {
                 objectName: "FullStandingsSwitch"
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: text

@@ -96,7 +96,7 @@ CustomContentDialog {
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                 }
-                TapHandler { onTapped: dialog.itemSelectedCommand.Execute(row.item) }
+                ClickHandler { onActivated: dialog.itemSelectedCommand.Execute(row.item) }
             }
         }
     }

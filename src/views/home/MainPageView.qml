@@ -288,7 +288,7 @@ BasePageView {
 
                 // The sport choice: the current sport with its icon; a click opens the list of
                 // every sport with its live and total counts.
-                ToolButton {
+                CustomToolButton {
                     id: sportChoiceButton
                     objectName: "SportChoiceButton"
                     anchors.left: placeholder.right
@@ -406,7 +406,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
+                        ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -415,7 +415,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
+                        ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -424,7 +424,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
+                        ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -432,7 +432,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
+                        ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
             }

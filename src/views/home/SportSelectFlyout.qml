@@ -159,12 +159,11 @@ CustomFlyout {
             }
             // The row takes the press itself and chooses its sport on the click: what lies under
             // the flyout must not be pressed too.
-            MouseArea {
+            ClickArea {
                 id: rowArea
                 anchors.fill: parent
                 hoverEnabled: true
-                acceptedButtons: Qt.LeftButton
-                onClicked: sportList.OnItemSelected(row.index)
+                onActivated: sportList.OnItemSelected(row.index)
             }
         }
     }

@@ -152,10 +152,10 @@ BaseTabView {
                     font.weight: Font.Medium
                     color: Constants.QorvalynxGreenCBrush
                 }
-                MouseArea {
+                ClickArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: {
+                    onActivated: {
                         var command = tab.vm ? tab.vm.PlayerRatingInfoCommand : null
                         if (command)
                             command.Execute(null)
@@ -394,7 +394,7 @@ BaseTabView {
         }
     }
 
-    RoundButton {
+    CustomRoundButton {
         id: chatActionButton
         objectName: "ChatActionButton"
         Accessible.role: Accessible.Button

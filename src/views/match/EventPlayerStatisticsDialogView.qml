@@ -38,7 +38,7 @@ CustomContentDialog {
 
         StatisticsDialogShare { id: share }
 
-        Button {
+        PlainButton {
             id: playerImageButton
             objectName: "PlayerImageButton"
             Accessible.role: Accessible.Button

@@ -65,7 +65,7 @@ BaseTabView {
         height: 56
         color: Constants.QorvalynxWhiteBrush
 
-        ComboBox {
+        CustomComboBox {
             id: inningChooser
             objectName: "InningsComboBox"
             Accessible.role: Accessible.ComboBox
@@ -79,7 +79,7 @@ BaseTabView {
             currentIndex: view.vm ? view.vm.CurrentInningIndex : -1
             onActivated: function(index) { if (view.vm) view.vm.SelectInning(index) }
             contentItem: InningEntry { inning: view.currentInning }
-            delegate: ItemDelegate {
+            delegate: CustomItemDelegate {
                 width: inningChooser.width
                 contentItem: InningEntry { inning: model.item }
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 import Qorvalynx.Views
 
@@ -11,7 +12,7 @@ Item {
     readonly property var viewModel: dataContext
     readonly property bool hasModel: viewModel !== null && viewModel !== undefined
 
-    AbstractButton {
+    CustomAbstractButton {
         id: button
         objectName: "InteractiveLineupsPlayerButton"
         anchors.fill: parent

@@ -119,9 +119,9 @@ Item {
             Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.OutCubic } }
         }
 
-        MouseArea {
+        ClickArea {
             anchors.fill: parent
-            onClicked: root.graphContainerOnTapped()
+            onActivated: root.graphContainerOnTapped()
         }
 
         Item {

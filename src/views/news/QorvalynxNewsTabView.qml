@@ -92,8 +92,8 @@ BaseTabView {
                 height: 1
                 color: Constants.QorvalynxGray1Brush
             }
-            TapHandler {
-                onTapped: if (tab.vm && tab.vm.ItemSelectedCommand) tab.vm.ItemSelectedCommand.Execute(row.item)
+            ClickHandler {
+                onActivated: if (tab.vm && tab.vm.ItemSelectedCommand) tab.vm.ItemSelectedCommand.Execute(row.item)
             }
         }
     }

@@ -61,7 +61,7 @@ BaseTabView {
             anchors.margins: 8
             spacing: 8
 
-            ComboBox {
+            CustomComboBox {
                 id: tournamentPicker
                 objectName: "TournamentPicker"
                 Accessible.role: Accessible.ComboBox
@@ -71,14 +71,14 @@ BaseTabView {
                 model: view.tournamentList
                 currentIndex: view.vm ? view.indexOf(view.vm.UniqueTournaments, view.vm.SelectedTournament) : -1
                 displayText: view.vm && view.vm.SelectedTournament ? view.vm.SelectedTournament.UniqueName : ""
-                delegate: ItemDelegate {
+                delegate: CustomItemDelegate {
                     required property var item
                     width: tournamentPicker.width
                     text: item ? item.UniqueName : ""
                 }
                 onActivated: function(index) { view.selectTournament(index) }
             }
-            ComboBox {
+            CustomComboBox {
                 id: seasonPicker
                 objectName: "SeasonPicker"
                 Accessible.role: Accessible.ComboBox
@@ -88,7 +88,7 @@ BaseTabView {
                 model: view.seasonList
                 currentIndex: view.vm ? view.indexOf(view.vm.Seasons, view.vm.SelectedSeason) : -1
                 displayText: view.vm && view.vm.SelectedSeason ? view.vm.SelectedSeason.Name : ""
-                delegate: ItemDelegate {
+                delegate: CustomItemDelegate {
                     required property var item
                     width: seasonPicker.width
                     text: item ? item.Name : ""

@@ -21,7 +21,7 @@ BaseTabView {
         height: 44
         color: Constants.QorvalynxBlackF0Brush
 
-        Button {
+        PlainButton {
             id: seasonButton
             objectName: "SeasonButton"
             anchors.left: parent.left

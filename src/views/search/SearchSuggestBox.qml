@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // A search box with suggestions below it. searchTextChanged reports every change of the text with
@@ -95,7 +96,7 @@ FocusScope {
             clip: true
             model: box.suggestions
             onCountChanged: if (count === 0) popup.close(); else if (field.activeFocus && field.text.length > 0) popup.open()
-            delegate: ItemDelegate {
+            delegate: CustomItemDelegate {
                 width: suggestionList.width
                 text: modelData
                 onClicked: box.choose(modelData)

@@ -32,7 +32,7 @@ BaseTabView {
             color: setting.item && setting.item.IsEnabled ? Constants.QorvalynxBlackBrush : Constants.QorvalynxGray3Brush
             font.pixelSize: 15
         }
-        Switch {
+        CustomSwitch {
             id: toggle
             objectName: "SettingSwitch"
             Accessible.role: Accessible.CheckBox
@@ -138,7 +138,7 @@ BaseTabView {
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
             }
-            Switch {
+            CustomSwitch {
                 id: pushSwitch
                 objectName: "PushSwitch"
                 Accessible.role: Accessible.CheckBox

@@ -29,7 +29,7 @@ CustomContentDialog {
             color: "#202020"
             font.pixelSize: 15
         }
-        CheckBox {
+        CustomCheckBox {
             id: dontShowAgain
             objectName: "DontShowAgainCheckBox"
             Accessible.role: Accessible.CheckBox

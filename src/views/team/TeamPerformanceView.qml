@@ -109,7 +109,7 @@ Item {
             objectName: "GraphContainer"
             width: parent.width
             height: 140
-            TapHandler { onTapped: root.graphContainer_OnTapped() }
+            ClickHandler { onActivated: root.graphContainer_OnTapped() }
 
             Item {
                 id: graphGrid
@@ -268,8 +268,8 @@ Item {
                         height: 22
                         uriSource: model.item && model.item.ImageUri ? model.item.ImageUri : ""
                     }
-                    TapHandler {
-                        onTapped: if (model.item && model.item.ShowTeamNameToastCommand) model.item.ShowTeamNameToastCommand.Execute(null)
+                    ClickHandler {
+                        onActivated: if (model.item && model.item.ShowTeamNameToastCommand) model.item.ShowTeamNameToastCommand.Execute(null)
                     }
                 }
             }
@@ -278,7 +278,7 @@ Item {
         Row {
             x: 12
             spacing: 12
-            RadioButton {
+            CustomRadioButton {
                 id: performanceRadioButton
                 objectName: "PerformanceRadioButton"
                 Accessible.role: Accessible.RadioButton
@@ -292,7 +292,7 @@ Item {
                 text: root.strings ? root.text(root.strings.TeamDetailsPerformance).toLocaleUpperCase() : ""
                 onClicked: if (isHitTestVisible) root.viewModel.ShowPerformancePanelCommand.Execute(null)
             }
-            RadioButton {
+            CustomRadioButton {
                 id: formRadioButton
                 objectName: "FormRadioButton"
                 Accessible.role: Accessible.RadioButton

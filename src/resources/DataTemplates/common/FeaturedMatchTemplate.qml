@@ -71,12 +71,14 @@ DataTemplate {
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 10
                 width: 44; height: 44
                 uriSource: root.event && root.event.HomeTeam ? root.event.HomeTeam.ImageUri : ""
-                MouseArea {
+                ClickArea {
+                    id: homeTeamButton
                     objectName: "HomeTeamButton"
+                    actionItem: homeTeamButton
                     Accessible.role: Accessible.Button
                     Accessible.name: root.event && root.event.HomeTeam && root.event.HomeTeam.Name ? root.event.HomeTeam.Name : ""
                     anchors.fill: parent
-                    onClicked: if (root.event && root.event.HomeTeam) root.event.HomeTeam.NavigateToTeamDetailsPageCommand.Execute(null)
+                    onActivated: if (root.event && root.event.HomeTeam) root.event.HomeTeam.NavigateToTeamDetailsPageCommand.Execute(null)
                 }
             }
             CustomImage {
@@ -85,12 +87,14 @@ DataTemplate {
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 10
                 width: 44; height: 44
                 uriSource: root.event && root.event.AwayTeam ? root.event.AwayTeam.ImageUri : ""
-                MouseArea {
+                ClickArea {
+                    id: awayTeamButton
                     objectName: "AwayTeamButton"
+                    actionItem: awayTeamButton
                     Accessible.role: Accessible.Button
                     Accessible.name: root.event && root.event.AwayTeam && root.event.AwayTeam.Name ? root.event.AwayTeam.Name : ""
                     anchors.fill: parent
-                    onClicked: if (root.event && root.event.AwayTeam) root.event.AwayTeam.NavigateToTeamDetailsPageCommand.Execute(null)
+                    onActivated: if (root.event && root.event.AwayTeam) root.event.AwayTeam.NavigateToTeamDetailsPageCommand.Execute(null)
                 }
             }
             Item {

@@ -41,10 +41,10 @@ DataTemplate {
                 uriSource: teamButton.team && teamButton.team.ImageUri ? teamButton.team.ImageUri : ""
             }
         }
-        MouseArea {
+        ClickArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: if (teamButton.command) teamButton.command.Execute(null)
+            onActivated: if (teamButton.command) teamButton.command.Execute(null)
         }
     }
 

@@ -28,10 +28,10 @@ DataTemplate {
             anchors.fill: parent
             uriSource: logoButton.team && logoButton.team.ImageUri ? logoButton.team.ImageUri : ""
         }
-        MouseArea {
+        ClickArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: {
+            onActivated: {
                 var team = logoButton.headerItem ? logoButton.headerItem[logoButton.side] : null
                 if (team)
                     team.OnSelected()

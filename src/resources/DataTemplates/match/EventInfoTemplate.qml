@@ -94,9 +94,9 @@ DataTemplate {
                             width: 20; height: 14
                             anchors.verticalCenter: parent.verticalCenter
                             uriSource: root.vm?.RefereeCountryFlag || ""
-                            MouseArea {
+                            ClickArea {
                                 anchors.fill: parent
-                                onClicked: root.vm?.ShowRefereeCountryInfo?.Execute(null)
+                                onActivated: root.vm?.ShowRefereeCountryInfo?.Execute(null)
                             }
                         }
                         Text {

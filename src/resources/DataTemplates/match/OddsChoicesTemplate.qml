@@ -8,6 +8,8 @@ DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
+    // It shows and holds controls of its own; activating the row itself does nothing.
+    property bool qorvNotActionable: true
     Accessible.name: AccessibleText.of(root)
     itemType: "OddsChoicesViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.OddsChoicesViewModel"
