@@ -42,7 +42,7 @@ Button {
     Accessible.checked: checked
 
 
-    contentItem: Text {
+    contentItem: TextBlock {
         text: control.text
         font: control.font
         color: control.currentForeground

@@ -5,6 +5,7 @@
 #include "foundation/async/WaitFor.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QImage>
 #include <QPointer>
 #include <QQmlComponent>
@@ -71,6 +72,39 @@ TEST_F(WindowFixture, AMessageDialogIsOpenWhenOpenReturnsAndItsButtonsRunTheirAc
     dialog->PressPrimaryButton();
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 2000));
     EXPECT_EQ(primary, 1);
+}
+
+// A message dialog with the service's texts: markup in its title, message and buttons shows as it
+// is written (an <img> in a label that reads markup crashes Qt 6.4 as the window draws it).
+TEST_F(WindowFixture, AMessageDialogShowsMarkupInEveryTextLiterally)
+{
+    window.resize(480, 480);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString markup = u" <img src=x><b>bold</b>&amp;<a href=\"https://example.invalid/\">link</a>"_s;
+    const QStringList texts{u"Title"_s + markup, u"Message"_s + markup, u"OK"_s + markup, u"Cancel"_s + markup};
+    Views::MessageDialogPresenter presenter(&engine);
+    presenter.Open({texts[0], texts[1], Services::MessageDialogRequest::Button{texts[2], [] {}},
+                    Services::MessageDialogRequest::Button{texts[3], [] {}}});
+    QPointer<Controls::CustomContentDialog> dialog = Controls::CustomContentDialog::CurrentOpenDialog();
+    ASSERT_TRUE(dialog);
+    // Drawn at least once.
+    EXPECT_FALSE(window.grabWindow().isNull());
+
+    QStringList shown;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+            EXPECT_EQ(item->property("textFormat").toInt(), 0) << "Text.PlainText: " << item->property("text").toString().toStdString();
+            shown << item->property("text").toString();
+        }
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(window.contentItem());
+    for (const QString& text : texts)
+        EXPECT_TRUE(shown.contains(text)) << text.toStdString() << " not among " << shown.join(u" | ").toStdString();
+    dialog->PressPrimaryButton();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 2000));
 }
 
 TEST_F(WindowFixture, TheWindowsContentIsRenderedIntoAPngFile)

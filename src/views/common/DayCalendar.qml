@@ -66,7 +66,7 @@ Item {
                 font.pixelSize: 20
                 onClicked: calendar.moveMonth(-1)
             }
-            Text {
+            TextBlock {
                 objectName: "MonthTitle"
                 anchors.centerIn: parent
                 text: Qt.locale().standaloneMonthName(calendar.shownMonth - 1) + " " + calendar.shownYear
@@ -89,7 +89,7 @@ Item {
         DayOfWeekRow {
             width: parent.width
             locale: grid.locale
-            delegate: Text {
+            delegate: TextBlock {
                 required property string shortName
                 text: shortName
                 textFormat: Text.PlainText
@@ -119,7 +119,7 @@ Item {
                 color: selected ? Constants.QorvalynxGreenCBrush : dayArea.containsMouse ? Constants.QorvalynxGray1Brush : "transparent"
                 border.width: model.today && !selected ? 1 : 0
                 border.color: Constants.QorvalynxGreenCBrush
-                Text {
+                TextBlock {
                     anchors.centerIn: parent
                     text: dayCell.model.day
                     textFormat: Text.PlainText

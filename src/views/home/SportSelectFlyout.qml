@@ -125,7 +125,7 @@ Popup {
                 source: row.item ? Bind.url(row.item.SportImageUri) : ""
                 fillMode: Image.PreserveAspectFit
             }
-            Text {
+            TextBlock {
                 objectName: "SportName"
                 anchors.left: icon.right
                 anchors.leftMargin: 14
@@ -146,7 +146,7 @@ Popup {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                Text {
+                TextBlock {
                     objectName: "LiveEventsRun"
                     text: row.item && row.item.LiveEvents ? row.item.LiveEvents : ""
                     textFormat: Text.PlainText
@@ -154,7 +154,7 @@ Popup {
                     font.bold: true
                     color: Constants.QorvalynxRed2Brush
                 }
-                Text {
+                TextBlock {
                     objectName: "TotalEventsRun"
                     text: row.item && row.item.TotalEvents ? row.item.TotalEvents : ""
                     textFormat: Text.PlainText

@@ -44,7 +44,7 @@ BaseTabView {
                     asynchronous: true
                     source: row.item ? Bind.url(row.item.ThumbnailUrl) : ""
                 }
-                Text {
+                TextBlock {
                     objectName: "PlayImage"
                     anchors.centerIn: parent
                     visible: row.item ? Bind.visible(row.item.PlayImageVisibility) : false
@@ -63,7 +63,7 @@ BaseTabView {
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
-                Text {
+                TextBlock {
                     objectName: "TitleTextBlock"
                     width: parent.width
                     maximumLineCount: 2
@@ -74,7 +74,7 @@ BaseTabView {
                     font.pixelSize: 14
                     color: row.item ? Bind.color(row.item.TitleForeground, Constants.QorvalynxBlackBrush) : Constants.QorvalynxBlackBrush
                 }
-                Text {
+                TextBlock {
                     objectName: "SubtitleTextBlock"
                     width: parent.width
                     elide: Text.ElideRight
@@ -83,7 +83,7 @@ BaseTabView {
                     font.pixelSize: 12
                     color: row.item ? Bind.color(row.item.SubtitleForeground, Constants.QorvalynxBlack40Brush) : Constants.QorvalynxBlack40Brush
                 }
-                Text {
+                TextBlock {
                     objectName: "InfoTextBlock"
                     width: parent.width
                     visible: row.item ? Bind.visible(row.item.WatchedTextVisibility) : false

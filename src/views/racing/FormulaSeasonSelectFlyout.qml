@@ -52,7 +52,7 @@ Popup {
             width: ListView.view ? ListView.view.width : 0
             height: 40
             color: item === flyout.selectedSeason ? Constants.QorvalynxBlackF0Brush : Constants.QorvalynxWhiteBrush
-            Text {
+            TextBlock {
                 objectName: "SeasonTextBlock"
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter

@@ -41,7 +41,7 @@ void MessageDialogPresenter::Open(const Services::MessageDialogRequest& request)
 
     QQmlComponent textComponent(_engine);
     // Service texts are shown as they are: markup in them is never interpreted.
-    textComponent.setData("import QtQuick\nText { textFormat: Text.PlainText; wrapMode: Text.Wrap; width: parent ? parent.width : implicitWidth }",
+    textComponent.setData("import QtQuick\nimport Qorvalynx.Controls\nTextBlock { wrapMode: Text.Wrap; width: parent ? parent.width : implicitWidth }",
                           QUrl());
     if (auto* text = qobject_cast<QQuickItem*>(textComponent.create())) {
         text->setProperty("text", request.Message);

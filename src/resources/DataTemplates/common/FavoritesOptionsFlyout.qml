@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import QtQuick.Controls
 import Qorvalynx.Resources
 
@@ -55,7 +56,7 @@ Popup {
                 visible: flyout.menu ? flyout.menu.hasHeading : false
                 width: parent.width
                 height: visible ? 48 : 0
-                Text {
+                TextBlock {
                     x: 16; y: 4
                     width: parent.width - 32
                     height: parent.height - 4

@@ -57,7 +57,7 @@ Item {
             radius: 12
             color: Bind.color(root.item?.PromotionBackground, "transparent")
         }
-        Text {
+        TextBlock {
             objectName: "PositionText"
             anchors.centerIn: parent
             font.pixelSize: 12
@@ -76,7 +76,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         uriSource: root.item?.TeamLogoUri || ""
     }
-    Text {
+    TextBlock {
         objectName: "TeamName"
         x: 76
         width: Math.max(0, values.x - x - 8)
@@ -96,7 +96,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         Repeater {
             model: root.item?.Fields ?? []
-            Text {
+            TextBlock {
                 required property int index
                 required property string modelData
                 width: root.cellWidth("full", index, 34, implicitWidth + 8)

@@ -26,7 +26,7 @@ Item {
         anchors.fill: parent
         color: Constants.QorvalynxWhiteBrush
     }
-    Text {
+    TextBlock {
         objectName: "TableName"
         x: 12
         y: 10
@@ -56,7 +56,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             color: Constants.QorvalynxRed1Brush
         }
-        Text {
+        TextBlock {
             objectName: "LiveText"
             font.pixelSize: 12
             color: Constants.QorvalynxRed1Brush
@@ -68,7 +68,7 @@ Item {
         y: 40
         width: parent.width
         height: 32
-        Text {
+        TextBlock {
             objectName: "PositionCaption"
             x: 6
             width: 34
@@ -79,7 +79,7 @@ Item {
             textFormat: Text.PlainText
             text: root.item?.Position ?? ""
         }
-        Text {
+        TextBlock {
             objectName: "TeamCaption"
             x: 76
             anchors.verticalCenter: parent.verticalCenter
@@ -105,7 +105,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
                 model: root.item?.TableFields ?? []
-                Text {
+                TextBlock {
                     required property int index
                     required property string modelData
                     readonly property bool full: root.item?.FullStandingsEnabled === true

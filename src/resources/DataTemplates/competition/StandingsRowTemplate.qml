@@ -59,7 +59,7 @@ Item {
             radius: 12
             color: Bind.color(root.item?.PromotionBackground, "transparent")
         }
-        Text {
+        TextBlock {
             objectName: "PositionText"
             anchors.centerIn: parent
             font.pixelSize: 12
@@ -85,7 +85,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             uriSource: root.item?.TeamLogoUri || ""
         }
-        Text {
+        TextBlock {
             objectName: "FilteredTeamName"
             x: 30
             width: Math.max(0, filteredValues.x - x - 8)
@@ -104,7 +104,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
                 model: root.item?.FilteredFields ?? []
-                Text {
+                TextBlock {
                     required property int index
                     required property string modelData
                     width: root.cellWidth("short", index, 34, implicitWidth + 8)
@@ -125,7 +125,7 @@ Item {
         height: parent.height
         visible: Bind.visible(root.item?.FullStandingsVisibility)
 
-        Text {
+        TextBlock {
             objectName: "FullTeamName"
             width: Math.max(0, fullValues.x - 8)
             anchors.verticalCenter: parent.verticalCenter
@@ -143,7 +143,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
                 model: root.item?.Fields ?? []
-                Text {
+                TextBlock {
                     required property int index
                     required property string modelData
                     width: root.cellWidth("full", index, 28, implicitWidth + 8)

@@ -26,7 +26,7 @@ DataTemplate {
 
     HoverHandler { id: hover }
 
-    Text {
+    TextBlock {
         objectName: "NameText"
         anchors.left: logo.right
         anchors.leftMargin: 12

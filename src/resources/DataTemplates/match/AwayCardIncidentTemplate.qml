@@ -23,7 +23,7 @@ Item {
         Column {
             objectName: "Texts"
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "MainText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -33,7 +33,7 @@ Item {
                 color: Constants.QorvalynxBlack80Brush
                 anchors.right: parent.right
             }
-            Text {
+            TextBlock {
                 objectName: "SubText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -45,7 +45,7 @@ Item {
                 visible: (root.item?.SubText, DetailTemplateValues.HasValue(root.item, "SubText"))
             }
         }
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44

@@ -23,7 +23,7 @@ Item {
         Column {
             objectName: "Texts"
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "MainText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -33,7 +33,7 @@ Item {
                 color: Constants.QorvalynxBlack80Brush
                 anchors.right: parent.right
             }
-            Text {
+            TextBlock {
                 objectName: "SubText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -44,7 +44,7 @@ Item {
                 anchors.right: parent.right
                 visible: (root.item?.SubText, DetailTemplateValues.HasValue(root.item, "SubText"))
             }
-            Text {
+            TextBlock {
                 objectName: "SubText2"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -56,7 +56,7 @@ Item {
                 visible: (root.item?.SubText2, DetailTemplateValues.HasValue(root.item, "SubText2"))
             }
         }
-        Text {
+        TextBlock {
             objectName: "ScoreText"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
@@ -65,7 +65,7 @@ Item {
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
         }
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44

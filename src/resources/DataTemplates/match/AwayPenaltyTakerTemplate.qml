@@ -23,7 +23,7 @@ Item {
         Column {
             objectName: "Texts"
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "MainText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -34,7 +34,7 @@ Item {
                 anchors.right: parent.right
             }
         }
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44

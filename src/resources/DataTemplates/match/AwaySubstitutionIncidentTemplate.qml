@@ -23,7 +23,7 @@ Item {
         Column {
             objectName: "Texts"
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "MainText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -33,7 +33,7 @@ Item {
                 color: Constants.QorvalynxBlack80Brush
                 anchors.right: parent.right
             }
-            Text {
+            TextBlock {
                 objectName: "SubText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -44,7 +44,7 @@ Item {
                 anchors.right: parent.right
             }
         }
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44

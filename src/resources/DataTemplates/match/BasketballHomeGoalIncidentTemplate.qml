@@ -20,7 +20,7 @@ Item {
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44
@@ -32,7 +32,7 @@ Item {
             font.bold: true
             color: Constants.QorvalynxGreenCBrush
         }
-        Text {
+        TextBlock {
             objectName: "ScoreText"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText

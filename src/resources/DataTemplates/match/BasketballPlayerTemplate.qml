@@ -35,7 +35,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             objectName: "PlayerNameTextBlock"
             width: parent.width
             text: root.hasItem && root.item.PlayerName ? root.item.PlayerName : ""
@@ -46,7 +46,7 @@ Item {
         }
         Row {
             spacing: 6
-            Text {
+            TextBlock {
                 objectName: "ShirtNumberTextBlock"
                 visible: root.hasItem && root.item.ShirtNumber !== null && root.item.ShirtNumber !== undefined
                          && root.item.ShirtNumber !== ""
@@ -55,7 +55,7 @@ Item {
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
             }
-            Text {
+            TextBlock {
                 objectName: "PositionTextBlock"
                 text: root.hasItem && root.item.PositionName ? root.item.PositionName : ""
                 textFormat: Text.PlainText
@@ -71,7 +71,7 @@ Item {
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
 
-        Text {
+        TextBlock {
             objectName: "PointsTextBlock"
             width: 44
             horizontalAlignment: Text.AlignHCenter
@@ -80,7 +80,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 14
         }
-        Text {
+        TextBlock {
             objectName: "ReboundsTextBlock"
             width: 44
             horizontalAlignment: Text.AlignHCenter
@@ -89,7 +89,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 14
         }
-        Text {
+        TextBlock {
             objectName: "AssistsTextBlock"
             width: 44
             horizontalAlignment: Text.AlignHCenter

@@ -17,20 +17,20 @@ Rectangle {
         anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
-        Text {
+        TextBlock {
             objectName: "AggregateCaption"
             textFormat: Text.PlainText
             text: root.item?.Strings?.DetailsPageViewOverviewAgg ?? ""
             font.pixelSize: 12
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "HomeWinnerMark"
             visible: root.item?.IsHomeTeamAggregatedWinner ?? false
             text: "\u25B8"
             color: Constants.QorvalynxGreenCBrush
         }
-        Text {
+        TextBlock {
             objectName: "HomeAggregateText"
             textFormat: Text.PlainText
             text: root.item?.HomeAggregatedScore ?? ""
@@ -38,8 +38,8 @@ Rectangle {
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
         }
-        Text { text: "-"; font.pixelSize: 13; color: Constants.QorvalynxBlack80Brush }
-        Text {
+        TextBlock { text: "-"; font.pixelSize: 13; color: Constants.QorvalynxBlack80Brush }
+        TextBlock {
             objectName: "AwayAggregateText"
             textFormat: Text.PlainText
             text: root.item?.AwayAggregatedScore ?? ""
@@ -47,7 +47,7 @@ Rectangle {
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
         }
-        Text {
+        TextBlock {
             objectName: "AwayWinnerMark"
             visible: root.item?.IsAwayTeamAggregatedWinner ?? false
             text: "\u25C2"
@@ -65,14 +65,14 @@ Rectangle {
         pointerOverBackground: Constants.QorvalynxGray1Brush
         contentItem: Row {
             spacing: 6
-            Text {
+            TextBlock {
                 objectName: "FirstLegCaption"
                 textFormat: Text.PlainText
                 text: root.item?.Strings?.DetailsViewFirstLeg ?? ""
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
             }
-            Text {
+            TextBlock {
                 objectName: "FirstLegScoreText"
                 textFormat: Text.PlainText
                 text: root.item?.FirstLegScore ?? ""

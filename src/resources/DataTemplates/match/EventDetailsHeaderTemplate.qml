@@ -59,7 +59,7 @@ Rectangle {
             height: 28
             color: Constants.QorvalynxGreenCBrush
             visible: (root.item?.TournamentDetailsName, DetailTemplateValues.HasValue(root.item, "TournamentDetailsName"))
-            Text {
+            TextBlock {
                 objectName: "TournamentNameText"
                 anchors.fill: parent
                 anchors.leftMargin: 12
@@ -106,7 +106,7 @@ Rectangle {
                         command: root.item?.HomeSubTeam2?.NavigateToTeamDetailsPageCommand ?? null
                     }
                 }
-                Text {
+                TextBlock {
                     objectName: "HomeNameText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -130,7 +130,7 @@ Rectangle {
                     objectName: "NotStartedPanel"
                     width: parent.width
                     visible: root.item?.IsNotStarted ?? false
-                    Text {
+                    TextBlock {
                         objectName: "FirstStartText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -154,20 +154,20 @@ Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: root.item?.ResultAvailable ?? false
                         spacing: 6
-                        Text {
+                        TextBlock {
                             objectName: "HomeScoreText"
                             textFormat: Text.PlainText
                             text: root.item?.HomeScore ?? ""
                             font.pixelSize: 30; font.bold: true
                             color: root.brushColor(root.item?.HomeScoreForeground ?? null, Constants.QorvalynxBlack80Brush)
                         }
-                        Text {
+                        TextBlock {
                             objectName: "HyphenText"
                             text: "-"
                             font.pixelSize: 30; font.bold: true
                             color: root.brushColor(root.item?.HyphenForeground ?? null, Constants.QorvalynxBlack80Brush)
                         }
-                        Text {
+                        TextBlock {
                             objectName: "AwayScoreText"
                             textFormat: Text.PlainText
                             text: root.item?.AwayScore ?? ""
@@ -175,7 +175,7 @@ Rectangle {
                             color: root.brushColor(root.item?.AwayScoreForeground ?? null, Constants.QorvalynxBlack80Brush)
                         }
                     }
-                    Text {
+                    TextBlock {
                         objectName: "HalftimeText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -185,7 +185,7 @@ Rectangle {
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
                     }
-                    Text {
+                    TextBlock {
                         objectName: "StatusText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -196,7 +196,7 @@ Rectangle {
                         font.weight: Font.Medium
                         color: root.brushColor(root.item?.StatusDescriptionForeground ?? null, Constants.QorvalynxBlack80Brush)
                     }
-                    Text {
+                    TextBlock {
                         objectName: "SecondStartText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -209,7 +209,7 @@ Rectangle {
                         objectName: "WinnerPanel"
                         width: parent.width
                         visible: root.item?.WinnerSpecified ?? false
-                        Text {
+                        TextBlock {
                             objectName: "WinnerText"
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
@@ -252,7 +252,7 @@ Rectangle {
                         command: root.item?.AwaySubTeam2?.NavigateToTeamDetailsPageCommand ?? null
                     }
                 }
-                Text {
+                TextBlock {
                     objectName: "AwayNameText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter

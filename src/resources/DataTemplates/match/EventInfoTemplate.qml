@@ -21,7 +21,7 @@ Rectangle {
         property string value
         width: parent ? parent.width : 0
         height: visible ? 28 : 0
-        Text {
+        TextBlock {
             objectName: "Caption"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
@@ -32,7 +32,7 @@ Rectangle {
             font.pixelSize: 13
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "Value"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
@@ -51,7 +51,7 @@ Rectangle {
         x: 12
         y: 8
         width: parent.width - 24
-        Text {
+        TextBlock {
             objectName: "TitleText"
             height: 28
             verticalAlignment: Text.AlignVCenter
@@ -73,7 +73,7 @@ Rectangle {
                 Item {
                     width: parent.width
                     height: 28
-                    Text {
+                    TextBlock {
                         objectName: "RefereeCaption"
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
@@ -97,7 +97,7 @@ Rectangle {
                                 onClicked: root.item?.ShowRefereeCountryInfo?.Execute(null)
                             }
                         }
-                        Text {
+                        TextBlock {
                             objectName: "RefereeNameText"
                             textFormat: Text.PlainText
                             text: root.item?.RefereeName ?? ""
@@ -111,7 +111,7 @@ Rectangle {
                     width: parent.width
                     height: visible ? 24 : 0
                     visible: Bind.visible(root.item?.RefereeAverageCardsVisibility)
-                    Text {
+                    TextBlock {
                         objectName: "AverageCardsCaption"
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
@@ -131,7 +131,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             color: Constants.QorvalynxRed1Brush
                         }
-                        Text {
+                        TextBlock {
                             objectName: "RedCardText"
                             visible: Bind.visible(root.item?.RedCardVisibility)
                             textFormat: Text.PlainText
@@ -146,7 +146,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             color: "#F5C518"
                         }
-                        Text {
+                        TextBlock {
                             objectName: "YellowCardText"
                             visible: Bind.visible(root.item?.YellowCardVisibility)
                             textFormat: Text.PlainText

@@ -20,7 +20,7 @@ Item {
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44
@@ -43,7 +43,7 @@ Item {
         Column {
             objectName: "Texts"
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "MainText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -52,7 +52,7 @@ Item {
                 font.pixelSize: 13
                 color: Constants.QorvalynxBlack80Brush
             }
-            Text {
+            TextBlock {
                 objectName: "SubText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight

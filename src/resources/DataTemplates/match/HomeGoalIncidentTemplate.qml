@@ -20,7 +20,7 @@ Item {
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        Text {
+        TextBlock {
             objectName: "ScoreText"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
@@ -29,7 +29,7 @@ Item {
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
         }
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44
@@ -52,7 +52,7 @@ Item {
         Column {
             objectName: "Texts"
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "MainText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -61,7 +61,7 @@ Item {
                 font.pixelSize: 13
                 color: Constants.QorvalynxBlack80Brush
             }
-            Text {
+            TextBlock {
                 objectName: "SubText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -71,7 +71,7 @@ Item {
                 color: Constants.QorvalynxBlack40Brush
                 visible: (root.item?.SubText, DetailTemplateValues.HasValue(root.item, "SubText"))
             }
-            Text {
+            TextBlock {
                 objectName: "SubText2"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight

@@ -13,7 +13,7 @@ Item {
     implicitWidth: 360
     implicitHeight: 32
 
-    Text {
+    TextBlock {
         objectName: "Text"
         anchors.centerIn: parent
         textFormat: Text.PlainText

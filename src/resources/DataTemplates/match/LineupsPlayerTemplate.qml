@@ -35,7 +35,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             objectName: "PlayerNameTextBlock"
             width: parent.width
             text: root.hasItem && root.item.PlayerNameWithShirtNumber ? root.item.PlayerNameWithShirtNumber : ""
@@ -44,7 +44,7 @@ Item {
             font.pixelSize: 14
             color: Constants.QorvalynxBlackBrush
         }
-        Text {
+        TextBlock {
             objectName: "SubstitutionTextBlock"
             width: parent.width
             visible: root.hasItem && !!root.item.SubstitutionInfo
@@ -91,7 +91,7 @@ Item {
         visible: root.hasItem && Bind.visible(root.item.RatingVisibility)
         color: root.hasItem ? Bind.color(root.item.RatingBackground) : "transparent"
 
-        Text {
+        TextBlock {
             objectName: "RatingTextBlock"
             anchors.centerIn: parent
             text: root.hasItem && root.item.Rating ? root.item.Rating : ""

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 import Qorvalynx.Views
 
@@ -36,7 +37,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             objectName: "TeamNameTextBlock"
             width: parent.width
             text: root.hasItem && root.item.Name ? root.item.Name : ""
@@ -46,7 +47,7 @@ Item {
             font.weight: Font.DemiBold
             color: Constants.QorvalynxBlackBrush
         }
-        Text {
+        TextBlock {
             objectName: "CoachTextBlock"
             width: parent.width
             visible: root.hasItem && root.item.ManagerName !== null && root.item.ManagerName !== undefined

@@ -22,7 +22,7 @@ Item {
         visible: root.hasItem && Bind.visible(root.item.DividerVisibility)
         color: Constants.QorvalynxBlackE0Brush
     }
-    Text {
+    TextBlock {
         objectName: "HeaderTextBlock"
         anchors.verticalCenter: parent.verticalCenter
         text: root.hasItem && root.item.HeaderText ? root.item.HeaderText : ""

@@ -36,7 +36,7 @@ CustomButton {
 
     contentItem: Row {
         spacing: 2
-        Text {
+        TextBlock {
             objectName: "PriceTextBlock"
             anchors.verticalCenter: parent.verticalCenter
             text: root.priceText

@@ -22,7 +22,7 @@ Item {
         spacing: 8
         Repeater {
             model: root.hasItem && root.item.Choices ? root.item.Choices : []
-            delegate: Text {
+            delegate: TextBlock {
                 width: 64
                 horizontalAlignment: Text.AlignHCenter
                 text: modelData

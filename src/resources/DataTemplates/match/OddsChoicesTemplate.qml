@@ -15,7 +15,7 @@ Item {
     implicitHeight: 40
     width: ListView.view ? ListView.view.width : implicitWidth
 
-    Text {
+    TextBlock {
         objectName: "HandicapTextBlock"
         anchors.verticalCenter: parent.verticalCenter
         visible: root.hasItem && root.item.Handicap !== null && root.item.Handicap !== undefined && root.item.Handicap !== ""

@@ -36,7 +36,7 @@ Item {
         width: root.width - 32
         spacing: 8
 
-        Text {
+        TextBlock {
             objectName: "TitleTextBlock"
             text: root.titleText
             textFormat: Text.PlainText
@@ -71,7 +71,7 @@ Item {
             onClicked: if (root.hasItem && root.item.ExpanderCommand) root.item.ExpanderCommand.Execute(null)
             contentItem: Row {
                 spacing: 6
-                Text {
+                TextBlock {
                     objectName: "ExpanderTextBlock"
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.hasItem && root.item.ExpanderText ? root.item.ExpanderText : ""
@@ -79,7 +79,7 @@ Item {
                     font.pixelSize: 13
                     color: Constants.QorvalynxGreenCBrush
                 }
-                Text {
+                TextBlock {
                     objectName: "ExpanderArrow"
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u25BE"
@@ -91,7 +91,7 @@ Item {
 
         Row {
             spacing: 8
-            Text {
+            TextBlock {
                 objectName: "SponsorTextBlock"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.sponsorText

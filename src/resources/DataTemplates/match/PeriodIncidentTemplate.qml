@@ -14,7 +14,7 @@ Rectangle {
     implicitHeight: 30
     color: Constants.QorvalynxGray1Brush
 
-    Text {
+    TextBlock {
         objectName: "HeaderText"
         anchors.centerIn: parent
         textFormat: Text.PlainText

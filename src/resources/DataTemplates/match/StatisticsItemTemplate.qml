@@ -16,7 +16,7 @@ Item {
     implicitWidth: 360
     implicitHeight: 40
 
-    Text {
+    TextBlock {
         objectName: "HomeValueText"
         anchors.left: parent.left
         anchors.leftMargin: 16
@@ -27,7 +27,7 @@ Item {
         font.bold: true
         color: Constants.QorvalynxBlack80Brush
     }
-    Text {
+    TextBlock {
         objectName: "DescriptionText"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 6
@@ -39,7 +39,7 @@ Item {
         font.pixelSize: 13
         color: Constants.QorvalynxBlack40Brush
     }
-    Text {
+    TextBlock {
         objectName: "AwayValueText"
         anchors.right: parent.right
         anchors.rightMargin: 16

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The statistics of a tennis match under a title: one row per statistic (home value, name, away
@@ -10,7 +11,7 @@ Column {
     topPadding: 12
     bottomPadding: 8
 
-    Text {
+    TextBlock {
         objectName: "TitleText"
         x: 16
         width: root.width - 32

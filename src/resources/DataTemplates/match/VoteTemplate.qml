@@ -35,7 +35,7 @@ Rectangle {
         width: parent.width - 24
         spacing: 8
 
-        Text {
+        TextBlock {
             objectName: "StatusText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -106,7 +106,7 @@ Rectangle {
                     width: resultsGrid.width
                     height: visible ? 24 : 0
                     visible: index !== 1 || root.canVoteForDraw
-                    Text {
+                    TextBlock {
                         objectName: resultRow.modelData.side + "CountText"
                         width: 64
                         anchors.verticalCenter: parent.verticalCenter
@@ -125,7 +125,7 @@ Rectangle {
                         width: root.shareOf(root.barWeights[resultRow.index], root.barWeights, resultRow.width - 120)
                         color: resultRow.modelData.color
                     }
-                    Text {
+                    TextBlock {
                         objectName: resultRow.modelData.side + "PercentageText"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter

@@ -62,7 +62,7 @@ DataTemplate {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             id: nameText
             objectName: "NameText"
             width: parent.width
@@ -83,7 +83,7 @@ DataTemplate {
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
             }
-            Text {
+            TextBlock {
                 id: teamNameText
                 objectName: "TeamNameText"
                 anchors.verticalCenter: parent.verticalCenter

@@ -37,7 +37,7 @@ DataTemplate {
         uriSource: root.vm?.ImageUri || ""
     }
 
-    Text {
+    TextBlock {
         objectName: "NameText"
         anchors.left: logo.right
         anchors.leftMargin: 12

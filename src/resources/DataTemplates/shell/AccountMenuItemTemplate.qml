@@ -47,7 +47,7 @@ Item {
         anchors.leftMargin: 52
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        Text {
+        TextBlock {
             objectName: "Username"
             width: parent.width
             text: root.item?.Username || ""
@@ -58,7 +58,7 @@ Item {
             font.pixelSize: 15
             font.weight: Font.DemiBold
         }
-        Text {
+        TextBlock {
             objectName: "MenuItemLabel"
             width: parent.width
             text: root.item?.Label || ""

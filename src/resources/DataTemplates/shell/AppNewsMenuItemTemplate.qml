@@ -50,7 +50,7 @@ Item {
         color: Constants.QorvalynxRed1Brush
         visible: Bind.visible(root.item?.NewItemsMarkerVisibility)
     }
-    Text {
+    TextBlock {
         id: label
         objectName: "MenuItemLabel"
         anchors.left: icon.right

@@ -37,7 +37,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         color: root.foreground
     }
-    Text {
+    TextBlock {
         id: label
         objectName: "MenuItemLabel"
         anchors.left: icon.right

@@ -39,7 +39,7 @@ Item {
         color: "transparent"
         border.color: root.foreground
         border.width: 1.5
-        Text {
+        TextBlock {
             anchors.centerIn: parent
             text: "N"
             color: root.foreground
@@ -47,7 +47,7 @@ Item {
             font.bold: true
         }
     }
-    Text {
+    TextBlock {
         id: label
         objectName: "MenuItemLabel"
         anchors.left: mark.right
