@@ -45,7 +45,7 @@ Button {
     Accessible.onPressAction: AccessibleActions.Click(control)
     Accessible.onToggleAction: AccessibleActions.Click(control)
 
-    contentItem: Text {
+    contentItem: TextBlock {
         text: control.text
         font: control.font
         color: control.currentForeground

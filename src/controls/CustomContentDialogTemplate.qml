@@ -31,7 +31,7 @@ FocusScope {
             anchors.top: parent.top
             anchors.margins: 24
             spacing: 16
-            Text {
+            TextBlock {
                 objectName: "Title"
                 width: parent.width
                 font.pixelSize: 20

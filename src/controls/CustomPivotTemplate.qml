@@ -111,7 +111,7 @@ Item {
                                 color: tab.ink
                             }
                         }
-                        contentItem: Text {
+                        contentItem: TextBlock {
                             text: tab.text
                             font.pixelSize: 14
                             font.bold: tab.chosen

@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: label.width + 24
     implicitHeight: label.height + 24
 
-    Text {
+    TextBlock {
         id: label
         anchors.centerIn: parent
         width: Math.min(implicitWidth, toast.maximumTextWidth - 24)

@@ -234,9 +234,14 @@ bool Journey::OpenMenu()
     return FindText(settings) != nullptr;
 }
 
-QString Journey::ServiceGreeting()
+QString Journey::ServiceTextSuffix() const
 {
-    return u"You are connected to the local sample service."_s;
+    return _server && _server->Faults().Markup() ? SampleService::MarkupSuffix() : QString();
+}
+
+QString Journey::ServiceGreeting() const
+{
+    return u"You are connected to the local sample service."_s + ServiceTextSuffix();
 }
 
 void Journey::DismissNotices()
@@ -250,7 +255,7 @@ void Journey::DismissNotices()
             layer = layer->parentItem();
         QQuickItem* ok = nullptr;
         Walk(layer, [&](QQuickItem* item) {
-            if (!ok && Matches(TextOf(item), u"OK"_s, Match::Exact) && IsShown(item))
+            if (!ok && Matches(TextOf(item), u"OK"_s + ServiceTextSuffix(), Match::Exact) && IsShown(item))
                 ok = item;
         });
         EXPECT_NE(ok, nullptr) << "the service's notice has no OK button";

@@ -96,8 +96,11 @@ protected:
     bool OpenMenu();
     // Dismisses the service's start-up notice when it shows.
     void DismissNotices();
-    // The text of that notice (the service's own words, in any language of the program).
-    static QString ServiceGreeting();
+    // The text of that notice (the service's own words, in any language of the program), with what
+    // the service appends to its texts (see its markup mode).
+    QString ServiceGreeting() const;
+    // What the service appends to every text of its own: its markup while that mode is on, else nothing.
+    QString ServiceTextSuffix() const;
 
     // The shown item whose text or accessible name matches (the first in reading order), or null.
     // While dialogs are open, what the dialog on top shows comes first: a person acts on the top

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <functional>
 #include <QImage>
 #include <QPointer>
 #include <QQmlComponent>

@@ -45,6 +45,9 @@ private:
     LaunchHandler _onActivated;
     QHash<uint, QString> _launchById;
     QHash<QString, QList<uint>> _idsByGroup;
+    // Whether the server reads markup in a body ("body-markup"): then a body goes escaped, else as
+    // it is. Asked once; until the answer comes a body goes escaped.
+    bool _bodyMarkup = true;
 };
 
 } // namespace Qorvalynx::Platform

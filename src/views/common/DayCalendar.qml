@@ -95,7 +95,7 @@ Item {
                 font.pixelSize: 20
                 onClicked: calendar.moveMonth(-1)
             }
-            Text {
+            TextBlock {
                 objectName: "MonthTitle"
                 anchors.centerIn: parent
                 text: Qt.locale().standaloneMonthName(calendar.shownMonth - 1) + " " + calendar.shownYear
@@ -118,7 +118,7 @@ Item {
         DayOfWeekRow {
             width: parent.width
             locale: grid.locale
-            delegate: Text {
+            delegate: TextBlock {
                 required property string shortName
                 text: shortName
                 textFormat: Text.PlainText
@@ -164,7 +164,7 @@ Item {
                 color: selected ? Constants.QorvalynxGreenCBrush : dayArea.containsMouse ? Constants.QorvalynxGray1Brush : "transparent"
                 border.width: model.today && !selected ? 1 : 0
                 border.color: Constants.QorvalynxGreenCBrush
-                Text {
+                TextBlock {
                     anchors.centerIn: parent
                     text: dayCell.model.day
                     textFormat: Text.PlainText

@@ -36,7 +36,7 @@ Rectangle {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
-        Text {
+        TextBlock {
             objectName: "PageTitle"
             width: parent.width
             text: header.title
@@ -49,7 +49,7 @@ Rectangle {
             font.pixelSize: 20
             font.weight: Font.DemiBold
         }
-        Text {
+        TextBlock {
             objectName: "PageSubtitle"
             width: parent.width
             visible: text.length > 0

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import QtQuick.Controls
 import Qorvalynx.Controls
 import Qorvalynx.Views
@@ -18,7 +19,7 @@ Item {
             hoverEnabled: true
             Accessible.role: Accessible.RadioButton
             Accessible.name: ViewStrings.texts ? ViewStrings.texts.RatingBarStarAccessibleName.arg(star.tag) : ""
-            contentItem: Text {
+            contentItem: TextBlock {
                 text: star.checked ? "\u2605" : "\u2606"
                 color: star.foreground.a > 0 ? star.foreground : "#FFC107"
                 font.pixelSize: star.height * 0.8

@@ -49,7 +49,7 @@ BasePageView {
             running: page.address.length === 0
             visible: running
         }
-        Text {
+        TextBlock {
             objectName: "AddressText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

@@ -69,7 +69,7 @@ CustomFlyout {
                 anchors.fill: parent
                 color: model.item && model.item === flyout.currentSeason ? Constants.QorvalynxBlackF0Brush : "transparent"
             }
-            Text {
+            TextBlock {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
                 onImplicitWidthChanged: flyout.widestRow = Math.max(flyout.widestRow, implicitWidth + 24)

@@ -65,7 +65,7 @@ BaseTabView {
         ScrollBar.vertical: ScrollBar { }
     }
 
-    Text {
+    TextBlock {
         objectName: "EmptyState"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)

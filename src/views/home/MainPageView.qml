@@ -275,7 +275,7 @@ BasePageView {
                     visible: !(searchBoxLoader.item && searchBoxLoader.item.visible && topBar.width < 560)
                     Column {
                         id: titleColumn
-                        Text {
+                        TextBlock {
                             objectName: "PageTitle"
                             text: "Qorvalynx"
                             color: Constants.QorvalynxWhiteBrush
@@ -315,7 +315,7 @@ BasePageView {
                             fillMode: Image.PreserveAspectFit
                             source: sportChoiceButton.sport ? Bind.url(sportChoiceButton.sport.SportImageUri) : ""
                         }
-                        Text {
+                        TextBlock {
                             objectName: "CurrentSportName"
                             anchors.verticalCenter: parent.verticalCenter
                             text: sportChoiceButton.text
@@ -324,7 +324,7 @@ BasePageView {
                             font.pixelSize: 15
                             font.weight: Font.DemiBold
                         }
-                        Text {
+                        TextBlock {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "\u25BE"
                             color: Constants.QorvalynxWhiteBrush

@@ -120,7 +120,7 @@ CustomFlyout {
                 source: row.item ? Bind.url(row.item.SportImageUri) : ""
                 fillMode: Image.PreserveAspectFit
             }
-            Text {
+            TextBlock {
                 objectName: "SportName"
                 anchors.left: icon.right
                 anchors.leftMargin: 14
@@ -141,7 +141,7 @@ CustomFlyout {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                Text {
+                TextBlock {
                     objectName: "LiveEventsRun"
                     text: row.item && row.item.LiveEvents ? row.item.LiveEvents : ""
                     textFormat: Text.PlainText
@@ -149,7 +149,7 @@ CustomFlyout {
                     font.bold: true
                     color: Constants.QorvalynxRed2Brush
                 }
-                Text {
+                TextBlock {
                     objectName: "TotalEventsRun"
                     text: row.item && row.item.TotalEvents ? row.item.TotalEvents : ""
                     textFormat: Text.PlainText

@@ -68,7 +68,7 @@ BaseTabView {
                 height: 32
                 visible: tab.vm ? tab.vm.IsCoverageInfoMessageVisible : false
                 color: Constants.QorvalynxGray1Brush
-                Text {
+                TextBlock {
                     anchors.centerIn: parent
                     width: parent.width - 24
                     horizontalAlignment: Text.AlignHCenter
@@ -142,7 +142,7 @@ BaseTabView {
                 height: 36
                 visible: Bind.visible(tab.vm ? tab.vm.PlayerRatingInfoVisibility : null)
                 color: Constants.QorvalynxWhiteBrush
-                Text {
+                TextBlock {
                     anchors.left: parent.left
                     anchors.leftMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
@@ -168,7 +168,7 @@ BaseTabView {
                 height: 32
                 visible: Bind.visible(tab.vm ? tab.vm.IsPlayerRatingsNotAvailableMessageVisibility : null)
                 color: Constants.QorvalynxGray1Brush
-                Text {
+                TextBlock {
                     anchors.centerIn: parent
                     width: parent.width - 24
                     horizontalAlignment: Text.AlignHCenter
@@ -255,7 +255,7 @@ BaseTabView {
         property var item: null
         implicitHeight: 32
         color: Constants.QorvalynxGray1Brush
-        Text {
+        TextBlock {
             objectName: "HeaderText"
             anchors.left: parent.left
             anchors.leftMargin: 12
@@ -281,7 +281,7 @@ BaseTabView {
             return brush && brush.Color && brush.Color.valid ? brush.Color : Constants.QorvalynxBlack80Brush
         }
 
-        Text {
+        TextBlock {
             objectName: "OrderText"
             anchors.left: parent.left
             anchors.leftMargin: 12
@@ -316,7 +316,7 @@ BaseTabView {
             x: 58
             anchors.verticalCenter: parent.verticalCenter
             visible: gameRow.scoreShown
-            Text {
+            TextBlock {
                 objectName: "HomeGameScoreText"
                 textFormat: Text.PlainText
                 text: gameRow.item ? gameRow.item.HomeGameScore : ""
@@ -324,7 +324,7 @@ BaseTabView {
                 font.bold: true
                 color: gameRow.brushColor(gameRow.item ? gameRow.item.HomeGameScoreForeground : null)
             }
-            Text {
+            TextBlock {
                 objectName: "AwayGameScoreText"
                 textFormat: Text.PlainText
                 text: gameRow.item ? gameRow.item.AwayGameScore : ""
@@ -358,7 +358,7 @@ BaseTabView {
                 required property var item
                 y: (ListView.view ? ListView.view.height - height : 0) / 2
                 width: 28
-                Text {
+                TextBlock {
                     objectName: "HomePointText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -367,7 +367,7 @@ BaseTabView {
                     font.pixelSize: 12
                     color: gameRow.brushColor(pointCell.item ? pointCell.item.HomePointScoreForeground : null)
                 }
-                Text {
+                TextBlock {
                     objectName: "AwayPointText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter

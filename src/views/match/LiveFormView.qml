@@ -183,7 +183,7 @@ Item {
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
         anchors.leftMargin: 8; anchors.rightMargin: 8
         height: 20
-        Text {
+        TextBlock {
             id: htTextBlock
             objectName: "HTTextBlock"
             x: firstHalfGrid.width - width / 2
@@ -191,7 +191,7 @@ Item {
             font.pixelSize: 11
             color: chart.firstHalfComplete ? Constants.QorvalynxGreenBBrush : Constants.QorvalynxBlack80Brush
         }
-        Text {
+        TextBlock {
             id: etTextBlock
             objectName: "ETTextBlock"
             visible: extraTimeGrid.count > 0
@@ -200,7 +200,7 @@ Item {
             font.pixelSize: 11
             color: Constants.QorvalynxBlack80Brush
         }
-        Text {
+        TextBlock {
             id: statusTextBlock
             objectName: "StatusTextBlock"
             visible: chart.progressVisible && chart.statusVisible

@@ -65,7 +65,7 @@ BaseTabView {
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
-                Text {
+                TextBlock {
                     id: title
                     objectName: "Title"
                     width: parent.width
@@ -80,14 +80,14 @@ BaseTabView {
                 }
                 Row {
                     spacing: 8
-                    Text {
+                    TextBlock {
                         id: published
                         objectName: "Published"
                         textFormat: Text.PlainText
                         color: Constants.QorvalynxGray3Brush
                         font.pixelSize: 12
                     }
-                    Text {
+                    TextBlock {
                         objectName: "SeenText"
                         visible: Bind.visible(row.item ? row.item.SeenTextVisibility : null)
                         text: ViewStrings.texts ? ViewStrings.texts.AppNewsViewSeen : ""

@@ -126,7 +126,7 @@ BaseTabView {
                 height: visible ? 190 : 0
                 visible: view.vm ? view.vm.HasTransferHistoryGraph : false
 
-                Text {
+                TextBlock {
                     id: highestFeeText
                     objectName: "HighestTransferFeeTextBlock"
                     anchors.right: parent.right
@@ -248,7 +248,7 @@ BaseTabView {
                     anchors.topMargin: 4
                     height: 16
 
-                    Text {
+                    TextBlock {
                         id: transferHistoryStartYearTextBlock
                         objectName: "TransferHistoryStartYearTextBlock"
                         anchors.left: parent.left
@@ -258,7 +258,7 @@ BaseTabView {
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
                     }
-                    Text {
+                    TextBlock {
                         id: transferHistoryEndYearTextBlock
                         objectName: "TransferHistoryEndYearTextBlock"
                         anchors.left: parent.left
@@ -318,7 +318,7 @@ BaseTabView {
                 x: 52
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - x - feeText.width - 24
-                Text {
+                TextBlock {
                     objectName: "TransferTeamNameTextBlock"
                     width: parent.width
                     text: row.item && row.item.TeamName ? row.item.TeamName : ""
@@ -329,14 +329,14 @@ BaseTabView {
                 }
                 Row {
                     spacing: 8
-                    Text {
+                    TextBlock {
                         objectName: "TransferDateTextBlock"
                         text: row.item && row.item.TransferDate ? row.item.TransferDate : ""
                         textFormat: Text.PlainText
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
                     }
-                    Text {
+                    TextBlock {
                         objectName: "TransferTypeTextBlock"
                         text: row.item && row.item.TransferType ? row.item.TransferType : ""
                         textFormat: Text.PlainText
@@ -345,7 +345,7 @@ BaseTabView {
                     }
                 }
             }
-            Text {
+            TextBlock {
                 id: feeText
                 objectName: "TransferFeeTextBlock"
                 anchors.right: parent.right
@@ -394,7 +394,7 @@ BaseTabView {
                 subText.visible = DetailTemplateValues.HasValue(item, "SubText")
             }
 
-            Text {
+            TextBlock {
                 id: titleText
                 objectName: "PlayerInfoTitleTextBlock"
                 width: tile.width - 12
@@ -409,7 +409,7 @@ BaseTabView {
                 width: 24
                 height: 16
             }
-            Text {
+            TextBlock {
                 id: mainText
                 objectName: "PlayerInfoMainTextBlock"
                 width: tile.width - 12
@@ -417,7 +417,7 @@ BaseTabView {
                 elide: Text.ElideRight
                 font.pixelSize: 20
             }
-            Text {
+            TextBlock {
                 id: subText
                 objectName: "PlayerInfoSubTextBlock"
                 width: tile.width - 12

@@ -105,7 +105,7 @@ BaseTabView {
                 visible: view.vm ? !!view.vm.CurrentAverageRating : false
                 color: view.vm && view.vm.PlayerRatingForeground && view.vm.PlayerRatingForeground.Color
                        ? view.vm.PlayerRatingForeground.Color : Constants.QorvalynxGreenCBrush
-                Text {
+                TextBlock {
                     objectName: "AverageRatingTextBlock"
                     anchors.centerIn: parent
                     text: view.vm && view.vm.CurrentAverageRating ? view.vm.CurrentAverageRating : ""
@@ -181,7 +181,7 @@ BaseTabView {
                 color: Constants.QorvalynxBlackF0Brush
                 visible: group.item ? Bind.visible(group.item.DividerVisibility) : true
             }
-            Text {
+            TextBlock {
                 objectName: "GroupNameTextBlock"
                 x: 16
                 anchors.bottom: parent.bottom
@@ -192,7 +192,7 @@ BaseTabView {
                 font.bold: true
                 color: Constants.QorvalynxBlackBrush
             }
-            Text {
+            TextBlock {
                 objectName: "MoreIcon"
                 anchors.right: parent.right
                 anchors.rightMargin: 16
@@ -217,7 +217,7 @@ BaseTabView {
             height: 36
             color: Constants.QorvalynxWhiteBrush
 
-            Text {
+            TextBlock {
                 objectName: "StatisticNameTextBlock"
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
@@ -228,7 +228,7 @@ BaseTabView {
                 font.pixelSize: 13
                 color: Constants.QorvalynxBlack80Brush
             }
-            Text {
+            TextBlock {
                 id: valueText
                 objectName: "StatisticValueTextBlock"
                 anchors.right: parent.right

@@ -100,7 +100,7 @@ BaseTabView {
         contentTemplate: Component {
             Item {
                 property var modelData
-                Text {
+                TextBlock {
                     objectName: "NoteTextBlock"
                     anchors.fill: parent
                     anchors.margins: 8

@@ -69,7 +69,7 @@ CustomFlyout {
             Accessible.name: item !== undefined && item !== null ? String(item) : ""
             Accessible.selected: item === flyout.selectedSeason
             color: item === flyout.selectedSeason ? Constants.QorvalynxBlackF0Brush : Constants.QorvalynxWhiteBrush
-            Text {
+            TextBlock {
                 objectName: "SeasonTextBlock"
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import QtQuick.Controls
 import Qorvalynx.Controls
 import Qorvalynx.Resources
@@ -52,7 +53,7 @@ FocusScope {
             border.color: field.activeFocus ? Constants.QorvalynxGreenCBrush : Constants.QorvalynxGray2Brush
             border.width: field.activeFocus ? 2 : 1
         }
-        Text {
+        TextBlock {
             anchors.left: parent.left
             anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
@@ -99,6 +100,7 @@ FocusScope {
             delegate: CustomItemDelegate {
                 width: suggestionList.width
                 text: modelData
+                contentItem: TextBlock { text: modelData; elide: Text.ElideRight; verticalAlignment: Text.AlignVCenter }
                 onClicked: box.choose(modelData)
                 Keys.onReturnPressed: box.choose(modelData)
             }

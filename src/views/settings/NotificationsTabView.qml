@@ -20,7 +20,7 @@ BaseTabView {
         property var item: null
         width: ListView.view ? ListView.view.width : 0
         height: 56
-        Text {
+        TextBlock {
             objectName: "SettingHeader"
             anchors.left: parent.left
             anchors.leftMargin: 24
@@ -79,7 +79,7 @@ BaseTabView {
             height: 24
             uriSource: sportHeader.item && sportHeader.item.SportImageUri ? sportHeader.item.SportImageUri : ""
         }
-        Text {
+        TextBlock {
             objectName: "SportName"
             anchors.left: sportImage.right
             anchors.leftMargin: 12
@@ -127,7 +127,7 @@ BaseTabView {
         header: Item {
             width: settingsList.width
             height: 64
-            Text {
+            TextBlock {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.right: pushSwitch.left

@@ -13,7 +13,7 @@ BaseTabView {
 
     readonly property SettingsTabViewModel vm: dataContext
 
-    component SectionHeader: Text {
+    component SectionHeader: TextBlock {
         width: parent ? parent.width : implicitWidth
         topPadding: 18
         bottomPadding: 4
@@ -82,7 +82,7 @@ BaseTabView {
             }
 
             SectionHeader { text: ViewStrings.texts.SettingsPageViewBlockNotifications }
-            Text {
+            TextBlock {
                 objectName: "BlockNotificationsStatus"
                 width: parent.width
                 visible: text !== ""

@@ -20,7 +20,7 @@ CustomContentDialog {
     Column {
         width: parent ? parent.width : 400
         spacing: 12
-        Text {
+        TextBlock {
             objectName: "FollowedMessage"
             width: parent.width
             wrapMode: Text.Wrap

@@ -80,7 +80,7 @@ Item {
         Item {
             width: parent.width
             height: 28
-            Text {
+            TextBlock {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 12
                 font.pixelSize: 14
@@ -219,7 +219,7 @@ Item {
                     required property var modelData
                     spacing: 4
                     Rectangle { width: 10; height: 10; radius: 2; color: modelData.color; anchors.verticalCenter: parent.verticalCenter }
-                    Text {
+                    TextBlock {
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
                         textFormat: Text.PlainText
@@ -232,7 +232,7 @@ Item {
         Item {
             width: parent.width
             height: 18
-            Text {
+            TextBlock {
                 objectName: "OldestMatchDate"
                 x: 12
                 font.pixelSize: 11
@@ -240,7 +240,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.viewModel ? root.viewModel.OldestMatchDate : ""
             }
-            Text {
+            TextBlock {
                 objectName: "LatestMatchDate"
                 anchors.right: parent.right
                 anchors.rightMargin: 12

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import QtQuick.Controls
 import Qorvalynx.Controls
 import Qorvalynx.Resources
@@ -54,7 +55,7 @@ CustomFlyout {
                 visible: flyout.menu ? flyout.menu.hasHeading : false
                 width: parent.width
                 height: visible ? 48 : 0
-                Text {
+                TextBlock {
                     x: 16; y: 4
                     width: parent.width - 32
                     height: parent.height - 4

@@ -19,7 +19,7 @@ DataTemplate {
         return brush && brush.Color && brush.Color.valid ? brush.Color : fallback
     }
 
-    Text {
+    TextBlock {
         id: titleText
         objectName: "TitleText"
         x: 12
@@ -44,7 +44,7 @@ DataTemplate {
                 anchors.top: parent.top
                 anchors.topMargin: 6
                 width: parent.width
-                Text {
+                TextBlock {
                     objectName: "LeagueText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -54,7 +54,7 @@ DataTemplate {
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack40Brush
                 }
-                Text {
+                TextBlock {
                     objectName: "MatchText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -116,20 +116,20 @@ DataTemplate {
                     anchors.centerIn: parent
                     visible: root.event ? !root.event.IsNotStarted : false
                     spacing: 6
-                    Text {
+                    TextBlock {
                         objectName: "HomeScoreText"
                         textFormat: Text.PlainText
                         text: root.event ? root.event.HomeScore : ""
                         font.pixelSize: 24; font.bold: true
                         color: root.brushColor(root.event ? root.event.HomeScoreForeground : null, Constants.QorvalynxBlack80Brush)
                     }
-                    Text {
+                    TextBlock {
                         objectName: "HyphenText"
                         text: "-"
                         font.pixelSize: 24; font.bold: true
                         color: root.brushColor(root.event ? root.event.HyphenForeground : null, Constants.QorvalynxBlack80Brush)
                     }
-                    Text {
+                    TextBlock {
                         objectName: "AwayScoreText"
                         textFormat: Text.PlainText
                         text: root.event ? root.event.AwayScore : ""

@@ -61,7 +61,7 @@ DataTemplate {
             radius: 12
             color: Bind.color(root.vm?.PromotionBackground, "transparent")
         }
-        Text {
+        TextBlock {
             objectName: "PositionText"
             anchors.centerIn: parent
             font.pixelSize: 12
@@ -80,7 +80,7 @@ DataTemplate {
         anchors.verticalCenter: parent.verticalCenter
         uriSource: root.vm?.TeamLogoUri || ""
     }
-    Text {
+    TextBlock {
         objectName: "TeamName"
         x: 76
         width: Math.max(0, values.x - x - 8)
@@ -100,7 +100,7 @@ DataTemplate {
         anchors.verticalCenter: parent.verticalCenter
         Repeater {
             model: root.vm?.Fields ?? []
-            Text {
+            TextBlock {
                 required property int index
                 required property string modelData
                 width: root.cellWidth("full", index, 34, implicitWidth + 8)

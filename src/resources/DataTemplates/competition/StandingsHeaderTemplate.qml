@@ -28,7 +28,7 @@ DataTemplate {
         anchors.fill: parent
         color: Constants.QorvalynxWhiteBrush
     }
-    Text {
+    TextBlock {
         objectName: "TableName"
         x: 12
         y: 10
@@ -58,7 +58,7 @@ DataTemplate {
             anchors.verticalCenter: parent.verticalCenter
             color: Constants.QorvalynxRed1Brush
         }
-        Text {
+        TextBlock {
             objectName: "LiveText"
             font.pixelSize: 12
             color: Constants.QorvalynxRed1Brush
@@ -70,7 +70,7 @@ DataTemplate {
         y: 40
         width: parent.width
         height: 32
-        Text {
+        TextBlock {
             objectName: "PositionCaption"
             x: 6
             width: 34
@@ -81,7 +81,7 @@ DataTemplate {
             textFormat: Text.PlainText
             text: root.vm?.Position ?? ""
         }
-        Text {
+        TextBlock {
             objectName: "TeamCaption"
             x: 76
             anchors.verticalCenter: parent.verticalCenter
@@ -107,7 +107,7 @@ DataTemplate {
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
                 model: root.vm?.TableFields ?? []
-                Text {
+                TextBlock {
                     required property int index
                     required property string modelData
                     readonly property bool full: root.vm?.FullStandingsEnabled === true

@@ -63,7 +63,7 @@ DataTemplate {
             radius: 12
             color: Bind.color(root.vm?.PromotionBackground, "transparent")
         }
-        Text {
+        TextBlock {
             objectName: "PositionText"
             anchors.centerIn: parent
             font.pixelSize: 12
@@ -89,7 +89,7 @@ DataTemplate {
             anchors.verticalCenter: parent.verticalCenter
             uriSource: root.vm?.TeamLogoUri || ""
         }
-        Text {
+        TextBlock {
             objectName: "FilteredTeamName"
             x: 30
             width: Math.max(0, filteredValues.x - x - 8)
@@ -108,7 +108,7 @@ DataTemplate {
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
                 model: root.vm?.FilteredFields ?? []
-                Text {
+                TextBlock {
                     required property int index
                     required property string modelData
                     width: root.cellWidth("short", index, 34, implicitWidth + 8)
@@ -129,7 +129,7 @@ DataTemplate {
         height: parent.height
         visible: Bind.visible(root.vm?.FullStandingsVisibility)
 
-        Text {
+        TextBlock {
             objectName: "FullTeamName"
             width: Math.max(0, fullValues.x - 8)
             anchors.verticalCenter: parent.verticalCenter
@@ -147,7 +147,7 @@ DataTemplate {
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
                 model: root.vm?.Fields ?? []
-                Text {
+                TextBlock {
                     required property int index
                     required property string modelData
                     width: root.cellWidth("full", index, 28, implicitWidth + 8)

@@ -28,7 +28,7 @@ DataTemplate {
     HoverHandler { id: hover }
     PointHandler { id: press }
 
-    Text {
+    TextBlock {
         objectName: "NameText"
         anchors.left: logo.right
         anchors.leftMargin: 12

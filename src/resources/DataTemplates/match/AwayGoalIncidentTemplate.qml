@@ -25,7 +25,7 @@ DataTemplate {
         Column {
             objectName: "Texts"
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "MainText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -35,7 +35,7 @@ DataTemplate {
                 color: Constants.QorvalynxBlack80Brush
                 anchors.right: parent.right
             }
-            Text {
+            TextBlock {
                 objectName: "SubText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -46,7 +46,7 @@ DataTemplate {
                 anchors.right: parent.right
                 visible: (root.vm?.SubText, DetailTemplateValues.HasValue(root.vm, "SubText"))
             }
-            Text {
+            TextBlock {
                 objectName: "SubText2"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -58,7 +58,7 @@ DataTemplate {
                 visible: (root.vm?.SubText2, DetailTemplateValues.HasValue(root.vm, "SubText2"))
             }
         }
-        Text {
+        TextBlock {
             objectName: "ScoreText"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
@@ -67,7 +67,7 @@ DataTemplate {
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
         }
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44

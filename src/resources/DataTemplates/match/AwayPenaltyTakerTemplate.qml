@@ -25,7 +25,7 @@ DataTemplate {
         Column {
             objectName: "Texts"
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "MainText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -36,7 +36,7 @@ DataTemplate {
                 anchors.right: parent.right
             }
         }
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44

@@ -25,7 +25,7 @@ DataTemplate {
         Column {
             objectName: "Texts"
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "MainText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -35,7 +35,7 @@ DataTemplate {
                 color: Constants.QorvalynxBlack80Brush
                 anchors.right: parent.right
             }
-            Text {
+            TextBlock {
                 objectName: "SubText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -47,7 +47,7 @@ DataTemplate {
                 visible: (root.vm?.SubText, DetailTemplateValues.HasValue(root.vm, "SubText"))
             }
         }
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44

@@ -22,7 +22,7 @@ DataTemplate {
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44
@@ -34,7 +34,7 @@ DataTemplate {
             font.bold: true
             color: Constants.QorvalynxGreenCBrush
         }
-        Text {
+        TextBlock {
             objectName: "ScoreText"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText

@@ -37,7 +37,7 @@ DataTemplate {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             objectName: "PlayerNameTextBlock"
             width: parent.width
             text: root.hasItem && root.vm.PlayerName ? root.vm.PlayerName : ""
@@ -48,7 +48,7 @@ DataTemplate {
         }
         Row {
             spacing: 6
-            Text {
+            TextBlock {
                 objectName: "ShirtNumberTextBlock"
                 visible: root.hasItem && root.vm.ShirtNumber !== null && root.vm.ShirtNumber !== undefined
                          && root.vm.ShirtNumber !== ""
@@ -57,7 +57,7 @@ DataTemplate {
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
             }
-            Text {
+            TextBlock {
                 objectName: "PositionTextBlock"
                 text: root.hasItem && root.vm.PositionName ? root.vm.PositionName : ""
                 textFormat: Text.PlainText
@@ -73,7 +73,7 @@ DataTemplate {
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
 
-        Text {
+        TextBlock {
             objectName: "PointsTextBlock"
             width: 44
             horizontalAlignment: Text.AlignHCenter
@@ -82,7 +82,7 @@ DataTemplate {
             textFormat: Text.PlainText
             font.pixelSize: 14
         }
-        Text {
+        TextBlock {
             objectName: "ReboundsTextBlock"
             width: 44
             horizontalAlignment: Text.AlignHCenter
@@ -91,7 +91,7 @@ DataTemplate {
             textFormat: Text.PlainText
             font.pixelSize: 14
         }
-        Text {
+        TextBlock {
             objectName: "AssistsTextBlock"
             width: 44
             horizontalAlignment: Text.AlignHCenter

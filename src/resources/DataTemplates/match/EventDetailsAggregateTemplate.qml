@@ -19,20 +19,20 @@ DataTemplate {
         anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
-        Text {
+        TextBlock {
             objectName: "AggregateCaption"
             textFormat: Text.PlainText
             text: root.vm?.Strings?.DetailsPageViewOverviewAgg ?? ""
             font.pixelSize: 12
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "HomeWinnerMark"
             visible: root.vm?.IsHomeTeamAggregatedWinner ?? false
             text: "\u25B8"
             color: Constants.QorvalynxGreenCBrush
         }
-        Text {
+        TextBlock {
             objectName: "HomeAggregateText"
             textFormat: Text.PlainText
             text: root.vm?.HomeAggregatedScore ?? ""
@@ -40,8 +40,8 @@ DataTemplate {
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
         }
-        Text { text: "-"; font.pixelSize: 13; color: Constants.QorvalynxBlack80Brush }
-        Text {
+        TextBlock { text: "-"; font.pixelSize: 13; color: Constants.QorvalynxBlack80Brush }
+        TextBlock {
             objectName: "AwayAggregateText"
             textFormat: Text.PlainText
             text: root.vm?.AwayAggregatedScore ?? ""
@@ -49,7 +49,7 @@ DataTemplate {
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
         }
-        Text {
+        TextBlock {
             objectName: "AwayWinnerMark"
             visible: root.vm?.IsAwayTeamAggregatedWinner ?? false
             text: "\u25C2"
@@ -67,14 +67,14 @@ DataTemplate {
         pointerOverBackground: Constants.QorvalynxGray1Brush
         contentItem: Row {
             spacing: 6
-            Text {
+            TextBlock {
                 objectName: "FirstLegCaption"
                 textFormat: Text.PlainText
                 text: root.vm?.Strings?.DetailsViewFirstLeg ?? ""
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
             }
-            Text {
+            TextBlock {
                 objectName: "FirstLegScoreText"
                 textFormat: Text.PlainText
                 text: root.vm?.FirstLegScore ?? ""

@@ -61,7 +61,7 @@ DataTemplate {
             height: 28
             color: Constants.QorvalynxGreenCBrush
             visible: (root.vm?.TournamentDetailsName, DetailTemplateValues.HasValue(root.vm, "TournamentDetailsName"))
-            Text {
+            TextBlock {
                 objectName: "TournamentNameText"
                 anchors.fill: parent
                 anchors.leftMargin: 12
@@ -108,7 +108,7 @@ DataTemplate {
                         command: root.vm?.HomeSubTeam2?.NavigateToTeamDetailsPageCommand ?? null
                     }
                 }
-                Text {
+                TextBlock {
                     objectName: "HomeNameText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -132,7 +132,7 @@ DataTemplate {
                     objectName: "NotStartedPanel"
                     width: parent.width
                     visible: root.vm?.IsNotStarted ?? false
-                    Text {
+                    TextBlock {
                         objectName: "FirstStartText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -156,20 +156,20 @@ DataTemplate {
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: root.vm?.ResultAvailable ?? false
                         spacing: 6
-                        Text {
+                        TextBlock {
                             objectName: "HomeScoreText"
                             textFormat: Text.PlainText
                             text: root.vm?.HomeScore ?? ""
                             font.pixelSize: 30; font.bold: true
                             color: root.brushColor(root.vm?.HomeScoreForeground ?? null, Constants.QorvalynxBlack80Brush)
                         }
-                        Text {
+                        TextBlock {
                             objectName: "HyphenText"
                             text: "-"
                             font.pixelSize: 30; font.bold: true
                             color: root.brushColor(root.vm?.HyphenForeground ?? null, Constants.QorvalynxBlack80Brush)
                         }
-                        Text {
+                        TextBlock {
                             objectName: "AwayScoreText"
                             textFormat: Text.PlainText
                             text: root.vm?.AwayScore ?? ""
@@ -177,7 +177,7 @@ DataTemplate {
                             color: root.brushColor(root.vm?.AwayScoreForeground ?? null, Constants.QorvalynxBlack80Brush)
                         }
                     }
-                    Text {
+                    TextBlock {
                         objectName: "HalftimeText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -187,7 +187,7 @@ DataTemplate {
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
                     }
-                    Text {
+                    TextBlock {
                         objectName: "StatusText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -198,7 +198,7 @@ DataTemplate {
                         font.weight: Font.Medium
                         color: root.brushColor(root.vm?.StatusDescriptionForeground ?? null, Constants.QorvalynxBlack80Brush)
                     }
-                    Text {
+                    TextBlock {
                         objectName: "SecondStartText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -211,7 +211,7 @@ DataTemplate {
                         objectName: "WinnerPanel"
                         width: parent.width
                         visible: root.vm?.WinnerSpecified ?? false
-                        Text {
+                        TextBlock {
                             objectName: "WinnerText"
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
@@ -254,7 +254,7 @@ DataTemplate {
                         command: root.vm?.AwaySubTeam2?.NavigateToTeamDetailsPageCommand ?? null
                     }
                 }
-                Text {
+                TextBlock {
                     objectName: "AwayNameText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter

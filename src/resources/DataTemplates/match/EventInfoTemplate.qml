@@ -23,7 +23,7 @@ DataTemplate {
         property string value
         width: parent ? parent.width : 0
         height: visible ? 28 : 0
-        Text {
+        TextBlock {
             objectName: "Caption"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
@@ -34,7 +34,7 @@ DataTemplate {
             font.pixelSize: 13
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "Value"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
@@ -53,7 +53,7 @@ DataTemplate {
         x: 12
         y: 8
         width: parent.width - 24
-        Text {
+        TextBlock {
             objectName: "TitleText"
             height: 28
             verticalAlignment: Text.AlignVCenter
@@ -75,7 +75,7 @@ DataTemplate {
                 Item {
                     width: parent.width
                     height: 28
-                    Text {
+                    TextBlock {
                         objectName: "RefereeCaption"
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
@@ -99,7 +99,7 @@ DataTemplate {
                                 onActivated: root.vm?.ShowRefereeCountryInfo?.Execute(null)
                             }
                         }
-                        Text {
+                        TextBlock {
                             objectName: "RefereeNameText"
                             textFormat: Text.PlainText
                             text: root.vm?.RefereeName ?? ""
@@ -113,7 +113,7 @@ DataTemplate {
                     width: parent.width
                     height: visible ? 24 : 0
                     visible: Bind.visible(root.vm?.RefereeAverageCardsVisibility)
-                    Text {
+                    TextBlock {
                         objectName: "AverageCardsCaption"
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
@@ -133,7 +133,7 @@ DataTemplate {
                             anchors.verticalCenter: parent.verticalCenter
                             color: Constants.QorvalynxRed1Brush
                         }
-                        Text {
+                        TextBlock {
                             objectName: "RedCardText"
                             visible: Bind.visible(root.vm?.RedCardVisibility)
                             textFormat: Text.PlainText
@@ -148,7 +148,7 @@ DataTemplate {
                             anchors.verticalCenter: parent.verticalCenter
                             color: "#F5C518"
                         }
-                        Text {
+                        TextBlock {
                             objectName: "YellowCardText"
                             visible: Bind.visible(root.vm?.YellowCardVisibility)
                             textFormat: Text.PlainText

@@ -22,7 +22,7 @@ DataTemplate {
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        Text {
+        TextBlock {
             objectName: "ScoreText"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
@@ -31,7 +31,7 @@ DataTemplate {
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
         }
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44
@@ -54,7 +54,7 @@ DataTemplate {
         Column {
             objectName: "Texts"
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "MainText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -63,7 +63,7 @@ DataTemplate {
                 font.pixelSize: 13
                 color: Constants.QorvalynxBlack80Brush
             }
-            Text {
+            TextBlock {
                 objectName: "SubText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
@@ -73,7 +73,7 @@ DataTemplate {
                 color: Constants.QorvalynxBlack40Brush
                 visible: (root.vm?.SubText, DetailTemplateValues.HasValue(root.vm, "SubText"))
             }
-            Text {
+            TextBlock {
                 objectName: "SubText2"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight

@@ -15,7 +15,7 @@ DataTemplate {
     implicitWidth: 360
     implicitHeight: 32
 
-    Text {
+    TextBlock {
         objectName: "Text"
         anchors.centerIn: parent
         textFormat: Text.PlainText

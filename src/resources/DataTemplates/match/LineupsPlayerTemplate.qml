@@ -37,7 +37,7 @@ DataTemplate {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             objectName: "PlayerNameTextBlock"
             width: parent.width
             text: root.hasItem && root.vm.PlayerNameWithShirtNumber ? root.vm.PlayerNameWithShirtNumber : ""
@@ -46,7 +46,7 @@ DataTemplate {
             font.pixelSize: 14
             color: Constants.QorvalynxBlackBrush
         }
-        Text {
+        TextBlock {
             objectName: "SubstitutionTextBlock"
             width: parent.width
             visible: root.hasItem && !!root.vm.SubstitutionInfo
@@ -93,7 +93,7 @@ DataTemplate {
         visible: root.hasItem && Bind.visible(root.vm.RatingVisibility)
         color: root.hasItem ? Bind.color(root.vm.RatingBackground) : "transparent"
 
-        Text {
+        TextBlock {
             objectName: "RatingTextBlock"
             anchors.centerIn: parent
             text: root.hasItem && root.vm.Rating ? root.vm.Rating : ""

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 import Qorvalynx.Views
 
@@ -38,7 +39,7 @@ DataTemplate {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             objectName: "TeamNameTextBlock"
             width: parent.width
             text: root.hasItem && root.vm.Name ? root.vm.Name : ""
@@ -48,7 +49,7 @@ DataTemplate {
             font.weight: Font.DemiBold
             color: Constants.QorvalynxBlackBrush
         }
-        Text {
+        TextBlock {
             objectName: "CoachTextBlock"
             width: parent.width
             visible: root.hasItem && root.vm.ManagerName !== null && root.vm.ManagerName !== undefined

@@ -26,7 +26,7 @@ DataTemplate {
         visible: root.hasItem && Bind.visible(root.vm.DividerVisibility)
         color: Constants.QorvalynxBlackE0Brush
     }
-    Text {
+    TextBlock {
         objectName: "HeaderTextBlock"
         anchors.verticalCenter: parent.verticalCenter
         text: root.hasItem && root.vm.HeaderText ? root.vm.HeaderText : ""

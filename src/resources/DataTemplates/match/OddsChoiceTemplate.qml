@@ -43,7 +43,7 @@ DataTemplate {
 
         contentItem: Row {
             spacing: 2
-            Text {
+            TextBlock {
                 objectName: "PriceTextBlock"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.priceText

@@ -19,7 +19,7 @@ DataTemplate {
     implicitHeight: 40
     width: ListView.view ? ListView.view.width : implicitWidth
 
-    Text {
+    TextBlock {
         objectName: "HandicapTextBlock"
         anchors.verticalCenter: parent.verticalCenter
         visible: root.hasItem && root.vm.Handicap !== null && root.vm.Handicap !== undefined && root.vm.Handicap !== ""

@@ -40,7 +40,7 @@ DataTemplate {
         width: root.width - 32
         spacing: 8
 
-        Text {
+        TextBlock {
             objectName: "TitleTextBlock"
             text: root.titleText
             textFormat: Text.PlainText
@@ -75,7 +75,7 @@ DataTemplate {
             onClicked: if (root.hasItem && root.vm.ExpanderCommand) root.vm.ExpanderCommand.Execute(null)
             contentItem: Row {
                 spacing: 6
-                Text {
+                TextBlock {
                     objectName: "ExpanderTextBlock"
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.hasItem && root.vm.ExpanderText ? root.vm.ExpanderText : ""
@@ -83,7 +83,7 @@ DataTemplate {
                     font.pixelSize: 13
                     color: Constants.QorvalynxGreenCBrush
                 }
-                Text {
+                TextBlock {
                     objectName: "ExpanderArrow"
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u25BE"
@@ -95,7 +95,7 @@ DataTemplate {
 
         Row {
             spacing: 8
-            Text {
+            TextBlock {
                 objectName: "SponsorTextBlock"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.sponsorText

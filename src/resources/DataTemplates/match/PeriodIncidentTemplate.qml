@@ -16,7 +16,7 @@ DataTemplate {
     implicitHeight: 30
     Rectangle { anchors.fill: parent; color: Constants.QorvalynxGray1Brush }
 
-    Text {
+    TextBlock {
         objectName: "HeaderText"
         anchors.centerIn: parent
         textFormat: Text.PlainText

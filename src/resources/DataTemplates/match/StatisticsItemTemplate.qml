@@ -18,7 +18,7 @@ DataTemplate {
     implicitWidth: 360
     implicitHeight: 40
 
-    Text {
+    TextBlock {
         objectName: "HomeValueText"
         anchors.left: parent.left
         anchors.leftMargin: 16
@@ -29,7 +29,7 @@ DataTemplate {
         font.bold: true
         color: Constants.QorvalynxBlack80Brush
     }
-    Text {
+    TextBlock {
         objectName: "DescriptionText"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 6
@@ -41,7 +41,7 @@ DataTemplate {
         font.pixelSize: 13
         color: Constants.QorvalynxBlack40Brush
     }
-    Text {
+    TextBlock {
         objectName: "AwayValueText"
         anchors.right: parent.right
         anchors.rightMargin: 16

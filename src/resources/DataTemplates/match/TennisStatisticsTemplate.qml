@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The statistics of a tennis match under a title: one row per statistic (home value, name, away

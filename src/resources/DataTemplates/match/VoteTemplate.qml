@@ -39,7 +39,7 @@ DataTemplate {
         width: parent.width - 24
         spacing: 8
 
-        Text {
+        TextBlock {
             objectName: "StatusText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -110,7 +110,7 @@ DataTemplate {
                     width: resultsGrid.width
                     height: visible ? 24 : 0
                     visible: index !== 1 || root.canVoteForDraw
-                    Text {
+                    TextBlock {
                         objectName: resultRow.modelData.side + "CountText"
                         width: 64
                         anchors.verticalCenter: parent.verticalCenter
@@ -129,7 +129,7 @@ DataTemplate {
                         width: root.shareOf(root.barWeights[resultRow.index], root.barWeights, resultRow.width - 120)
                         color: resultRow.modelData.color
                     }
-                    Text {
+                    TextBlock {
                         objectName: resultRow.modelData.side + "PercentageText"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter

@@ -64,7 +64,7 @@ DataTemplate {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             id: nameText
             objectName: "NameText"
             width: parent.width
@@ -85,7 +85,7 @@ DataTemplate {
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
             }
-            Text {
+            TextBlock {
                 id: teamNameText
                 objectName: "TeamNameText"
                 anchors.verticalCenter: parent.verticalCenter

@@ -39,7 +39,7 @@ DataTemplate {
         uriSource: root.vm?.ImageUri || ""
     }
 
-    Text {
+    TextBlock {
         objectName: "NameText"
         anchors.left: logo.right
         anchors.leftMargin: 12

@@ -59,7 +59,7 @@ DataTemplate {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             objectName: "NameText"
             width: parent.width
             text: root.vm?.UniqueName || ""
@@ -70,7 +70,7 @@ DataTemplate {
         }
         Row {
             spacing: 6
-            Text {
+            TextBlock {
                 objectName: "CategoryText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.vm?.CategoryName || ""

@@ -49,7 +49,7 @@ DataTemplate {
         anchors.leftMargin: 52
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        Text {
+        TextBlock {
             objectName: "Username"
             width: parent.width
             text: root.vm?.Username || ""
@@ -60,7 +60,7 @@ DataTemplate {
             font.pixelSize: 15
             font.weight: Font.DemiBold
         }
-        Text {
+        TextBlock {
             objectName: "MenuItemLabel"
             width: parent.width
             text: root.vm?.Label || ""

@@ -52,7 +52,7 @@ DataTemplate {
         color: Constants.QorvalynxRed1Brush
         visible: Bind.visible(root.vm?.NewItemsMarkerVisibility)
     }
-    Text {
+    TextBlock {
         id: label
         objectName: "MenuItemLabel"
         anchors.left: icon.right

@@ -39,7 +39,7 @@ DataTemplate {
         anchors.verticalCenter: parent.verticalCenter
         color: root.foreground
     }
-    Text {
+    TextBlock {
         id: label
         objectName: "MenuItemLabel"
         anchors.left: icon.right

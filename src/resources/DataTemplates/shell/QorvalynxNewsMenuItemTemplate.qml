@@ -41,7 +41,7 @@ DataTemplate {
         color: "transparent"
         border.color: root.foreground
         border.width: 1.5
-        Text {
+        TextBlock {
             anchors.centerIn: parent
             text: "N"
             color: root.foreground
@@ -49,7 +49,7 @@ DataTemplate {
             font.bold: true
         }
     }
-    Text {
+    TextBlock {
         id: label
         objectName: "MenuItemLabel"
         anchors.left: mark.right
