@@ -294,7 +294,7 @@ private:
             CheckNamed(item, u"row"_s);
             CheckRowSaysAll(item);
             CheckAction(item, u"row"_s);
-        } else if (QQuickItem* area = ClickableArea(item); area && IsShown(area) && !RowOf(area) && !IsFlickableContent(area)
+        } else if (QQuickItem* area = ClickableArea(item); area && IsShown(area) && !IsRowsOwnClick(area) && !IsFlickableContent(area)
                                                             && !InsideControl(area) && !IsBackdrop(area)) {
             if (QQuickItem* node = AreaNode(area)) {
                 CheckNamed(node, u"clickable area"_s);
@@ -305,6 +305,18 @@ private:
         }
         for (QQuickItem* child : item->childItems())
             Walk(child);
+    }
+
+    // A row takes a click over most of it as its own (the row is named and acts); a smaller area
+    // inside a row (a crest, a button of its own) is a control of its own.
+    static bool IsRowsOwnClick(QQuickItem* area)
+    {
+        QQuickItem* row = RowOf(area);
+        if (!row)
+            return false;
+        const QRectF own = SceneRect(area);
+        const QRectF whole = SceneRect(row);
+        return row == area || own.width() * own.height() >= 0.5 * whole.width() * whole.height();
     }
 
     // Inside a control, the control is what a person uses (its parts are not controls of their own).

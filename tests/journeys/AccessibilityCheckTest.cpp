@@ -21,11 +21,11 @@ bool Mentions(const QStringList& findings, const QString& what)
 
 } // namespace
 
-// An unnamed glyph button, a picture that answers a tap with nothing to name it, a list row without
-// a name and one whose name leaves out its kick-off are found; so, under the action rule, are a
-// button and a row that do nothing for an assistive technology. A named button with an action, a
-// named tap area, a row that says its minute as words, a toggle answering its toggle action and a
-// control marked as doing nothing pass.
+// An unnamed glyph button, pictures that answer a tap with nothing to name them (one of them inside
+// a list row), a list row without a name and one whose name leaves out its kick-off are found; so,
+// under the action rule, are a button and a row that do nothing for an assistive technology. A named
+// button with an action, a named tap area, a row that says its minute as words, a toggle answering
+// its toggle action and a control marked as doing nothing pass.
 TEST(AccessibilityCheck, FindsUnnamedControlsAreasAndRowsAndControlsWithoutAnAction)
 {
     QQmlApplicationEngine engine;
@@ -66,6 +66,11 @@ Window {
             width: 300; height: 36
             Accessible.role: modelData.name ? Accessible.ListItem : Accessible.NoRole
             Accessible.name: modelData.name
+            // A crest of its own in the row, answering a tap with nothing to name it.
+            Item {
+                objectName: "RowCrest"; x: 260; width: 24; height: 24; visible: index === 1
+                TapHandler { onTapped: {} }
+            }
             Row {
                 spacing: 6
                 Repeater {
@@ -89,7 +94,7 @@ Window {
         QStringList Passed;
     };
     const Case cases[] = {
-        {false, {u"Glyph"_s, u"Crest\" showing"_s, u"Row 3"_s, u"19:30"_s},
+        {false, {u"Glyph"_s, u"Crest\" showing"_s, u"RowCrest"_s, u"Row 3"_s, u"19:30"_s},
          {u"Save"_s, u"Untouched"_s, u"Live"_s, u"NamedCrest"_s, u"Inert"_s, u"Blocker"_s, u"Row 0, first"_s, u"minute 67"_s}},
         {true, {u"Glyph"_s, u"Untouched"_s, u"Row 0, first"_s},
          {u"Save"_s, u"Live"_s, u"NamedCrest"_s, u"Inert"_s, u"Blocker"_s}},
