@@ -3,6 +3,8 @@
 #include "foundation/infrastructure/QmlCallGuard.h"
 
 #include <QMetaType>
+
+#include <algorithm>
 #include <QtQml/qqml.h>
 
 using namespace Qt::StringLiterals;
@@ -118,19 +120,16 @@ void RowPressActions::LinkRows()
     _linkPending = false;
     if (!_content)
         return;
-    static const QString linkName = u"RowPressAction"_s;
     for (QQuickItem* row : _content->childItems()) {
         // A row without an accessible role is not a control to a screen reader.
         QObject* attached = AccessibleAttachedOf(row, false);
         if (!attached || attached->property("role").toInt() == 0)
             continue;
-        bool linked = false;
-        for (QObject* child : row->children())
-            linked = linked || (child->objectName() == linkName && qobject_cast<PressAction*>(child));
-        if (linked)
+        // A row that answers the action itself (a clickable area of its own) keeps to that.
+        const auto actions = row->findChildren<PressAction*>();
+        if (std::any_of(actions.begin(), actions.end(), [row](const PressAction* action) { return action->Target() == row; }))
             continue;
         auto* action = new PressAction(row);
-        action->setObjectName(linkName);
         action->SetTarget(row);
         connect(action, &PressAction::triggered, this, [this, row] { Press(row); });
     }
