@@ -103,10 +103,13 @@ BasePageView {
         return searchBoxLoader.item
     }
 
-    // Opens the list of sports under the sport choice; the list has the keyboard.
+    // Opens the list of sports under the sport choice (made when first opened); the list has the
+    // keyboard.
     function openSportChoice() {
-        sportSelectFlyout.open()
-        sportSelectFlyout.list.forceActiveFocus()
+        sportSelectLoader.active = true
+        var flyout = sportSelectLoader.item
+        flyout.open()
+        flyout.list.forceActiveFocus()
     }
 
     function searchAppBarButton_OnTapped() {
@@ -335,16 +338,19 @@ BasePageView {
                     background: Rectangle {
                         radius: 4
                         color: sportChoiceButton.down ? Qt.rgba(0, 0, 0, 0.3)
-                             : sportChoiceButton.hovered || sportSelectFlyout.opened ? Qt.rgba(0, 0, 0, 0.2) : "transparent"
+                             : sportChoiceButton.hovered || (sportSelectLoader.item && sportSelectLoader.item.opened) ? Qt.rgba(0, 0, 0, 0.2) : "transparent"
                     }
                     onClicked: page.openSportChoice()
                 }
 
-                SportSelectFlyout {
-                    id: sportSelectFlyout
-                    dataContext: page.vm
-                    x: sportChoiceButton.x
-                    y: topBar.height - 4
+                Loader {
+                    id: sportSelectLoader
+                    active: false
+                    sourceComponent: SportSelectFlyout {
+                        dataContext: page.vm
+                        x: sportChoiceButton.x
+                        y: topBar.height - 4
+                    }
                 }
 
                 Loader {
