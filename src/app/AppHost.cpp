@@ -29,6 +29,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/launch/App.h"
 #include "services/launch/AppLaunchHandlers.h"
+#include "services/launch/DefaultLeaguesPinning.h"
 #include "services/messages/ITransientMessagePresenter.h"
 #include "services/navigation/NavigationService.h"
 #include "viewmodels/ViewModelsRegistration.h"
@@ -40,6 +41,7 @@
 #include "viewmodels/home/LeaguesTabViewModel.h"
 #include "views/common/DialogViewPresenter.h"
 #include "views/FrameNavigationAdapter.h"
+#include "views/View.h"
 #include "views/ViewLocator.h"
 #include "views/services/QuickVisualRenderer.h"
 
@@ -48,6 +50,7 @@
 #include <QQmlApplicationEngine>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -108,6 +111,7 @@ AppHost::~AppHost()
     // The pages go with the window, then the engine; the services last, as at the end of a process.
     if (_window)
         _window->hide();
+    Views::ViewAttached::ForgetHeldViews();
     Controls::Toast::CloseCurrent();
     Controls::CustomContentDialog::CloseAllOpen();
     Controls::CustomContentDialog::SetDefaultWindow(nullptr);
@@ -165,7 +169,7 @@ bool AppHost::Start(const QString& launchArguments)
     _engine->addImportPath(u"qrc:/"_s);
     // Package addresses ("ms-appx:///Assets/...") that markup names read the resources.
     Controls::PackageUrlInterceptor::Install(_engine.get());
-    _engine->load(QUrl(u"qrc:/app/Main.qml"_s));
+    _engine->load(QUrl(u"qrc:/Qorvalynx/App/Main.qml"_s));
     if (_engine->rootObjects().isEmpty())
         return false;
 
@@ -208,12 +212,36 @@ bool AppHost::Start(const QString& launchArguments)
     Infrastructure::IoC::RegisterSingleton<Services::INavigationService>(
         std::static_pointer_cast<Services::INavigationService>(navigation));
 
-    // The home page, with its view model from the container.
+    // The activation sequence follows the first frame (below); on a first start it pins the default
+    // leagues, which the home list's group of pinned leagues waits for.
+    if (Infrastructure::IoC::IsRegistered<Services::DefaultLeaguesPinning>())
+        Infrastructure::IoC::Resolve<Services::DefaultLeaguesPinning>()->Expect();
+    // The home page, with its view model from the container. Its first frame shows the page's own
+    // frame (title bar, sport choice, search box, the tabs); the content of the tab follows it.
+    Views::ViewAttached::HoldNewViews();
     if (Views::ViewLocator::LocateTypeForModelType(QString::fromLatin1(ViewModels::Pages::MainPageViewModel::staticMetaObject.className())))
         navigation->Navigate<ViewModels::Pages::MainPageViewModel>();
     Services::App::OnLaunched(launchArguments);
 
-    // The activation sequence: now, and whenever the window comes back from hidden or minimized.
+    // The window shows once the home page is in place, so that its first frame shows the page's own
+    // frame; at the latest a moment later, whatever became of the navigation.
+    connect(navigation.get(), &Services::INavigationService::Navigated, this, &AppHost::ShowWindow, Qt::SingleShotConnection);
+    if (!_frame->CurrentPageContent())
+        QTimer::singleShot(FirstFrameWaitMs, this, &AppHost::ShowWindow);
+    else
+        ShowWindow();
+    return true;
+}
+
+void AppHost::ShowWindow()
+{
+    if (!_window || _shown)
+        return;
+    _shown = true;
+    if (!_window->isVisible())
+        _window->setVisible(true);
+    // The activation sequence: once the window shows, and whenever it comes back from hidden or
+    // minimized.
     connect(_window, &QWindow::visibilityChanged, this, [previous = _window->visibility()](QWindow::Visibility now) mutable {
         const bool wasShown = previous != QWindow::Hidden && previous != QWindow::Minimized;
         const bool isShown = now != QWindow::Hidden && now != QWindow::Minimized;
@@ -221,8 +249,27 @@ bool AppHost::Start(const QString& launchArguments)
         if (isShown && !wasShown)
             Services::App::OnVisibilityChanged(true);
     });
-    Services::App::OnActivated();
-    return true;
+    // What the first frame does not show waits for it: the content of the tab, the network
+    // information, the listeners of the session bus and the activation sequence (the upkeep of
+    // favourites, the service's notices, the registration).
+    AfterFirstFrame([] {
+        Views::ViewAttached::ReleaseHeldViews();
+        Platform::DesktopPlatform::StartDeferred();
+        Services::App::OnActivated();
+    });
+}
+
+void AppHost::AfterFirstFrame(std::function<void()> work)
+{
+    auto pending = std::make_shared<std::function<void()>>(std::move(work));
+    const auto run = [pending] {
+        if (auto work = std::exchange(*pending, {}))
+            work();
+    };
+    // The frame is shown on the thread that draws: the work comes back to this one.
+    connect(_window, &QQuickWindow::frameSwapped, this, run, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // A window that draws nothing (minimised at start, or on no screen) gets it a moment later.
+    QTimer::singleShot(FirstFrameWaitMs, this, run);
 }
 
 void AppHost::AcceptLaterStarts(Platform::SingleInstance& instance)

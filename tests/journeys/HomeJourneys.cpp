@@ -1,10 +1,12 @@
 #include "Journey.h"
 
+#include "data/helpers/RegionHelper.h"
 #include "localization/Strings.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
 
@@ -29,6 +31,37 @@ class HomeJourney : public Journey
 {
 protected:
     HomeJourney() { ServiceClockRuns = false; }
+
+    // The first of the country's default leagues that plays today (the program pins them at its
+    // first start) and the home side of its first match; empty when none plays.
+    std::pair<QString, QString> DefaultLeagueOfToday() const
+    {
+        const int country = Helpers::RegionHelper::GetCurrentMobileCountryCode();
+        const Json defaults = ServiceGet(u"/list/default-tournaments/"_s + QString::number(country));
+        if (!defaults.is_array())
+            return {};
+        for (const auto& pinned : defaults) {
+            const Json day = ServiceGet(u"/list/scheduled/football/"_s + QString::number(pinned["categoryId"].get<int>()) + u'/' + Today());
+            if (!day.is_object())
+                continue;
+            for (const auto& tournament : day["tournaments"])
+                if (tournament["tournament"]["id"] == pinned["tournamentId"] && !tournament["events"].empty())
+                    return {JsonText(tournament["tournament"]["name"]), JsonText(tournament["events"][0]["homeTeam"]["name"])};
+        }
+        return {};
+    }
+
+    // Closes the group of pinned leagues once the leagues pinned at the first start are in it: the
+    // day's categories are then the only rows, and no pinned league's row shows a category's name.
+    void ClosePinnedLeagues()
+    {
+        const QString league = DefaultLeagueOfToday().first;
+        if (!league.isEmpty())
+            ASSERT_NE(WaitFor(league, Match::Exact, 10000), nullptr) << league.toStdString();
+        Click(Localization::Strings::MainPageViewPinnedLeagues());
+        if (!league.isEmpty())
+            EXPECT_TRUE(WaitGone(league)) << league.toStdString();
+    }
 };
 
 // Start: today's categories of the stored sport; a category opens into its tournaments and match
@@ -37,6 +70,7 @@ protected:
 TEST_F(HomeJourney, TodaysCategoriesOpenIntoMatchesAndTheLiveSwitchShowsWhatIsInProgress)
 {
     DismissNotices();
+    ClosePinnedLeagues();
     EXPECT_NE(WaitFor(u"Football"_s), nullptr);
     const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
     ASSERT_TRUE(categories.is_array() && categories.size() > 3);
@@ -524,6 +558,7 @@ TEST_F(HomeJourney, APinnedLeagueShowsUnderPinnedLeaguesAboveTheCategories)
 {
     using Localization::Strings;
     DismissNotices();
+    ClosePinnedLeagues();
     const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
     ASSERT_TRUE(categories.is_array() && !categories.empty());
     QSet<QString> categoryNames;
@@ -555,6 +590,14 @@ TEST_F(HomeJourney, APinnedLeagueShowsUnderPinnedLeaguesAboveTheCategories)
         league = name;
     }
     ASSERT_FALSE(league.isEmpty()) << "every league shown is pinned already";
+    // Back at the top of the list, the group of pinned leagues opens again.
+    QQuickItem* top = ShownList();
+    ASSERT_NE(top, nullptr);
+    for (int turn = 0; turn < 60 && !Find(Strings::MainPageViewPinnedLeagues()); ++turn) {
+        Wheel(top, 10);
+        Settle();
+    }
+    Click(Strings::MainPageViewPinnedLeagues());
 
     // From the top: the pinned leagues' heading, the league, and only then the first category. The
     // group fetches the league's matches (and the leagues pinned from the start): a person reads the
@@ -594,6 +637,27 @@ TEST_F(HomeJourney, APinnedLeagueShowsUnderPinnedLeaguesAboveTheCategories)
     }
     EXPECT_TRUE(inOrder()) << league.toStdString() << ": heading at step " << headingSeen << "; league at step " << leagueSeen
                            << ", y " << leagueY << "; first category at step " << categorySeen << ", y " << categoryY;
+}
+
+// A first start (the journey's data folder is empty, nothing is pinned): the group of pinned leagues
+// opens with the matches of the country's default leagues, which the program pins as it starts,
+// without waiting for the list's 20-second refresh.
+TEST_F(HomeJourney, AFirstStartShowsTheDefaultLeaguesMatchesAtOnce)
+{
+    QElapsedTimer shown;
+    shown.start();
+    // The default leagues of the program's country (no pin of the person's yet) and a match of the
+    // first of them that plays today.
+    const auto [league, home] = DefaultLeagueOfToday();
+    ASSERT_FALSE(home.isEmpty()) << "no default league plays today";
+
+    // The categories of the day are closed: the match shows only in the group of pinned leagues.
+    JOURNEY_WAIT_FOR(heading, Localization::Strings::MainPageViewPinnedLeagues(), Match::Exact, 10000);
+    EXPECT_NE(WaitFor(league, Match::Exact, 10000), nullptr) << "the default league " << league.toStdString() << " is not in the group";
+    EXPECT_NE(WaitFor(home, Match::Exact, 10000), nullptr) << "no match of " << league.toStdString();
+    // Well before the first refresh (20 seconds).
+    EXPECT_LT(shown.elapsed(), 15000);
+    EXPECT_EQ(FindText(Localization::Strings::EmptyStatePinnedLeaguesSubheader()), nullptr) << "the group says it is empty";
 }
 
 } // namespace Qorvalynx::Journeys

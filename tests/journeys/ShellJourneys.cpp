@@ -190,8 +190,24 @@ TEST_F(ShellJourney, SearchSuggestsListsByKindAndSportAndOpensAResult)
     TypeText(u"al"_s);
     const Json suggestions = ServiceGet(u"/search/suggest/real"_s);
     ASSERT_TRUE(suggestions.is_array() && !suggestions.empty()) << suggestions.dump();
-    JOURNEY_WAIT_FOR(suggestion, ShellText(suggestions[0]));
-    for (const QString& text : VisibleTexts()) {
+    // What the list of suggestions shows (the home list under it shows names of its own).
+    QQuickItem* suggestionList = nullptr;
+    const std::function<void(QQuickItem*)> findList = [&](QQuickItem* item) {
+        if (!suggestionList && item->objectName() == u"SuggestionList"_s && item->isVisible())
+            suggestionList = item;
+        for (QQuickItem* child : item->childItems())
+            findList(child);
+    };
+    QQuickItem* root = Window()->contentItem();
+    while (root->parentItem())
+        root = root->parentItem();
+    const QString first = ShellText(suggestions[0]);
+    ASSERT_TRUE(WaitUntil([&] {
+        suggestionList = nullptr;
+        findList(root);
+        return suggestionList && TextsIn(suggestionList).contains(first);
+    })) << first.toStdString() << " is not suggested";
+    for (const QString& text : TextsIn(suggestionList)) {
         const Json forRe = ServiceGet(u"/search/suggest/re"_s);
         for (const auto& s : forRe)
             if (ShellText(s) == text && !ShellText(s).contains(u"real"_s, Qt::CaseInsensitive))

@@ -29,6 +29,17 @@ DesktopToastNotifier::DesktopToastNotifier(QString applicationId, LaunchHandler 
     : _applicationId(std::move(applicationId))
     , _onActivated(std::move(onActivated))
 {
+}
+
+void DesktopToastNotifier::StartListening()
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this] { StartListening(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (_listening)
+        return;
+    _listening = true;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
         bus.connect(NotificationsService, NotificationsPath, NotificationsInterface, QStringLiteral("ActionInvoked"), this,
@@ -71,6 +82,7 @@ void DesktopToastNotifier::RemoveGroup(const QString& group)
 
 void DesktopToastNotifier::ShowOnThisThread(const ToastNotification& toast)
 {
+    StartListening();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;

@@ -14,6 +14,7 @@
 #include "foundation/settings/IApplicationSettings.h"
 #include "localization/ResourceContext.h"
 #include "localization/Strings.h"
+#include "services/launch/DefaultLeaguesPinning.h"
 #include "services/messages/ITransientMessagePresenter.h"
 #include "viewmodels/common/CategoryViewModel.h"
 #include "viewmodels/home/PinnedLeaguesCategoryViewModel.h"
@@ -333,6 +334,17 @@ QCoro::Task<> GamesTabViewModel::ExpandPinnedLeaguesCategory(std::shared_ptr<Ite
                                                              std::optional<QList<CategoryPtr>> categories)
 {
     group->SetIsLoading(true);
+    // A first start pins the default leagues of the country while the list loads: the group waits
+    // for them, so that it opens with their matches rather than empty until the next refresh.
+    if (IoC::IsRegistered<Services::DefaultLeaguesPinning>()) {
+        if (auto defaults = IoC::Resolve<Services::DefaultLeaguesPinning>(); defaults->IsPending()) {
+            QPointer<GamesTabViewModel> self(this);
+            auto settled = defaults->WhenSettledAsync();
+            co_await settled;
+            if (!self)
+                co_return;
+        }
+    }
     auto load = GetPinnedLeaguesEvents(std::move(categories));
     auto rows = co_await load;
     if (rows->Count() == 0)

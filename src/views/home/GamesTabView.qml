@@ -16,8 +16,9 @@ BaseTabView {
     property int liveItemsRevision: 0
 
     readonly property alias listView: gamesList
-    readonly property alias calendarFlyout: calendarFlyout
-    readonly property DayCalendar calendarView: calendarFlyout.calendarView
+    // The day picker, made when it first opens.
+    readonly property var calendarFlyout: calendarLoader.item
+    readonly property DayCalendar calendarView: calendarFlyout ? calendarFlyout.calendarView : null
 
     Connections {
         target: view.vm
@@ -42,6 +43,7 @@ BaseTabView {
     }
 
     function openCalendar() {
+        calendarLoader.active = true
         var day = view.vm ? view.vm.CurrentDay() : null
         if (day && day.valid)
             calendarView.show(day.year, day.month, day.day)
@@ -204,13 +206,16 @@ BaseTabView {
     }
 
     // The day picker.
-    CalendarFlyout {
-        id: calendarFlyout
-        x: Math.max(0, (view.width - width) / 2)
-        y: Math.max(0, view.height - height - 8)
+    Loader {
+        id: calendarLoader
+        active: false
+        sourceComponent: CalendarFlyout {
+            x: Math.max(0, (view.width - width) / 2)
+            y: Math.max(0, view.height - height - 8)
+        }
     }
     Connections {
-        target: calendarFlyout.calendarView
+        target: view.calendarView
         function onSelectedDatesChanged() { view.calendarView_OnSelectedDatesChanged() }
     }
 }

@@ -103,9 +103,11 @@ BasePageView {
         return searchBoxLoader.item
     }
 
-    // Opens the list of sports under the sport choice; the list has the keyboard, on the sport shown.
+    // Opens the list of sports under the sport choice (made when first opened); the list has the
+    // keyboard, on the sport shown.
     function openSportChoice() {
-        sportSelectFlyout.open()
+        sportSelectLoader.active = true
+        sportSelectLoader.item.open()
     }
 
     function searchAppBarButton_OnTapped() {
@@ -335,17 +337,20 @@ BasePageView {
                     background: Rectangle {
                         radius: 4
                         color: sportChoiceButton.down ? Qt.rgba(0, 0, 0, 0.3)
-                             : sportChoiceButton.hovered || sportSelectFlyout.opened ? Qt.rgba(0, 0, 0, 0.2) : "transparent"
+                             : sportChoiceButton.hovered || (sportSelectLoader.item && sportSelectLoader.item.opened) ? Qt.rgba(0, 0, 0, 0.2) : "transparent"
                     }
                     onClicked: page.openSportChoice()
                 }
 
-                SportSelectFlyout {
-                    id: sportSelectFlyout
-                    dataContext: page.vm
-                    opener: sportChoiceButton
-                    x: sportChoiceButton.x
-                    y: topBar.height - 4
+                Loader {
+                    id: sportSelectLoader
+                    active: false
+                    sourceComponent: SportSelectFlyout {
+                        dataContext: page.vm
+                        opener: sportChoiceButton
+                        x: sportChoiceButton.x
+                        y: topBar.height - 4
+                    }
                 }
 
                 Loader {

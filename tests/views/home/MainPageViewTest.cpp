@@ -315,7 +315,8 @@ TEST_F(MainPageViewFixture, TheSportChoiceOpensFromTheHeaderAndTheChosenSportSet
     EXPECT_TRUE(VisibleTexts(choice).contains(page->CurrentSport()->Name()));
     EXPECT_EQ(page->CurrentSport()->Model()->Slug, u"football"_s);
 
-    // A click opens the list of all seventeen sports.
+    // A click opens the list of all seventeen sports, made only then.
+    EXPECT_EQ(host->view->findChild<QObject*>(u"SportSelectFlyout"_s), nullptr);
     Click(host->window, choice);
     auto* flyout = host->view->findChild<QObject*>(u"SportSelectFlyout"_s);
     ASSERT_TRUE(flyout);
