@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -238,6 +239,14 @@ QList<CompletenessFinding> CheckCompleteness(QQuickWindow* window)
         for (QQuickItem* row : table->childItems()) {
             if (!row->isVisible() || !(row->inherits("QQuickRow") || row->inherits("QQuickRowLayout")))
                 continue;
+            // The row's cells, shown or not: a cell hidden for want of a value is a cell of the table still.
+            int cells = 0;
+            std::function<void(QQuickItem*)> countCells = [&](QQuickItem* item) {
+                cells += IsTextItem(item) ? 1 : 0;
+                for (QQuickItem* child : item->childItems())
+                    countCells(child);
+            };
+            countCells(row);
             QList<QQuickItem*> texts;
             for (QQuickItem* item : order)
                 if (IsTextItem(item) && row->isAncestorOf(item))
@@ -247,7 +256,7 @@ QList<CompletenessFinding> CheckCompleteness(QQuickWindow* window)
             std::stable_sort(texts.begin(), texts.end(), [](const QQuickItem* a, const QQuickItem* b) {
                 return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x();
             });
-            columns = std::max(columns, int(texts.size()) - 1);
+            columns = std::max(columns, cells - 1);
             if (!HasText(texts.constFirst()))
                 continue; // a heading row
             ++dataRows;
@@ -340,7 +349,6 @@ const QList<Excuse> Intended = {
 const QList<Excuse> BeingMended = {
     {"^(match-details|flyout-match-options)", Kind::EmptyPanel, ".*", "mended by the screens fix"},
     {"^cricket-match-details", Kind::EmptyTable, ".*", "mended by the screens fix"},
-    {"^motorsport-race", Kind::MissingPicture, "RaceHeaderCard/RaceHeaderImage$", "mended by the screens fix"},
     {"^(match-details|cricket-match-details|flyout-match-options)", Kind::ControlOverText, "ChatActionButton$", "mended by the screens fix"},
     // Found by this check, not mended yet.
     {"^news", Kind::EmptyPanel, "/Thumbnail/", "not mended yet: a news picture that does not load shows a grey box, not the placeholder"},

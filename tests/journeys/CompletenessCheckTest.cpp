@@ -109,8 +109,8 @@ Window {
         EXPECT_EQ(CountNamed(findings, fine), 0) << fine.toStdString() << "\n" << all;
 }
 
-// A table of two sides whose value cells are all empty (under headings that do have texts) is
-// found; one with a single value, and a column of rows that are labels only, are not.
+// A table of two sides whose value cells are all empty (under headings that do have texts), or
+// all hidden, is found; one with a single value, and a column of rows that are labels only, are not.
 TEST_F(CompletenessCheck, FindsTablesWithoutAnyValue)
 {
     QQuickWindow* window = Load(uR"(
@@ -136,6 +136,11 @@ Window {
         Cells { name: "Away"; values: ["", ""] }
     }
     Column {
+        objectName: "HiddenCells"; x: 200
+        Row { Text { width: 100; text: "Home" } Text { visible: false; text: "" } }
+        Row { Text { width: 100; text: "Away" } Text { visible: false; text: "" } }
+    }
+    Column {
         objectName: "Labels"; y: 200
         Cells { name: "First" }
         Cells { name: "Second" }
@@ -146,6 +151,7 @@ Window {
     const auto findings = CheckCompleteness(window);
     const std::string all = Describe(findings).toStdString();
     EXPECT_EQ(Count(findings, Kind::EmptyTable, u"EmptyTable"_s), 1) << all;
+    EXPECT_EQ(Count(findings, Kind::EmptyTable, u"HiddenCells"_s), 1) << all;
     EXPECT_EQ(CountNamed(findings, u"FilledTable"_s), 0) << all;
     EXPECT_EQ(CountNamed(findings, u"Labels"_s), 0) << all;
 }
@@ -232,9 +238,9 @@ Window {
 // Known faults are excused on their own screens only.
 TEST(CompletenessExcuses, ExcuseOnlyTheirOwnScreens)
 {
-    const CompletenessFinding picture{Kind::MissingPicture, u"FormulaRaceTabView/RaceHeaderCard/RaceHeaderImage"_s, {}, {}};
-    EXPECT_TRUE(UnexcusedFindings({picture}, u"motorsport-race"_s).isEmpty());
-    EXPECT_EQ(UnexcusedFindings({picture}, u"home-all-games"_s).size(), 1);
+    const CompletenessFinding table{Kind::EmptyTable, u"MatchDetailsPageView/ListView/ResultTable"_s, {}, {}};
+    EXPECT_TRUE(UnexcusedFindings({table}, u"cricket-match-details"_s).isEmpty());
+    EXPECT_EQ(UnexcusedFindings({table}, u"match-details"_s).size(), 1);
 }
 
 } // namespace Qorvalynx::Journeys
