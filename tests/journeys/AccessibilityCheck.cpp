@@ -76,12 +76,6 @@ bool IsActionRole(QAccessible::Role role)
     }
 }
 
-bool IsToggle(QQuickItem* item)
-{
-    const QAccessible::Role role = RoleOf(item);
-    return role == QAccessible::CheckBox || role == QAccessible::RadioButton || item->property("checkable").toBool();
-}
-
 bool IsText(const QQuickItem* item)
 {
     return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
@@ -342,19 +336,6 @@ private:
 };
 
 } // namespace
-
-bool AnswersAccessibleAction(QQuickItem* item)
-{
-    QObject* attached = item ? AccessibleAttached(item) : nullptr;
-    if (!attached)
-        return false;
-    return SignalConnections::Has(attached, "pressAction") || (IsToggle(item) && SignalConnections::Has(attached, "toggleAction"));
-}
-
-bool IsMarkedNotActionable(const QQuickItem* item)
-{
-    return item && item->property("qorvNotActionable").toBool();
-}
 
 QStringList CheckAccessibility(QQuickWindow* window, const AccessibilityOptions& options)
 {

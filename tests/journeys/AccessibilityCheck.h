@@ -5,6 +5,8 @@
 // answers its accessible action as a click does, or is marked as doing nothing.
 #pragma once
 
+#include "AccessibleActionRule.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,11 +28,8 @@ struct AccessibilityOptions
     bool RowContent = true;
 };
 
-// The item's accessible press action (or, for a toggle, its toggle action) runs something: markup
-// handles `Accessible.onPressAction` (`onToggleAction`) on it.
-bool AnswersAccessibleAction(QQuickItem* item);
-// The item says it does nothing when activated (`qorvNotActionable: true` in its markup).
-bool IsMarkedNotActionable(const QQuickItem* item);
+// The action rule's tests (AnswersAccessibleAction, IsMarkedNotActionable) are those of
+// AccessibleActionRule.h.
 
 // Every finding on what the window shows now, one line each (empty when all is well). Under an open
 // dialog only the dialog is read: what lies under its dimming layer is out of reach.
