@@ -134,31 +134,6 @@ TEST(PlainTextSources, NoControlShowsItsTextThroughItsDefaultLabel)
         "Switch|SwitchDelegate|ItemDelegate|SwipeDelegate|TabButton|MenuItem|MenuBarItem|ComboBox|ToolTip|GroupBox|Dialog)\\s*\\{"_s);
     static const QRegularExpression setsContent(u"(^|[\\s;])contentItem\\s*:"_s);
     static const QRegularExpression setsDelegate(u"(^|[\\s;])delegate\\s*:"_s);
-    // Uses the project's button types take over (their own labels are plain text); until then
-    // each is listed here, by file and type.
-    static const QSet<QString> pending{
-        u"views/competition/StandingsTabView.qml ComboBox"_s,
-        u"views/competition/StandingsTabView.qml Switch"_s,
-        u"views/competition/TournamentFollowedDialogView.qml CheckBox"_s,
-        u"views/team/TeamFollowedDialogView.qml CheckBox"_s,
-        u"views/team/TeamPerformanceView.qml RadioButton"_s,
-        u"views/common/ShareButton.qml ToolButton"_s,
-        u"views/common/BettingPageView.qml Button"_s,
-        u"views/common/WebContentPageView.qml Button"_s,
-        u"views/settings/NotificationsTabView.qml Switch"_s,
-        u"views/settings/SettingsTabView.qml Switch"_s,
-        u"views/settings/SettingsTabView.qml RadioButton"_s,
-        u"views/home/MainPageView.qml ToolButton"_s,
-        u"views/match/InningsTabView.qml ComboBox"_s,
-        u"views/match/InningsTabView.qml ItemDelegate"_s,
-        u"views/match/DetailsTabView.qml RoundButton"_s,
-        u"views/match/LastMatchesFilterSelectorTemplate.qml CheckBox"_s,
-        u"views/match/EventPlayerStatisticsDialogView.qml Button"_s,
-        u"views/player/PlayerStatisticsTabView.qml ItemDelegate"_s,
-        u"views/player/PlayerFollowedDialogView.qml CheckBox"_s,
-        u"views/racing/FormulaSeasonTabView.qml Button"_s,
-        u"views/racing/FormulaRaceResultsTabView.qml Button"_s,
-    };
     QStringList found;
     for (const QmlSource& source : QmlSources(SourceRoot)) {
         for (auto it = control.globalMatch(source.Code); it.hasNext();) {
@@ -166,8 +141,6 @@ TEST(PlainTextSources, NoControlShowsItsTextThroughItsDefaultLabel)
             const QString type = match.captured(1);
             // The project's own controls define their looks here, at the root of their files.
             if (source.Path.startsWith(u"controls/"_s) && IsRootObject(source.Code, match.capturedStart()))
-                continue;
-            if (pending.contains(source.Path + u' ' + type))
                 continue;
             const QString body = OwnBody(source.Code, match.capturedEnd());
             const bool plain = type == u"ComboBox"_s ? body.contains(setsDelegate) : body.contains(setsContent);

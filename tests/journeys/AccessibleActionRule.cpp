@@ -77,7 +77,7 @@ bool AnswersAccessibleAction(QQuickItem* item)
         return true;
     // A check box or toggle button answers with either; so does a checkable button.
     const QAccessible::Role role = QAccessible::Role(attached->property("role").toInt());
-    const bool checkable = IsToggleRole(role) || attached->property("checkable").toBool();
+    const bool checkable = IsToggleRole(role) || attached->property("checkable").toBool() || item->property("checkable").toBool();
     return checkable && SignalConnections::IsConnected(attached, "toggleAction()");
 }
 

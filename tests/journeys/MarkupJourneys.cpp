@@ -105,7 +105,7 @@ TEST_F(MarkupJourney, EveryScreenShowsTheServicesMarkupAsPlainText)
                 return;
             const QString where = Describe(text);
             if (IsDefaultControlLabel(text)) {
-                // The labels of bare Qt Quick Controls: the project's button types replace them.
+                // The label of a bare Qt Quick Control.
                 if (!defaultLabels.contains(where))
                     defaultLabels << where;
                 return;
@@ -122,9 +122,9 @@ TEST_F(MarkupJourney, EveryScreenShowsTheServicesMarkupAsPlainText)
     // The name of a side as the service sent it, markup and all, where the side shows.
     EXPECT_FALSE(sideShown.isEmpty()) << "no side of a match shows its name with the markup";
     EXPECT_GT(markedTexts, 100);
-    if (!defaultLabels.isEmpty())
-        std::cout << "controls showing their text through their default label: " << defaultLabels.size() << "\n  "
-                  << defaultLabels.join(u"\n  "_s).toStdString() << std::endl;
+    // Every control of the views is one of the project's own, whose labels are plain text.
+    EXPECT_TRUE(defaultLabels.isEmpty()) << "controls showing their text through their default label: "
+                                         << defaultLabels.size() << "\n  " << defaultLabels.join(u"\n  "_s).toStdString();
 }
 
 } // namespace Qorvalynx::Journeys

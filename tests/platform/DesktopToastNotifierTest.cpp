@@ -112,6 +112,7 @@ TEST(DesktopToastNotifier, TextsShowLiterallyWhateverTheServerReads)
         server.Bodies.clear();
         server.Summaries.clear();
         DesktopToastNotifier notifier;
+        notifier.StartListening();
         // The server's answer about markup arrives first.
         QDeadlineTimer settle(300);
         while (!settle.hasExpired())

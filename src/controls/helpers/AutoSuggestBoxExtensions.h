@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/infrastructure/QmlCallGuard.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -19,7 +21,7 @@ public:
     // Selects the whole text of the first text field inside the search box; nothing when it has
     // none (yet).
     static void SelectAll(QQuickItem* searchBox);
-    Q_INVOKABLE static void selectAll(QQuickItem* searchBox) { SelectAll(searchBox); }
+    Q_INVOKABLE static void selectAll(QQuickItem* searchBox) { try { SelectAll(searchBox); } QORV_QML_CATCH() }
 };
 
 } // namespace Qorvalynx::Controls

@@ -1,5 +1,7 @@
 #include "FocusHelper.h"
 
+#include "foundation/infrastructure/QmlCallGuard.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -21,7 +23,7 @@ bool FocusHelper::CanTakeFocus(const QQuickItem* item)
 }
 
 QQuickItem* FocusHelper::FirstTabStop(QQuickItem* scope)
-{
+try {
     if (!CanTakeFocus(scope))
         return nullptr;
     if (scope->activeFocusOnTab())
@@ -38,22 +40,25 @@ QQuickItem* FocusHelper::FirstTabStop(QQuickItem* scope)
     }
     return nullptr;
 }
+QORV_QML_CATCH(nullptr)
 
 void FocusHelper::FocusInto(QQuickItem* scope, QQuickItem* preferred)
-{
+try {
     if (!scope)
         return;
     QQuickItem* target = CanTakeFocus(preferred) ? preferred : FirstTabStop(scope);
     (target ? target : scope)->forceActiveFocus(Qt::OtherFocusReason);
 }
+QORV_QML_CATCH()
 
 QQuickItem* FocusHelper::FocusedItem(QQuickItem* item)
-{
+try {
     return item && item->window() ? item->window()->activeFocusItem() : nullptr;
 }
+QORV_QML_CATCH(nullptr)
 
 QQuickItem* FocusHelper::Opener(QQuickItem* anchor)
-{
+try {
     QQuickItem* focused = FocusedItem(anchor);
     if (focused && focused->activeFocusOnTab())
         return focused;
@@ -61,13 +66,15 @@ QQuickItem* FocusHelper::Opener(QQuickItem* anchor)
         return anchor;
     return focused;
 }
+QORV_QML_CATCH(nullptr)
 
 bool FocusHelper::ReturnFocus(QQuickItem* to)
-{
+try {
     if (!CanTakeFocus(to))
         return false;
     to->forceActiveFocus(Qt::OtherFocusReason);
     return true;
 }
+QORV_QML_CATCH(false)
 
 } // namespace Qorvalynx::Controls

@@ -103,8 +103,8 @@ public:
     // Requests holding a slot now.
     int RunningRequests() const;
 
-    // The most content one attempt has held since the helper was made: what a reply over the size
-    // cap cost before it was cut off (the cap plus at most one read-ahead).
+    // The most content one attempt of this helper has held: what a reply over the size cap cost
+    // before it was cut off (the cap plus at most one read-ahead).
     qint64 LargestContentHeld() const { return *_largestContentHeld; }
     // How much of a reply the network layer may hold before it is taken over: it reads no further
     // ahead, so a reply cut off for its size has not been read much beyond the cap.

@@ -137,9 +137,10 @@ try {
 QORV_QML_CATCH({})
 
 QColor Bind::background(QObject* containerStyle, bool hovered, bool pressed, const QColor& rest)
-{
+try {
     const auto* style = qobject_cast<const ItemContainerStyle*>(containerStyle);
     return style ? style->BackgroundFor(hovered, pressed, rest) : rest;
 }
+QORV_QML_CATCH(rest)
 
 } // namespace Qorvalynx::Resources
