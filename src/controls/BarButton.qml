@@ -10,7 +10,7 @@ ToolButton {
     Accessible.onPressAction: AccessibleActions.Click(control)
     Accessible.onToggleAction: AccessibleActions.Click(control)
     // The glyph or label, as plain text.
-    contentItem: Text {
+    contentItem: TextBlock {
         text: control.text
         font: control.font
         color: control.palette.buttonText

@@ -8,7 +8,7 @@ ItemDelegate {
     id: control
     Accessible.name: text
     Accessible.onPressAction: AccessibleActions.Click(control)
-    contentItem: Text {
+    contentItem: TextBlock {
         text: control.text
         font: control.font
         color: control.highlighted ? control.palette.highlightedText : control.palette.text

@@ -11,7 +11,7 @@ MenuItem {
     // Assistive technology's press action chooses the item, as a click does.
     Accessible.onPressAction: AccessibleActions.Click(control)
     Accessible.onToggleAction: AccessibleActions.Click(control)
-    contentItem: Text {
+    contentItem: TextBlock {
         leftPadding: control.checkable && !control.mirrored && control.indicator ? control.indicator.width + control.spacing : 0
         rightPadding: control.checkable && control.mirrored && control.indicator ? control.indicator.width + control.spacing : 0
         text: control.text

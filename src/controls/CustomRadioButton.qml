@@ -11,7 +11,7 @@ RadioButton {
     Accessible.checked: checked
     Accessible.onToggleAction: AccessibleActions.Click(control)
     Accessible.onPressAction: AccessibleActions.Click(control)
-    contentItem: Text {
+    contentItem: TextBlock {
         leftPadding: control.indicator && !control.mirrored ? control.indicator.width + control.spacing : 0
         rightPadding: control.indicator && control.mirrored ? control.indicator.width + control.spacing : 0
         text: control.text

@@ -7,7 +7,7 @@ RoundButton {
     id: control
     Accessible.name: text
     Accessible.onPressAction: AccessibleActions.Click(control)
-    contentItem: Text {
+    contentItem: TextBlock {
         text: control.text
         font: control.font
         color: control.palette.buttonText

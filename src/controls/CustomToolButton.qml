@@ -11,7 +11,7 @@ ToolButton {
     Accessible.checked: checked
     Accessible.onPressAction: AccessibleActions.Click(control)
     Accessible.onToggleAction: AccessibleActions.Click(control)
-    contentItem: Text {
+    contentItem: TextBlock {
         text: control.text
         font: control.font
         color: control.palette.buttonText

@@ -11,7 +11,7 @@ Button {
     Accessible.checked: checked
     Accessible.onPressAction: AccessibleActions.Click(control)
     Accessible.onToggleAction: AccessibleActions.Click(control)
-    contentItem: Text {
+    contentItem: TextBlock {
         text: control.text
         font: control.font
         color: control.checked || control.highlighted ? control.palette.highlightedText : control.palette.buttonText

@@ -344,6 +344,7 @@ private:
 TEST_F(AccessibilityJourney, HomeCategoriesMatchRowsAndTheMatchPagesTabsAreReadByRoleAndName)
 {
     DismissNotices();
+    ClosePinnedLeagues();
     const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
     ASSERT_TRUE(categories.is_array() && !categories.empty());
     const QString category = JsonText(categories[0]["name"]);
@@ -621,14 +622,13 @@ TEST_F(AccessibilityJourney, AScreenReaderDrivesThePagesTabsListsFollowButtonsAn
     ASSERT_TRUE(WaitUntil([&] { return FindNode(QAccessible::PageTab, u"Line-ups"_s) == nullptr; })) << "Back did not go back";
 
     // Tennis, from the sport choice.
-    ASSERT_TRUE(Act(QAccessible::Button, Strings::AccessibleChooseSport()));
+    ASSERT_TRUE(Act(QAccessible::Button, Strings::AccessibleSportChoice().arg(Strings::SportDescriptionFootball())));
     ASSERT_NE(WaitForNode(QAccessible::ListItem, Strings::SportDescriptionTennis()), nullptr) << "the sport choice did not open";
     ExpectEveryControlActs("sport choice");
     ASSERT_TRUE(Act(QAccessible::ListItem, Strings::SportDescriptionTennis()));
     EXPECT_TRUE(WaitUntil([&] {
-        const Node* choice = FindNode(QAccessible::Button, Strings::AccessibleChooseSport());
-        return choice && choice->object->property("text").toString() == Strings::SportDescriptionTennis()
-               && FindNode(QAccessible::ListItem, Strings::SportDescriptionFootball()) == nullptr;
+        const Node* choice = FindNode(QAccessible::Button, Strings::AccessibleSportChoice().arg(Strings::SportDescriptionTennis()));
+        return choice && FindNode(QAccessible::ListItem, Strings::SportDescriptionFootball()) == nullptr;
     })) << "Tennis is not the sport shown";
 
     // Its Leagues tab.

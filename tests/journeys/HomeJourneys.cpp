@@ -31,37 +31,6 @@ class HomeJourney : public Journey
 {
 protected:
     HomeJourney() { ServiceClockRuns = false; }
-
-    // The first of the country's default leagues that plays today (the program pins them at its
-    // first start) and the home side of its first match; empty when none plays.
-    std::pair<QString, QString> DefaultLeagueOfToday() const
-    {
-        const int country = Helpers::RegionHelper::GetCurrentMobileCountryCode();
-        const Json defaults = ServiceGet(u"/list/default-tournaments/"_s + QString::number(country));
-        if (!defaults.is_array())
-            return {};
-        for (const auto& pinned : defaults) {
-            const Json day = ServiceGet(u"/list/scheduled/football/"_s + QString::number(pinned["categoryId"].get<int>()) + u'/' + Today());
-            if (!day.is_object())
-                continue;
-            for (const auto& tournament : day["tournaments"])
-                if (tournament["tournament"]["id"] == pinned["tournamentId"] && !tournament["events"].empty())
-                    return {JsonText(tournament["tournament"]["name"]), JsonText(tournament["events"][0]["homeTeam"]["name"])};
-        }
-        return {};
-    }
-
-    // Closes the group of pinned leagues once the leagues pinned at the first start are in it: the
-    // day's categories are then the only rows, and no pinned league's row shows a category's name.
-    void ClosePinnedLeagues()
-    {
-        const QString league = DefaultLeagueOfToday().first;
-        if (!league.isEmpty())
-            ASSERT_NE(WaitFor(league, Match::Exact, 10000), nullptr) << league.toStdString();
-        Click(Localization::Strings::MainPageViewPinnedLeagues());
-        if (!league.isEmpty())
-            EXPECT_TRUE(WaitGone(league)) << league.toStdString();
-    }
 };
 
 // Start: today's categories of the stored sport; a category opens into its tournaments and match

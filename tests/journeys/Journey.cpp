@@ -2,6 +2,7 @@
 
 #include "common/WaitUntil.h"
 #include "controls/CustomContentDialog.h"
+#include "data/helpers/RegionHelper.h"
 #include "localization/Strings.h"
 
 #include <QAccessible>
@@ -135,6 +136,34 @@ void Journey::StopApp()
 {
     _host.reset();
     Settle();
+}
+
+std::pair<QString, QString> Journey::DefaultLeagueOfToday() const
+{
+    const int country = Helpers::RegionHelper::GetCurrentMobileCountryCode();
+    const nlohmann::json defaults = ServiceGet(u"/list/default-tournaments/"_s + QString::number(country));
+    if (!defaults.is_array())
+        return {};
+    for (const auto& pinned : defaults) {
+        const nlohmann::json day =
+            ServiceGet(u"/list/scheduled/football/"_s + QString::number(pinned["categoryId"].get<int>()) + u'/' + Today());
+        if (!day.is_object())
+            continue;
+        for (const auto& tournament : day["tournaments"])
+            if (tournament["tournament"]["id"] == pinned["tournamentId"] && !tournament["events"].empty())
+                return {JsonText(tournament["tournament"]["name"]), JsonText(tournament["events"][0]["homeTeam"]["name"])};
+    }
+    return {};
+}
+
+void Journey::ClosePinnedLeagues()
+{
+    const QString league = DefaultLeagueOfToday().first;
+    if (!league.isEmpty())
+        ASSERT_NE(WaitFor(league, Match::Exact, 10000), nullptr) << league.toStdString();
+    Click(Localization::Strings::MainPageViewPinnedLeagues());
+    if (!league.isEmpty())
+        EXPECT_TRUE(WaitGone(league)) << league.toStdString();
 }
 
 nlohmann::json Journey::ServiceGet(const QString& path) const

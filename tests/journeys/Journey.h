@@ -77,6 +77,13 @@ protected:
     // What the service answers for a path below its base ("/list/live/football"), read as a
     // person who knows the day's fixtures would know them; null for no reply or no JSON.
     nlohmann::json ServiceGet(const QString& path) const;
+
+    // The first of the country's default leagues that plays today (the program pins them at its
+    // first start) and the home side of its first match; empty when none plays.
+    std::pair<QString, QString> DefaultLeagueOfToday() const;
+    // Closes the group of pinned leagues once the leagues pinned at the first start are in it: the
+    // day's categories are then the only rows, and no pinned league's row shows a category's name.
+    void ClosePinnedLeagues();
     // Today's date as the service's paths spell it.
     static QString Today();
 

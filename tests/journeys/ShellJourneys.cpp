@@ -332,7 +332,7 @@ TEST_F(ShellJourney, ALostConnectionIsToldOnARedBoxThatTheConnectionsReturnClose
 {
     using Localization::Strings;
     DismissNotices();
-    ASSERT_NE(WaitFor(Strings::AccessibleChooseSport()), nullptr);
+    ASSERT_NE(WaitFor(Strings::AccessibleSportChoice().section(u"%1"_s, 1), Match::Contains), nullptr);
     // The machine's network, switched as its adapter would switch it.
     auto network = std::make_shared<Platform::FakeNetworkStatus>();
     network->SetProfile(71);

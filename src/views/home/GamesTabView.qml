@@ -67,7 +67,7 @@ BaseTabView {
         visible: since !== ""
         height: visible ? staleText.implicitHeight + 16 : 0
         color: Constants.QorvalynxGray1Brush
-        Text {
+        TextBlock {
             id: staleText
             objectName: "StaleDataText"
             anchors.left: parent.left

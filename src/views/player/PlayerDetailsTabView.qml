@@ -76,7 +76,7 @@ BaseTabView {
                         height: 28
                         uriSource: playerTeamButton.team && playerTeamButton.team.ImageUri ? playerTeamButton.team.ImageUri : ""
                     }
-                    Text {
+                    TextBlock {
                         objectName: "PlayerTeamNameTextBlock"
                         anchors.left: playerTeamLogo.right
                         anchors.leftMargin: 10
@@ -88,7 +88,7 @@ BaseTabView {
                         font.pixelSize: 15
                         color: Constants.QorvalynxBlackBrush
                     }
-                    Text {
+                    TextBlock {
                         id: playerTeamChevron
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter

@@ -26,7 +26,7 @@ DataTemplate {
         spacing: 8
         Repeater {
             model: root.hasItem && root.vm.Choices ? root.vm.Choices : []
-            delegate: Text {
+            delegate: TextBlock {
                 width: 64
                 horizontalAlignment: Text.AlignHCenter
                 text: modelData

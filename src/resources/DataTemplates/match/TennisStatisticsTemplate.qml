@@ -19,7 +19,7 @@ DataTemplate {
         topPadding: 12
         bottomPadding: 8
 
-        Text {
+        TextBlock {
             objectName: "TitleText"
             x: 16
             width: root.width - 32
