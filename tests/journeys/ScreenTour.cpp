@@ -383,7 +383,7 @@ bool TourJourney::ChooseSport(const QString& sportName)
     SettlePage();
     // The heading shows the sport chosen.
     const bool chosen = WaitUntil([&] {
-        QQuickItem* heading = FindName(Strings::AccessibleChooseSport());
+        QQuickItem* heading = FindName(Strings::AccessibleSportChoice().arg(sportName));
         return heading && TextsIn(heading).contains(sportName);
     }, 10000);
     if (!chosen)
@@ -504,6 +504,9 @@ void TourJourney::Tour(const Visitor& visitor, Reach reach)
         if (!WaitUntil([&] { return Topmost(Strings::MainPageViewAllGames()) != nullptr; }))
             return false;
         Shot(u"home-all-games"_s);
+        // The leagues a first start pins fill their group above the categories: closed, the day's
+        // categories are the rows the tour opens.
+        ClosePinnedLeagues();
         // The first category opened: its matches show under it.
         const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
         if (!categories.is_array() || categories.empty())
