@@ -252,8 +252,9 @@ bool TourJourney::ShowsTitle(const QString& title)
         return false;
     };
     return WaitUntil([&] {
-        for (QQuickItem* item : FindAll(title))
-            if (TextOf(item) == title && !inPane(item) && !IsCovered(item))
+        // A service's title may carry more after the name (the markup of a hostile service, say).
+        for (QQuickItem* item : FindAll(title, Match::StartsWith))
+            if (TextOf(item).startsWith(title) && !inPane(item) && !IsCovered(item))
                 return true;
         return false;
     }, 10000);
