@@ -5,6 +5,7 @@
 #include "controls/paging/CustomPage.h"
 #include "localization/Strings.h"
 
+#include <QTest>
 #include <QAccessible>
 #include <QQuickWindow>
 
@@ -345,6 +346,7 @@ TEST_F(AccessibilityJourney, HomeCategoriesMatchRowsAndTheMatchPagesTabsAreReadB
 {
     DismissNotices();
     ClosePinnedLeagues();
+    QTest::qWait(500); // the group's rows collapse
     const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
     ASSERT_TRUE(categories.is_array() && !categories.empty());
     const QString category = JsonText(categories[0]["name"]);
@@ -406,6 +408,9 @@ TEST_F(AccessibilityJourney, AMatchOpensFromTheHomeListAndClosesWithTheKeyboardA
     if (WaitFor(u"You are connected to the local sample service."_s, Match::Exact, 3000))
         PressKey(Qt::Key_Escape);
     ASSERT_TRUE(WaitGone(u"You are connected to the local sample service."_s));
+    // The leagues a first start pins, closed: the day's categories are the first rows.
+    ClosePinnedLeagues();
+    QTest::qWait(500);
     const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
     ASSERT_TRUE(categories.is_array() && !categories.empty());
     const QString category = JsonText(categories[0]["name"]);

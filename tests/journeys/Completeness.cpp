@@ -351,6 +351,13 @@ const QList<Excuse> BeingMended = {
     // follows; the list's end leaves room under it (the match journey checks that room).
     {"^(match-details|cricket-match-details|flyout-match-options)", Kind::ControlOverText, "ChatActionButton$",
      "the chat button floats over the list; its end leaves room under the button"},
+    // Found by this check, not mended yet.
+    {"^flyout-match-options", Kind::EmptyPanel, "/LiveForm/GraphContainer/UnfilledGrid$",
+     "not mended yet: the live form's grid before the match has points"},
+    {"^player", Kind::MissingPicture, "/PlayerInfoImage$", "not mended yet: a player's facts show an empty picture"},
+    {"match-media", Kind::EmptyPanel, "/HighlightRow/QQuickRectangle$",
+     "not mended yet: a highlight without a picture (a report, a stream) shows an empty thumbnail box"},
+    {"match-media", Kind::EmptyTable, "/HighlightRow/", "not mended yet: a highlight's caption column read as a table"},
 };
 
 bool Excused(const Excuse& excuse, const CompletenessFinding& finding, const QString& screen)

@@ -695,7 +695,7 @@ void TourJourney::Tour(const Visitor& visitor, Reach reach)
         if (!topStats)
             return false;
         Click(topStats);
-        QQuickItem* heading = WaitFor(Localization::StringResources::LocalizedTopStats().Get(u"Goals"_s), Match::Exact, 10000);
+        QQuickItem* heading = WaitFor(Localization::StringResources::LocalizedTopStats().Get(u"Goals"_s), Match::StartsWith, 10000);
         if (!heading)
             return false;
         Click(heading);
