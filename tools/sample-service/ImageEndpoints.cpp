@@ -19,6 +19,18 @@ using namespace Endpoints;
 
 namespace {
 
+SampleReply PngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    SampleReply reply;
+    reply.Body = bytes;
+    reply.ContentType = "image/png";
+    return reply;
+}
+
 SampleReply Png(const QColor& fill, const QColor& ring, int width = 96, int height = 96, bool round = true)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -33,29 +45,10 @@ SampleReply Png(const QColor& fill, const QColor& ring, int width = 96, int heig
         else
             painter.drawRoundedRect(QRectF(4, 4, width - 8, height - 8), 10, 10);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    SampleReply reply;
-    reply.Body = bytes;
-    reply.ContentType = "image/png";
-    return reply;
+    return PngOf(image);
 }
 
 QColor Seeded(uint64_t seed) { return QColor::fromRgb(QRgb(0xFF000000u | (Mix(seed) & 0xFFFFFF))); }
-
-SampleReply PngOf(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    SampleReply reply;
-    reply.Body = bytes;
-    reply.ContentType = "image/png";
-    return reply;
-}
 
 // A race's circuit as seen from above, on a transparent ground: the track as a closed loop of the
 // race's own shape, its kerbs, and the start and finish line. Seeded by the race, so each circuit
