@@ -23,6 +23,7 @@
 using namespace Qorvalynx;
 using namespace Qorvalynx::Tests::PageViews;
 using namespace Qt::StringLiterals;
+using Qorvalynx::Tests::TextOf;
 using Controls::CustomContentDialog;
 using Views::Dialogs::DialogViewPresenter;
 
@@ -75,12 +76,6 @@ struct DialogViewsFixture : Tests::Home::HomeFixture
         host.reset();
         CustomContentDialog::SetDefaultWindow(nullptr);
         HomeFixture::TearDown();
-    }
-
-    static QString TextOf(QObject* root, const QString& name)
-    {
-        auto* item = root ? root->findChild<QObject*>(name) : nullptr;
-        return item ? item->property("text").toString() : u"<missing>"_s;
     }
 
     void ExpectNoWarnings() const

@@ -112,26 +112,26 @@ TEST_F(EditorTemplatesFixture, ThePlayerRowFollowsItsClubAndShowsTheButtonOnlyWh
         ASSERT_NE(row, nullptr);
         auto* button = Named<Views::FollowButton>(row, u"FollowButton"_s);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(Text(row, u"NameText"_s), u"Ana Ruiz"_s);
+        EXPECT_EQ(TextOf(row, u"NameText"_s), u"Ana Ruiz"_s);
         EXPECT_FALSE(button->isVisible());
         player->SetCanBeFollowed(true);
         EXPECT_TRUE(button->isVisible()) << "shown without building the row again";
-        EXPECT_EQ(Text(row, u"TeamNameText"_s), QString()) << "no club: nothing written";
+        EXPECT_EQ(TextOf(row, u"TeamNameText"_s), QString()) << "no club: nothing written";
 
         auto club = MakeTeam(11, u"Real Norte"_s);
         club->SetImageUri(u"https://img.example/11.png"_s);
         player->SetTeam(club);
-        EXPECT_EQ(Text(row, u"TeamNameText"_s), u"Real Norte"_s);
+        EXPECT_EQ(TextOf(row, u"TeamNameText"_s), u"Real Norte"_s);
         EXPECT_EQ(Source(row, u"TeamLogo"_s), QUrl(u"https://img.example/11.png"_s));
         club->SetName(u"Real Norte B"_s);
-        EXPECT_EQ(Text(row, u"TeamNameText"_s), u"Real Norte B"_s);
+        EXPECT_EQ(TextOf(row, u"TeamNameText"_s), u"Real Norte B"_s);
 
         auto next = MakeTeam(12, u"Sur"_s);
         player->SetTeam(next);
         club->SetName(u"Old club renamed"_s);
-        EXPECT_EQ(Text(row, u"TeamNameText"_s), u"Sur"_s) << "the old club no longer reaches the row";
+        EXPECT_EQ(TextOf(row, u"TeamNameText"_s), u"Sur"_s) << "the old club no longer reaches the row";
         player->SetTeam(nullptr);
-        EXPECT_EQ(Text(row, u"TeamNameText"_s), u"Sur"_s) << "a club that goes away leaves its name";
+        EXPECT_EQ(TextOf(row, u"TeamNameText"_s), u"Sur"_s) << "a club that goes away leaves its name";
 
         EXPECT_FALSE(button->IsFollowing());
         player->SetIsFollowing(true);
@@ -144,7 +144,7 @@ TEST_F(EditorTemplatesFixture, ResultRowsFollowTheirItems)
     auto team = MakeTeam(1, u"Lions"_s);
     QQuickItem* teamRow = ShowTemplate(u"SearchTeamTemplate"_s, team.get());
     ASSERT_NE(teamRow, nullptr);
-    EXPECT_EQ(Text(teamRow, u"NameText"_s), u"Lions"_s);
+    EXPECT_EQ(TextOf(teamRow, u"NameText"_s), u"Lions"_s);
     team->SetImageUri(u"https://img.example/lions.png"_s);
     EXPECT_EQ(Source(teamRow, u"TeamLogo"_s), QUrl(u"https://img.example/lions.png"_s));
     auto* button = Named<Views::FollowButton>(teamRow, u"FollowButton"_s);
@@ -156,17 +156,17 @@ TEST_F(EditorTemplatesFixture, ResultRowsFollowTheirItems)
     tournament->SetCategoryName(u"England"_s);
     QQuickItem* tournamentRow = ShowTemplate(u"SearchTournamentTemplate"_s, tournament.get());
     ASSERT_NE(tournamentRow, nullptr);
-    EXPECT_EQ(Text(tournamentRow, u"NameText"_s), u"Premier"_s);
-    EXPECT_EQ(Text(tournamentRow, u"CategoryText"_s), u"England"_s);
+    EXPECT_EQ(TextOf(tournamentRow, u"NameText"_s), u"Premier"_s);
+    EXPECT_EQ(TextOf(tournamentRow, u"CategoryText"_s), u"England"_s);
     tournament->SetCategoryFlagUri(u"https://img.example/en.png"_s);
     EXPECT_EQ(Source(tournamentRow, u"CategoryFlag"_s), QUrl(u"https://img.example/en.png"_s));
 
     auto more = std::make_shared<ViewModels::Other::Search::SearchLoadMoreViewModel>();
     more->SetText(u"show more"_s);
     QQuickItem* moreRow = ShowTemplate(u"SearchMoreItemsTemplate"_s, more.get());
-    EXPECT_EQ(Text(moreRow, u"Text"_s), u"SHOW MORE"_s);
+    EXPECT_EQ(TextOf(moreRow, u"Text"_s), u"SHOW MORE"_s);
     more->SetText(u"más"_s);
-    EXPECT_EQ(Text(moreRow, u"Text"_s), u"MÁS"_s);
+    EXPECT_EQ(TextOf(moreRow, u"Text"_s), u"MÁS"_s);
     items.push_back(more);
 }
 
@@ -196,7 +196,7 @@ TEST_F(EditorTemplatesFixture, HeadersDrawTheirDividerOnlyWhenVisible)
         header->setProperty("DividerVisibility", QVariant::fromValue(Visibility::Collapsed));
         QQuickItem* row = ShowTemplate(templateName, header);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(Text(row, u"Text"_s), texts[index++]);
+        EXPECT_EQ(TextOf(row, u"Text"_s), texts[index++]);
         EXPECT_FALSE(Named(row, u"Divider"_s)->isVisible());
         header->setProperty("DividerVisibility", QVariant::fromValue(Visibility::Visible));
         EXPECT_TRUE(Named(row, u"Divider"_s)->isVisible());
@@ -220,7 +220,7 @@ TEST_F(EditorTemplatesFixture, ASuggestedCompetitionKeepsItsFirstFlagAFollowedOn
     EXPECT_EQ(Source(followedRow, u"CategoryFlag"_s), QUrl(u"https://img.example/b.png"_s));
 
     suggested->SetUniqueName(u"Renamed"_s);
-    EXPECT_EQ(Text(suggestedRow, u"NameText"_s), u"Renamed"_s) << "every other path follows its item";
+    EXPECT_EQ(TextOf(suggestedRow, u"NameText"_s), u"Renamed"_s) << "every other path follows its item";
     suggestedRow->setProperty("item", QVariant::fromValue<QObject*>(nullptr));
     suggestedRow->setProperty("item", QVariant::fromValue<QObject*>(suggested.get()));
     EXPECT_EQ(Source(suggestedRow, u"CategoryFlag"_s), QUrl(u"https://img.example/b.png"_s)) << "read again with the item";

@@ -103,11 +103,11 @@ TEST_F(SearchViewFixture, ASubmittedQueryReachesTheTabAndEachRowGetsTheTemplateO
 
     const auto rows = Rows(InnerList(view));
     ASSERT_EQ(rows.size(), size_t(expected.size()));
-    EXPECT_EQ(Text(rows[0], u"Text"_s), Localization::Strings::SearchPageViewTeams());
-    EXPECT_EQ(Text(rows[2], u"NameText"_s), u"Team 1"_s);
-    EXPECT_EQ(Text(rows[12], u"Text"_s), Localization::Strings::SearchPageViewMore().toUpper());
-    EXPECT_EQ(Text(rows[15], u"NameText"_s), u"Player 1"_s);
-    EXPECT_EQ(Text(rows[15], u"TeamNameText"_s), u"Club 1"_s);
+    EXPECT_EQ(TextOf(rows[0], u"Text"_s), Localization::Strings::SearchPageViewTeams());
+    EXPECT_EQ(TextOf(rows[2], u"NameText"_s), u"Team 1"_s);
+    EXPECT_EQ(TextOf(rows[12], u"Text"_s), Localization::Strings::SearchPageViewMore().toUpper());
+    EXPECT_EQ(TextOf(rows[15], u"NameText"_s), u"Player 1"_s);
+    EXPECT_EQ(TextOf(rows[15], u"TeamNameText"_s), u"Club 1"_s);
 }
 
 TEST_F(SearchViewFixture, ASearchWithoutResultsShowsItsState)
