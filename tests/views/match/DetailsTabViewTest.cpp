@@ -276,7 +276,7 @@ TEST_F(DetailsTabViewTest, TheHeadsNotesShowTheirWords)
         ASSERT_TRUE(Show(OpenTab(event)));
         for (const auto& [panel, words] : {std::pair{u"CoverageInfo"_s, Strings::DetailsPageViewFinalResultOnlyMessage()},
                                            std::pair{ratingsPanel, ratingsText}}) {
-            ASSERT_TRUE(IsShown(panel)) << panel.toStdString();
+            ASSERT_TRUE(IsShown(view, panel)) << panel.toStdString();
             QStringList texts;
             ViewTestHost::ForEachItem(Find(panel), [&](QQuickItem* item) {
                 if (item->isVisible() && !item->property("text").toString().isEmpty())
@@ -285,7 +285,7 @@ TEST_F(DetailsTabViewTest, TheHeadsNotesShowTheirWords)
             ASSERT_EQ(texts.size(), 1) << panel.toStdString() << ": " << texts.join(u" | ").toStdString();
             EXPECT_TRUE(texts[0].startsWith(words)) << panel.toStdString() << ": " << texts[0].toStdString();
         }
-        view.reset();
+        view = nullptr;
     }
     EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }

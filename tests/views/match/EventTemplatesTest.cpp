@@ -196,14 +196,14 @@ TEST_F(EventTemplatesTest, NullOrAnItemOfAnotherTypeLeavesTheDetailRowsAsTheyWer
     for (const Case& row : cases) {
         SCOPED_TRACE(row.templateName.toStdString());
         ASSERT_TRUE(Build(row.templateName, row.item));
-        const QString shown = Text(row.element);
+        const QString shown = TextOf(root, row.element);
         ASSERT_FALSE(shown.isEmpty());
         root->setProperty("item", QVariant::fromValue<QObject*>(nullptr));
-        EXPECT_EQ(Text(row.element), shown);
+        EXPECT_EQ(TextOf(root, row.element), shown);
         EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 
         root->setProperty("item", QVariant::fromValue(row.stranger));
-        EXPECT_EQ(Text(row.element), shown);
+        EXPECT_EQ(TextOf(root, row.element), shown);
         EXPECT_EQ(root->property("dataRoot").value<QObject*>(), row.item);
         host->warnings.clear();
     }
