@@ -15,6 +15,13 @@
 //   qorv-probe first-frame-lacks <ns> <entries>
 // A dialog that covers the window when the click is due is closed first, as a person would: the visible
 // item named QORV_PROBE_DISMISS (if set) is clicked.
+//   qorv-probe census <ns> <Class>=<n>,...  with QORV_PROBE_CENSUS=1: the objects the window holds
+//                                        at the first frame (its items and their child objects, shown
+//                                        or not), counted by class, most first, and the pictures
+//                                        its image items name
+//   qorv-probe probe-loaded <ns>     the application object made the probe (the platform is up)
+//   qorv-probe window <ns>           the first Qt Quick window received its first event
+//   qorv-probe first-sync <ns>       the first frame's synchronisation began (the scene is built)
 // QORV_PROBE_EXIT_AT=<mark> ends the program as soon as that mark is written (for a profiler's run).
 // Nothing else of the program is touched. The tree is searched at each frame's synchronisation (the
 // program's own thread is waiting then) until the rows are found, and not after.
@@ -27,6 +34,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -72,8 +80,10 @@ public:
         , _clickShows(qEnvironmentVariable("QORV_PROBE_CLICK_SHOWS"))
         , _dismiss(qEnvironmentVariable("QORV_PROBE_DISMISS"))
         , _firstFrameShows(Names("QORV_PROBE_FIRST_FRAME_SHOWS", QString()))
+        , _census(qEnvironmentVariableIntValue("QORV_PROBE_CENSUS") != 0)
     {
         qApp->installEventFilter(this);
+        Mark("probe-loaded", MonotonicNs());
     }
 
 protected:
@@ -82,6 +92,7 @@ protected:
         Q_UNUSED(event);
         // The first Qt Quick window is the one measured.
         if (auto* window = qobject_cast<QQuickWindow*>(watched)) {
+            Mark("window", MonotonicNs());
             qApp->removeEventFilter(this);
             Watch(window);
         }
@@ -94,14 +105,22 @@ private:
     void Watch(QQuickWindow* window)
     {
         // Both run on the thread that draws; during synchronisation the program's thread waits.
+        connect(window, &QQuickWindow::beforeSynchronizing, window, [this] {
+            if (!_syncMarked.exchange(true))
+                Mark("first-sync", MonotonicNs());
+        }, Qt::DirectConnection);
         connect(window, &QQuickWindow::afterSynchronizing, window, [this, window] { Inspect(window); }, Qt::DirectConnection);
         connect(window, &QQuickWindow::frameSwapped, window, [this] { Swapped(); }, Qt::DirectConnection);
     }
 
     void Inspect(QQuickWindow* window)
     {
-        if (!_firstFrameChecked.exchange(true) && !_firstFrameShows.isEmpty())
-            _firstFrameLacks = Lacking(window);
+        if (!_firstFrameChecked.exchange(true)) {
+            if (!_firstFrameShows.isEmpty())
+                _firstFrameLacks = Lacking(window);
+            if (_census)
+                _firstFrameCensus = Census(window);
+        }
         const Stage stage = _stage.load();
         if (stage != Stage::Rows && stage != Stage::ClickedRows)
             return;
@@ -126,6 +145,8 @@ private:
                 else
                     Mark("first-frame-lacks", now, _firstFrameLacks.join(u',').toUtf8().constData());
             }
+            if (_census)
+                Mark("census", now, _firstFrameCensus.toUtf8().constData());
             Mark("first-frame", now);
         }
         if (!_pendingMark.exchange(false))
@@ -224,6 +245,44 @@ private:
         return lacking;
     }
 
+    // Every object under the window (items and the objects they own), counted by class.
+    static QString Census(QQuickWindow* window)
+    {
+        QSet<const QObject*> seen;
+        QHash<QString, int> counts;
+        QStringList pictures;
+        const std::function<void(const QObject*)> walk = [&](const QObject* object) {
+            if (!object || seen.contains(object))
+                return;
+            seen.insert(object);
+            ++counts[QString::fromLatin1(object->metaObject()->className())];
+            if (object->inherits("QQuickImageBase")) {
+                const QUrl source = object->property("source").toUrl();
+                if (!source.isEmpty())
+                    pictures << source.toString();
+            }
+            const auto children = object->children();
+            for (const QObject* child : children)
+                walk(child);
+            if (const auto* item = qobject_cast<const QQuickItem*>(object)) {
+                const auto childItems = item->childItems();
+                for (const QQuickItem* child : childItems)
+                    walk(child);
+            }
+        };
+        walk(window);
+        QList<std::pair<int, QString>> sorted;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            sorted.append({ -it.value(), it.key() });
+        std::sort(sorted.begin(), sorted.end());
+        pictures.sort();
+        QStringList entries { QStringLiteral("total=%1").arg(seen.size()),
+                              QStringLiteral("pictures=%1").arg(pictures.join(u'|')) };
+        for (const auto& [count, name] : sorted)
+            entries << QStringLiteral("%1=%2").arg(name).arg(-count);
+        return entries.join(u',');
+    }
+
     // Whether a row text shows within `visible` (scene coordinates) under item; underNamed: the walk
     // has passed the item that QORV_PROBE_CLICK_SHOWS names.
     bool ShowsRow(QQuickItem* item, QRectF visible, bool underNamed) const
@@ -252,11 +311,14 @@ private:
     const QString _clickShows;
     const QString _dismiss;
     const QSet<QString> _firstFrameShows;
+    const bool _census;
     // Written at the first frame's synchronisation, read when that frame is shown (the same thread).
     QStringList _firstFrameLacks;
+    QString _firstFrameCensus;
     std::atomic<bool> _firstFrameChecked { false };
     std::atomic<QQuickWindow*> _clickWindow { nullptr };
     std::atomic<bool> _firstFrame { false };
+    std::atomic<bool> _syncMarked { false };
     std::atomic<bool> _pendingMark { false };
     std::atomic<Stage> _stage { Stage::Rows };
 };
