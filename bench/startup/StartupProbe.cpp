@@ -9,6 +9,9 @@
 //                                    at its centre with the mouse, as a person would
 //   qorv-probe clicked-rows <ns>     the first frame after the click that shows a row under the item named
 //                                    QORV_PROBE_CLICK_SHOWS (when both are set)
+//   The first-frame mark carries, after its time, the processor time the program had spent by then:
+//   "cpu=<ms of all its threads> main=<ms of its main thread>", which the machine's load does not
+//   stretch as it stretches the time from the start.
 //   qorv-probe first-frame-shows <ns>    the first frame showed every item QORV_PROBE_FIRST_FRAME_SHOWS
 //                                        lists (comma-separated object names; "Class*N": at least N
 //                                        items of that class), or, when one did not show:
@@ -40,6 +43,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <pthread.h>
 
 namespace {
 
@@ -83,6 +87,7 @@ public:
         , _census(qEnvironmentVariableIntValue("QORV_PROBE_CENSUS") != 0)
     {
         qApp->installEventFilter(this);
+        _mainThread = pthread_self();
         Mark("probe-loaded", MonotonicNs());
     }
 
@@ -147,7 +152,7 @@ private:
             }
             if (_census)
                 Mark("census", now, _firstFrameCensus.toUtf8().constData());
-            Mark("first-frame", now);
+            Mark("first-frame", now, ProcessorTime().constData());
         }
         if (!_pendingMark.exchange(false))
             return;
@@ -245,6 +250,19 @@ private:
         return lacking;
     }
 
+    // The processor time of the whole program and of its main thread so far, in milliseconds.
+    QByteArray ProcessorTime() const
+    {
+        const auto milliseconds = [](clockid_t clock) {
+            timespec spent {};
+            return clock_gettime(clock, &spent) == 0 ? double(spent.tv_sec) * 1e3 + double(spent.tv_nsec) / 1e6 : -1.0;
+        };
+        clockid_t mainClock {};
+        const double main = pthread_getcpuclockid(_mainThread, &mainClock) == 0 ? milliseconds(mainClock) : -1.0;
+        return QByteArray("cpu=") + QByteArray::number(milliseconds(CLOCK_PROCESS_CPUTIME_ID), 'f', 1)
+               + " main=" + QByteArray::number(main, 'f', 1);
+    }
+
     // Every object under the window (items and the objects they own), counted by class.
     static QString Census(QQuickWindow* window)
     {
@@ -312,6 +330,7 @@ private:
     const QString _dismiss;
     const QSet<QString> _firstFrameShows;
     const bool _census;
+    pthread_t _mainThread {};
     // Written at the first frame's synchronisation, read when that frame is shown (the same thread).
     QStringList _firstFrameLacks;
     QString _firstFrameCensus;
