@@ -8,6 +8,7 @@ T.ProgressBar {
     id: control
 
     property color barColor: control.palette.highlight
+    readonly property real stripeWidth: Math.max(24, availableWidth / 4)
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
@@ -26,16 +27,16 @@ T.ProgressBar {
             color: control.barColor
         }
 
+        // (No ids inside: the content item is a deferred property of the control.)
         Rectangle {
-            id: stripe
             visible: control.indeterminate
-            width: Math.max(24, parent.width / 4)
+            width: control.stripeWidth
             height: parent.height
             color: control.barColor
             NumberAnimation on x {
                 running: control.indeterminate && control.visible
-                from: -stripe.width
-                to: stripe.parent ? stripe.parent.width : 0
+                from: -control.stripeWidth
+                to: control.availableWidth
                 loops: Animation.Infinite
                 duration: 1200
             }
