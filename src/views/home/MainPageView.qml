@@ -315,6 +315,9 @@ BasePageView {
                             sourceSize.width: 40
                             sourceSize.height: 40
                             fillMode: Image.PreserveAspectFit
+                            // Read beside the page's making: the first picture read wakes every
+                            // image plugin there is, which the page's first frame need not wait for.
+                            asynchronous: true
                             source: sportChoiceButton.sport ? Bind.url(sportChoiceButton.sport.SportImageUri) : ""
                         }
                         TextBlock {
