@@ -53,17 +53,17 @@ CustomFlyout {
     contentItem: CustomListView {
         id: seasonList
         objectName: "SeasonListView"
-        readonly property int rowCount: listView ? listView.count : 0
+        readonly property int rowCount: listView?.count ?? 0
         itemsSource: flyout.seasons
         itemSelectedCommand: flyout.seasonSelectedCommand
         Component.onCompleted: seasonList.SelectionChanged.connect(flyout.seasonListView_OnSelectionChanged)
         delegate: Item {
             required property var model
             objectName: "SeasonRow"
-            width: ListView.view ? ListView.view.width : 220
+            width: ListView.view?.width ?? 220
             height: 40
             Accessible.role: Accessible.ListItem
-            Accessible.name: model.item && model.item.Name ? model.item.Name : ""
+            Accessible.name: model.item?.Name ?? ""
             Accessible.selected: model.item && model.item === flyout.currentSeason
             Rectangle {
                 anchors.fill: parent
@@ -76,7 +76,7 @@ CustomFlyout {
                 font.pixelSize: 14
                 color: Constants.QorvalynxBlackBrush
                 textFormat: Text.PlainText
-                text: model.item && model.item.Name ? model.item.Name : ""
+                text: model.item?.Name ?? ""
             }
         }
     }
