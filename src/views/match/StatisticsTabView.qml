@@ -19,14 +19,14 @@ BaseTabView {
             width: parent.width
             visible: view.vm !== null && view.vm.EventHeader !== null
             height: visible ? implicitHeight : 0
-            item: view.vm ? view.vm.EventHeader : null
+            item: view.vm?.EventHeader ?? null
         }
         EventStatisticsPeriodSelectView {
             objectName: "PeriodSelector"
             width: parent.width
             visible: view.vm !== null && view.vm.PeriodSelector !== null
             height: visible ? 48 : 0
-            dataContext: view.vm ? view.vm.PeriodSelector : null
+            dataContext: view.vm?.PeriodSelector ?? null
         }
     }
 
@@ -38,12 +38,12 @@ BaseTabView {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         selectionMode: CustomListView.None
-        itemsSource: view.vm ? view.vm.Items : null
+        itemsSource: view.vm?.Items ?? null
         rowKindOf: RowKindOf.Statistics
         delegate: DelegateChooser {
             role: "rowKind"
             DelegateChoice { roleValue: StatisticsRowKind.Item; delegate: statisticRow }
-            DelegateChoice { roleValue: StatisticsRowKind.Header; delegate: Item { width: ListView.view ? ListView.view.width : 0; height: 16 } }
+            DelegateChoice { roleValue: StatisticsRowKind.Header; delegate: Item { width: ListView.view?.width ?? 0; height: 16 } }
         }
     }
 
@@ -61,7 +61,7 @@ BaseTabView {
                 descriptionMargin = StatisticsRowRules.descriptionMargin(width, descriptionMargin)
             }
 
-            width: ListView.view ? ListView.view.width : 0
+            width: ListView.view?.width ?? 0
             height: 40
 
             Rectangle {
