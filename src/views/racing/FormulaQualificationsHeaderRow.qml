@@ -8,12 +8,12 @@ Rectangle {
     required property var item
     objectName: "QualificationsHeaderTemplate"
     readonly property real fixedWidth: 16 + 36 + 20 + 4 * 6 + 72 * 3 + 40
-    width: ListView.view ? ListView.view.width : 0
+    width: ListView.view?.width ?? 0
     height: 32
     color: Constants.QorvalynxBlackF0Brush
 
     function bind() {
-        var strings = item ? item.Strings : null
+        var strings = item?.Strings ?? null
         for (var i = 0; i < titles.children.length; ++i) {
             var child = titles.children[i]
             if (child.key !== undefined)

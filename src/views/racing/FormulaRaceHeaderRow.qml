@@ -8,12 +8,12 @@ Rectangle {
     required property var item
     objectName: "RaceHeaderTemplate"
     readonly property real fixedWidth: 16 + 36 + 4 * 5 + 48 * 3 + 84
-    width: ListView.view ? ListView.view.width : 0
+    width: ListView.view?.width ?? 0
     height: 32
     color: Constants.QorvalynxBlackF0Brush
 
     function bind() {
-        var strings = item ? item.Strings : null
+        var strings = item?.Strings ?? null
         for (var i = 0; i < titles.children.length; ++i) {
             var child = titles.children[i]
             if (child.key !== undefined)
