@@ -15,9 +15,9 @@ BaseTabView {
         id: listView
         objectName: "ListView"
         anchors.fill: parent
-        itemsSource: view.vm ? view.vm.Items : null
+        itemsSource: view.vm?.Items ?? null
         rowKindOf: RowKindOf.FootballRankings
-        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        itemSelectedCommand: view.vm?.ItemSelectedCommand ?? null
         delegate: DelegateChooser {
             role: "rowKind"
             DelegateChoice { roleValue: FootballRankingsRowKind.FifaRankingItem; delegate: fifaRankingItemTemplate }
@@ -32,7 +32,7 @@ BaseTabView {
     EmptyStateView {
         objectName: "EmptyState"
         anchors.fill: parent
-        visible: view.vm ? view.vm.ShowEmptyState : false
+        visible: view.vm?.ShowEmptyState ?? false
     }
 
     Component {
@@ -41,9 +41,9 @@ BaseTabView {
             id: row
             required property var item
             objectName: "LastUpdatedTemplate"
-            width: ListView.view ? ListView.view.width : 0
+            width: ListView.view?.width ?? 0
             height: 32
-            function bind() { lastUpdatedText.text = item && item.Text ? item.Text : "" }
+            function bind() { lastUpdatedText.text = item?.Text ?? "" }
             onItemChanged: bind()
             Component.onCompleted: bind()
             TextBlock {
@@ -64,11 +64,11 @@ BaseTabView {
             id: row
             required property var item
             objectName: "InfoItemTemplate"
-            width: ListView.view ? ListView.view.width : 0
+            width: ListView.view?.width ?? 0
             height: 40
             function bind() {
-                text = item ? item.Text : ""
-                imageVisibility = item ? item.InfoImageVisibility : undefined
+                text = item?.Text ?? ""
+                imageVisibility = item?.InfoImageVisibility ?? undefined
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
@@ -81,14 +81,14 @@ BaseTabView {
             id: row
             required property var item
             objectName: "FifaRankingHeaderTemplate"
-            width: ListView.view ? ListView.view.width : 0
+            width: ListView.view?.width ?? 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
             function bind() {
-                var strings = item ? item.Strings : null
-                rankCaption.text = strings ? strings.TeamExtraInfoRanking : ""
-                countryCaption.text = strings ? strings.TeamExtraInfoCountry : ""
-                pointsCaption.text = strings ? strings.Points : ""
+                var strings = item?.Strings ?? null
+                rankCaption.text = strings?.TeamExtraInfoRanking ?? ""
+                countryCaption.text = strings?.TeamExtraInfoCountry ?? ""
+                pointsCaption.text = strings?.Points ?? ""
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
@@ -104,15 +104,15 @@ BaseTabView {
             id: row
             required property var item
             objectName: "UefaRankingHeaderTemplate"
-            width: ListView.view ? ListView.view.width : 0
+            width: ListView.view?.width ?? 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
             function bind() {
-                var strings = item ? item.Strings : null
-                rankCaption.text = strings ? strings.TeamExtraInfoRanking : ""
-                countryCaption.text = strings ? strings.TeamExtraInfoCountry : ""
-                coefficientCaption.text = strings ? strings.Coefficient : ""
-                teamsCaption.text = strings ? strings.SearchPageViewTeams : ""
+                var strings = item?.Strings ?? null
+                rankCaption.text = strings?.TeamExtraInfoRanking ?? ""
+                countryCaption.text = strings?.TeamExtraInfoCountry ?? ""
+                coefficientCaption.text = strings?.Coefficient ?? ""
+                teamsCaption.text = strings?.SearchPageViewTeams ?? ""
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
@@ -129,16 +129,16 @@ BaseTabView {
             id: row
             required property var item
             objectName: "FifaRankingItemTemplate"
-            width: ListView.view ? ListView.view.width : 0
+            width: ListView.view?.width ?? 0
             height: 48
             color: Constants.QorvalynxWhiteBrush
             function bind() {
-                rankText.text = item && item.Ranking ? item.Ranking : ""
+                rankText.text = item?.Ranking ?? ""
                 rankUp.visible = item ? Bind.visible(item.RankUpImageVisibility) : false
                 rankDown.visible = item ? Bind.visible(item.RankDownImageVisibility) : false
                 logo.uriSource = item && item.Team && item.Team.ImageUri ? item.Team.ImageUri : ""
                 teamName.text = item && item.Team && item.Team.Name ? item.Team.Name : ""
-                pointsText.text = item && item.Points ? item.Points : ""
+                pointsText.text = item?.Points ?? ""
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
@@ -157,16 +157,16 @@ BaseTabView {
             id: row
             required property var item
             objectName: "UefaRankingItemTemplate"
-            width: ListView.view ? ListView.view.width : 0
+            width: ListView.view?.width ?? 0
             height: 56
             color: Constants.QorvalynxWhiteBrush
             function bind() {
-                rankText.text = item && item.Ranking ? item.Ranking : ""
+                rankText.text = item?.Ranking ?? ""
                 flag.uriSource = item && item.Category && item.Category.FlagUri ? item.Category.FlagUri : ""
-                pointsText.text = item && item.Points ? item.Points : ""
-                teamsText.text = (item && item.PlayingTeams ? item.PlayingTeams : "") + "/" + (item && item.TotalTeams ? item.TotalTeams : "")
+                pointsText.text = item?.Points ?? ""
+                teamsText.text = (item?.PlayingTeams ?? "") + "/" + (item?.TotalTeams ?? "")
                 countryName.text = item && item.Category && item.Category.Name ? item.Category.Name : ""
-                competitionName.text = item && item.TournamentName ? item.TournamentName : ""
+                competitionName.text = item?.TournamentName ?? ""
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
