@@ -21,9 +21,9 @@ BaseTabView {
     CustomListView {
         objectName: "ListView"
         anchors.fill: parent
-        itemsSource: tab.vm ? tab.vm.Items : null
+        itemsSource: tab.vm?.Items ?? null
         rowKindOf: RowKindOf.Squad
-        itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
+        itemClickCommand: tab.vm?.ItemSelectedCommand ?? null
         delegate: squadSelector
     }
 
@@ -40,7 +40,7 @@ BaseTabView {
         Item {
             required property var model
             objectName: "HeaderTemplate"
-            width: ListView.view ? ListView.view.width : 360
+            width: ListView.view?.width ?? 360
             height: 40
             Rectangle {
                 objectName: "PositionBar"
@@ -70,7 +70,7 @@ BaseTabView {
         Item {
             required property var model
             objectName: "PlayerTemplate"
-            width: ListView.view ? ListView.view.width : 360
+            width: ListView.view?.width ?? 360
             height: 56
             TextBlock {
                 objectName: "ShirtNumber"
@@ -89,7 +89,7 @@ BaseTabView {
                 width: 40
                 height: 40
                 anchors.verticalCenter: parent.verticalCenter
-                uriSource: model.item && model.item.ImageUri ? model.item.ImageUri : ""
+                uriSource: model.item?.ImageUri ?? ""
             }
             Column {
                 x: 96
