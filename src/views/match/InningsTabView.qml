@@ -143,7 +143,7 @@ BaseTabView {
         Item {
             id: row
             objectName: "BattingLineRow"
-            property var item: model.item
+            property BattingLineRowViewModel item: model.item
             readonly property bool marked: item ? Bind.visible(item.CurrentBatsmanMarkerVisibility) : false
             width: ListView.view?.width ?? 0
             height: 52
@@ -223,7 +223,7 @@ BaseTabView {
         Rectangle {
             id: row
             objectName: "BattingExtrasRow"
-            property var item: model.item
+            property BattingLineExtraInfoViewModel item: model.item
             function value(name) { var v = row.item ? row.item[name] : undefined; return v === undefined || v === null ? "" : String(v) }
             width: ListView.view?.width ?? 0
             height: 40
@@ -249,7 +249,7 @@ BaseTabView {
         Item {
             id: row
             objectName: "BowlingLineRow"
-            property var item: model.item
+            property BowlingLineRowViewModel item: model.item
             readonly property bool marked: item ? Bind.visible(item.CurrentBowlerMarkerVisibility) : false
             width: ListView.view?.width ?? 0
             height: 40
@@ -301,7 +301,7 @@ BaseTabView {
         Item {
             id: row
             objectName: "FallOfWicketRow"
-            property var item: model.item
+            property FallOfWicketRowViewModel item: model.item
             width: ListView.view?.width ?? 0
             height: 36
             Row {
@@ -338,7 +338,7 @@ BaseTabView {
         Item {
             id: row
             objectName: "PartnershipRow"
-            property var item: model.item
+            property PartnershipRowViewModel item: model.item
             width: ListView.view?.width ?? 0
             height: 36
             Row {

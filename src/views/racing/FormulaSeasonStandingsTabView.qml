@@ -37,7 +37,7 @@ BaseTabView {
         id: teamRankingRowTemplate
         Rectangle {
             id: row
-            required property var item
+            required property FormulaTeamRankingViewModel item
             objectName: "TeamRankingRowTemplate"
             width: ListView.view?.width ?? 0
             height: 48
@@ -54,7 +54,7 @@ BaseTabView {
         id: driverRankingRowTemplate
         Rectangle {
             id: row
-            required property var item
+            required property FormulaDriverRankingViewModel item
             objectName: "DriverRankingRowTemplate"
             width: ListView.view?.width ?? 0
             height: 52
@@ -85,7 +85,7 @@ BaseTabView {
     Component {
         id: driverRankingHeaderTemplate
         Rectangle {
-            required property var item
+            required property FormulaDriverRankingHeaderViewModel item
             objectName: "DriverRankingHeaderTemplate"
             width: ListView.view?.width ?? 0
             height: 32
@@ -101,7 +101,7 @@ BaseTabView {
     Component {
         id: teamRankingHeaderTemplate
         Rectangle {
-            required property var item
+            required property FormulaTeamRankingHeaderViewModel item
             objectName: "TeamRankingHeaderTemplate"
             width: ListView.view?.width ?? 0
             height: 32

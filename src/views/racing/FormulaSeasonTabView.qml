@@ -76,7 +76,7 @@ BaseTabView {
         id: circuitItemTemplate
         Rectangle {
             id: row
-            required property var item
+            required property FormulaRaceViewModel item
             objectName: "CircuitItemTemplate"
             width: ListView.view?.width ?? 0
             height: 60
@@ -146,7 +146,7 @@ BaseTabView {
         id: rankingItemTemplate
         Rectangle {
             id: entry
-            required property var item
+            required property FormulaStandingsItemViewModel item
             objectName: "RankingItemTemplate"
             width: ListView.view?.width ?? 0
             height: 44
@@ -176,7 +176,7 @@ BaseTabView {
         id: groupHeaderTemplate
         Rectangle {
             id: header
-            required property var item
+            required property FormulaSeasonGroupHeaderItemViewModel item
             objectName: "GroupHeaderTemplate"
             width: ListView.view?.width ?? 0
             height: 40

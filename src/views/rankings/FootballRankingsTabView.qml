@@ -39,7 +39,7 @@ BaseTabView {
         id: lastUpdatedTemplate
         Item {
             id: row
-            required property var item
+            required property LastUpdatedViewModel item
             objectName: "LastUpdatedTemplate"
             width: ListView.view?.width ?? 0
             height: 32
@@ -62,7 +62,7 @@ BaseTabView {
         id: infoItemTemplate
         InfoView {
             id: row
-            required property var item
+            required property InfoItemViewModel item
             objectName: "InfoItemTemplate"
             width: ListView.view?.width ?? 0
             height: 40
@@ -79,7 +79,7 @@ BaseTabView {
         id: fifaRankingHeaderTemplate
         Rectangle {
             id: row
-            required property var item
+            required property FifaRankingHeaderViewModel item
             objectName: "FifaRankingHeaderTemplate"
             width: ListView.view?.width ?? 0
             height: 32
@@ -102,7 +102,7 @@ BaseTabView {
         id: uefaRankingHeaderTemplate
         Rectangle {
             id: row
-            required property var item
+            required property UefaRankingHeaderViewModel item
             objectName: "UefaRankingHeaderTemplate"
             width: ListView.view?.width ?? 0
             height: 32
@@ -127,7 +127,7 @@ BaseTabView {
         id: fifaRankingItemTemplate
         Rectangle {
             id: row
-            required property var item
+            required property FifaRankingItemViewModel item
             objectName: "FifaRankingItemTemplate"
             width: ListView.view?.width ?? 0
             height: 48

@@ -37,7 +37,7 @@ BaseTabView {
         id: lastUpdatedTemplate
         Item {
             id: row
-            required property var item
+            required property LastUpdatedViewModel item
             objectName: "LastUpdatedTemplate"
             width: ListView.view?.width ?? 0
             height: 32
@@ -60,7 +60,7 @@ BaseTabView {
         id: infoItemTemplate
         InfoView {
             id: row
-            required property var item
+            required property InfoItemViewModel item
             objectName: "InfoItemTemplate"
             width: ListView.view?.width ?? 0
             height: 40
@@ -77,7 +77,7 @@ BaseTabView {
         id: rugbyRankingHeaderTemplate
         Rectangle {
             id: row
-            required property var item
+            required property RugbyRankingHeaderViewModel item
             objectName: "RugbyRankingHeaderTemplate"
             width: ListView.view?.width ?? 0
             height: 32
@@ -100,7 +100,7 @@ BaseTabView {
         id: rugbyRankingItemTemplate
         Rectangle {
             id: row
-            required property var item
+            required property RugbyRankingItemViewModel item
             objectName: "RugbyRankingItemTemplate"
             width: ListView.view?.width ?? 0
             height: 48

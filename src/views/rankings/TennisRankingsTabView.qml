@@ -35,7 +35,7 @@ BaseTabView {
         id: lastUpdatedTemplate
         Item {
             id: row
-            required property var item
+            required property LastUpdatedViewModel item
             objectName: "LastUpdatedTemplate"
             width: ListView.view?.width ?? 0
             height: 32
@@ -58,7 +58,7 @@ BaseTabView {
         id: infoItemTemplate
         InfoView {
             id: row
-            required property var item
+            required property InfoItemViewModel item
             objectName: "InfoItemTemplate"
             width: ListView.view?.width ?? 0
             height: 40
@@ -75,7 +75,7 @@ BaseTabView {
         id: tennisRankingItemTemplate
         Rectangle {
             id: row
-            required property var item
+            required property CategoryRankingViewModel item
             objectName: "TennisRankingItemTemplate"
             width: ListView.view?.width ?? 0
             height: 60
