@@ -82,6 +82,13 @@
 #include "viewmodels/match/innings/BowlingLineRowViewModel.h"
 #include "viewmodels/match/innings/FallOfWicketRowViewModel.h"
 #include "viewmodels/match/innings/PartnershipRowViewModel.h"
+#include "viewmodels/match/statistics/EventStatisticsItemViewModel.h"
+#include "viewmodels/player/PlayerStatisticsGroupViewModel.h"
+#include "viewmodels/player/PlayerStatisticsItemViewModel.h"
+#include "viewmodels/racing/FormulaSessionDriverHeaderViewModel.h"
+#include "viewmodels/racing/FormulaSessionDriverViewModel.h"
+#include "viewmodels/news/AppNewsItemViewModel.h"
+#include "viewmodels/news/QorvalynxNewsItemViewModel.h"
 
 #include "foundation/mvvm/QmlForeignType.h"
 
@@ -178,5 +185,12 @@ QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::BattingLineExtraInfoViewModel,
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::BowlingLineRowViewModel, BowlingLineRowViewModel)
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FallOfWicketRowViewModel, FallOfWicketRowViewModel)
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PartnershipRowViewModel, PartnershipRowViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::EventStatisticsItemViewModel, EventStatisticsItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PlayerStatisticsGroupViewModel, PlayerStatisticsGroupViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PlayerStatisticsItemViewModel, PlayerStatisticsItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FormulaSessionDriverHeaderViewModel, FormulaSessionDriverHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FormulaSessionDriverViewModel, FormulaSessionDriverViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::News::AppNewsItemViewModel, AppNewsItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::News::QorvalynxNewsItemViewModel, QorvalynxNewsItemViewModel)
 
 } // namespace Qorvalynx::Views::ViewModelTypes

@@ -165,7 +165,7 @@ CustomContentDialog {
                     roleValue: EventPlayerStatisticsRowKind.StatisticItem
                     delegate: Item {
                         objectName: "StatisticRow"
-                        property var item: model.item
+                        property PlayerStatisticsItemViewModel item: model.item
                         width: ListView.view?.width ?? 0
                         height: 32
                         TextBlock {

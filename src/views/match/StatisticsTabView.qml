@@ -52,7 +52,7 @@ BaseTabView {
         Item {
             id: row
             objectName: "StatisticRow"
-            property var item: model.item
+            property EventStatisticsItemViewModel item: model.item
             readonly property bool hasItem: item !== null && item !== undefined
             // The name's side margins; they only grow while the row lives.
             property real descriptionMargin: 0

@@ -27,7 +27,7 @@ BaseTabView {
             id: row
             objectName: "AppNewsItemRow"
             required property var model
-            readonly property var item: model.item
+            readonly property AppNewsItemViewModel item: model.item
             width: ListView.view?.width ?? 0
             height: 96
 

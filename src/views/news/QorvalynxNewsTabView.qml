@@ -26,7 +26,7 @@ BaseTabView {
         delegate: Item {
             id: row
             required property var model
-            readonly property var item: model.item
+            readonly property QorvalynxNewsItemViewModel item: model.item
             readonly property bool isLarge: item?.IsLarge === true
             readonly property bool hasPicture: item ? (item.ThumbnailUrl !== undefined && item.ThumbnailUrl !== null
                                                        && item.ThumbnailUrl.toString().length > 0) : false

@@ -168,7 +168,7 @@ BaseTabView {
         id: statisticsGroupTemplate
         Item {
             id: group
-            required property var item
+            required property PlayerStatisticsGroupViewModel item
             objectName: "StatisticsGroupTemplate"
             width: ListView.view?.width ?? 0
             height: 48
@@ -211,7 +211,7 @@ BaseTabView {
         id: statisticItemTemplate
         Rectangle {
             id: statistic
-            required property var item
+            required property PlayerStatisticsItemViewModel item
             objectName: "StatisticItemTemplate"
             width: ListView.view?.width ?? 0
             height: 36

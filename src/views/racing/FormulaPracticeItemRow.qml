@@ -1,11 +1,12 @@
 import QtQuick
 import Qorvalynx.Controls
 import Qorvalynx.Resources
+import Qorvalynx.Views
 
 // One driver of a practice: position, flag, driver and team, time, gap and laps.
 Rectangle {
     id: row
-    required property var item
+    required property FormulaSessionDriverViewModel item
     objectName: "PracticeItemTemplate"
     readonly property real fixedWidth: 16 + 36 + 20 + 4 * 5 + 84 * 2 + 40
     width: ListView.view?.width ?? 0

@@ -1,11 +1,12 @@
 import QtQuick
 import Qorvalynx.Controls
 import Qorvalynx.Resources
+import Qorvalynx.Views
 
 // The column titles of the qualifying. Its titles are read when the row gets its item.
 Rectangle {
     id: row
-    required property var item
+    required property FormulaSessionDriverHeaderViewModel item
     objectName: "QualificationsHeaderTemplate"
     readonly property real fixedWidth: 16 + 36 + 20 + 4 * 6 + 72 * 3 + 40
     width: ListView.view?.width ?? 0

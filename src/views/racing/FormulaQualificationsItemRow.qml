@@ -1,11 +1,12 @@
 import QtQuick
 import Qorvalynx.Controls
 import Qorvalynx.Resources
+import Qorvalynx.Views
 
 // One driver of the qualifying: position, flag, driver and team, the three times and the laps.
 Rectangle {
     id: row
-    required property var item
+    required property FormulaSessionDriverViewModel item
     objectName: "QualificationsItemTemplate"
     readonly property real fixedWidth: 16 + 36 + 20 + 4 * 6 + 72 * 3 + 40
     width: ListView.view?.width ?? 0

@@ -1,11 +1,12 @@
 import QtQuick
 import Qorvalynx.Controls
 import Qorvalynx.Resources
+import Qorvalynx.Views
 
 // The column titles of a race. Its titles are read when the row gets its item.
 Rectangle {
     id: row
-    required property var item
+    required property FormulaSessionDriverHeaderViewModel item
     objectName: "RaceHeaderTemplate"
     readonly property real fixedWidth: 16 + 36 + 4 * 5 + 48 * 3 + 84
     width: ListView.view?.width ?? 0

@@ -1,11 +1,12 @@
 import QtQuick
 import Qorvalynx.Controls
 import Qorvalynx.Resources
+import Qorvalynx.Views
 
 // One driver of a race: position, driver and team, grid, pits, laps and the gap as time.
 Rectangle {
     id: row
-    required property var item
+    required property FormulaSessionDriverViewModel item
     objectName: "RaceItemTemplate"
     readonly property real fixedWidth: 16 + 36 + 4 * 5 + 48 * 3 + 84
     width: ListView.view?.width ?? 0
