@@ -89,6 +89,9 @@
 #include "viewmodels/racing/FormulaSessionDriverViewModel.h"
 #include "viewmodels/news/AppNewsItemViewModel.h"
 #include "viewmodels/news/QorvalynxNewsItemViewModel.h"
+#include "viewmodels/competition/TopPlayerViewModel.h"
+#include "viewmodels/settings/NotificationSettingsItemViewModel.h"
+#include "viewmodels/common/SportViewModel.h"
 
 #include "foundation/mvvm/QmlForeignType.h"
 
@@ -192,5 +195,8 @@ QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FormulaSessionDriverHeaderView
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FormulaSessionDriverViewModel, FormulaSessionDriverViewModel)
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::News::AppNewsItemViewModel, AppNewsItemViewModel)
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::News::QorvalynxNewsItemViewModel, QorvalynxNewsItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::TopStats::TopPlayerViewModel, TopPlayerViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::NotificationSettings::NotificationSettingsItemViewModel, NotificationSettingsItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::SportViewModel, SportViewModel)
 
 } // namespace Qorvalynx::Views::ViewModelTypes

@@ -45,7 +45,7 @@ CustomContentDialog {
             delegate: Item {
                 id: row
                 required property var model
-                readonly property var item: model.item
+                readonly property TopPlayerViewModel item: model.item
                 readonly property var player: item?.Player ?? null
                 readonly property var team: item?.Team ?? null
                 width: ListView.view?.width ?? 0

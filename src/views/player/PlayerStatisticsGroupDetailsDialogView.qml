@@ -24,7 +24,7 @@ CustomContentDialog {
         delegate: Item {
             id: row
             required property var model
-            readonly property var item: model.item
+            readonly property PlayerStatisticsItemViewModel item: model.item
             width: ListView.view?.width ?? 0
             height: 36
             TextBlock {

@@ -17,7 +17,7 @@ BaseTabView {
     // disabled while the view model says so.
     component SettingSwitch: Item {
         id: setting
-        property var item: null
+        property NotificationSettingsItemViewModel item
         width: ListView.view?.width ?? 0
         height: 56
         TextBlock {
@@ -66,7 +66,7 @@ BaseTabView {
     // The header of one sport: its picture and name.
     component SportHeader: Rectangle {
         id: sportHeader
-        property var item: null
+        property SportViewModel item
         width: ListView.view?.width ?? 0
         height: 48
         color: Constants.QorvalynxGray1Brush
