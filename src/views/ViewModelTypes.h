@@ -92,6 +92,8 @@
 #include "viewmodels/competition/TopPlayerViewModel.h"
 #include "viewmodels/settings/NotificationSettingsItemViewModel.h"
 #include "viewmodels/common/SportViewModel.h"
+#include "viewmodels/match/PointByPointSetViewModel.h"
+#include "viewmodels/match/PointByPointGameViewModel.h"
 
 #include "foundation/mvvm/QmlForeignType.h"
 
@@ -198,5 +200,7 @@ QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::News::QorvalynxNewsItemViewMod
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::TopStats::TopPlayerViewModel, TopPlayerViewModel)
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::NotificationSettings::NotificationSettingsItemViewModel, NotificationSettingsItemViewModel)
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::SportViewModel, SportViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PointByPointSetViewModel, PointByPointSetViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PointByPointGameViewModel, PointByPointGameViewModel)
 
 } // namespace Qorvalynx::Views::ViewModelTypes

@@ -252,7 +252,7 @@ BaseTabView {
     component PointByPointSetRow: Rectangle {
         id: setRow
         objectName: "PointByPointSetRow"
-        property var item: null
+        property PointByPointSetViewModel item
         implicitHeight: 32
         color: Constants.QorvalynxGray1Brush
         TextBlock {
@@ -272,7 +272,7 @@ BaseTabView {
     component PointByPointGameRow: Rectangle {
         id: gameRow
         objectName: "PointByPointGameRow"
-        property var item: null
+        property PointByPointGameViewModel item
         readonly property bool scoreShown: Bind.visible(item?.GameScoreVisibility ?? null)
         implicitHeight: 44
         color: Constants.QorvalynxWhiteBrush

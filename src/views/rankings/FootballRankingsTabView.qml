@@ -155,7 +155,7 @@ BaseTabView {
         id: uefaRankingItemTemplate
         Rectangle {
             id: row
-            required property var item
+            required property UefaRankingItemViewModel item
             objectName: "UefaRankingItemTemplate"
             width: ListView.view?.width ?? 0
             height: 56
