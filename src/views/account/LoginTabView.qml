@@ -27,7 +27,7 @@ BaseTabView {
     }
 
     component ErrorText: TextBlock {
-        width: parent?.width ?? implicitWidth
+        width: parent ? parent.width : implicitWidth
         visible: text !== ""
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
@@ -36,7 +36,7 @@ BaseTabView {
     }
 
     component SocialButton: CustomButton {
-        width: parent?.width ?? implicitWidth
+        width: parent ? parent.width : implicitWidth
         cornerRadius: 4
         padding: 10
         font.pixelSize: 15

@@ -10,7 +10,7 @@ CustomContentDialog {
     TextBlock {
         id: messageTextBlock
         objectName: "MessageTextBlock"
-        width: parent?.width ?? 400
+        width: parent ? parent.width : 400
         text: dialog.message
         textFormat: Text.PlainText
         wrapMode: Text.Wrap

@@ -125,7 +125,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: shown?.height ?? 0
+        height: shown ? shown.height : 0
 
         function show(bar) {
             if (shown === bar)

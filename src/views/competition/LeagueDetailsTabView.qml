@@ -169,7 +169,7 @@ BaseTabView {
         Item {
             required property var model
             objectName: "LeagueInfoHeaderTemplate"
-            width: ListView.view?.width ?? 360
+            width: ListView.view ? ListView.view.width : 360
             height: 44
             TextBlock {
                 objectName: "Title"
@@ -193,7 +193,7 @@ BaseTabView {
             id: card
             required property var model
             objectName: "LeagueInfoTemplate"
-            width: ListView.view?.width ?? 360
+            width: ListView.view ? ListView.view.width : 360
             height: cardColumn.implicitHeight + 16
             Rectangle {
                 anchors.fill: parent
@@ -273,7 +273,7 @@ BaseTabView {
         Item {
             required property var model
             objectName: "LeagueInfoFactTemplate"
-            width: ListView.view?.width ?? 360
+            width: ListView.view ? ListView.view.width : 360
             height: 44
             Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
             TextBlock {
@@ -307,7 +307,7 @@ BaseTabView {
         Item {
             required property var model
             objectName: "LeagueInfoTournamentTemplate"
-            width: ListView.view?.width ?? 360
+            width: ListView.view ? ListView.view.width : 360
             height: 48
             Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
             CustomImage {
@@ -337,7 +337,7 @@ BaseTabView {
         Item {
             required property var model
             objectName: "LeagueInfoTeamTemplate"
-            width: ListView.view?.width ?? 360
+            width: ListView.view ? ListView.view.width : 360
             height: 48
             Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
             CustomImage {
@@ -367,7 +367,7 @@ BaseTabView {
         Item {
             required property var model
             objectName: "LeagueMoreNewsTemplate"
-            width: ListView.view?.width ?? 360
+            width: ListView.view ? ListView.view.width : 360
             height: 44
             Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
             TextBlock {
@@ -388,7 +388,7 @@ BaseTabView {
         FeaturedMatchTemplate {
             required property var model
             objectName: "LeagueInfoFeaturedMatchTemplate"
-            width: ListView.view?.width ?? implicitWidth
+            width: ListView.view ? ListView.view.width : implicitWidth
             item: model.item
         }
     }
@@ -399,7 +399,7 @@ BaseTabView {
         EventHighlightTemplate {
             required property var model
             objectName: "LeagueInfoMediaItemTemplate"
-            width: ListView.view?.width ?? implicitWidth
+            width: ListView.view ? ListView.view.width : implicitWidth
             item: model.item
         }
     }

@@ -114,7 +114,7 @@ BaseTabView {
                 Item {
                     required property var model
                     objectName: "RoundTemplate"
-                    width: ListView.view?.width ?? 360
+                    width: ListView.view ? ListView.view.width : 360
                     height: 36
                     TextBlock {
                         objectName: "RoundName"

@@ -41,7 +41,7 @@ BaseTabView {
             required property var model
             objectName: "TopPlayerHeaderTemplate"
             readonly property color foreground: model.item ? Bind.color(model.item.Foreground) : Constants.QorvalynxGreenCBrush
-            width: ListView.view?.width ?? 360
+            width: ListView.view ? ListView.view.width : 360
             height: 48
             // The statistic's icon: a small bar chart in the category's colour.
             Row {
@@ -82,7 +82,7 @@ BaseTabView {
         Rectangle {
             required property var model
             objectName: "TopPlayerTemplate"
-            width: ListView.view?.width ?? 360
+            width: ListView.view ? ListView.view.width : 360
             height: 56
             color: Constants.QorvalynxWhiteBrush
             CustomRoundImage {

@@ -53,14 +53,14 @@ CustomFlyout {
     contentItem: CustomListView {
         id: seasonList
         objectName: "SeasonListView"
-        readonly property int rowCount: listView?.count ?? 0
+        readonly property int rowCount: listView ? listView.count : 0
         itemsSource: flyout.seasons
         itemSelectedCommand: flyout.seasonSelectedCommand
         Component.onCompleted: seasonList.SelectionChanged.connect(flyout.seasonListView_OnSelectionChanged)
         delegate: Item {
             required property var model
             objectName: "SeasonRow"
-            width: ListView.view?.width ?? 220
+            width: ListView.view ? ListView.view.width : 220
             height: 40
             Accessible.role: Accessible.ListItem
             Accessible.name: model.item?.Name ?? ""

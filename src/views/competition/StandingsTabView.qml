@@ -161,14 +161,14 @@ BaseTabView {
         role: "rowKind"
         DelegateChoice {
             roleValue: StandingsRowKind.TableHeader
-            StandingsHeaderTemplate { required property var model; required property int index; width: ListView.view?.width ?? implicitWidth; item: model.item; columnWidths: tab.widthsOf(index) }
+            StandingsHeaderTemplate { required property var model; required property int index; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item; columnWidths: tab.widthsOf(index) }
         }
         DelegateChoice {
             roleValue: StandingsRowKind.TableRow
             StandingsRowTemplate {
                 required property var model
                 required property int index
-                width: ListView.view?.width ?? implicitWidth
+                width: ListView.view ? ListView.view.width : implicitWidth
                 item: model.item
                 columnWidths: tab.widthsOf(index)
                 containerStyleSelector: ItemContainerStyles.standingsRows
@@ -184,7 +184,7 @@ BaseTabView {
         }
         DelegateChoice {
             roleValue: StandingsRowKind.TableDescription
-            StandingsDescriptionTemplate { required property var model; width: ListView.view?.width ?? implicitWidth; item: model.item }
+            StandingsDescriptionTemplate { required property var model; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item }
         }
         DelegateChoice { delegate: infoRow }
     }
@@ -194,14 +194,14 @@ BaseTabView {
         role: "rowKind"
         DelegateChoice {
             roleValue: StandingsRowKind.TableHeader
-            FullStandingsHeaderTemplate { required property var model; required property int index; width: ListView.view?.width ?? implicitWidth; item: model.item; columnWidths: tab.widthsOf(index) }
+            FullStandingsHeaderTemplate { required property var model; required property int index; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item; columnWidths: tab.widthsOf(index) }
         }
         DelegateChoice {
             roleValue: StandingsRowKind.TableRow
             FullStandingsRowTemplate {
                 required property var model
                 required property int index
-                width: ListView.view?.width ?? implicitWidth
+                width: ListView.view ? ListView.view.width : implicitWidth
                 item: model.item
                 columnWidths: tab.widthsOf(index)
                 containerStyleSelector: ItemContainerStyles.standingsRows
@@ -217,7 +217,7 @@ BaseTabView {
         }
         DelegateChoice {
             roleValue: StandingsRowKind.TableDescription
-            StandingsDescriptionTemplate { required property var model; width: ListView.view?.width ?? implicitWidth; item: model.item }
+            StandingsDescriptionTemplate { required property var model; width: ListView.view ? ListView.view.width : implicitWidth; item: model.item }
         }
         DelegateChoice { delegate: infoRow }
     }
@@ -227,7 +227,7 @@ BaseTabView {
         InfoItemTemplate {
             required property var model
             objectName: "InfoItemRow"
-            width: ListView.view?.width ?? implicitWidth
+            width: ListView.view ? ListView.view.width : implicitWidth
             item: model.item
         }
     }

@@ -26,7 +26,7 @@ CustomContentDialog {
     primaryButtonText: (ViewStrings.texts?.ButtonOkText ?? "")
 
     Item {
-        width: parent?.width ?? 400
+        width: parent ? parent.width : 400
         height: 380
 
         BusyIndicator {
@@ -48,7 +48,7 @@ CustomContentDialog {
                 readonly property TopPlayerViewModel item: model.item
                 readonly property var player: item?.Player ?? null
                 readonly property var team: item?.Team ?? null
-                width: ListView.view?.width ?? 0
+                width: ListView.view ? ListView.view.width : 0
                 height: 52
                 CustomRoundImage {
                     id: picture

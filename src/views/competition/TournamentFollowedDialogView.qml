@@ -18,7 +18,7 @@ CustomContentDialog {
     primaryButtonText: ViewStrings.texts?.ButtonOkText ?? ""
 
     Column {
-        width: parent?.width ?? 400
+        width: parent ? parent.width : 400
         spacing: 12
         TextBlock {
             objectName: "FollowedMessage"

@@ -142,7 +142,7 @@ BaseTabView {
                 objectName: "DateInfoHeader"
                 required property var model
                 readonly property QtObject item: model.item
-                width: ListView.view?.width ?? 0
+                width: ListView.view ? ListView.view.width : 0
                 height: 44
                 color: Constants.QorvalynxBlackF0Brush
                 Row {
@@ -185,7 +185,7 @@ BaseTabView {
             Item {
                 objectName: "EmptyItem"
                 required property var model
-                width: ListView.view?.width ?? 0
+                width: ListView.view ? ListView.view.width : 0
                 height: 56
                 TextBlock {
                     objectName: "EmptyItemText"
@@ -201,7 +201,7 @@ BaseTabView {
         // The separator between the previous days and the coming ones.
         DelegateChoice {
             roleValue: FavoritesRowKind.Separator
-            Item { objectName: "Separator"; required property var model; width: ListView.view?.width ?? 0; height: 8 }
+            Item { objectName: "Separator"; required property var model; width: ListView.view ? ListView.view.width : 0; height: 8 }
         }
         DelegateChoice { Item { width: 0; height: 0 } }
     }

@@ -81,7 +81,7 @@ BaseTabView {
                 }
                 Component.onCompleted: bind()
                 ListView.onReused: bind()
-                width: ListView.view?.width ?? 0
+                width: ListView.view ? ListView.view.width : 0
                 height: 52
                 color: Constants.QorvalynxWhiteBrush
                 CustomImage {
@@ -127,7 +127,7 @@ BaseTabView {
                 }
                 Component.onCompleted: bind()
                 ListView.onReused: bind()
-                width: ListView.view?.width ?? 0
+                width: ListView.view ? ListView.view.width : 0
                 height: 52
                 color: Constants.QorvalynxWhiteBrush
                 CustomImage {
@@ -167,7 +167,7 @@ BaseTabView {
                 function bind() { title = model.item?.Title ?? "" }
                 Component.onCompleted: bind()
                 ListView.onReused: bind()
-                width: ListView.view?.width ?? 0
+                width: ListView.view ? ListView.view.width : 0
                 height: 40
                 color: Constants.QorvalynxBlackF0Brush
                 TextBlock {
@@ -195,7 +195,7 @@ BaseTabView {
                 function bind() { title = model.item?.Title ?? "" }
                 Component.onCompleted: bind()
                 ListView.onReused: bind()
-                width: ListView.view?.width ?? 0
+                width: ListView.view ? ListView.view.width : 0
                 height: 36
                 TextBlock {
                     objectName: "TitleText"

@@ -410,7 +410,7 @@ BasePageView {
                     AccountMenuItemTemplate {
                         required property var model
                         item: model.item
-                        width: ListView.view?.width ?? 0
+                        width: ListView.view ? ListView.view.width : 0
                         ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
@@ -419,7 +419,7 @@ BasePageView {
                     QorvalynxNewsMenuItemTemplate {
                         required property var model
                         item: model.item
-                        width: ListView.view?.width ?? 0
+                        width: ListView.view ? ListView.view.width : 0
                         ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
@@ -428,7 +428,7 @@ BasePageView {
                     AppNewsMenuItemTemplate {
                         required property var model
                         item: model.item
-                        width: ListView.view?.width ?? 0
+                        width: ListView.view ? ListView.view.width : 0
                         ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
@@ -436,7 +436,7 @@ BasePageView {
                     MenuItemTemplate {
                         required property var model
                         item: model.item
-                        width: ListView.view?.width ?? 0
+                        width: ListView.view ? ListView.view.width : 0
                         ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }

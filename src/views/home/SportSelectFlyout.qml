@@ -38,7 +38,7 @@ CustomFlyout {
 
     contentItem: CustomListView {
         id: sportList
-        readonly property real contentHeight: listView?.contentHeight ?? 0
+        readonly property real contentHeight: listView ? listView.contentHeight : 0
         implicitHeight: contentHeight
         itemsSource: flyout.dataContext?.SportList ?? null
         // Rows are selectable; the selection itself is handled above.
@@ -70,7 +70,7 @@ CustomFlyout {
     // The row of the sport the page shows; the first row when none is.
     function currentSportRow() {
         var rows = sportList.rows
-        var count = rows?.count ?? 0
+        var count = rows ? rows.count : 0
         for (var row = 0; row < count; ++row)
             if (flyout.isCurrent(rows.ItemAt(row)))
                 return row
@@ -91,7 +91,7 @@ CustomFlyout {
             required property var item
             required property int index
             readonly property bool current: flyout.isCurrent(row.item)
-            width: ListView.view?.width ?? 300
+            width: ListView.view ? ListView.view.width : 300
             height: 52
             color: rowArea.containsMouse || (row.ListView.isCurrentItem && row.ListView.view.activeFocus) ? Constants.QorvalynxGray1Brush : "transparent"
             Accessible.role: Accessible.ListItem

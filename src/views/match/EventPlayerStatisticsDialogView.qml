@@ -166,7 +166,7 @@ CustomContentDialog {
                     delegate: Item {
                         objectName: "StatisticRow"
                         property PlayerStatisticsItemViewModel item: model.item
-                        width: ListView.view?.width ?? 0
+                        width: ListView.view ? ListView.view.width : 0
                         height: 32
                         TextBlock {
                             objectName: "StatisticNameTextBlock"
@@ -193,7 +193,7 @@ CustomContentDialog {
                 DelegateChoice {
                     roleValue: EventPlayerStatisticsRowKind.Separator
                     delegate: Item {
-                        width: ListView.view?.width ?? 0
+                        width: ListView.view ? ListView.view.width : 0
                         height: 17
                         Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Constants.QorvalynxBlackE0Brush }
                     }

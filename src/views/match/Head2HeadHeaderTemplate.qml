@@ -11,7 +11,7 @@ Item {
     readonly property bool hasItem: item !== null && item !== undefined
 
     implicitHeight: 52
-    width: ListView.view?.width ?? implicitWidth
+    width: ListView.view ? ListView.view.width : implicitWidth
 
     Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackE0Brush }

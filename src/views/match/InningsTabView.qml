@@ -35,7 +35,7 @@ BaseTabView {
         id: headerRow
         property string title
         property var captions: []
-        width: ListView.view?.width ?? 0
+        width: ListView.view ? ListView.view.width : 0
         height: 32
         color: Constants.QorvalynxBlackF0Brush
         TextBlock {
@@ -145,7 +145,7 @@ BaseTabView {
             objectName: "BattingLineRow"
             property BattingLineRowViewModel item: model.item
             readonly property bool marked: item ? Bind.visible(item.CurrentBatsmanMarkerVisibility) : false
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 52
             Rectangle {
                 objectName: "CurrentBatsmanMarker"
@@ -225,7 +225,7 @@ BaseTabView {
             objectName: "BattingExtrasRow"
             property BattingLineExtraInfoViewModel item: model.item
             function value(name) { var v = row.item ? row.item[name] : undefined; return v === undefined || v === null ? "" : String(v) }
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 40
             color: Constants.QorvalynxBlackF0Brush
             TextBlock {
@@ -251,7 +251,7 @@ BaseTabView {
             objectName: "BowlingLineRow"
             property BowlingLineRowViewModel item: model.item
             readonly property bool marked: item ? Bind.visible(item.CurrentBowlerMarkerVisibility) : false
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 40
             Rectangle {
                 objectName: "CurrentBowlerMarker"
@@ -302,7 +302,7 @@ BaseTabView {
             id: row
             objectName: "FallOfWicketRow"
             property FallOfWicketRowViewModel item: model.item
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 36
             Row {
                 x: 16
@@ -339,7 +339,7 @@ BaseTabView {
             id: row
             objectName: "PartnershipRow"
             property PartnershipRowViewModel item: model.item
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 36
             Row {
                 x: 16

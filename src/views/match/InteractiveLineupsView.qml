@@ -24,7 +24,7 @@ Item {
         property color ratingColor
         property string prefix
         height: 40
-        width: parent?.width ?? 0
+        width: parent ? parent.width : 0
         TextBlock {
             objectName: bar.prefix + "TeamNameTextBlock"
             x: 12

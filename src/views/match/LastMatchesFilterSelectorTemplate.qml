@@ -11,7 +11,7 @@ Item {
     readonly property bool hasItem: item !== null && item !== undefined
 
     implicitHeight: 44
-    width: ListView.view?.width ?? implicitWidth
+    width: ListView.view ? ListView.view.width : implicitWidth
 
     Row {
         x: 16

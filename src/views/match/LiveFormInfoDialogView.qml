@@ -14,7 +14,7 @@ CustomContentDialog {
 
     Column {
         id: dialogColumn
-        width: parent?.width ?? 400
+        width: parent ? parent.width : 400
         spacing: 12
         Row {
             spacing: 12

@@ -27,7 +27,7 @@ Item {
         required property real down
         property bool animate: false
         width: ListView.view ? ListView.view.width / Math.max(1, ListView.view.count) : 0
-        height: ListView.view?.height ?? 0
+        height: ListView.view ? ListView.view.height : 0
         Rectangle {
             id: upperBar
             x: 0.2; width: parent.width - 0.4

@@ -26,7 +26,7 @@ BaseTabView {
         EventHighlightTemplate {
             required property var model
             objectName: "HighlightRow"
-            width: ListView.view?.width ?? implicitWidth
+            width: ListView.view ? ListView.view.width : implicitWidth
             item: model.item
         }
     }

@@ -10,7 +10,7 @@ Item {
 
     objectName: "NoMatchesRow"
     implicitHeight: 48
-    width: ListView.view?.width ?? implicitWidth
+    width: ListView.view ? ListView.view.width : implicitWidth
 
     TextBlock {
         objectName: "NoMatchesTextBlock"

@@ -43,7 +43,7 @@ BaseTabView {
         delegate: DelegateChooser {
             role: "rowKind"
             DelegateChoice { roleValue: StatisticsRowKind.Item; delegate: statisticRow }
-            DelegateChoice { roleValue: StatisticsRowKind.Header; delegate: Item { width: ListView.view?.width ?? 0; height: 16 } }
+            DelegateChoice { roleValue: StatisticsRowKind.Header; delegate: Item { width: ListView.view ? ListView.view.width : 0; height: 16 } }
         }
     }
 
@@ -61,7 +61,7 @@ BaseTabView {
                 descriptionMargin = StatisticsRowRules.descriptionMargin(width, descriptionMargin)
             }
 
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 40
 
             Rectangle {

@@ -28,7 +28,7 @@ BaseTabView {
             objectName: "AppNewsItemRow"
             required property var model
             readonly property AppNewsItemViewModel item: model.item
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 96
 
             // Title, publication and picture are read when the row gets its item.

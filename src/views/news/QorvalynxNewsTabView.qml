@@ -31,7 +31,7 @@ BaseTabView {
             readonly property bool hasPicture: item ? (item.ThumbnailUrl !== undefined && item.ThumbnailUrl !== null
                                                        && item.ThumbnailUrl.toString().length > 0) : false
             objectName: isLarge ? "LargeItemTemplate" : "SmallItemTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: isLarge ? (hasPicture ? picture.height + texts.implicitHeight + 36 : texts.implicitHeight + 24)
                             : Math.max(texts.implicitHeight, hasPicture ? 72 : 0) + 24
 

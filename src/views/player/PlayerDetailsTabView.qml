@@ -303,7 +303,7 @@ BaseTabView {
             id: row
             required property var item
             objectName: "TransferRow"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 52
 
             CustomImage {

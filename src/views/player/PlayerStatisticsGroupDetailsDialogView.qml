@@ -16,7 +16,7 @@ CustomContentDialog {
     ListView {
         id: statisticsList
         objectName: "StatisticsList"
-        width: parent?.width ?? 400
+        width: parent ? parent.width : 400
         height: Math.min(count * 36, 360)
         clip: true
         reuseItems: true
@@ -25,7 +25,7 @@ CustomContentDialog {
             id: row
             required property var model
             readonly property PlayerStatisticsItemViewModel item: model.item
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 36
             TextBlock {
                 objectName: "StatisticName"

@@ -170,7 +170,7 @@ BaseTabView {
             id: group
             required property PlayerStatisticsGroupViewModel item
             objectName: "StatisticsGroupTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 48
 
             Rectangle {
@@ -213,7 +213,7 @@ BaseTabView {
             id: statistic
             required property PlayerStatisticsItemViewModel item
             objectName: "StatisticItemTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 36
             color: Constants.QorvalynxWhiteBrush
 

@@ -9,7 +9,7 @@ Rectangle {
     required property FormulaSessionDriverHeaderViewModel item
     objectName: "PracticeHeaderTemplate"
     readonly property real fixedWidth: 16 + 36 + 20 + 4 * 5 + 84 * 2 + 40
-    width: ListView.view?.width ?? 0
+    width: ListView.view ? ListView.view.width : 0
     height: 32
     color: Constants.QorvalynxBlackF0Brush
 

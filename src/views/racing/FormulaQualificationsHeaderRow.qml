@@ -9,7 +9,7 @@ Rectangle {
     required property FormulaSessionDriverHeaderViewModel item
     objectName: "QualificationsHeaderTemplate"
     readonly property real fixedWidth: 16 + 36 + 20 + 4 * 6 + 72 * 3 + 40
-    width: ListView.view?.width ?? 0
+    width: ListView.view ? ListView.view.width : 0
     height: 32
     color: Constants.QorvalynxBlackF0Brush
 

@@ -9,7 +9,7 @@ Rectangle {
     required property FormulaSessionDriverViewModel item
     objectName: "QualificationsItemTemplate"
     readonly property real fixedWidth: 16 + 36 + 20 + 4 * 6 + 72 * 3 + 40
-    width: ListView.view?.width ?? 0
+    width: ListView.view ? ListView.view.width : 0
     height: 48
     color: Constants.QorvalynxWhiteBrush
 

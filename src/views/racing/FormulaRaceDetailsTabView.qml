@@ -132,7 +132,7 @@ BaseTabView {
             id: line
             required property var item
             objectName: "InfoItemTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 36
             TextBlock {
                 objectName: "ItemTitleTextBlock"

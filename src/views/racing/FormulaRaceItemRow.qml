@@ -9,7 +9,7 @@ Rectangle {
     required property FormulaSessionDriverViewModel item
     objectName: "RaceItemTemplate"
     readonly property real fixedWidth: 16 + 36 + 4 * 5 + 48 * 3 + 84
-    width: ListView.view?.width ?? 0
+    width: ListView.view ? ListView.view.width : 0
     height: 48
     color: Constants.QorvalynxWhiteBrush
 

@@ -18,7 +18,7 @@ CustomFlyout {
     objectName: "FormulaSeasonSelectFlyout"
     padding: 0
     width: 160
-    height: Math.min(seasonList.listView?.contentHeight ?? 0, 320)
+    height: Math.min(seasonList.listView ? seasonList.listView.contentHeight : 0, 320)
     modal: false
 
     readonly property SelectionRelay seasonChoice: SelectionRelay {
@@ -63,7 +63,7 @@ CustomFlyout {
         delegate: Rectangle {
             required property var item
             objectName: "SeasonRow"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 40
             Accessible.role: Accessible.ListItem
             Accessible.name: item !== undefined && item !== null ? String(item) : ""

@@ -39,7 +39,7 @@ BaseTabView {
             id: row
             required property FormulaTeamRankingViewModel item
             objectName: "TeamRankingRowTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 48
             color: Constants.QorvalynxWhiteBrush
             TextBlock { objectName: "PosTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; text: row.item?.Pos ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
@@ -56,7 +56,7 @@ BaseTabView {
             id: row
             required property FormulaDriverRankingViewModel item
             objectName: "DriverRankingRowTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 52
             color: Constants.QorvalynxWhiteBrush
             TextBlock { objectName: "PosTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; text: row.item?.Pos ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
@@ -87,7 +87,7 @@ BaseTabView {
         Rectangle {
             required property FormulaDriverRankingHeaderViewModel item
             objectName: "DriverRankingHeaderTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
             TextBlock { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.FormulaRaceResultsViewPos ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
@@ -103,7 +103,7 @@ BaseTabView {
         Rectangle {
             required property FormulaTeamRankingHeaderViewModel item
             objectName: "TeamRankingHeaderTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
             TextBlock { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.FormulaRaceResultsViewPos ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }

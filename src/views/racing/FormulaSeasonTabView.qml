@@ -78,7 +78,7 @@ BaseTabView {
             id: row
             required property FormulaRaceViewModel item
             objectName: "CircuitItemTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 60
             color: Constants.QorvalynxWhiteBrush
 
@@ -148,7 +148,7 @@ BaseTabView {
             id: entry
             required property FormulaStandingsItemViewModel item
             objectName: "RankingItemTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 44
             color: Constants.QorvalynxWhiteBrush
             TextBlock {
@@ -178,7 +178,7 @@ BaseTabView {
             id: header
             required property FormulaSeasonGroupHeaderItemViewModel item
             objectName: "GroupHeaderTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 40
             color: Constants.QorvalynxBlackF0Brush
             TextBlock {

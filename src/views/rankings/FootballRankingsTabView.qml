@@ -41,7 +41,7 @@ BaseTabView {
             id: row
             required property LastUpdatedViewModel item
             objectName: "LastUpdatedTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 32
             function bind() { lastUpdatedText.text = item?.Text ?? "" }
             onItemChanged: bind()
@@ -64,7 +64,7 @@ BaseTabView {
             id: row
             required property InfoItemViewModel item
             objectName: "InfoItemTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 40
             function bind() {
                 text = item?.Text ?? ""
@@ -81,7 +81,7 @@ BaseTabView {
             id: row
             required property FifaRankingHeaderViewModel item
             objectName: "FifaRankingHeaderTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
             function bind() {
@@ -104,7 +104,7 @@ BaseTabView {
             id: row
             required property UefaRankingHeaderViewModel item
             objectName: "UefaRankingHeaderTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
             function bind() {
@@ -129,7 +129,7 @@ BaseTabView {
             id: row
             required property FifaRankingItemViewModel item
             objectName: "FifaRankingItemTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 48
             color: Constants.QorvalynxWhiteBrush
             function bind() {
@@ -157,7 +157,7 @@ BaseTabView {
             id: row
             required property UefaRankingItemViewModel item
             objectName: "UefaRankingItemTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 56
             color: Constants.QorvalynxWhiteBrush
             function bind() {

@@ -39,7 +39,7 @@ BaseTabView {
             id: row
             required property LastUpdatedViewModel item
             objectName: "LastUpdatedTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 32
             function bind() { lastUpdatedText.text = item?.Text ?? "" }
             onItemChanged: bind()
@@ -62,7 +62,7 @@ BaseTabView {
             id: row
             required property InfoItemViewModel item
             objectName: "InfoItemTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 40
             function bind() {
                 text = item?.Text ?? ""
@@ -79,7 +79,7 @@ BaseTabView {
             id: row
             required property RugbyRankingHeaderViewModel item
             objectName: "RugbyRankingHeaderTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
             function bind() {
@@ -102,7 +102,7 @@ BaseTabView {
             id: row
             required property RugbyRankingItemViewModel item
             objectName: "RugbyRankingItemTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 48
             color: Constants.QorvalynxWhiteBrush
             function bind() {

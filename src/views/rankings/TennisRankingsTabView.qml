@@ -37,7 +37,7 @@ BaseTabView {
             id: row
             required property LastUpdatedViewModel item
             objectName: "LastUpdatedTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 32
             function bind() { lastUpdatedText.text = item?.Text ?? "" }
             onItemChanged: bind()
@@ -60,7 +60,7 @@ BaseTabView {
             id: row
             required property InfoItemViewModel item
             objectName: "InfoItemTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 40
             function bind() {
                 text = item?.Text ?? ""
@@ -77,7 +77,7 @@ BaseTabView {
             id: row
             required property CategoryRankingViewModel item
             objectName: "TennisRankingItemTemplate"
-            width: ListView.view?.width ?? 0
+            width: ListView.view ? ListView.view.width : 0
             height: 60
             color: Constants.QorvalynxWhiteBrush
             function bind() {

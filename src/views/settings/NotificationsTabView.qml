@@ -18,7 +18,7 @@ BaseTabView {
     component SettingSwitch: Item {
         id: setting
         property NotificationSettingsItemViewModel item
-        width: ListView.view?.width ?? 0
+        width: ListView.view ? ListView.view.width : 0
         height: 56
         TextBlock {
             objectName: "SettingHeader"
@@ -67,7 +67,7 @@ BaseTabView {
     component SportHeader: Rectangle {
         id: sportHeader
         property SportViewModel item
-        width: ListView.view?.width ?? 0
+        width: ListView.view ? ListView.view.width : 0
         height: 48
         color: Constants.QorvalynxGray1Brush
         CustomRoundImage {

@@ -14,7 +14,7 @@ BaseTabView {
     readonly property SettingsTabViewModel vm: dataContext
 
     component SectionHeader: TextBlock {
-        width: parent?.width ?? implicitWidth
+        width: parent ? parent.width : implicitWidth
         topPadding: 18
         bottomPadding: 4
         textFormat: Text.PlainText

@@ -17,7 +17,7 @@ CustomContentDialog {
     secondaryButtonText: ViewStrings.texts?.ButtonCancelText ?? ""
 
     Column {
-        width: parent?.width ?? 400
+        width: parent ? parent.width : 400
         spacing: 12
         TextField {
             id: emailField

@@ -21,7 +21,7 @@ CustomContentDialog {
     }
 
     Column {
-        width: parent?.width ?? 400
+        width: parent ? parent.width : 400
         spacing: 16
         // Five empty stars to choose from.
         RatingBar {

@@ -40,7 +40,7 @@ BaseTabView {
         Item {
             required property var model
             objectName: "HeaderTemplate"
-            width: ListView.view?.width ?? 360
+            width: ListView.view ? ListView.view.width : 360
             height: 40
             Rectangle {
                 objectName: "PositionBar"
@@ -70,7 +70,7 @@ BaseTabView {
         Item {
             required property var model
             objectName: "PlayerTemplate"
-            width: ListView.view?.width ?? 360
+            width: ListView.view ? ListView.view.width : 360
             height: 56
             TextBlock {
                 objectName: "ShirtNumber"
