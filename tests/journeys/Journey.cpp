@@ -587,10 +587,11 @@ void Journey::Click(QQuickItem* item)
     ASSERT_NE(item, nullptr);
     ScrollIntoView(item);
     // A person clicks what stands still: a page or a tab that slides in is waited for, and what
-    // slid away is looked for again where it shows now.
+    // slid away, or what a dialog that opened meanwhile now covers, is looked for again where it
+    // shows now (the new dialog's own button of that name).
     QPointer<QQuickItem> target = item;
     HoldsStill(target);
-    if (target && !IsShown(target)) {
+    if (target && (!IsShown(target) || IsCovered(target))) {
         const QString text = TextOf(target);
         const QString name = NameOf(target);
         target = WaitFor(text.isEmpty() ? name : text);
