@@ -33,6 +33,7 @@
 #include "data/database/SqliteConnection.h"
 #include "data/helpers/SportExtensions.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/ViewModelLocator.h"
 #include "foundation/mvvm/ViewModel.h"
 #include "foundation/settings/ApplicationData.h"
 #include "foundation/settings/IApplicationSettings.h"
@@ -346,7 +347,7 @@ private:
                 qFatal("The games tab has no view.");
             tab.View->setParentItem(_window->contentItem());
             tab.View->setSize(_window->size());
-            Views::SetDataContext(tab.View, tab.Tab.get());
+            Infrastructure::ViewModelBinder::Bind(tab.Tab.get(), tab.View);
         }
         tab.Tab->OnLiveToggled();
         QElapsedTimer waited;

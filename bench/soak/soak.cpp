@@ -18,8 +18,7 @@
 // points in between and at the end: a count that levels off is a cache, one that keeps rising a leak.
 //
 // The service hosts and the refresh period come from the environment only in a development build:
-// configure the release preset with -DQORV_DEVELOPMENT=ON (bench/run does), then run
-// build/release/bench/bench_soak.
+// the bench preset is one (`bench/run soak` builds it and runs build/bench/bench/bench_soak).
 #include "SampleServer.h"
 
 #include "api/client/Hosts.h"
@@ -305,7 +304,7 @@ void Soak(benchmark::State& state)
     qputenv("QORV_REFRESH_INTERVAL_MS", QByteArray::number(intervalMs));
     if (!API::Hosts::DevelopmentBuild
         || Services::RefreshService::ConfiguredInterval() != std::chrono::milliseconds(intervalMs)) {
-        state.SkipWithError("needs a development build (cmake --preset release -DQORV_DEVELOPMENT=ON)");
+        state.SkipWithError("needs a development build (the bench preset: bench/run soak)");
         return;
     }
 

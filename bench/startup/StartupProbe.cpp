@@ -9,12 +9,17 @@
 //                                    at its centre with the mouse, as a person would
 //   qorv-probe clicked-rows <ns>     the first frame after the click that shows a row under the item named
 //                                    QORV_PROBE_CLICK_SHOWS (when both are set)
+//   qorv-probe first-frame-shows <ns>    the first frame showed every item QORV_PROBE_FIRST_FRAME_SHOWS
+//                                        lists (comma-separated object names; "Class*N": at least N
+//                                        items of that class), or, when one did not show:
+//   qorv-probe first-frame-lacks <ns> <entries>
 // A dialog that covers the window when the click is due is closed first, as a person would: the visible
 // item named QORV_PROBE_DISMISS (if set) is clicked.
 // QORV_PROBE_EXIT_AT=<mark> ends the program as soon as that mark is written (for a profiler's run).
 // Nothing else of the program is touched. The tree is searched at each frame's synchronisation (the
 // program's own thread is waiting then) until the rows are found, and not after.
 #include <QGenericPlugin>
+#include <QHash>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -26,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -36,9 +42,12 @@ qint64 MonotonicNs()
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-void Mark(const char* name, qint64 ns)
+void Mark(const char* name, qint64 ns, const char* detail = nullptr)
 {
-    std::fprintf(stderr, "qorv-probe %s %lld\n", name, static_cast<long long>(ns));
+    if (detail)
+        std::fprintf(stderr, "qorv-probe %s %lld %s\n", name, static_cast<long long>(ns), detail);
+    else
+        std::fprintf(stderr, "qorv-probe %s %lld\n", name, static_cast<long long>(ns));
     std::fflush(stderr);
     // For profiling the way up to a mark: QORV_PROBE_EXIT_AT=first-frame ends the program there.
     if (qEnvironmentVariable("QORV_PROBE_EXIT_AT") == QLatin1String(name))
@@ -62,6 +71,7 @@ public:
         , _click(qEnvironmentVariable("QORV_PROBE_CLICK"))
         , _clickShows(qEnvironmentVariable("QORV_PROBE_CLICK_SHOWS"))
         , _dismiss(qEnvironmentVariable("QORV_PROBE_DISMISS"))
+        , _firstFrameShows(Names("QORV_PROBE_FIRST_FRAME_SHOWS", QString()))
     {
         qApp->installEventFilter(this);
     }
@@ -90,6 +100,8 @@ private:
 
     void Inspect(QQuickWindow* window)
     {
+        if (!_firstFrameChecked.exchange(true) && !_firstFrameShows.isEmpty())
+            _firstFrameLacks = Lacking(window);
         const Stage stage = _stage.load();
         if (stage != Stage::Rows && stage != Stage::ClickedRows)
             return;
@@ -107,8 +119,15 @@ private:
     void Swapped()
     {
         const qint64 now = MonotonicNs();
-        if (!_firstFrame.exchange(true))
+        if (!_firstFrame.exchange(true)) {
+            if (!_firstFrameShows.isEmpty()) {
+                if (_firstFrameLacks.isEmpty())
+                    Mark("first-frame-shows", now);
+                else
+                    Mark("first-frame-lacks", now, _firstFrameLacks.join(u',').toUtf8().constData());
+            }
             Mark("first-frame", now);
+        }
         if (!_pendingMark.exchange(false))
             return;
         if (_stage.load() == Stage::Rows) {
@@ -169,6 +188,42 @@ private:
         return nullptr;
     }
 
+    // The entries of QORV_PROBE_FIRST_FRAME_SHOWS that the window does not show.
+    QStringList Lacking(QQuickWindow* window) const
+    {
+        QHash<QString, int> shown;
+        const QRectF bounds(QPointF(0, 0), window->size());
+        const std::function<void(QQuickItem*, QRectF)> walk = [&](QQuickItem* item, QRectF visible) {
+            if (!item || !item->isVisible() || item->opacity() <= 0)
+                return;
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (item->clip())
+                visible = visible.intersected(box);
+            if (visible.isEmpty())
+                return;
+            if (!box.isEmpty() && box.intersects(visible)) {
+                if (!item->objectName().isEmpty())
+                    ++shown[item->objectName()];
+                for (const QMetaObject* type = item->metaObject(); type; type = type->superClass())
+                    ++shown[QString::fromLatin1(type->className())];
+            }
+            const auto children = item->childItems();
+            for (QQuickItem* child : children)
+                walk(child, visible);
+        };
+        walk(window->contentItem(), bounds);
+        QStringList lacking;
+        for (const QString& entry : _firstFrameShows) {
+            const qsizetype star = entry.indexOf(u'*');
+            const QString name = star < 0 ? entry : entry.left(star);
+            const int wanted = star < 0 ? 1 : entry.mid(star + 1).toInt();
+            if (shown.value(name) < wanted)
+                lacking << entry;
+        }
+        lacking.sort();
+        return lacking;
+    }
+
     // Whether a row text shows within `visible` (scene coordinates) under item; underNamed: the walk
     // has passed the item that QORV_PROBE_CLICK_SHOWS names.
     bool ShowsRow(QQuickItem* item, QRectF visible, bool underNamed) const
@@ -196,6 +251,10 @@ private:
     const QString _click;
     const QString _clickShows;
     const QString _dismiss;
+    const QSet<QString> _firstFrameShows;
+    // Written at the first frame's synchronisation, read when that frame is shown (the same thread).
+    QStringList _firstFrameLacks;
+    std::atomic<bool> _firstFrameChecked { false };
     std::atomic<QQuickWindow*> _clickWindow { nullptr };
     std::atomic<bool> _firstFrame { false };
     std::atomic<bool> _pendingMark { false };

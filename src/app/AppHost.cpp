@@ -4,6 +4,7 @@
 #include "controls/ControlHooks.h"
 #include "controls/CustomContentDialog.h"
 #include "controls/Toast.h"
+#include "controls/helpers/ElementMargin.h"
 #include "controls/helpers/KeyboardFocusMark.h"
 #include "controls/images/PackageUrlInterceptor.h"
 #include "controls/paging/CustomFrame.h"
@@ -11,6 +12,7 @@
 #include "data/database/SqliteConnection.h"
 #include "data/helpers/SportExtensions.h"
 #include "data/sync/SyncService.h"
+#include "foundation/helpers/ApplicationViewUtilities.h"
 #include "foundation/http/BoundedNetworkAccessManager.h"
 #include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/IoC.h"
@@ -27,6 +29,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/launch/App.h"
 #include "services/launch/AppLaunchHandlers.h"
+#include "services/launch/DefaultLeaguesPinning.h"
 #include "services/messages/ITransientMessagePresenter.h"
 #include "services/navigation/NavigationService.h"
 #include "viewmodels/ViewModelsRegistration.h"
@@ -38,8 +41,8 @@
 #include "viewmodels/home/LeaguesTabViewModel.h"
 #include "views/common/DialogViewPresenter.h"
 #include "views/FrameNavigationAdapter.h"
+#include "views/View.h"
 #include "views/ViewLocator.h"
-#include "views/services/MessageDialogPresenter.h"
 #include "views/services/QuickVisualRenderer.h"
 
 #include <QCoreApplication>
@@ -47,6 +50,7 @@
 #include <QQmlApplicationEngine>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -67,6 +71,15 @@ public:
     void Show(const QString& text, int durationMs) override
     {
         Infrastructure::ActionExtensions::BeginOnUIThread([text, durationMs] { Controls::Toast::MakeText(text, durationMs)->Show(); });
+    }
+    void ShowWarning(const QString& text, const ViewModels::Brush& background, int durationMs) override
+    {
+        Infrastructure::ActionExtensions::BeginOnUIThread([text, color = background.Color, durationMs] {
+            Controls::Toast* toast = Controls::Toast::MakeText(text, durationMs);
+            if (color.isValid())
+                toast->SetBackground(color);
+            toast->Show();
+        });
     }
 };
 
@@ -98,10 +111,13 @@ AppHost::~AppHost()
     // The pages go with the window, then the engine; the services last, as at the end of a process.
     if (_window)
         _window->hide();
+    Views::ViewAttached::ForgetHeldViews();
     Controls::Toast::CloseCurrent();
     Controls::CustomContentDialog::CloseAllOpen();
     Controls::CustomContentDialog::SetDefaultWindow(nullptr);
     Controls::Toast::SetEngine(nullptr);
+    Helpers::ApplicationViewUtilities::SetRootElementMarginSetter({});
+    Helpers::ApplicationViewUtilities::SetApplicationView(nullptr);
     _engine.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Infrastructure::IoC::Reset();
@@ -153,7 +169,7 @@ bool AppHost::Start(const QString& launchArguments)
     _engine->addImportPath(u"qrc:/"_s);
     // Package addresses ("ms-appx:///Assets/...") that markup names read the resources.
     Controls::PackageUrlInterceptor::Install(_engine.get());
-    _engine->load(QUrl(u"qrc:/app/Main.qml"_s));
+    _engine->load(QUrl(u"qrc:/Qorvalynx/App/Main.qml"_s));
     if (_engine->rootObjects().isEmpty())
         return false;
 
@@ -165,6 +181,11 @@ bool AppHost::Start(const QString& launchArguments)
     // The visible mark of the keyboard's focus, whatever control or row has it.
     Controls::KeyboardFocusMark::Install(_window, _engine.get());
     Platform::DesktopPlatform::AttachDebugOverlays(_window);
+    // The page host is the root element that keeps within the window's visible bounds (each launch
+    // connects it); on a desktop those are the window's own, so its margin stays 0.
+    Platform::DesktopPlatform::InstallWindow(_window);
+    Helpers::ApplicationViewUtilities::SetRootElementMarginSetter(
+        [frame = QPointer<QQuickItem>(_frame)](const Helpers::Thickness& margin) { Controls::ElementMargin::Set(frame, margin); });
     Controls::CustomContentDialog::SetDefaultWindow(_window);
     Controls::Toast::SetEngine(_engine.get());
     Infrastructure::IoC::RegisterSingleton<Services::ITransientMessagePresenter>(std::make_shared<ToastMessagePresenter>());
@@ -179,12 +200,10 @@ bool AppHost::Start(const QString& launchArguments)
         });
     });
 
-    // What the services show and render goes through the window: message dialogs over it, share
-    // pictures of its page host.
-    Infrastructure::IoC::RegisterSingleton<Services::IMessageDialogPresenter>(
-        std::make_shared<Views::MessageDialogPresenter>(_engine.get()));
+    // What the services render goes through the window: share pictures of its page host.
     Infrastructure::IoC::RegisterSingleton<Platform::IVisualRenderer>(std::make_shared<Views::QuickVisualRenderer>(_frame));
-    // The dialogs of the view models (followed, feedback, top players ...) and the rate reminder.
+    // The dialogs over the window: those of the view models (followed, feedback, top players ...),
+    // the rate reminder and every message of the dialog service.
     Views::Dialogs::DialogViewPresenter::Install(_engine.get());
 
     // The navigation service over the window's page host.
@@ -193,12 +212,36 @@ bool AppHost::Start(const QString& launchArguments)
     Infrastructure::IoC::RegisterSingleton<Services::INavigationService>(
         std::static_pointer_cast<Services::INavigationService>(navigation));
 
-    // The home page, with its view model from the container.
+    // The activation sequence follows the first frame (below); on a first start it pins the default
+    // leagues, which the home list's group of pinned leagues waits for.
+    if (Infrastructure::IoC::IsRegistered<Services::DefaultLeaguesPinning>())
+        Infrastructure::IoC::Resolve<Services::DefaultLeaguesPinning>()->Expect();
+    // The home page, with its view model from the container. Its first frame shows the page's own
+    // frame (title bar, sport choice, search box, the tabs); the content of the tab follows it.
+    Views::ViewAttached::HoldNewViews();
     if (Views::ViewLocator::LocateTypeForModelType(QString::fromLatin1(ViewModels::Pages::MainPageViewModel::staticMetaObject.className())))
         navigation->Navigate<ViewModels::Pages::MainPageViewModel>();
     Services::App::OnLaunched(launchArguments);
 
-    // The activation sequence: now, and whenever the window comes back from hidden or minimized.
+    // The window shows once the home page is in place, so that its first frame shows the page's own
+    // frame; at the latest a moment later, whatever became of the navigation.
+    connect(navigation.get(), &Services::INavigationService::Navigated, this, &AppHost::ShowWindow, Qt::SingleShotConnection);
+    if (!_frame->CurrentPageContent())
+        QTimer::singleShot(FirstFrameWaitMs, this, &AppHost::ShowWindow);
+    else
+        ShowWindow();
+    return true;
+}
+
+void AppHost::ShowWindow()
+{
+    if (!_window || _shown)
+        return;
+    _shown = true;
+    if (!_window->isVisible())
+        _window->setVisible(true);
+    // The activation sequence: once the window shows, and whenever it comes back from hidden or
+    // minimized.
     connect(_window, &QWindow::visibilityChanged, this, [previous = _window->visibility()](QWindow::Visibility now) mutable {
         const bool wasShown = previous != QWindow::Hidden && previous != QWindow::Minimized;
         const bool isShown = now != QWindow::Hidden && now != QWindow::Minimized;
@@ -206,8 +249,27 @@ bool AppHost::Start(const QString& launchArguments)
         if (isShown && !wasShown)
             Services::App::OnVisibilityChanged(true);
     });
-    Services::App::OnActivated();
-    return true;
+    // What the first frame does not show waits for it: the content of the tab, the network
+    // information, the listeners of the session bus and the activation sequence (the upkeep of
+    // favourites, the service's notices, the registration).
+    AfterFirstFrame([] {
+        Views::ViewAttached::ReleaseHeldViews();
+        Platform::DesktopPlatform::StartDeferred();
+        Services::App::OnActivated();
+    });
+}
+
+void AppHost::AfterFirstFrame(std::function<void()> work)
+{
+    auto pending = std::make_shared<std::function<void()>>(std::move(work));
+    const auto run = [pending] {
+        if (auto work = std::exchange(*pending, {}))
+            work();
+    };
+    // The frame is shown on the thread that draws: the work comes back to this one.
+    connect(_window, &QQuickWindow::frameSwapped, this, run, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // A window that draws nothing (minimised at start, or on no screen) gets it a moment later.
+    QTimer::singleShot(FirstFrameWaitMs, this, run);
 }
 
 void AppHost::AcceptLaterStarts(Platform::SingleInstance& instance)

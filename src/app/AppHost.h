@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QQmlApplicationEngine;
@@ -53,11 +54,18 @@ public:
     QQmlApplicationEngine* Engine() const { return _engine.get(); }
 
 private:
+    // Shows the window (once the home page is in place) and starts what waits for the first frame.
+    void ShowWindow();
+    // Runs the work once the window's first frame is shown, or after FirstFrameWaitMs at the latest.
+    void AfterFirstFrame(std::function<void()> work);
+    static constexpr int FirstFrameWaitMs = 2000;
+
     // Outlives the engine that uses it.
     std::unique_ptr<Infrastructure::BoundedNetworkAccessManagerFactory> _networkFactory;
     std::unique_ptr<QQmlApplicationEngine> _engine;
     QQuickWindow* _window = nullptr;
     Controls::CustomFrame* _frame = nullptr;
+    bool _shown = false;
 };
 
 } // namespace Qorvalynx::App

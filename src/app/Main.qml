@@ -9,7 +9,8 @@ Window {
     id: window
     width: 1100
     height: 760
-    visible: true
+    // Shown by the host once the home page is in place.
+    visible: false
     title: "Qorvalynx"
     color: "#1f2330"
 

@@ -8,7 +8,7 @@ Item {
     implicitWidth: textBlock.implicitWidth
     implicitHeight: textBlock.implicitHeight
 
-    Text {
+    TextBlock {
         id: textBlock
         objectName: "PART_TextBlock"
         width: parent.width

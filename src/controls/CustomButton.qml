@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qorvalynx.Controls
 
 // A button whose corner radius and whose colours in the pointer-over, pressed and disabled looks
 // are set per use. A colour left unset in a look falls back to the normal colour.
@@ -40,9 +41,11 @@ Button {
     Accessible.name: text.length > 0 ? text : AccessibleText.of(contentItem, " ")
     Accessible.checkable: checkable
     Accessible.checked: checked
+    // Assistive technology's press (and, checkable, toggle) action clicks the button.
+    Accessible.onPressAction: AccessibleActions.Click(control)
+    Accessible.onToggleAction: AccessibleActions.Click(control)
 
-
-    contentItem: Text {
+    contentItem: TextBlock {
         text: control.text
         font: control.font
         color: control.currentForeground

@@ -3,6 +3,7 @@
 #include "controls/CommandHelper.h"
 #include "controls/ControlErrors.h"
 #include "controls/PopupHelper.h"
+#include "controls/helpers/FocusHelper.h"
 #include "foundation/infrastructure/QmlCallGuard.h"
 
 #include <QGuiApplication>
@@ -288,8 +289,11 @@ QCoro::Task<ContentDialogResult> CustomContentDialog::ShowAsync()
     _heightConnection = connect(target, &QWindow::heightChanged, this, &CustomContentDialog::UpdateOverlaySize);
     target->installEventFilter(this);
     WireButtons();
+    _returnFocusTo = target->activeFocusItem();
     _overlay->setVisible(true);
+    // The keyboard is on the dialog's first control (a field, a list, else its first button).
     _overlay->forceActiveFocus();
+    FocusHelper::FocusInto(_overlay);
     _isOpen = true;
     OpenDialogs().append(this);
     PopupHelper::RegisterOpenPopup(_overlay);
@@ -396,6 +400,8 @@ void CustomContentDialog::CloseWithResult(ContentDialogResult result)
     }
     OpenDialogs().removeAll(this);
     PopupHelper::UnregisterOpenPopup(_overlay);
+    FocusHelper::ReturnFocus(_returnFocusTo);
+    _returnFocusTo = nullptr;
     emit IsOpenChanged();
     _completion.SetResult(result);
     emit Closed(result);

@@ -159,6 +159,8 @@ private:
 
     QVariant _title;
     QPointer<QQuickItem> _content;
+    // The item that had the keyboard when the dialog opened: it has it again when the dialog closes.
+    QPointer<QQuickItem> _returnFocusTo;
     QString _primaryButtonText;
     QString _secondaryButtonText;
     QPointer<QObject> _primaryButtonCommand;

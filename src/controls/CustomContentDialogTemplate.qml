@@ -31,7 +31,7 @@ FocusScope {
             anchors.top: parent.top
             anchors.margins: 24
             spacing: 16
-            Text {
+            TextBlock {
                 objectName: "Title"
                 width: parent.width
                 font.pixelSize: 20
@@ -48,8 +48,8 @@ FocusScope {
             Row {
                 anchors.right: parent.right
                 spacing: 12
-                Button { objectName: "PrimaryButton"; Accessible.role: Accessible.Button; Accessible.name: text }
-                Button { objectName: "SecondaryButton"; Accessible.role: Accessible.Button; Accessible.name: text }
+                PlainButton { objectName: "PrimaryButton"; Accessible.role: Accessible.Button; Accessible.name: text }
+                PlainButton { objectName: "SecondaryButton"; Accessible.role: Accessible.Button; Accessible.name: text }
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 
 // The default look of a list with commands: an optional side panel and the list itself.
 Item {
@@ -66,6 +67,12 @@ Item {
         Keys.onReturnPressed: list.openRow(list.currentIndex)
         Keys.onEnterPressed: list.openRow(list.currentIndex)
         Keys.onSpacePressed: list.openRow(list.currentIndex)
+
+        // Assistive technology's press action on a row opens it, as a tap does.
+        RowPressActions {
+            view: list
+            onRowPressed: function(row) { list.openRow(row) }
+        }
 
         TapHandler {
             id: rowTapHandler

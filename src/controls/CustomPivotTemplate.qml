@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qorvalynx.Controls
 
 // The default look of a pivot: the title, the header strip between the left and right title areas,
 // the pages, and the bottom title area.
@@ -110,7 +111,7 @@ Item {
                                 color: tab.ink
                             }
                         }
-                        contentItem: Text {
+                        contentItem: TextBlock {
                             text: tab.text
                             font.pixelSize: 14
                             font.bold: tab.chosen
@@ -121,6 +122,8 @@ Item {
                             elide: Text.ElideRight
                         }
                         onClicked: if (root.control) root.control.currentIndex = index
+                        // Assistive technology's press action opens the tab, as a click does.
+                        Accessible.onPressAction: AccessibleActions.Click(tab)
                         // The arrow keys move to the tab beside and open it.
                         Keys.onLeftPressed: function(event) { event.accepted = root.moveTab(index, -1, event.modifiers) }
                         Keys.onRightPressed: function(event) { event.accepted = root.moveTab(index, 1, event.modifiers) }

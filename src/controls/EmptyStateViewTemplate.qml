@@ -21,7 +21,7 @@ Item {
             source: root.control ? root.control.imageSource : ""
             opacity: 0
         }
-        Text {
+        TextBlock {
             objectName: "PART_HeaderTextBlock"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -31,7 +31,7 @@ Item {
             font.family: root.control && root.control.headerFontFamily ? root.control.headerFontFamily : font.family
             text: root.control && root.control.header !== null && root.control.header !== undefined ? root.control.header : ""
         }
-        Text {
+        TextBlock {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -1,5 +1,6 @@
 import QtQuick
 import Qt.labs.qmlmodels
+import Qorvalynx.Controls
 
 // The default inner list of a grouped list: one ListView over the flat list of groups and children.
 ListView {
@@ -57,6 +58,12 @@ ListView {
     Keys.onReturnPressed: list.openCurrentRow()
     Keys.onEnterPressed: list.openCurrentRow()
     Keys.onSpacePressed: list.openCurrentRow()
+
+    // Assistive technology's press action on a row opens it, as a tap does.
+    RowPressActions {
+        view: list
+        onRowPressed: function(row) { if (list.control) list.control.OnItemTapped(row) }
+    }
 
     TapHandler {
         id: rowTapHandler

@@ -14,7 +14,7 @@ Rectangle {
     // Command bars sit on the page's coloured header.
     readonly property color foreground: "white"
 
-    Text {
+    TextBlock {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8
         visible: !root.contentIsPicture
@@ -30,7 +30,7 @@ Rectangle {
         visible: root.contentIsPicture
         source: root.contentIsPicture ? root.content : ""
     }
-    Text {
+    TextBlock {
         id: label
         anchors.horizontalCenter: parent.horizontalCenter
         y: 36

@@ -60,7 +60,7 @@ QTimer& Toast::Timer()
     return *timer;
 }
 
-Toast::Toast(QString text) : _text(std::move(text)) {}
+Toast::Toast(QString text) : _text(std::move(text)), _background(QColor::fromRgbF(0, 0, 0, 0.7f)) {}
 
 Toast* Toast::MakeText(const QString& text, int durationMs)
 {
@@ -95,6 +95,7 @@ void Toast::Show()
     // The visible area of a desktop window is the window itself.
     const qreal visibleHeight = height;
     popup->setProperty("text", _text);
+    popup->setProperty("background", _background);
     popup->setProperty("maximumTextWidth", std::max<qreal>(0, width - HorizontalMargin));
     popup->setParentItem(window->contentItem());
     popup->setZ(2e6);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -11,8 +12,9 @@ class QQmlEngine;
 
 namespace Qorvalynx::Controls {
 
-// A short white text on a dark background near the bottom of the window, over the page and without
-// taking input; one at a time, a new toast replaces the shown one; it closes itself after a while.
+// A short white text near the bottom of the window, on a dark box unless the caller gives it another
+// background, over the page and without taking input; one at a time, a new toast replaces the shown
+// one; it closes itself after a while.
 class Toast : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,9 @@ public:
     static void CloseCurrent();
 
     QString Text() const { return _text; }
+    // The box's colour: black at 0.7 opacity until set (before Show).
+    QColor Background() const { return _background; }
+    void SetBackground(const QColor& background) { _background = background; }
 
     // The popup item of the toast shown now (for the views and the tests), or none.
     static QQuickItem* CurrentPopup();
@@ -48,6 +53,7 @@ private:
     static void ShowNew(QQuickItem* popup);
 
     QString _text;
+    QColor _background;
 };
 
 } // namespace Qorvalynx::Controls

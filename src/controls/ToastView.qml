@@ -1,16 +1,18 @@
 import QtQuick
 
-// The look of a toast: white text on black at 0.7 opacity; it takes no input.
+// The look of a toast: white text on its background (black at 0.7 opacity unless the toast sets
+// another); it takes no input.
 Rectangle {
     id: toast
     property alias text: label.text
     property real maximumTextWidth: 400
+    property color background: Qt.rgba(0, 0, 0, 0.7)
 
-    color: Qt.rgba(0, 0, 0, 0.7)
+    color: background
     implicitWidth: label.width + 24
     implicitHeight: label.height + 24
 
-    Text {
+    TextBlock {
         id: label
         anchors.centerIn: parent
         width: Math.min(implicitWidth, toast.maximumTextWidth - 24)

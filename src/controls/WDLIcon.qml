@@ -20,7 +20,7 @@ Item {
         radius: width / 2
         color: control.fill.valid ? control.fill : "transparent"
     }
-    Text {
+    TextBlock {
         id: letter
         objectName: control.textBlockPartName
         anchors.centerIn: parent

@@ -14,6 +14,7 @@
 #include "services/analytics/AnalyticsService.h"
 #include "services/dialogs/DialogService.h"
 #include "services/dialogs/StatusBarService.h"
+#include "services/launch/DefaultLeaguesPinning.h"
 #include "services/notifications/DisableNotificationsHelper.h"
 #include "services/push/PushChannelUriProvider.h"
 #include "services/push/PushService.h"
@@ -47,6 +48,8 @@ void ServicesRegistration::RegisterServices()
     IoC::RegisterSingleton<ILiveTileService, LiveTileService>();
     IoC::RegisterSingleton<DisableNotificationsHelper>();
     IoC::RegisterSingleton<SocialMediaClient>();
+    IoC::RegisterSingleton<DefaultLeaguesPinning>(std::function<std::shared_ptr<DefaultLeaguesPinning>()>(
+        [] { return std::make_shared<DefaultLeaguesPinning>(Settings::ApplicationData::LocalSettings()); }));
 }
 
 } // namespace Qorvalynx::Services

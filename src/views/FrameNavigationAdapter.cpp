@@ -3,6 +3,7 @@
 #include "controls/ControlErrors.h"
 #include "controls/paging/CustomFrame.h"
 #include "controls/paging/CustomPage.h"
+#include "foundation/infrastructure/ViewModelLocator.h"
 #include "views/ViewLocator.h"
 
 #include <QQmlContext>
@@ -101,8 +102,8 @@ QObject* FrameNavigationAdapter::DataContext(const QObject* page) const
 
 void FrameNavigationAdapter::SetDataContext(QObject* page, QObject* viewModel)
 {
-    if (auto* customPage = qobject_cast<Controls::CustomPage*>(page))
-        customPage->SetDataContext(viewModel);
+    if (qobject_cast<Controls::CustomPage*>(page))
+        Infrastructure::ViewModelBinder::Bind(viewModel, page);
 }
 
 QString FrameNavigationAdapter::PageTypeForViewModel(const QString& viewModelTypeName) const

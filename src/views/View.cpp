@@ -1,17 +1,20 @@
 #include "views/View.h"
 
 #include "foundation/infrastructure/ExceptionLogger.h"
+#include "foundation/infrastructure/ViewModelLocator.h"
 #include "views/ViewLocator.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <utility>
+
 namespace Qorvalynx::Views {
 
-void SetDataContext(QObject* view, QObject* model)
-{
-    if (view && view->metaObject()->indexOfProperty("dataContext") >= 0)
-        view->setProperty("dataContext", QVariant::fromValue(model));
+namespace {
+// The program's start holds the views asked for until its first frame (UI thread only).
+bool s_holding = false;
+QList<QPointer<ViewAttached>> s_held;
 }
 
 ViewAttached::ViewAttached(QObject* target) : QObject(target), _target(target) {}
@@ -38,6 +41,17 @@ void ViewAttached::SetModel(QObject* model)
         emit ModelChanged();
         return;
     }
+    if (s_holding) {
+        s_held.append(QPointer<ViewAttached>(this));
+        emit ModelChanged();
+        return;
+    }
+    MakeView(model);
+    emit ModelChanged();
+}
+
+void ViewAttached::MakeView(QObject* model)
+{
     // Every change builds a new view; an earlier view of the same view model is never reused.
     QQuickItem* view = CreateView(model);
     if (!SetContentProperty(view)) {
@@ -46,8 +60,37 @@ void ViewAttached::SetModel(QObject* model)
         SetContentProperty(view);
     }
     if (_view)
-        SetDataContext(_view, model);
-    emit ModelChanged();
+        Infrastructure::ViewModelBinder::Bind(model, _view);
+    _shownModel = model;
+}
+
+void ViewAttached::HoldNewViews()
+{
+    s_holding = true;
+}
+
+void ViewAttached::ForgetHeldViews()
+{
+    s_holding = false;
+    s_held.clear();
+}
+
+void ViewAttached::ReleaseHeldViews()
+{
+    s_holding = false;
+    const auto held = std::exchange(s_held, {});
+    for (const QPointer<ViewAttached>& attached : held) {
+        // A host that went, or was emptied or given another model meanwhile (asking again), is
+        // passed over; each host gets one view of the model it has now.
+        if (!attached || !attached->_model || (attached->_view && attached->_shownModel == attached->_model))
+            continue;
+        try {
+            attached->MakeView(attached->_model);
+            emit attached->ModelChanged();
+        } catch (...) {
+            Infrastructure::ExceptionLogger::HandleException(std::current_exception());
+        }
+    }
 }
 
 void ViewAttached::SetModelFromMarkup(QObject* model)

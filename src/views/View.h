@@ -25,6 +25,14 @@ public:
     void SetModelFromMarkup(QObject* model);
     QQuickItem* ViewItem() const { return _view; }
 
+    // While held (the program's start, until its first frame shows), a view asked for here is made
+    // when the hold ends: the first frame shows the page's own frame, the content of its tabs
+    // follows. Releasing makes the views asked for meanwhile, for the view models they have then.
+    static void HoldNewViews();
+    static void ReleaseHeldViews();
+    // Ends the hold without making the views held (their hosts are going).
+    static void ForgetHeldViews();
+
 signals:
     void ModelChanged();
 
@@ -33,10 +41,14 @@ private:
     bool SetContentPropertyCore(QObject* target, QQuickItem* view);
     void FitView();
     QQuickItem* CreateView(QObject* model);
+    // Shows a new view of the model.
+    void MakeView(QObject* model);
 
     QPointer<QObject> _target;
     QPointer<QObject> _model;
     QPointer<QQuickItem> _view;
+    // The view model the view shown was made for.
+    QPointer<QObject> _shownModel;
     QMetaObject::Connection _widthConnection;
     QMetaObject::Connection _heightConnection;
 };
@@ -53,8 +65,5 @@ public:
     static QObject* GetModel(QObject* element);
     static void SetModel(QObject* element, QObject* value);
 };
-
-// Gives a view its view model: through its dataContext property when it has one.
-void SetDataContext(QObject* view, QObject* model);
 
 } // namespace Qorvalynx::Views

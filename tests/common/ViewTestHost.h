@@ -3,12 +3,14 @@
 #include "common/WaitUntil.h"
 
 #include "controls/images/PackageUrlInterceptor.h"
+#include "foundation/infrastructure/ViewModelLocator.h"
 #include "foundation/mvvm/ViewModel.h"
 #include "localization/BindableStrings.h"
 #include "localization/LocalizationQml.h"
 #include "views/View.h"
 #include "views/ViewLocator.h"
 
+#include <QAnyStringView>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QQmlComponent>
@@ -109,10 +111,10 @@ public:
             return nullptr;
         }
         if (context == Context::BeforePlacing)
-            Views::SetDataContext(view, viewModel);
+            Qorvalynx::Infrastructure::ViewModelBinder::Bind(viewModel, view);
         Place(view, size);
         if (context == Context::AfterPlacing)
-            Views::SetDataContext(view, viewModel);
+            Qorvalynx::Infrastructure::ViewModelBinder::Bind(viewModel, view);
         return view;
     }
 
@@ -269,5 +271,43 @@ private:
     QStringList _ignored;
     QList<QPointer<QObject>> _created;
 };
+
+// The element of that name below `root`: in the visual tree first, nearer ones first (rows that lists
+// make are not QObject children of their list), then among the QObject children (what a popup or
+// a non-visual object holds). Null when there is none.
+inline QObject* FindNamed(QObject* root, QAnyStringView name)
+{
+    if (!root)
+        return nullptr;
+    const QString wanted = name.toString();
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        if (auto* found = ViewTestHost::FindItem(item, wanted))
+            return found;
+    }
+    return root->findChild<QObject*>(wanted);
+}
+
+// The text that the element of that name below `root` shows. A missing element fails the test.
+inline QString TextOf(QObject* root, QAnyStringView name)
+{
+    QObject* element = FindNamed(root, name);
+    if (!element) {
+        ADD_FAILURE() << "no element " << name.toString().toStdString();
+        return QString();
+    }
+    return element->property("text").toString();
+}
+
+// Whether the item of that name below `root` is shown (it and every item above it visible). A
+// missing item fails the test.
+inline bool IsShown(QObject* root, QAnyStringView name)
+{
+    auto* item = qobject_cast<QQuickItem*>(FindNamed(root, name));
+    if (!item) {
+        ADD_FAILURE() << "no item " << name.toString().toStdString();
+        return false;
+    }
+    return item->isVisible();
+}
 
 } // namespace Qorvalynx::Tests

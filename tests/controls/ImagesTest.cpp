@@ -6,6 +6,7 @@
 #include "foundation/resources/PackageUri.h"
 #include "controls/images/PackageUrlInterceptor.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,6 +33,18 @@ struct ImagesFixture : HelpersFixture
         broken.open(QIODevice::WriteOnly);
         broken.write("not a picture");
         brokenPicture = QUrl::fromLocalFile(broken.fileName());
+    }
+
+    // The same picture inline: a round picture reads no file of this machine.
+    static QUrl Inline(Qt::GlobalColor color)
+    {
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(color);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
     }
 
     QUrl Write(const char* name, Qt::GlobalColor color)
@@ -141,6 +154,8 @@ TEST_F(ImagesFixture, ARoundPictureFadesInAndAFailureRestoresThePlaceholderAtOnc
 {
     auto* image = BuildImage<CustomRoundImage>("CustomRoundImage", "stroke: 'black'; strokeThickness: 2");
     ASSERT_TRUE(image && image->ImagePart() && image->ImageBrushPart());
+    const QUrl picture = Inline(Qt::red);
+    const QUrl brokenPicture(QStringLiteral("data:image/png;base64,bm90IGEgcGljdHVyZQ=="));
     image->SetUriSource(picture);
     EXPECT_EQ(image->ImageBrushPart()->CurrentStatus(), ImageBrush::Ready);
     QPropertyAnimation* fadeIn = image->Storyboards().FadeInStoryboard(image->ImagePart());
@@ -192,6 +207,51 @@ TEST(PackageUrlInterceptorTest, MarkupReadsPackageAddressesFromTheResources)
     PackageUrlInterceptor::Install(&engine);
     EXPECT_EQ(engine.interceptUrl(QUrl(QStringLiteral("ms-appx:///A/b.png")), QQmlAbstractUrlInterceptor::UrlString),
               QUrl(QStringLiteral("qrc:/A/b.png")));
+}
+
+TEST(PictureAddressTest, OnlyWebPackageAndSmallInlinePicturesAreRead)
+{
+    using Qorvalynx::Resources::PackageUri;
+    QQmlEngine engine;
+    PackageUrlInterceptor::Install(&engine);
+    const QString bigInline = QStringLiteral("data:image/png;base64,") + QString(PackageUri::MaxDataPictureLength, u'A');
+    const struct
+    {
+        const char* address;
+        bool read;
+    } cases[] = {
+        {"https://images.example/team/1.png", true},
+        {"http://127.0.0.1:18480/api/v1/team/1/image", true},
+        {"ms-appx:///Assets/Images/Sport/tennis.png", true},
+        {"qrc:/Assets/Images/Sport/tennis.png", true},
+        {"data:image/png;base64,iVBORw0KGgo=", true},
+        {"file:///dev/stdin", false},
+        {"file:///etc/passwd", false},
+        {"/etc/passwd", false},
+        {"team/1.png", false},
+        {"ftp://images.example/1.png", false},
+        {"https:///no-host.png", false},
+        {"javascript:alert(1)", false},
+    };
+    for (const auto& [address, read] : cases) {
+        const QUrl url(QString::fromLatin1(address));
+        EXPECT_EQ(!PackageUri::ForPicture(url).isEmpty(), read) << address;
+        EXPECT_EQ(!engine.interceptUrl(url, QQmlAbstractUrlInterceptor::UrlString).isEmpty(), read) << address;
+    }
+    EXPECT_TRUE(PackageUri::ForPicture(QUrl(bigInline)).isEmpty());
+    // Markup files themselves are read from wherever the program or a test keeps them.
+    EXPECT_EQ(engine.interceptUrl(QUrl(QStringLiteral("file:///t/View.qml")), QQmlAbstractUrlInterceptor::QmlFile),
+              QUrl(QStringLiteral("file:///t/View.qml")));
+}
+
+TEST_F(ImagesFixture, ARoundPictureNeverReadsALocalFile)
+{
+    ImageBrush brush;
+    brush.SetImageSource(picture);
+    EXPECT_EQ(brush.CurrentStatus(), ImageBrush::Error);
+    EXPECT_TRUE(brush.Picture().isNull());
+    brush.SetImageSource(Inline(Qt::blue));
+    EXPECT_EQ(brush.CurrentStatus(), ImageBrush::Ready);
 }
 
 TEST(ImageBrushTest, ANetworkPictureFromADeadHostFailsAndALoadCanBeAbandoned)

@@ -89,3 +89,16 @@ TEST_F(ToastFixture, SitsCentredAboveTheBottomTakesNoInputAndWrapsLongTexts)
     EXPECT_FALSE(popup->isEnabled());
     EXPECT_EQ(popup->acceptedMouseButtons(), Qt::NoButton);
 }
+
+TEST_F(ToastFixture, TheBoxIsDarkUnlessTheToastIsGivenABackground)
+{
+    Toast::MakeText(u"muted"_s)->Show();
+    ASSERT_NE(Toast::CurrentPopup(), nullptr);
+    EXPECT_EQ(Toast::CurrentPopup()->property("color").value<QColor>().rgba(), QColor::fromRgbF(0, 0, 0, 0.7f).rgba());
+
+    Toast* warning = Toast::MakeText(u"offline"_s);
+    warning->SetBackground(QColor(0xc0, 0x20, 0x30));
+    warning->Show();
+    ASSERT_NE(Toast::CurrentPopup(), nullptr);
+    EXPECT_EQ(Toast::CurrentPopup()->property("color").value<QColor>(), QColor(0xc0, 0x20, 0x30));
+}

@@ -162,7 +162,18 @@ TEST_F(ExceptionLoggerTest, ReportsCarryNoAbsoluteFilePaths)
     // Web addresses and relative paths are not paths of this machine.
     EXPECT_EQ(ExceptionLogger::WithoutFilePaths(u"GET https://api.example/mobile/v4/list failed; see docs/a.md"_s),
               u"GET https://api.example/mobile/v4/list failed; see docs/a.md"_s);
-    EXPECT_EQ(ExceptionLogger::WithoutFilePaths(u"/etc/passwd"_s), u".../passwd"_s);
+    // Whatever precedes a path, it goes.
+    const std::pair<QString, QString> cases[] = {
+        {u"/etc/passwd"_s, u".../passwd"_s},
+        {u"open:/var/lib/x"_s, u"open:.../x"_s},
+        {u"a;/var/lib/x"_s, u"a;.../x"_s},
+        {u"a>/var/lib/x"_s, u"a>.../x"_s},
+        {u"path=/var/lib/x"_s, u"path=.../x"_s},
+        {u"see (/var/lib/x)"_s, u"see (.../x)"_s},
+        {u"ratio 1/2 and ./local/a"_s, u"ratio 1/2 and ./local/a"_s},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ExceptionLogger::WithoutFilePaths(text), expected) << text.toStdString();
 }
 
 TEST_F(ExceptionLoggerTest, AggregateListsEachInnerExceptionInBrackets)

@@ -142,3 +142,53 @@ TEST_F(IoCTest, TheLocatorFindsPageViewModelsByTheirViewsName)
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first, ViewModelLocator::LocateForViewType(u"Qorvalynx::Views::Pages::ProbeView"_s));
 }
+
+namespace {
+
+// A view as the locator and the binder see one: a type name and a data context.
+class ProbeView : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* dataContext MEMBER _dataContext)
+    Q_PROPERTY(QString qorvViewName MEMBER _name CONSTANT)
+public:
+    explicit ProbeView(QString name) : _name(std::move(name)) {}
+
+private:
+    QObject* _dataContext = nullptr;
+    QString _name;
+};
+
+} // namespace
+
+// A view that already has its view model keeps it; one without gets a new view model found by the
+// view's name; the binder makes a view model the view's data context.
+TEST_F(IoCTest, TheLocatorGivesAViewItsViewModelAndTheBinderAttachesIt)
+{
+    using Qorvalynx::Infrastructure::ViewModelBinder;
+    using Qorvalynx::Infrastructure::ViewModelLocator;
+    ViewModelLocator::Register<ProbeViewModel>(u"Qorvalynx::ViewModels::Pages::ProbeViewModel"_s);
+    EXPECT_EQ(ViewModelLocator::LocateForView(nullptr), nullptr);
+
+    ProbeView view(u"Qorvalynx.Views.Pages.ProbeView"_s);
+    const auto located = ViewModelLocator::LocateForView(&view);
+    ASSERT_NE(located, nullptr);
+    EXPECT_NE(located, ViewModelLocator::LocateForView(&view)) << "a new view model while the view has none";
+
+    ViewModelBinder::Bind(located.get(), &view);
+    EXPECT_EQ(view.property("dataContext").value<QObject*>(), located.get());
+    const auto kept = ViewModelLocator::LocateForView(&view);
+    EXPECT_EQ(kept.get(), located.get());
+    EXPECT_EQ(kept.use_count(), 0) << "the view's data context stays owned by whoever set it";
+
+    ProbeView unknown(u"Qorvalynx.Views.Pages.MissingView"_s);
+    EXPECT_EQ(ViewModelLocator::LocateForView(&unknown), nullptr);
+
+    // A view without a data context gets none; no view, nothing happens.
+    QObject plain;
+    ViewModelBinder::Bind(located.get(), &plain);
+    EXPECT_FALSE(plain.property("dataContext").isValid());
+    ViewModelBinder::Bind(located.get(), nullptr);
+}
+
+#include "IoCTest.moc"

@@ -8,6 +8,11 @@
 #include "api/client/HttpHelperTransport.h"
 #include "api/model/EventDetails.h"
 #include "api/model/EventList.h"
+#include "api/model/Info.h"
+#include "api/model/InfoNotification.h"
+#include "api/model/Team.h"
+#include "api/model/TeamColors.h"
+#include "api/model/Tournament.h"
 #include "foundation/http/HttpHelper.h"
 #include "foundation/settings/ApplicationData.h"
 #include "platform/desktop/LocalSettingsStore.h"
@@ -166,22 +171,29 @@ TEST_F(FaultTest, FailureStatusesAndBrokenConnectionsAreTriedThreeTimesAndBroken
 
 TEST_F(FaultTest, ABodyLargerThanAnyReplyIsCutOffWhileItArrives)
 {
+    // What the client held is counted, not what left the service: the kernel's socket buffers on
+    // both sides take tens of megabytes of a fast sender's data whatever the client does.
+    constexpr qint64 hugeBytes = 256LL * 1024 * 1024;
     FaultSettings faults;
     faults.Modes = {FaultMode::Huge};
-    faults.HugeBytes = 256LL * 1024 * 1024;
+    faults.HugeBytes = hugeBytes;
     Server().SetFaults(faults);
     EXPECT_FALSE(RunTask(service->GetListLiveAsync(u"football"_s)));
-    // What left the service before the client hung up: its limit and what the network buffers hold.
-    EXPECT_GT(Server().HugeBytesSent(), 0);
-    EXPECT_LT(Server().HugeBytesSent(), Infrastructure::ReplyLimits::DefaultMaxReplySize + 16LL * 1024 * 1024);
+    EXPECT_GT(helper->LargestContentHeld(), Infrastructure::ReplyLimits::DefaultMaxReplySize);
+    EXPECT_LE(helper->LargestContentHeld(),
+              Infrastructure::ReplyLimits::DefaultMaxReplySize + 2 * Infrastructure::HttpHelper::ReadAheadBytes);
+    // The client hung up long before the end.
+    EXPECT_LT(Server().HugeBytesSent(), hugeBytes / 2);
 
     // A smaller limit cuts a plain 20 MB reply early, and a reply within it is read whole.
-    auto small = MakeService(MakeHelper(nullptr, {4 * 1024 * 1024, Infrastructure::ReplyLimits::DefaultTransferTimeout}));
+    const qint64 smallLimit = 4 * 1024 * 1024;
+    auto smallHelper = MakeHelper(nullptr, {smallLimit, Infrastructure::ReplyLimits::DefaultTransferTimeout});
+    auto small = MakeService(smallHelper);
     faults.HugeBytes = FaultSettings::DefaultHugeBytes;
     Server().SetFaults(faults);
-    const qint64 before = Server().HugeBytesSent();
     EXPECT_FALSE(RunTask(small->GetListLiveAsync(u"football"_s)));
-    EXPECT_LT(Server().HugeBytesSent() - before, 12LL * 1024 * 1024);
+    EXPECT_GT(smallHelper->LargestContentHeld(), smallLimit);
+    EXPECT_LE(smallHelper->LargestContentHeld(), smallLimit + 2 * Infrastructure::HttpHelper::ReadAheadBytes);
     Server().ClearFaults();
     EXPECT_EQ(EventIds(RunTask(small->GetListLiveAsync(u"football"_s))), expectedLive);
 }
@@ -235,11 +247,63 @@ TEST_F(FaultTest, AMixOfFaultsNeverShowsAFailureAsData)
     EXPECT_EQ(EventIds(RunTask(service->GetListLiveAsync(u"football"_s))), expectedLive);
 }
 
+// A service whose texts carry markup: the client reads every reply as before, each name, title and
+// notification text ends in the markup and nothing else changed; a search for a name as shown finds
+// it. The mode is in every reply, never drawn like a fault.
+TEST_F(FaultTest, TheMarkupModeEndsEveryReadableTextInMarkupAndNothingElse)
+{
+    const QString suffix = SampleService::MarkupSuffix();
+    const auto plain = RunTask(service->GetListLiveAsync(u"football"_s));
+    ASSERT_TRUE(plain);
+    SetFaults({FaultMode::Markup});
+    const auto marked = RunTask(service->GetListLiveAsync(u"football"_s));
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(EventIds(marked), expectedLive);
+    const auto before = plain->ToFlatList().value(0);
+    const auto after = marked->ToFlatList().value(0);
+    ASSERT_TRUE(before && after && before->HomeTeam && after->HomeTeam && after->Tournament);
+    EXPECT_EQ(after->HomeTeam->Name, before->HomeTeam->Name + suffix);
+    EXPECT_EQ(after->HomeTeam->ShortName, before->HomeTeam->ShortName + suffix);
+    EXPECT_EQ(after->Tournament->Name, before->Tournament->Name + suffix);
+    EXPECT_EQ(after->HomeTeam->Slug, before->HomeTeam->Slug);
+    EXPECT_EQ(after->HomeTeam->Id, before->HomeTeam->Id);
+
+    // The notice of the application information, its buttons included.
+    const auto info = RunTask(service->GetAppInfoAsync(u"desktop"_s, u"100"_s, u"4"_s));
+    ASSERT_TRUE(info && info->Notifications && !info->Notifications->isEmpty());
+    const auto& notice = *info->Notifications->constFirst();
+    for (const QString& text : {notice.Title, notice.Message, notice.OkText})
+        EXPECT_TRUE(text.endsWith(suffix)) << text.toStdString();
+
+    // A side's colours are no words.
+    const auto team = Server().GetRecords().Team(before->HomeTeam->Id, true);
+    const auto body = SampleService::AddMarkup(QByteArray::fromStdString(SampleService::Write(team).dump()), "application/json");
+    const auto read = ReadRecord<Model::Team>(body);
+    ASSERT_TRUE(read && read->TeamColors && team->TeamColors);
+    EXPECT_EQ(read->TeamColors->Text, team->TeamColors->Text);
+    EXPECT_EQ(read->FullName, team->FullName + suffix);
+
+    // Feeds: the titles, escaped as feed text.
+    const auto rss = GetUrl(Url(u"/feeds/app.rss"_s));
+    EXPECT_TRUE(rss.Body.contains("&lt;img src=x&gt;&lt;b&gt;bold&lt;/b&gt;&amp;amp;&lt;a href=")) << rss.Body.left(400).toStdString();
+
+    // A search for the side by the name it shows.
+    const auto found = RunTask(service->GetSearchTeamsAsync(after->HomeTeam->Name, false));
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(std::any_of(found->begin(), found->end(), [&](const auto& t) { return t->Id == before->HomeTeam->Id; }));
+    EXPECT_EQ(Server().FaultsServed(), 0);
+
+    Server().ClearFaults();
+    const auto again = RunTask(service->GetListLiveAsync(u"football"_s));
+    ASSERT_TRUE(again && !again->ToFlatList().isEmpty());
+    EXPECT_EQ(again->ToFlatList().value(0)->HomeTeam->Name, before->HomeTeam->Name);
+}
+
 TEST(SampleServiceFaults, SettingsReadTheirNamesAndRefuseUnknownOnes)
 {
     EXPECT_EQ(FaultSettings::ParseModes(u"500, reset,HTML"_s),
               (QList<FaultMode>{FaultMode::ServerError, FaultMode::Reset, FaultMode::Html}));
-    EXPECT_EQ(FaultSettings::ParseModes(u"all"_s)->size(), 8);
+    EXPECT_EQ(FaultSettings::ParseModes(u"all"_s)->size(), 9);
     EXPECT_EQ(FaultSettings::ParseModes(u""_s)->size(), 0);
     EXPECT_FALSE(FaultSettings::ParseModes(u"500,teapot"_s));
 

@@ -1,8 +1,11 @@
+#include "AccessibleActionRule.h"
 #include "Journey.h"
 
 #include "controls/paging/CustomFrame.h"
 #include "controls/paging/CustomPage.h"
+#include "localization/Strings.h"
 
+#include <QTest>
 #include <QAccessible>
 #include <QQuickWindow>
 
@@ -12,6 +15,8 @@ using Json = nlohmann::json;
 namespace Qorvalynx::Journeys {
 
 namespace {
+
+using Localization::Strings;
 
 // One node of the accessibility tree as a screen reader reads it.
 struct Node
@@ -248,6 +253,89 @@ protected:
         return stray;
     }
 
+    // Acts on the control of that role and name as a screen reader's bridge does (its accessible
+    // interface's action), once the page it is on has arrived; false, with the failure said, when
+    // no such control shows or it offers no such action.
+    bool Act(QAccessible::Role role, const QString& name, Match match = Match::Exact,
+             const QString& action = QAccessibleActionInterface::pressAction())
+    {
+        WaitUntil([&] { return !Host()->Frame()->IsNavigating(); });
+        const Node* node = nullptr;
+        WaitUntil([&] { return (node = FindShownNode(role, name, match)) != nullptr; }, 10000);
+        if (!node) {
+            ADD_FAILURE() << "no control of role " << qPrintable(RoleName(role)) << " named \"" << qPrintable(name)
+                          << "\"; of that role: " << qPrintable(Describe(role));
+            return false;
+        }
+        auto* item = qobject_cast<QQuickItem*>(node->object);
+        // A row the list has just made is given its action a moment later.
+        WaitUntil([&] { return ActionsOf(item).contains(action); }, 3000);
+        if (!DoAccessibleAction(item, action)) {
+            ADD_FAILURE() << '"' << qPrintable(name) << "\" offers no " << qPrintable(action) << " action";
+            return false;
+        }
+        return true;
+    }
+
+    static QStringList ActionsOf(QQuickItem* item)
+    {
+        QAccessibleInterface* node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return node && node->actionInterface() ? node->actionInterface()->actionNames() : QStringList();
+    }
+
+    // Is the node's item shown to a person, and within reach (not on a page beside the one shown,
+    // which takes no input while it slides away, nor under a dialog)?
+    bool IsReachable(const Node& node) const
+    {
+        auto* item = qobject_cast<QQuickItem*>(node.object);
+        return item && item->isEnabled() && IsShown(item) && !IsCovered(item);
+    }
+
+    // The first control of that role and name a person can reach, or null.
+    const Node* FindShownNode(QAccessible::Role role, const QString& name, Match match = Match::Exact)
+    {
+        _nodes = Tree();
+        for (const Node& node : _nodes) {
+            const bool named = match == Match::Exact        ? node.name == name
+                               : match == Match::StartsWith ? node.name.startsWith(name)
+                                                            : node.name.contains(name);
+            if (node.role == role && named && IsReachable(node))
+                return &node;
+        }
+        return nullptr;
+    }
+
+    // The names of the list items a person can reach, in reading order.
+    QStringList ListItemNames()
+    {
+        QStringList names;
+        for (const Node& node : Tree())
+            if (node.role == QAccessible::ListItem && IsReachable(node))
+                names << node.name;
+        return names;
+    }
+
+    // The state a screen reader reads of the control of that role and name (null without one).
+    std::optional<QAccessible::State> StateOf(QAccessible::Role role, const QString& name, Match match = Match::Exact)
+    {
+        const Node* node = FindShownNode(role, name, match);
+        QAccessibleInterface* accessible = node ? QAccessible::queryAccessibleInterface(node->object) : nullptr;
+        return accessible ? std::optional(accessible->state()) : std::nullopt;
+    }
+
+    // Every control shown (and not under a dialog's dimming layer) answers its accessible action
+    // or is marked as doing nothing.
+    void ExpectEveryControlActs(const char* where)
+    {
+        // A list links its rows' actions once it has made them.
+        QStringList breaches;
+        WaitUntil([&] {
+            breaches = ControlsWithoutAction(Window()->contentItem(), [this](QQuickItem* item) { return IsShown(item) && !IsCovered(item); });
+            return breaches.isEmpty();
+        }, 3000);
+        EXPECT_TRUE(breaches.isEmpty()) << where << ": no action behind\n" << qPrintable(breaches.join(u'\n'));
+    }
+
 private:
     QList<Node> _nodes;
 };
@@ -257,6 +345,8 @@ private:
 TEST_F(AccessibilityJourney, HomeCategoriesMatchRowsAndTheMatchPagesTabsAreReadByRoleAndName)
 {
     DismissNotices();
+    ClosePinnedLeagues();
+    QTest::qWait(500); // the group's rows collapse
     const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
     ASSERT_TRUE(categories.is_array() && !categories.empty());
     const QString category = JsonText(categories[0]["name"]);
@@ -318,6 +408,9 @@ TEST_F(AccessibilityJourney, AMatchOpensFromTheHomeListAndClosesWithTheKeyboardA
     if (WaitFor(u"You are connected to the local sample service."_s, Match::Exact, 3000))
         PressKey(Qt::Key_Escape);
     ASSERT_TRUE(WaitGone(u"You are connected to the local sample service."_s));
+    // The leagues a first start pins, closed: the day's categories are the first rows.
+    ClosePinnedLeagues();
+    QTest::qWait(500);
     const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
     ASSERT_TRUE(categories.is_array() && !categories.empty());
     const QString category = JsonText(categories[0]["name"]);
@@ -482,6 +575,93 @@ TEST_F(AccessibilityJourney, TheFavouritesEditorOpenedOnItsTeamsTabMarksThatTab)
         auto* background = button->property("background").value<QQuickItem*>();
         ASSERT_TRUE(background && !background->childItems().isEmpty());
         EXPECT_EQ(background->childItems().constFirst()->isVisible(), chosen) << qPrintable(name);
+    }
+}
+
+// A person who uses the program through assistive technology (a screen reader, switch access,
+// voice control) acts on its controls through their accessible objects alone, found by role and
+// name: the service's notice is closed with its OK, a live match opened from the live list, its
+// tabs turned and the match followed; Tennis chosen in the sport choice, the Leagues tab turned,
+// a ranking and a player opened and followed (the dialog that says so, its check box and OK);
+// the side menu's Settings opened and a switch turned and back. Each does what a click does, and
+// every control on the way answers its action.
+TEST_F(AccessibilityJourney, AScreenReaderDrivesThePagesTabsListsFollowButtonsAndDialogs)
+{
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+
+    // The notice, closed with its OK.
+    ASSERT_NE(WaitFor(ServiceGreeting()), nullptr);
+    ExpectEveryControlActs("the service's notice");
+    ASSERT_TRUE(Act(QAccessible::Button, Strings::ButtonOkText()));
+    ASSERT_TRUE(WaitGone(ServiceGreeting())) << "the notice's OK did not close it";
+    ExpectEveryControlActs("home page");
+
+    // The live list: its toggle (a checkable button, a check box to a screen reader) turns on, and
+    // says so.
+    ASSERT_TRUE(Act(QAccessible::CheckBox, Strings::MainPageViewLive(), Match::StartsWith, toggle));
+    ASSERT_NE(WaitForNode(QAccessible::CheckBox, Strings::MainPageViewAllGames()), nullptr) << "the live toggle did not turn";
+    const auto liveToggle = StateOf(QAccessible::CheckBox, Strings::MainPageViewAllGames());
+    ASSERT_TRUE(liveToggle.has_value());
+    EXPECT_TRUE(liveToggle->checked);
+    const QList<Json> live = EventsOf(ServiceGet(u"/list/live/football"_s));
+    ASSERT_FALSE(live.isEmpty());
+    const QString home = JsonText(live.first()["homeTeam"]["name"]);
+    ASSERT_NE(WaitForNode(QAccessible::ListItem, home, Match::StartsWith), nullptr);
+    ExpectEveryControlActs("live list");
+
+    // A match: its row opens it; its tabs turn; its button follows it.
+    ASSERT_TRUE(Act(QAccessible::ListItem, home, Match::StartsWith));
+    ASSERT_NE(WaitForNode(QAccessible::PageTab, u"Line-ups"_s), nullptr) << "the row did not open its match";
+    for (const QString& tab : {u"Statistics"_s, u"Line-ups"_s, u"Details"_s}) {
+        ASSERT_TRUE(Act(QAccessible::PageTab, tab));
+        EXPECT_TRUE(WaitUntil([&] {
+            const auto state = StateOf(QAccessible::PageTab, tab);
+            return state && state->selected;
+        })) << qPrintable(tab) << " did not open";
+        ExpectEveryControlActs(qPrintable(u"match page, "_s + tab));
+    }
+    ASSERT_TRUE(Act(QAccessible::Button, Strings::AccessibleFollowMatch()));
+    EXPECT_NE(WaitForNode(QAccessible::Button, Strings::AccessibleFollowedMatchOptions()), nullptr) << "the match is not followed";
+    ASSERT_TRUE(Act(QAccessible::Button, Strings::AccessibleBack()));
+    ASSERT_TRUE(WaitUntil([&] { return FindNode(QAccessible::PageTab, u"Line-ups"_s) == nullptr; })) << "Back did not go back";
+
+    // Tennis, from the sport choice.
+    ASSERT_TRUE(Act(QAccessible::Button, Strings::AccessibleSportChoice().arg(Strings::SportDescriptionFootball())));
+    ASSERT_NE(WaitForNode(QAccessible::ListItem, Strings::SportDescriptionTennis()), nullptr) << "the sport choice did not open";
+    ExpectEveryControlActs("sport choice");
+    ASSERT_TRUE(Act(QAccessible::ListItem, Strings::SportDescriptionTennis()));
+    EXPECT_TRUE(WaitUntil([&] {
+        const Node* choice = FindNode(QAccessible::Button, Strings::AccessibleSportChoice().arg(Strings::SportDescriptionTennis()));
+        return choice && FindNode(QAccessible::ListItem, Strings::SportDescriptionFootball()) == nullptr;
+    })) << "Tennis is not the sport shown";
+
+    // Its Leagues tab.
+    ASSERT_TRUE(Act(QAccessible::PageTab, Strings::MainPageViewLeagues()));
+    EXPECT_TRUE(WaitUntil([&] {
+        const auto state = StateOf(QAccessible::PageTab, Strings::MainPageViewLeagues());
+        return state && state->selected;
+    })) << "the Leagues tab did not open";
+    EXPECT_TRUE(WaitUntil([&] { return FindShownNode(QAccessible::ListItem, u"ATP"_s) != nullptr; }))
+        << "list items: " << qPrintable(ListItemNames().join(u" | "));
+    ExpectEveryControlActs("leagues tab");
+
+    // The side menu's Settings: a switch turns, says so, and turns back.
+    ASSERT_TRUE(Act(QAccessible::Button, Strings::AccessibleMenu()));
+    ASSERT_NE(WaitForNode(QAccessible::ListItem, Strings::SettingsPageViewSettings()), nullptr) << "the side menu did not open";
+    ExpectEveryControlActs("side menu");
+    ASSERT_TRUE(Act(QAccessible::ListItem, Strings::SettingsPageViewSettings()));
+    const QString tile = Strings::SettingsPageViewTransparentTileHeader();
+    ASSERT_TRUE(WaitUntil([&] { return FindShownNode(QAccessible::CheckBox, tile) != nullptr; })) << "the settings did not open";
+    ExpectEveryControlActs("settings");
+    const auto before = StateOf(QAccessible::CheckBox, tile);
+    ASSERT_TRUE(before.has_value());
+    for (const bool checked : {!before->checked, bool(before->checked)}) {
+        ASSERT_TRUE(Act(QAccessible::CheckBox, tile, Match::Exact, toggle));
+        EXPECT_TRUE(WaitUntil([&] {
+            const auto state = StateOf(QAccessible::CheckBox, tile);
+            return state && state->checked == checked;
+        })) << "the switch did not turn " << (checked ? "on" : "off");
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QQuickWindow>
 #include <QRegularExpression>
 
@@ -146,7 +148,7 @@ protected:
     void ChooseSport(const QString& sport)
     {
         DismissNotices();
-        ClickStill(WaitFor(u"Choose sport"_s));
+        ClickStill(WaitFor(u", choose sport"_s, Match::Contains));
         QQuickItem* row = nullptr;
         ASSERT_TRUE(WaitUntil([&] {
             for (QQuickItem* item : FindAll(sport))
@@ -158,7 +160,7 @@ protected:
         ClickStill(row);
         ASSERT_TRUE(WaitUntil([&] { return !chosen || !IsShown(chosen); })) << "the sport choice stays open";
         ASSERT_TRUE(WaitUntil([&] {
-            QQuickItem* choice = FindName(u"Choose sport"_s);
+            QQuickItem* choice = FindName(u", choose sport"_s, Match::Contains);
             return choice && choice->property("text").toString() == sport;
         })) << "the header does not name " << sport.toStdString();
     }
@@ -477,10 +479,30 @@ TEST_F(CompetitionJourney, APlayerFromTheSquadShowsFactsStatisticsAndMatchesAndH
         EXPECT_NE(ScrollTo(u"(Highest fee)"_s, Match::StartsWith), nullptr);
         EXPECT_NE(ScrollTo(JsonText(transfers[0]["to"]["name"])), nullptr);
     }
+    // His team, in the heading of the facts' list (not a transfer's row): it opens the team's
+    // page; back returns to him.
+    const Json details = ServiceGet(u"/player/"_s + playerId + u"/details"_s);
+    const QString teamName = JsonText(details["team"]["name"]);
+    ASSERT_FALSE(teamName.isEmpty());
+    QQuickItem* facts = Find(u"Market value"_s);
+    for (int step = 0; step < 20 && !facts && ShownList(); ++step) {
+        Wheel(ShownList(), 3);
+        Settle();
+        facts = Find(u"Market value"_s);
+    }
+    ASSERT_NE(facts, nullptr) << VisibleTexts().join(u" | ").toStdString();
+    QQuickItem* teamRow = nullptr;
+    for (QQuickItem* item : FindAll(teamName))
+        if (!teamRow && RowOf(item) == RowOf(facts))
+            teamRow = item;
+    ASSERT_NE(teamRow, nullptr) << VisibleTexts().join(u" | ").toStdString();
+    ClickStill(teamRow);
+    ASSERT_NE(WaitFor(u"Squad"_s), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    ASSERT_TRUE(GoBackTo(u"Market value"_s));
+    ASSERT_EQ(Find(u"Squad"_s), nullptr);
 
     // Statistics: the competition and season chosen, the groups of the season, the last ratings.
     ClickStill(u"Statistics"_s);
-    const Json details = ServiceGet(u"/player/"_s + playerId + u"/details"_s);
     const Json statisticsInfo = details["statistics"][0];
     JOURNEY_WAIT_FOR(competition, JsonText(statisticsInfo["uniqueTournamentName"]));
     JOURNEY_WAIT_FOR(season, JsonText(statisticsInfo["seasons"][0]["name"]));
@@ -509,6 +531,14 @@ TEST_F(CompetitionJourney, APlayerFromTheSquadShowsFactsStatisticsAndMatchesAndH
             WaitStill(bar);
     }
     ASSERT_TRUE(bar) << VisibleTexts().join(u" | ").toStdString();
+    // The crest under the bar tells whom that match was against.
+    const QString ratedAgainst = JsonText(ratings[0]["opponent"]["name"]);
+    ASSERT_FALSE(ratedAgainst.isEmpty());
+    ASSERT_EQ(FindText(ratedAgainst), nullptr) << "the opponent's name shows before it is asked for";
+    QQuickItem* crest = FindName(ratedAgainst);
+    ASSERT_NE(crest, nullptr) << VisibleTexts().join(u" | ").toStdString();
+    Click(crest);
+    EXPECT_TRUE(WaitUntil([&] { return FindText(ratedAgainst) != nullptr; })) << VisibleTexts().join(u" | ").toStdString();
     Click(bar);
     JOURNEY_WAIT_FOR(matchDetails, u"MATCH DETAILS"_s);
     EXPECT_TRUE(WaitUntil([&] { return FindAll(playerName).size() >= 2; })) << VisibleTexts().join(u" | ").toStdString();
@@ -658,6 +688,29 @@ TEST_F(CompetitionJourney, MotorRacingShowsTheNextRaceTheSeasonItsStandingsAndRa
     // The race tab: the next race, its circuit and where the weekend stands.
     JOURNEY_WAIT_FOR(nextRace, nextName);
     EXPECT_NE(WaitFor(JsonText(next["circuitName"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    // The head's picture, once loaded, draws the circuit on the head's own colour: it does not cover
+    // its side of the head with a block of one colour.
+    QQuickItem* card = nextRace;
+    while (card && card->objectName() != u"RaceHeaderCard"_s)
+        card = card->parentItem();
+    ASSERT_NE(card, nullptr);
+    auto* picture = card->findChild<QQuickItem*>(u"PART_Image"_s);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return picture->property("status").toInt() == 1; })) << "the race's picture did not load";
+    Settle(40);
+    const QRectF area = picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height()));
+    const QImage shot = Window()->grabWindow();
+    const qreal scale = shot.width() / qreal(Window()->width());
+    const QRect pixels = QRectF(area.topLeft() * scale, area.size() * scale).toRect().intersected(shot.rect());
+    ASSERT_FALSE(pixels.isEmpty());
+    QHash<QRgb, int> counts;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ++counts[shot.pixel(x, y)];
+    const QRgb ground = shot.pixel(QPointF(card->mapToScene(QPointF(2, 2)) * scale).toPoint());
+    const auto commonest = std::max_element(counts.cbegin(), counts.cend());
+    EXPECT_EQ(commonest.key(), ground) << "the picture covers the head with #" << QString::number(commonest.key(), 16).toStdString()
+                                       << " over " << commonest.value() << " of " << pixels.width() * pixels.height() << " pixels";
     ClickStill(nextRace);
     // Its page: the weekend's schedule by session and the circuit's facts.
     JOURNEY_WAIT_FOR(schedule, u"Schedule"_s);

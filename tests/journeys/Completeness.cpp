@@ -347,16 +347,17 @@ const QList<Excuse> Intended = {
 
 // Known faults of the present screens, each to be mended; an entry goes when its fault does.
 const QList<Excuse> BeingMended = {
-    {"^(match-details|flyout-match-options)", Kind::EmptyPanel, ".*", "mended by the screens fix"},
-    {"^cricket-match-details", Kind::EmptyTable, ".*", "mended by the screens fix"},
-    {"^(match-details|cricket-match-details|flyout-match-options)", Kind::ControlOverText, "ChatActionButton$", "mended by the screens fix"},
+    // Not a fault: the floating chat button lies over a row of the list only while more of the list
+    // follows; the list's end leaves room under it (the match journey checks that room).
+    {"^(match-details|cricket-match-details|flyout-match-options)", Kind::ControlOverText, "ChatActionButton$",
+     "the chat button floats over the list; its end leaves room under the button"},
     // Found by this check, not mended yet.
-    {"^news", Kind::EmptyPanel, "/Thumbnail/", "not mended yet: a news picture that does not load shows a grey box, not the placeholder"},
-    {"^news", Kind::MissingPicture, "/Thumbnail$", "not mended yet: a news picture that does not load shows a grey box, not the placeholder"},
-    {"^app-news", Kind::EmptyPanel, "/AppNewsItemRow/Thumbnail/", "not mended yet: a release note's picture that does not load shows a grey box"},
-    {"^sign-in", Kind::EmptyPanel, "LoginPageView/PageHeader", "not mended yet: the sign-in page's heading has no title"},
-    {"^cricket-match-media", Kind::MissingPicture, "/HighlightRow/", "not mended yet: a highlight's picture that does not load shows nothing"},
+    {"^flyout-match-options", Kind::EmptyPanel, "/LiveForm/GraphContainer/UnfilledGrid$",
+     "not mended yet: the live form's grid before the match has points"},
     {"^player", Kind::MissingPicture, "/PlayerInfoImage$", "not mended yet: a player's facts show an empty picture"},
+    {"match-media", Kind::EmptyPanel, "/HighlightRow/QQuickRectangle$",
+     "not mended yet: a highlight without a picture (a report, a stream) shows an empty thumbnail box"},
+    {"match-media", Kind::EmptyTable, "/HighlightRow/", "not mended yet: a highlight's caption column read as a table"},
 };
 
 bool Excused(const Excuse& excuse, const CompletenessFinding& finding, const QString& screen)

@@ -238,9 +238,9 @@ Window {
 // Known faults are excused on their own screens only.
 TEST(CompletenessExcuses, ExcuseOnlyTheirOwnScreens)
 {
-    const CompletenessFinding table{Kind::EmptyTable, u"MatchDetailsPageView/ListView/ResultTable"_s, {}, {}};
-    EXPECT_TRUE(UnexcusedFindings({table}, u"cricket-match-details"_s).isEmpty());
-    EXPECT_EQ(UnexcusedFindings({table}, u"match-details"_s).size(), 1);
+    const CompletenessFinding over{Kind::ControlOverText, u"MatchDetailsPageView/ChatActionButton"_s, {}, {}};
+    EXPECT_TRUE(UnexcusedFindings({over}, u"match-details"_s).isEmpty());
+    EXPECT_EQ(UnexcusedFindings({over}, u"home-games"_s).size(), 1);
 }
 
 } // namespace Qorvalynx::Journeys

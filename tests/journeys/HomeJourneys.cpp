@@ -1,8 +1,12 @@
 #include "Journey.h"
 
+#include "data/helpers/RegionHelper.h"
 #include "localization/Strings.h"
 
 #include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
 
@@ -35,6 +39,7 @@ protected:
 TEST_F(HomeJourney, TodaysCategoriesOpenIntoMatchesAndTheLiveSwitchShowsWhatIsInProgress)
 {
     DismissNotices();
+    ClosePinnedLeagues();
     EXPECT_NE(WaitFor(u"Football"_s), nullptr);
     const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
     ASSERT_TRUE(categories.is_array() && categories.size() > 3);
@@ -181,10 +186,18 @@ TEST_F(HomeJourney, AServiceThatStopsAnsweringLeavesTheLiveListAndSaysSo)
     EXPECT_NE(WaitFor(Strings::ServiceUnreachableMessage(), Match::Exact, 30000), nullptr) << VisibleTexts().join(u" | ").toStdString();
     EXPECT_NE(Find(home), nullptr) << "the list lost its matches: " << VisibleTexts().join(u" | ").toStdString();
     EXPECT_EQ(Find(Strings::MainPageViewNoLiveGames()), nullptr);
-
-    // Back again: a goal scored on the service shows at the next tick.
-    StartService();
+    // Once the message has gone, the list still says that its scores are not current, and since when.
+    const QString notCurrent = Strings::ListNotCurrentMessage().section(u"%1"_s, 1);
     ASSERT_TRUE(WaitGone(Strings::ServiceUnreachableMessage(), Match::Exact, 15000));
+    QQuickItem* staleMark = Find(notCurrent, Match::Contains);
+    ASSERT_NE(staleMark, nullptr) << VisibleTexts().join(u" | ").toStdString();
+    static const QRegularExpression clockTime(u"\\b\\d\\d:\\d\\d\\b"_s);
+    EXPECT_TRUE(clockTime.match(TextOf(staleMark)).hasMatch()) << TextOf(staleMark).toStdString();
+
+    // Back again: the mark goes at the next good refresh, and a goal scored on the service shows
+    // at the tick after.
+    StartService();
+    EXPECT_TRUE(WaitGone(notCurrent, Match::Contains, 30000)) << VisibleTexts().join(u" | ").toStdString();
     const qint64 start = ServiceNow();
     const auto current = EventsOf(ServiceGet(u"/list/live/football"_s));
     QString scorer, away, scoreAfter;
@@ -257,7 +270,7 @@ protected:
     // Opens the sport choice from the header; the list of sports, or null when it did not open.
     QQuickItem* OpenSportChoice()
     {
-        QQuickItem* choice = FindName(Strings::AccessibleChooseSport());
+        QQuickItem* choice = FindName(Strings::AccessibleSportChoice().section(u"%1"_s, 1), Match::Contains);
         if (!choice)
             return nullptr;
         Click(choice);
@@ -285,10 +298,11 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return SportRow(name) == nullptr; })) << "the sport choice stayed open";
     }
 
-    // The header's sport choice shows the sport.
+    // The header's sport choice shows the sport, and says it to a screen reader ("Football, choose
+    // sport").
     bool HeaderShows(const QString& name) const
     {
-        QQuickItem* choice = FindName(Strings::AccessibleChooseSport());
+        QQuickItem* choice = FindName(Strings::AccessibleSportChoice().arg(name));
         return choice && TextsIn(choice).contains(name);
     }
 };
@@ -414,7 +428,7 @@ TEST_F(SportChoiceJourney, EachSportsMatchPageShowsWhatItsSportHas)
     const auto backToTheDay = [&] {
         Click(u"\u2190"_s);
         ASSERT_TRUE(WaitGone(Strings::AccessibleShare()));
-        ASSERT_NE(WaitFor(Strings::AccessibleChooseSport()), nullptr);
+        ASSERT_NE(WaitFor(Strings::AccessibleSportChoice().section(u"%1"_s, 1), Match::Contains), nullptr);
     };
 
     {
@@ -426,6 +440,29 @@ TEST_F(SportChoiceJourney, EachSportsMatchPageShowsWhatItsSportHas)
         ASSERT_TRUE(media.is_array() && !media.empty());
         Click(Strings::DetailsPageViewMedia());
         EXPECT_NE(WaitFor(JsonText(media[0]["title"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
+        // A news story without a picture carries the news mark, the bookmaker's stream the odds mark,
+        // each in its own row.
+        for (const Json& entry : media) {
+            const int kind = entry.value("mediaType", 0);
+            if (kind != 2 && kind != 4)
+                continue;
+            QQuickItem* title = ScrollTo(JsonText(entry["title"]));
+            ASSERT_NE(title, nullptr) << JsonText(entry["title"]).toStdString();
+            const QString mark = kind == 2 ? Strings::HighlightNewsBadge() : Strings::HighlightOddsBadge();
+            EXPECT_TRUE(TextsIn(RowOf(title)).contains(mark)) << TextsIn(RowOf(title)).join(u" | ").toStdString();
+        }
+        // A video asks first, in the message dialog, before it leaves for the video's page.
+        Click(ScrollTo(JsonText(media[0]["title"])));
+        JOURNEY_WAIT_FOR(leaving, Strings::HighlightsDisclaimerHeader());
+        // (The layer that shows a dialog names the dialog it shows.)
+        bool inMessageDialog = false;
+        for (QQuickItem* item = leaving; item && !inMessageDialog; item = item->parentItem()) {
+            const auto* dialog = item->property("dialog").value<QObject*>();
+            inMessageDialog = dialog && dialog->objectName() == u"MessageDialogView"_s;
+        }
+        EXPECT_TRUE(inMessageDialog) << "the notice is not the message dialog";
+        Click(Strings::ButtonCancelText());
+        EXPECT_TRUE(WaitGone(Strings::HighlightsDisclaimerHeader()));
         backToTheDay();
     }
     {
@@ -452,7 +489,7 @@ TEST_F(SportChoiceJourney, EachSportsMatchPageShowsWhatItsSportHas)
             const Json day = ServiceGet(u"/list/scheduled/cricket/"_s + QString::number(c["id"].get<int>()) + u'/' + Today());
             for (const Json& event : EventsOf(day)) {
                 const Json details = ServiceGet(u"/event/"_s + QString::number(event["id"].get<qint64>()) + u"/details"_s);
-                if (match.is_null() && details.is_object() && details.value("hasInnings", false)) {
+                if (match.is_null() && details.is_object() && details.value("hasInnings", false) && event["homeScore"].contains("innings")) {
                     match = event;
                     category = JsonText(c["name"]);
                 }
@@ -466,6 +503,15 @@ TEST_F(SportChoiceJourney, EachSportsMatchPageShowsWhatItsSportHas)
         Click(categoryRow);
         Click(ScrollTo(JsonText(match["homeTeam"]["name"])));
         ASSERT_NE(WaitFor(Strings::AccessibleShare()), nullptr);
+        // The details tab: the side's innings as the service counts it (runs/wickets and overs), and
+        // no mark of half-time or full time, which cricket does not have.
+        const Json& inning = match["homeScore"]["innings"]["inning1"];
+        ASSERT_TRUE(inning.is_object()) << match["homeScore"].dump();
+        const QString inningText = u"%1/%2 (%3)"_s.arg(inning["score"].get<int>()).arg(inning["wickets"].get<int>())
+                                       .arg(QLocale().toString(inning["overs"].get<double>(), 'f', 1));
+        EXPECT_NE(WaitFor(inningText, Match::Exact, 5000), nullptr) << inningText.toStdString() << " not in " << VisibleTexts().join(u" | ").toStdString();
+        for (const QString& half : {u"HT"_s, u"FT"_s})
+            EXPECT_EQ(Find(half), nullptr) << VisibleTexts().join(u" | ").toStdString();
         const Json innings = ServiceGet(u"/event/"_s + QString::number(match["id"].get<qint64>()) + u"/innings"_s);
         ASSERT_TRUE(innings.is_array() && !innings.empty());
         Click(Strings::InningsViewInnings());
@@ -481,6 +527,7 @@ TEST_F(HomeJourney, APinnedLeagueShowsUnderPinnedLeaguesAboveTheCategories)
 {
     using Localization::Strings;
     DismissNotices();
+    ClosePinnedLeagues();
     const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
     ASSERT_TRUE(categories.is_array() && !categories.empty());
     QSet<QString> categoryNames;
@@ -512,6 +559,14 @@ TEST_F(HomeJourney, APinnedLeagueShowsUnderPinnedLeaguesAboveTheCategories)
         league = name;
     }
     ASSERT_FALSE(league.isEmpty()) << "every league shown is pinned already";
+    // Back at the top of the list, the group of pinned leagues opens again.
+    QQuickItem* top = ShownList();
+    ASSERT_NE(top, nullptr);
+    for (int turn = 0; turn < 60 && !Find(Strings::MainPageViewPinnedLeagues()); ++turn) {
+        Wheel(top, 10);
+        Settle();
+    }
+    Click(Strings::MainPageViewPinnedLeagues());
 
     // From the top: the pinned leagues' heading, the league, and only then the first category. The
     // group fetches the league's matches (and the leagues pinned from the start): a person reads the
@@ -551,6 +606,27 @@ TEST_F(HomeJourney, APinnedLeagueShowsUnderPinnedLeaguesAboveTheCategories)
     }
     EXPECT_TRUE(inOrder()) << league.toStdString() << ": heading at step " << headingSeen << "; league at step " << leagueSeen
                            << ", y " << leagueY << "; first category at step " << categorySeen << ", y " << categoryY;
+}
+
+// A first start (the journey's data folder is empty, nothing is pinned): the group of pinned leagues
+// opens with the matches of the country's default leagues, which the program pins as it starts,
+// without waiting for the list's 20-second refresh.
+TEST_F(HomeJourney, AFirstStartShowsTheDefaultLeaguesMatchesAtOnce)
+{
+    QElapsedTimer shown;
+    shown.start();
+    // The default leagues of the program's country (no pin of the person's yet) and a match of the
+    // first of them that plays today.
+    const auto [league, home] = DefaultLeagueOfToday();
+    ASSERT_FALSE(home.isEmpty()) << "no default league plays today";
+
+    // The categories of the day are closed: the match shows only in the group of pinned leagues.
+    JOURNEY_WAIT_FOR(heading, Localization::Strings::MainPageViewPinnedLeagues(), Match::Exact, 10000);
+    EXPECT_NE(WaitFor(league, Match::Exact, 10000), nullptr) << "the default league " << league.toStdString() << " is not in the group";
+    EXPECT_NE(WaitFor(home, Match::Exact, 10000), nullptr) << "no match of " << league.toStdString();
+    // Well before the first refresh (20 seconds).
+    EXPECT_LT(shown.elapsed(), 15000);
+    EXPECT_EQ(FindText(Localization::Strings::EmptyStatePinnedLeaguesSubheader()), nullptr) << "the group says it is empty";
 }
 
 } // namespace Qorvalynx::Journeys

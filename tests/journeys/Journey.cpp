@@ -2,6 +2,7 @@
 
 #include "common/WaitUntil.h"
 #include "controls/CustomContentDialog.h"
+#include "data/helpers/RegionHelper.h"
 #include "localization/Strings.h"
 
 #include <QAccessible>
@@ -137,6 +138,34 @@ void Journey::StopApp()
     Settle();
 }
 
+std::pair<QString, QString> Journey::DefaultLeagueOfToday() const
+{
+    const int country = Helpers::RegionHelper::GetCurrentMobileCountryCode();
+    const nlohmann::json defaults = ServiceGet(u"/list/default-tournaments/"_s + QString::number(country));
+    if (!defaults.is_array())
+        return {};
+    for (const auto& pinned : defaults) {
+        const nlohmann::json day =
+            ServiceGet(u"/list/scheduled/football/"_s + QString::number(pinned["categoryId"].get<int>()) + u'/' + Today());
+        if (!day.is_object())
+            continue;
+        for (const auto& tournament : day["tournaments"])
+            if (tournament["tournament"]["id"] == pinned["tournamentId"] && !tournament["events"].empty())
+                return {JsonText(tournament["tournament"]["name"]), JsonText(tournament["events"][0]["homeTeam"]["name"])};
+    }
+    return {};
+}
+
+void Journey::ClosePinnedLeagues()
+{
+    const QString league = DefaultLeagueOfToday().first;
+    if (!league.isEmpty())
+        ASSERT_NE(WaitFor(league, Match::Exact, 10000), nullptr) << league.toStdString();
+    Click(Localization::Strings::MainPageViewPinnedLeagues());
+    if (!league.isEmpty())
+        EXPECT_TRUE(WaitGone(league)) << league.toStdString();
+}
+
 nlohmann::json Journey::ServiceGet(const QString& path) const
 {
     const QString origin = u"http://127.0.0.1:"_s + QString::number(_server->Port());
@@ -234,9 +263,14 @@ bool Journey::OpenMenu()
     return FindText(settings) != nullptr;
 }
 
-QString Journey::ServiceGreeting()
+QString Journey::ServiceTextSuffix() const
 {
-    return u"You are connected to the local sample service."_s;
+    return _server && _server->Faults().Markup() ? SampleService::MarkupSuffix() : QString();
+}
+
+QString Journey::ServiceGreeting() const
+{
+    return u"You are connected to the local sample service."_s + ServiceTextSuffix();
 }
 
 void Journey::DismissNotices()
@@ -250,7 +284,7 @@ void Journey::DismissNotices()
             layer = layer->parentItem();
         QQuickItem* ok = nullptr;
         Walk(layer, [&](QQuickItem* item) {
-            if (!ok && Matches(TextOf(item), u"OK"_s, Match::Exact) && IsShown(item))
+            if (!ok && Matches(TextOf(item), u"OK"_s + ServiceTextSuffix(), Match::Exact) && IsShown(item))
                 ok = item;
         });
         EXPECT_NE(ok, nullptr) << "the service's notice has no OK button";

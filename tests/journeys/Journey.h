@@ -77,6 +77,13 @@ protected:
     // What the service answers for a path below its base ("/list/live/football"), read as a
     // person who knows the day's fixtures would know them; null for no reply or no JSON.
     nlohmann::json ServiceGet(const QString& path) const;
+
+    // The first of the country's default leagues that plays today (the program pins them at its
+    // first start) and the home side of its first match; empty when none plays.
+    std::pair<QString, QString> DefaultLeagueOfToday() const;
+    // Closes the group of pinned leagues once the leagues pinned at the first start are in it: the
+    // day's categories are then the only rows, and no pinned league's row shows a category's name.
+    void ClosePinnedLeagues();
     // Today's date as the service's paths spell it.
     static QString Today();
 
@@ -96,8 +103,11 @@ protected:
     bool OpenMenu();
     // Dismisses the service's start-up notice when it shows.
     void DismissNotices();
-    // The text of that notice (the service's own words, in any language of the program).
-    static QString ServiceGreeting();
+    // The text of that notice (the service's own words, in any language of the program), with what
+    // the service appends to its texts (see its markup mode).
+    QString ServiceGreeting() const;
+    // What the service appends to every text of its own: its markup while that mode is on, else nothing.
+    QString ServiceTextSuffix() const;
 
     // The shown item whose text or accessible name matches (the first in reading order), or null.
     // While dialogs are open, what the dialog on top shows comes first: a person acts on the top

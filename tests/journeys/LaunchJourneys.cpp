@@ -237,7 +237,6 @@ TEST_F(LaunchJourney, PageTargetsOpenTheirScreens)
     const qsizetype linkAt = rss.indexOf(u"<link>"_s + origin + u"/news/"_s);
     ASSERT_GE(linkAt, 0) << rss.left(300).toStdString();
     const QString post = rss.mid(linkAt + 6, rss.indexOf(u"</link>"_s, linkAt) - linkAt - 6);
-    const QString postTitle = u"Release note "_s + post.section(u'/', -1);
     Launch(u"openTarget=news-post&openUrl="_s + QString::fromLatin1(QUrl::toPercentEncoding(post)));
     JOURNEY_WAIT_FOR(postAddress, post);
 

@@ -29,6 +29,38 @@ protected:
     }
 };
 
+// The live form of a football match in play: its info button explains the graph, every time it is
+// pressed.
+TEST_F(MatchJourney, TheLiveFormsInfoButtonExplainsTheGraphEachTimeItIsPressed)
+{
+    using Localization::Strings;
+    DismissNotices();
+    Click(u"Live"_s, Match::StartsWith);
+    ASSERT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+    Json match;
+    for (const Json& event : EventsOf(ServiceGet(u"/list/live/football"_s))) {
+        const Json form = ServiceGet(u"/event/"_s + QString::number(event["id"].get<qint64>()) + u"/live-form"_s);
+        if (form.is_array() && form.size() > 5) {
+            match = event;
+            break;
+        }
+    }
+    ASSERT_TRUE(match.is_object());
+    Click(ScrollTo(JsonText(match["homeTeam"]["name"])));
+    ASSERT_NE(WaitFor(JsonText(match["awayTeam"]["name"])), nullptr);
+
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        QQuickItem* info = ScrollTo(Strings::AccessibleMoreInformation());
+        ASSERT_NE(info, nullptr) << VisibleTexts().join(u" | ").toStdString();
+        Click(info);
+        JOURNEY_WAIT_FOR(explanation, Strings::LiveFormInfoAbove());
+        EXPECT_NE(Find(Strings::LiveFormInfoBelow()), nullptr);
+        Click(Strings::ButtonOkText());
+        ASSERT_TRUE(WaitGone(Strings::LiveFormInfoAbove()));
+    }
+}
+
 // A match from the live list: the header with teams, score and a running clock; each tab shows what
 // the service holds for the match; back returns to the list where it was.
 TEST_F(MatchJourney, ALiveMatchShowsItsHeaderAndEveryTabAndBackKeepsTheListWhereItWas)
@@ -83,6 +115,31 @@ TEST_F(MatchJourney, ALiveMatchShowsItsHeaderAndEveryTabAndBackKeepsTheListWhere
             incidentPlayer = JsonText(incident["player"]["name"]);
     if (!incidentPlayer.isEmpty()) {
         EXPECT_NE(ScrollTo(incidentPlayer, Match::Contains), nullptr) << incidentPlayer.toStdString();
+    }
+    // At the list's end nothing lies where the floating chat button shows: the list leaves room
+    // for it below its last text.
+    {
+        QQuickItem* chat = Find(Localization::Strings::AccessibleOpenChat());
+        ASSERT_NE(chat, nullptr);
+        QQuickItem* details = ShownList();
+        ASSERT_NE(details, nullptr);
+        ScrollThrough(details, [] {});
+        ASSERT_TRUE(details->property("atYEnd").toBool());
+        const QRectF button = chat->parentItem()->mapRectToScene(QRectF(chat->position(), chat->size()));
+        const QRectF shown = details->mapRectToScene(QRectF(0, 0, details->width(), details->height()));
+        QStringList under;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            const QString text = item->property("text").toString();
+            const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersected(shown);
+            if (!text.isEmpty() && !area.isEmpty() && area.intersects(button))
+                under << text;
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(details);
+        EXPECT_TRUE(under.isEmpty()) << "under the chat button: " << under.join(u" | ").toStdString();
     }
 
     // Statistics.

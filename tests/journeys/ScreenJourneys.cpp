@@ -183,7 +183,12 @@ protected:
         static const QRegularExpression marked(u"\\[[^\\[\\]]*·+\\]"_s);
         static const QRegularExpression word(u"\\p{L}+"_s);
         QString rest = text;
-        rest.replace(marked, u" "_s);
+        // A marked text may hold marked texts (a catalogue format with a catalogue text put in it):
+        // innermost first, until none is left.
+        for (QString before; before != rest;) {
+            before = rest;
+            rest.replace(marked, u" "_s);
+        }
         // Addresses are no words of any language.
         static const QRegularExpression address(u"\\b(https?|mailto):\\S+"_s);
         rest.replace(address, u" "_s);

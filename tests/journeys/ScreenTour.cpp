@@ -274,8 +274,9 @@ bool TourJourney::ShowsTitle(const QString& title)
         return false;
     };
     return WaitUntil([&] {
-        for (QQuickItem* item : FindAll(title))
-            if (TextOf(item) == title && !inPane(item) && !IsCovered(item))
+        // A service's title may carry more after the name (the markup of a hostile service, say).
+        for (QQuickItem* item : FindAll(title, Match::StartsWith))
+            if (TextOf(item).startsWith(title) && !inPane(item) && !IsCovered(item))
                 return true;
         return false;
     }, 10000);
@@ -393,7 +394,7 @@ bool TourJourney::ChooseSport(const QString& sportName)
     // The sport choice is in the home page's heading, whichever tab shows.
     if (!BackHome())
         return false;
-    QQuickItem* chooser = WaitFor(Strings::AccessibleChooseSport(), Match::Exact, 5000);
+    QQuickItem* chooser = WaitFor(Strings::AccessibleSportChoice().section(u"%1"_s, 1), Match::Contains, 5000);
     if (!chooser)
         return false;
     Click(chooser);
@@ -405,7 +406,7 @@ bool TourJourney::ChooseSport(const QString& sportName)
     SettlePage();
     // The heading shows the sport chosen.
     const bool chosen = WaitUntil([&] {
-        QQuickItem* heading = FindName(Strings::AccessibleChooseSport());
+        QQuickItem* heading = FindName(Strings::AccessibleSportChoice().arg(sportName));
         return heading && TextsIn(heading).contains(sportName);
     }, 10000);
     if (!chosen)
@@ -526,6 +527,9 @@ void TourJourney::Tour(const Visitor& visitor, Reach reach)
         if (!WaitUntil([&] { return Topmost(Strings::MainPageViewAllGames()) != nullptr; }))
             return false;
         Shot(u"home-all-games"_s);
+        // The leagues a first start pins fill their group above the categories: closed, the day's
+        // categories are the rows the tour opens.
+        ClosePinnedLeagues();
         // The first category opened: its matches show under it.
         const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
         if (!categories.is_array() || categories.empty())
@@ -556,7 +560,7 @@ void TourJourney::Tour(const Visitor& visitor, Reach reach)
         return Home(Strings::MainPageViewAllGames());
     });
     Part(u"flyout-sport"_s, [&] {
-        QQuickItem* chooser = WaitFor(Strings::AccessibleChooseSport(), Match::Exact, 5000);
+        QQuickItem* chooser = WaitFor(Strings::AccessibleSportChoice().section(u"%1"_s, 1), Match::Contains, 5000);
         if (!chooser)
             return false;
         Click(chooser);
@@ -713,7 +717,7 @@ void TourJourney::Tour(const Visitor& visitor, Reach reach)
         if (!topStats)
             return false;
         Click(topStats);
-        QQuickItem* heading = WaitFor(Localization::StringResources::LocalizedTopStats().Get(u"Goals"_s), Match::Exact, 10000);
+        QQuickItem* heading = WaitFor(Localization::StringResources::LocalizedTopStats().Get(u"Goals"_s), Match::StartsWith, 10000);
         if (!heading)
             return false;
         Click(heading);

@@ -4,17 +4,24 @@
 
 #include "controls/paging/CustomFrame.h"
 #include "foundation/helpers/DeviceInfo.h"
+#include "foundation/helpers/InternetConnectionHelper.h"
+#include "foundation/resources/Constants.h"
+#include "localization/Strings.h"
+#include "platform/fakes/FakeNetworkStatus.h"
 #include "platform/desktop/ApplicationIdentity.h"
 #include "platform/desktop/SingleInstance.h"
 
 #include <QDBusConnection>
 #include <QDateTime>
 #include <QDBusConnectionInterface>
+#include <QImage>
+#include <QQuickWindow>
 #include <QDBusMessage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -183,8 +190,24 @@ TEST_F(ShellJourney, SearchSuggestsListsByKindAndSportAndOpensAResult)
     TypeText(u"al"_s);
     const Json suggestions = ServiceGet(u"/search/suggest/real"_s);
     ASSERT_TRUE(suggestions.is_array() && !suggestions.empty()) << suggestions.dump();
-    JOURNEY_WAIT_FOR(suggestion, ShellText(suggestions[0]));
-    for (const QString& text : VisibleTexts()) {
+    // What the list of suggestions shows (the home list under it shows names of its own).
+    QQuickItem* suggestionList = nullptr;
+    const std::function<void(QQuickItem*)> findList = [&](QQuickItem* item) {
+        if (!suggestionList && item->objectName() == u"SuggestionList"_s && item->isVisible())
+            suggestionList = item;
+        for (QQuickItem* child : item->childItems())
+            findList(child);
+    };
+    QQuickItem* root = Window()->contentItem();
+    while (root->parentItem())
+        root = root->parentItem();
+    const QString first = ShellText(suggestions[0]);
+    ASSERT_TRUE(WaitUntil([&] {
+        suggestionList = nullptr;
+        findList(root);
+        return suggestionList && TextsIn(suggestionList).contains(first);
+    })) << first.toStdString() << " is not suggested";
+    for (const QString& text : TextsIn(suggestionList)) {
         const Json forRe = ServiceGet(u"/search/suggest/re"_s);
         for (const auto& s : forRe)
             if (ShellText(s) == text && !ShellText(s).contains(u"real"_s, Qt::CaseInsensitive))
@@ -303,6 +326,33 @@ TEST_F(ShellJourney, AMenuEntryOverTheListInANarrowWindowOpensItsPageOnly)
     }
 }
 
+// The computer loses its network: the no-internet text shows on a red box near the bottom of the
+// window; the network's return closes it at once.
+TEST_F(ShellJourney, ALostConnectionIsToldOnARedBoxThatTheConnectionsReturnCloses)
+{
+    using Localization::Strings;
+    DismissNotices();
+    ASSERT_NE(WaitFor(Strings::AccessibleSportChoice().section(u"%1"_s, 1), Match::Contains), nullptr);
+    // The machine's network, switched as its adapter would switch it.
+    auto network = std::make_shared<Platform::FakeNetworkStatus>();
+    network->SetProfile(71);
+    Helpers::InternetConnectionHelper::SetNetworkStatus(network);
+
+    network->SetProfile(std::nullopt);
+    JOURNEY_WAIT_FOR(notice, Strings::EmptyStateNoInternetHeader());
+    // The box around the text, as the window shows it.
+    QQuickItem* box = notice->parentItem();
+    ASSERT_NE(box, nullptr);
+    Settle();
+    const QImage shown = Window()->grabWindow();
+    const QPoint inside = box->mapToScene(QPointF(3, 3)).toPoint();
+    EXPECT_EQ(shown.pixelColor(inside).name(), Resources::Constants::QorvalynxRed2Brush().Color.name());
+
+    network->SetProfile(71);
+    EXPECT_TRUE(WaitGone(Strings::EmptyStateNoInternetHeader(), Match::Exact, 1500)) << "the notice waited for its time to run out";
+    Helpers::InternetConnectionHelper::SetNetworkStatus(nullptr);
+}
+
 TEST_F(ShellJourney, NewsListsShowTheirFeedsAndAFailedFirstPageTheEmptyState)
 {
     DismissNotices();
@@ -314,6 +364,10 @@ TEST_F(ShellJourney, NewsListsShowTheirFeedsAndAFailedFirstPageTheEmptyState)
     const QString appTitle = rss.mid(titleStart, rss.indexOf(u"</title>"_s, titleStart) - titleStart);
     OpenMenuEntry(u"What's new"_s);
     JOURNEY_WAIT_FOR(appNews, appTitle);
+    // The release notes are worded as the service words them, none titled with a bare number.
+    static const QRegularExpression rawNumber(u"\\d{6,}"_s);
+    for (const QString& text : VisibleTexts())
+        EXPECT_FALSE(rawNumber.match(text).hasMatch()) << text.toStdString();
 
     QUrlQuery firstPage{{u"paged"_s, u"1"_s}};
     const QString atom = QString::fromUtf8(Service().Dispatch("GET", u"/feeds/editorial.atom"_s, {}, origin, firstPage).Body);

@@ -33,8 +33,8 @@ int PlaceholderCount(const QString& text)
 TEST(Strings, CatalogueHoldsTheKeysOfTheEnglishFileInOrder)
 {
     const auto english = EnglishTexts();
-    ASSERT_EQ(english.size(), 956u);
-    ASSERT_EQ(StringCount, 956);
+    ASSERT_EQ(english.size(), 958u);
+    ASSERT_EQ(StringCount, 958);
     for (int i = 0; i < StringCount; ++i) {
         EXPECT_EQ(ResourceLoader::KeyName(StringId(i)), english[std::size_t(i)].first);
         EXPECT_EQ(Strings::ResourceLoader().GetString(StringId(i)), english[std::size_t(i)].second);
@@ -94,7 +94,7 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
         StringId::AccessibleMatchScored, StringId::AccessibleMatchUnscored, StringId::AccessibleMatchWithStatus,
         StringId::AccessibleMatchMinute,
         StringId::TeamFollowedDialogMessage, StringId::PlayerFollowedDialogMessage, StringId::TournamentFollowedDialogMessage,
-        StringId::InningsViewExtrasLine,
+        StringId::InningsViewExtrasLine, StringId::AccessibleSportChoice, StringId::ListNotCurrentMessage,
     };
     int withPlaceholder = 0;
     for (int i = 0; i < StringCount; ++i)

@@ -24,6 +24,7 @@ TEST(DesktopPlatform, InstallsTheSettingsFileDeviceFactsAndNetworkInformation)
         EXPECT_NE(uuid.toLatin1(), Helpers::DeviceInfo::DeviceFacts()->MachineId());
     }
     EXPECT_FALSE(Helpers::DeviceInfo::OSID().isEmpty());
+    Platform::DesktopPlatform::StartDeferred();
     // Whatever the machine's network, the answers are consistent.
     EXPECT_EQ(Helpers::InternetConnectionHelper::IsConnected(),
               Helpers::InternetConnectionHelper::InternetConnectionType() != Helpers::InternetConnectionType::None);

@@ -22,15 +22,18 @@ class FakeNotificationServer : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
     QStringList Summaries;
+    QStringList Bodies;
+    QStringList Capabilities{u"actions"_s, u"body"_s, u"body-markup"_s};
     QList<QStringList> Actions;
     QList<uint> Closed;
     QStringList Icons;
     QList<QVariantMap> Hints;
 
 public slots:
-    uint Notify(const QString&, uint, const QString& icon, const QString& summary, const QString&, const QStringList& actions,
+    uint Notify(const QString&, uint, const QString& icon, const QString& summary, const QString& body, const QStringList& actions,
                 const QVariantMap& hints, int)
     {
+        Bodies.append(body);
         Icons.append(icon);
         Hints.append(hints);
         Summaries.append(summary);
@@ -38,6 +41,7 @@ public slots:
         return uint(Summaries.size());
     }
     void CloseNotification(uint id) { Closed.append(id); }
+    QStringList GetCapabilities() { return Capabilities; }
 };
 
 using Qorvalynx::Tests::WaitUntil;
@@ -61,7 +65,7 @@ TEST(DesktopToastNotifier, ShowsRoutesTheDefaultActionAndRemovesAGroup)
     notifier.Show({u"<toast/>"_s, u"<b>Goal</b>"_s, u"1 - 0"_s, u"openTarget=details&openId=5"_s, u"5"_s});
     notifier.Show({u"<toast/>"_s, u"Other"_s, QString(), QString(), u"6"_s});
     ASSERT_TRUE(WaitUntil([&] { return server.Summaries.size() == 2; }));
-    EXPECT_EQ(server.Summaries[0], u"&lt;b&gt;Goal&lt;/b&gt;"_s);
+    EXPECT_EQ(server.Summaries[0], u"<b>Goal</b>"_s);
     EXPECT_EQ(server.Actions[0], (QStringList{u"default"_s, u"Open"_s}));
     EXPECT_TRUE(server.Actions[1].isEmpty());
     // Each names the application: its icon in the icon theme and its desktop entry.
@@ -87,6 +91,39 @@ TEST(DesktopToastNotifier, ShowsRoutesTheDefaultActionAndRemovesAGroup)
     notifier.RemoveGroup(u"5"_s);
     ASSERT_TRUE(WaitUntil([&] { return !server.Closed.isEmpty(); }));
     EXPECT_EQ(server.Closed, QList<uint>{1});
+    bus.unregisterService(u"org.freedesktop.Notifications"_s);
+    bus.unregisterObject(u"/org/freedesktop/Notifications"_s);
+}
+
+// Texts from a push show literally: the summary is plain text to every server, a body is escaped
+// only for a server that reads markup in it.
+TEST(DesktopToastNotifier, TextsShowLiterallyWhateverTheServerReads)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || bus.interface()->isServiceRegistered(u"org.freedesktop.Notifications"_s))
+        GTEST_SKIP() << "needs a private session bus (dbus-run-session)";
+    FakeNotificationServer server;
+    ASSERT_TRUE(bus.registerObject(u"/org/freedesktop/Notifications"_s, &server, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(bus.registerService(u"org.freedesktop.Notifications"_s));
+    const QString markup = u"1 - 0 <img src=x><b>bold</b>&amp;<a href=\"https://example.invalid/\">link</a>"_s;
+    const QString escaped = u"1 - 0 &lt;img src=x&gt;&lt;b&gt;bold&lt;/b&gt;&amp;amp;&lt;a href=&quot;https://example.invalid/&quot;&gt;link&lt;/a&gt;"_s;
+    for (const bool reads : {true, false}) {
+        server.Capabilities = reads ? QStringList{u"body"_s, u"body-markup"_s} : QStringList{u"body"_s};
+        server.Bodies.clear();
+        server.Summaries.clear();
+        DesktopToastNotifier notifier;
+        notifier.StartListening();
+        // The server's answer about markup arrives first.
+        QDeadlineTimer settle(300);
+        while (!settle.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        notifier.Show({u"<toast/>"_s, u"<b>Goal</b> & more"_s, markup, QString(), QString()});
+        ASSERT_TRUE(WaitUntil([&] { return server.Bodies.size() == 1; }));
+        EXPECT_EQ(server.Summaries[0], u"<b>Goal</b> & more"_s);
+        EXPECT_EQ(server.Bodies[0], reads ? escaped : markup) << (reads ? "body-markup" : "no body-markup");
+    }
+    bus.unregisterService(u"org.freedesktop.Notifications"_s);
+    bus.unregisterObject(u"/org/freedesktop/Notifications"_s);
 }
 
 #include "DesktopToastNotifierTest.moc"

@@ -55,7 +55,7 @@ int SendRawRequest(quint16 port, const QByteArray& text)
         return -1;
     socket.write(text);
     QByteArray answer;
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         answer += socket.readAll();
         return answer.contains("\r\n") || socket.state() == QAbstractSocket::UnconnectedState;
     }, 5000);
@@ -160,6 +160,31 @@ TEST(DesktopWebAuthenticationBroker, TimeOrCancellationEndsTheRun)
     DesktopWebAuthenticationBroker noBrowser([](const QUrl&) { return false; });
     auto third = noBrowser.CreateSession(QUrl(u"http://127.0.0.1"_s), false);
     EXPECT_EQ(Async::WaitFor(third->AuthenticateAsync(QUrl(u"https://f.example/"_s), {})).ResponseStatus, WebAuthenticationStatus::ErrorHttp);
+}
+
+TEST(DesktopWebAuthenticationBroker, ARequestArrivingAfterTheSessionEndedNeverReachesIt)
+{
+    // The listener outlives its session until the event loop turns: a request already on its
+    // way then is answered without the session.
+    DesktopWebAuthenticationBroker broker([](const QUrl&) { return true; });
+    auto session = broker.CreateSession(QUrl(u"http://127.0.0.1"_s), false);
+    const quint16 port = quint16(session->RedirectUri().port());
+    ASSERT_GT(port, 0);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000));
+    QTest::qWait(100); // the listener takes the connection
+    socket.write("GET /?code=late HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n");
+    socket.flush();
+    session.reset();
+    QByteArray answer;
+    (void)QTest::qWaitFor([&] {
+        answer += socket.readAll();
+        return answer.contains("\r\n") || socket.state() == QAbstractSocket::UnconnectedState;
+    }, 5000);
+    answer += socket.readAll();
+    // Not found, or the connection closed with the listener: never the session's answer.
+    EXPECT_FALSE(answer.startsWith("HTTP/1.1 200")) << answer.constData();
 }
 
 TEST(DesktopPushChannel, OnlyPostsToTheSecretPathReachTheHandlers)

@@ -225,3 +225,33 @@ TEST_F(HostFixture, AHostThatIsNoItemShowsNothingButTheViewGetsItsDataContext)
     EXPECT_EQ(attached->ViewItem()->parentItem(), nullptr);
     EXPECT_EQ(attached->ViewItem()->property("dataContext").value<QObject*>(), &model);
 }
+
+// The program's start holds the views asked for until its first frame: none is made while held; the
+// release makes one view per host, of the view model the host has then, and passes over a host that
+// went meanwhile.
+TEST_F(HostFixture, HeldViewsAreMadeAtTheReleaseForTheModelTheHostHasThen)
+{
+    auto* attached = new ViewAttached(host.get());
+    std::unique_ptr<QObject> goneHost(Create("import QtQuick\nItem { width: 120; height: 80 }"));
+    auto* gone = new ViewAttached(goneHost.get());
+    SampleTabViewModel first;
+    SampleTabViewModel second;
+
+    ViewAttached::HoldNewViews();
+    attached->SetModel(&first);
+    attached->SetModel(&second);
+    gone->SetModel(&first);
+    EXPECT_EQ(attached->Model(), &second);
+    EXPECT_EQ(attached->ViewItem(), nullptr);
+    goneHost.reset();
+
+    ViewAttached::ReleaseHeldViews();
+    ASSERT_NE(attached->ViewItem(), nullptr);
+    EXPECT_EQ(attached->ViewItem()->property("dataContext").value<QObject*>(), &second);
+    EXPECT_EQ(qobject_cast<QQuickItem*>(host.get())->childItems().size(), 1);
+
+    // After the release views are made at once again.
+    attached->SetModel(&first);
+    ASSERT_NE(attached->ViewItem(), nullptr);
+    EXPECT_EQ(attached->ViewItem()->property("dataContext").value<QObject*>(), &first);
+}

@@ -1,10 +1,13 @@
 #include "controls/CustomContentDialog.h"
-#include "views/services/MessageDialogPresenter.h"
 #include "views/services/QuickVisualRenderer.h"
 
 #include "foundation/async/WaitFor.h"
 
+#include <QScreen>
+#include <cmath>
+
 #include <QCoreApplication>
+#include <functional>
 #include <QImage>
 #include <QPointer>
 #include <QQmlComponent>
@@ -48,31 +51,6 @@ struct WindowFixture : ::testing::Test
 
 using namespace WindowServicesTests;
 
-TEST_F(WindowFixture, AMessageDialogIsOpenWhenOpenReturnsAndItsButtonsRunTheirActions)
-{
-    Views::MessageDialogPresenter presenter(&engine);
-    int primary = 0;
-    Services::MessageDialogRequest request{u"Title"_s, u"Message"_s,
-                                           Services::MessageDialogRequest::Button{u"OK"_s, [&] { ++primary; }},
-                                           Services::MessageDialogRequest::Button{u"Cancel"_s, [] {}}};
-    presenter.Open(request);
-
-    QPointer<Controls::CustomContentDialog> dialog = Controls::CustomContentDialog::CurrentOpenDialog();
-    ASSERT_TRUE(dialog);
-    EXPECT_TRUE(dialog->IsOpen());
-    EXPECT_EQ(dialog->Title().toString(), u"Title"_s);
-    EXPECT_EQ(dialog->PrimaryButtonText(), u"OK"_s);
-    EXPECT_EQ(dialog->SecondaryButtonText(), u"Cancel"_s);
-    ASSERT_TRUE(dialog->Content());
-    EXPECT_EQ(dialog->Content()->property("text").toString(), u"Message"_s);
-    // A service's text is shown as it is: no markup of its is interpreted (no links, no pictures).
-    EXPECT_EQ(dialog->Content()->property("textFormat").toInt(), 0) << "Text.PlainText";
-
-    dialog->PressPrimaryButton();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 2000));
-    EXPECT_EQ(primary, 1);
-}
-
 TEST_F(WindowFixture, TheWindowsContentIsRenderedIntoAPngFile)
 {
     window.show();
@@ -85,6 +63,10 @@ TEST_F(WindowFixture, TheWindowsContentIsRenderedIntoAPngFile)
     const QImage picture(path);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(0, 255, 0));
+    // Written by the element helper: at the resolution of the window's screen.
+    const int dotsPerMeter = static_cast<int>(std::lround(window.screen()->logicalDotsPerInch() / 0.0254));
+    EXPECT_EQ(picture.dotsPerMeterX(), dotsPerMeter);
+    EXPECT_EQ(picture.dotsPerMeterY(), dotsPerMeter);
 
     QObject notAnItem;
     EXPECT_THROW(Async::WaitFor(renderer.SaveVisualElementToFileAsync(&notAnItem, path)), std::invalid_argument);

@@ -27,6 +27,8 @@
 #include <QNetworkReply>
 #include <QSet>
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
@@ -139,6 +141,40 @@ QString Iso(qint64 t) { return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toStrin
 
 QString Escape(const QString& s) { return s.toHtmlEscaped(); }
 
+// The application's release notes, newest first in turn: a note published at t is number t / 21600
+// of the series, so that a note keeps its version, title and text from one request to the next.
+struct ReleaseNote
+{
+    const char16_t* Title;
+    const char16_t* Text;
+};
+
+constexpr ReleaseNote ReleaseNotes[] = {
+    {u"Live scores now follow you to the tray",
+     u"Goals, red cards and final whistles of the matches you follow now show as notifications, also while the window is closed."},
+    {u"A calmer games list",
+     u"The games list keeps its place while scores change, and a match that ends moves to the finished matches without a jump."},
+    {u"Line-ups before kick-off",
+     u"Line-ups appear as soon as the teams announce them, with each player's position on the pitch."},
+    {u"Standings with form",
+     u"League tables show the last five results of every side beside its points."},
+    {u"Faster start",
+     u"The first screen opens in half the time, and favourites load in the background."},
+    {u"Motor racing weekends",
+     u"Each race weekend shows its schedule, the circuit and the leading drivers of every session."},
+    {u"Player ratings after the match",
+     u"Every player now gets a rating for the match, on the line-ups tab once the match is over."},
+    {u"Fixes and small improvements",
+     u"Several fixes for the match page and the calendar, and clearer messages when the service cannot be reached."},
+};
+
+ReleaseNote NoteOf(qint64 published, QString* version)
+{
+    const qint64 number = published / 21600;
+    *version = u"5.%1"_s.arg(number % 1000);
+    return ReleaseNotes[size_t(number % qint64(std::size(ReleaseNotes)))];
+}
+
 SampleReply Feed(const QString& text, const QByteArray& type)
 {
     SampleReply reply;
@@ -193,9 +229,12 @@ void AddAppEndpoints(SampleServer& server)
         for (int k = 0; k < 5; ++k) {
             const qint64 t = Published(r.Now, k);
             const QString id = QString::number(t);
-            xml += u"<item><guid isPermaLink=\"false\">app-"_s + id + u"</guid><title>Release note "_s + id
+            QString version;
+            const ReleaseNote note = NoteOf(t, &version);
+            const QString title = u"Version "_s + version + u": "_s + QString::fromUtf16(note.Title);
+            xml += u"<item><guid isPermaLink=\"false\">app-"_s + id + u"</guid><title>"_s + Escape(title)
                 + u"</title><link>"_s + Escape(r.Origin) + u"/news/"_s + id + u"</link><description>"_s
-                + Escape(u"What is new in build "_s + id + u'.') + u"</description><pubDate>"_s + Rfc822(t)
+                + Escape(QString::fromUtf16(note.Text)) + u"</description><pubDate>"_s + Rfc822(t)
                 + u"</pubDate><category>app</category></item>"_s;
         }
         xml += u"</channel></rss>\n"_s;

@@ -483,6 +483,25 @@ void AddEventEndpoints(SampleServer& server)
             h->MediaType = 1;
             list.append(h);
         }
+        // A match report without a picture and the bookmaker's stream of the match.
+        const QString subtitle = list[0]->Subtitle;
+        auto report = std::make_shared<EventHighlight>();
+        report->Id = int((qint64(match->Id) * 10 + 2) % std::numeric_limits<int>::max());
+        report->Title = u"Match report"_s;
+        report->Subtitle = subtitle;
+        report->Url = r.Origin + u"/news/"_s + id + u".html"_s;
+        report->CreatedAtTimestamp = match->Start + 7200;
+        report->MediaType = 2;
+        list.append(report);
+        auto stream = std::make_shared<EventHighlight>();
+        stream->Id = int((qint64(match->Id) * 10 + 3) % std::numeric_limits<int>::max());
+        stream->Title = u"Watch live"_s;
+        stream->Subtitle = subtitle;
+        stream->Url = r.Origin + u"/media/"_s + id + u"-stream.m3u8"_s;
+        stream->IsMobileStream = true;
+        stream->CreatedAtTimestamp = match->Start;
+        stream->MediaType = 4;
+        list.append(stream);
         return SampleReply::Json(WriteList(list));
     });
 

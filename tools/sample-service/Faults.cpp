@@ -4,6 +4,8 @@
 #include "SampleServer.h"
 
 #include <array>
+#include <set>
+#include <string>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -12,7 +14,7 @@ namespace Qorvalynx::SampleService {
 
 namespace {
 
-constexpr std::array<std::pair<FaultMode, const char*>, 8> ModeNames{{
+constexpr std::array<std::pair<FaultMode, const char*>, 9> ModeNames{{
     {FaultMode::ServerError, "500"},
     {FaultMode::Unavailable, "503"},
     {FaultMode::Reset, "reset"},
@@ -21,7 +23,36 @@ constexpr std::array<std::pair<FaultMode, const char*>, 8> ModeNames{{
     {FaultMode::Html, "html"},
     {FaultMode::Delay, "delay"},
     {FaultMode::Huge, "huge"},
+    {FaultMode::Markup, "markup"},
 }};
+
+// The members of reply records that hold words for a person to read.
+const std::set<std::string> ReadableKeys{
+    "name", "shortName", "fullName", "uniqueName", "uniqueTournamentName", "tennisSeasonName", "groupName",
+    "positionName", "circuitName", "stadium", "wicketTypeName", "title", "subtitle", "message", "text",
+    "description", "statusDescription", "note", "okText", "cancelText",
+};
+// Members whose texts are no words (a side's colours: "text" is the colour of its writing).
+const std::set<std::string> SkippedKeys{"teamColors"};
+
+void AppendMarkup(nlohmann::ordered_json& value, const std::string& suffix)
+{
+    if (value.is_array()) {
+        for (auto& item : value)
+            AppendMarkup(item, suffix);
+        return;
+    }
+    if (!value.is_object())
+        return;
+    for (auto& [key, member] : value.items()) {
+        if (SkippedKeys.contains(key))
+            continue;
+        if (member.is_string() && ReadableKeys.contains(key))
+            member = member.get<std::string>() + suffix;
+        else
+            AppendMarkup(member, suffix);
+    }
+}
 
 } // namespace
 
@@ -32,6 +63,13 @@ QString FaultSettings::Name(FaultMode mode)
             return QString::fromLatin1(name);
     }
     return {};
+}
+
+QList<FaultMode> FaultSettings::DrawnModes() const
+{
+    QList<FaultMode> drawn = Modes;
+    drawn.removeAll(FaultMode::Markup);
+    return drawn;
 }
 
 std::optional<FaultMode> FaultSettings::ModeFromName(const QString& name)
@@ -141,6 +179,35 @@ QByteArray GarbleBody(const QByteArray& body, uint64_t seed)
     for (qsizetype i = start; i < start + length; ++i)
         garbled[i] = char(1 + random.Below(8));
     return garbled;
+}
+
+QString MarkupSuffix()
+{
+    return u" <img src=x><b>bold</b>&amp;<a href=\"https://example.invalid/\">link</a>"_s;
+}
+
+QByteArray AddMarkup(const QByteArray& body, const QByteArray& contentType)
+{
+    if (contentType.contains("json")) {
+        auto json = nlohmann::ordered_json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+        if (json.is_discarded())
+            return body;
+        AppendMarkup(json, MarkupSuffix().toStdString());
+        return QByteArray::fromStdString(json.dump());
+    }
+    if (contentType.contains("xml")) {
+        // The suffix as the feed's text: escaped once, so that a reader of the feed gets the markup.
+        QByteArray marked = body;
+        const QByteArray closing = MarkupSuffix().toHtmlEscaped().toUtf8() + QByteArrayLiteral("</title>");
+        marked.replace(QByteArrayLiteral("</title>"), closing);
+        return marked;
+    }
+    return body;
+}
+
+QString RemoveMarkup(QString text)
+{
+    return text.remove(MarkupSuffix());
 }
 
 void AddFaultEndpoints(SampleServer& server)

@@ -3,6 +3,8 @@
 // a late reply and a body far larger than any reply. They are chosen on the command line
 // ("--faults 500,reset --fault-share 0.3") or set on the server object, and switched at run time with
 // "POST /dev/faults" (a body {"modes": []} switches them off). Requests under "/dev/" never get a fault.
+// One mode is not drawn at random: "markup" changes what the service says rather than how it answers,
+// so while it is on it holds for every reply (see MarkupSuffix).
 #pragma once
 
 #include <QByteArray>
@@ -26,6 +28,7 @@ enum class FaultMode
     Html,          // "html": an HTML page with status 200
     Delay,         // "delay": the reply, sent after DelaySeconds
     Huge,          // "huge": status 200 and a body of HugeBytes, without a length, until closed
+    Markup,        // "markup": every human-readable text of every reply ends in MarkupSuffix()
 };
 
 struct FaultSettings
@@ -40,6 +43,10 @@ struct FaultSettings
     qint64 HugeBytes = DefaultHugeBytes;
 
     bool Active() const { return !Modes.isEmpty() && Share > 0; }
+    // Whether every reply's texts carry markup.
+    bool Markup() const { return Modes.contains(FaultMode::Markup); }
+    // The modes drawn at random for a request: all but markup.
+    QList<FaultMode> DrawnModes() const;
 
     static QString Name(FaultMode mode);
     static std::optional<FaultMode> ModeFromName(const QString& name);
@@ -57,5 +64,16 @@ struct FaultSettings
 QByteArray FaultHtmlPage();
 // The body with a run of bytes in its middle replaced by control characters, which no JSON allows.
 QByteArray GarbleBody(const QByteArray& body, uint64_t seed);
+
+// What the markup mode appends to every human-readable text: a picture, bold, an entity and a link,
+// as a broken or hostile service could send them. A client shows it literally.
+QString MarkupSuffix();
+// The body of a reply with MarkupSuffix() appended to each human-readable text: in JSON the names,
+// short names, titles, messages, notification texts and buttons (other strings, such as ids, slugs,
+// addresses and colours, stay); in a feed (XML) the titles. Other bodies come back unchanged.
+QByteArray AddMarkup(const QByteArray& body, const QByteArray& contentType);
+// A text a request carries (a search query) with the suffix taken off wherever it appears, so that
+// a name looked up as the client shows it finds what it names.
+QString RemoveMarkup(QString text);
 
 } // namespace Qorvalynx::SampleService

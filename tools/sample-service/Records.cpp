@@ -217,14 +217,14 @@ std::shared_ptr<Model::Score> ScoreOf(const SideScore& side, const MatchMoment& 
         inning->Wickets = side.Wickets;
         inning->Overs = side.Overs;
         inning->RunRate = side.Overs > 0 ? double(int(side.Current / side.Overs * 100)) / 100 : 0;
-        innings.Add(u"1"_s, inning);
+        innings.Add(u"inning1"_s, inning);
         s->Innings = innings;
     } else if (sport == 10) {
         ::Qorvalynx::API::JsonMap<std::shared_ptr<Model::InningScore>> innings;
         for (size_t i = 0; i < side.Periods.size(); ++i) {
             auto inning = std::make_shared<Model::InningScore>();
             inning->Run = side.Periods[i];
-            innings.Add(QString::number(i + 1), inning);
+            innings.Add(u"inning"_s + QString::number(i + 1), inning);
         }
         s->Innings = innings;
         s->Hits = side.Hits;
@@ -405,8 +405,9 @@ QList<std::shared_ptr<Model::Incident>> Records::Incidents(const MatchInfo& matc
         inc->Injury = s.PlayerOut == 3;
         items.push_back({s.At, inc});
     }
-    // Period marks: the end of every period reached so far, with added time in football.
-    if (m.Period >= 0 && profile.Kind != ScoringKind::Racing) {
+    // Period marks: the end of every period reached so far, with added time in football. Cricket is
+    // played in innings, which its innings table and tab show: it has no marks of halves.
+    if (m.Period >= 0 && profile.Kind != ScoringKind::Racing && match.Sport != 7) {
         int h = 0;
         int a = 0;
         for (int p = 0; p <= m.Period; ++p) {
@@ -466,8 +467,9 @@ std::shared_ptr<Model::EventDetails> Records::EventDetails(const MatchInfo& matc
     d->Vote = vote;
     const bool team = !_world.Teams()[size_t(match.Home)].Individual;
     d->HasStandings = team;
-    // A tennis match is told point by point; the incidents would take the list's place.
-    d->HasIncidents = match.Sport != 1;
+    // A tennis match is told point by point; the incidents would take the list's place. A cricket
+    // match is told by its innings.
+    d->HasIncidents = match.Sport != 1 && match.Sport != 7;
     d->HasHighlights = match.Seed % 3 == 0;
     d->HasStatistics = true;
     d->HasTennisStatistics = match.Sport == 1;

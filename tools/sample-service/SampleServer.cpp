@@ -81,8 +81,13 @@ SampleReply SampleServer::Dispatch(const QByteArray& method, const QString& enco
 {
     // Split the encoded path first, so that an encoded "/" stays inside its segment.
     QStringList segments = encodedPath.split(u'/', Qt::SkipEmptyParts);
-    for (auto& s : segments)
+    // A service whose names carry markup finds them by what it calls them.
+    const bool markup = _options.Faults.Markup();
+    for (auto& s : segments) {
         s = QUrl::fromPercentEncoding(s.toUtf8());
+        if (markup)
+            s = RemoveMarkup(s);
+    }
     for (const auto& route : _routes) {
         if (route.Segments.size() != segments.size() || route.Method != method)
             continue;
@@ -102,11 +107,15 @@ SampleReply SampleServer::Dispatch(const QByteArray& method, const QString& enco
         request.Query = query;
         request.Headers = headers;
         request.Now = Now();
+        SampleReply reply;
         try {
-            return route.Handler(request);
+            reply = route.Handler(request);
         } catch (const std::exception& e) {
-            return SampleReply::Error(500, QString::fromUtf8(e.what()));
+            reply = SampleReply::Error(500, QString::fromUtf8(e.what()));
         }
+        if (markup)
+            reply.Body = AddMarkup(reply.Body, reply.ContentType);
+        return reply;
     }
     return SampleReply::NotFound();
 }
@@ -182,9 +191,10 @@ void SampleServer::Respond(const QHttpServerRequest& request, QTcpSocket* socket
 std::optional<FaultMode> SampleServer::NextFault()
 {
     const FaultSettings& faults = _options.Faults;
-    if (!faults.Active() || !_faultRandom.Chance(faults.Share))
+    const QList<FaultMode> modes = faults.DrawnModes();
+    if (modes.isEmpty() || faults.Share <= 0 || !_faultRandom.Chance(faults.Share))
         return std::nullopt;
-    return faults.Modes[_faultRandom.Below(int(faults.Modes.size()))];
+    return modes[_faultRandom.Below(int(modes.size()))];
 }
 
 void SampleServer::ServeFault(FaultMode mode, const QHttpServerRequest& request, QTcpSocket* socket,
@@ -234,6 +244,10 @@ void SampleServer::ServeFault(FaultMode mode, const QHttpServerRequest& request,
     }
     case FaultMode::Huge:
         StreamHuge(socket, _options.Faults.HugeBytes);
+        return;
+    case FaultMode::Markup:
+        // Never drawn: it is in every reply Dispatch makes.
+        Respond(request, socket, dispatch());
         return;
     }
 }

@@ -35,7 +35,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption faultsOption(
         u"faults"_s,
         u"Put faults into the replies: a comma-separated list of "_s + FaultSettings::AllNames().join(u", "_s)
-            + u" or all; each faulty request gets one of them at random. POST /dev/faults changes them while "
+            + u" or all; each faulty request gets one of them at random, except markup, which appends markup to "
+              "every human-readable text of every reply. POST /dev/faults changes them while "
               "running ({\"modes\": []} switches them off)."_s,
         u"modes"_s);
     const QCommandLineOption faultShareOption(u"fault-share"_s, u"The share of requests that get a fault, 0 to 1."_s,

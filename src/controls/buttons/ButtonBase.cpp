@@ -1,12 +1,11 @@
 #include "controls/buttons/ButtonBase.h"
 
+#include "controls/AccessibleActions.h"
 #include "foundation/infrastructure/QmlCallGuard.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
-#include <QMetaType>
 #include <QMouseEvent>
-#include <QtQml/qqml.h>
 
 namespace Qorvalynx::Controls {
 
@@ -20,16 +19,17 @@ ButtonBase::ButtonBase(QQuickItem* parent) : TemplatedControl(parent)
 void ButtonBase::componentComplete()
 {
     TemplatedControl::componentComplete();
-    // The object behind "Accessible.role" in markup, made here when the markup set none.
-    static const QQmlAttachedPropertiesFunc accessibleAttached = [] {
-        const QMetaObject* type = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
-        return type ? qmlAttachedPropertiesFunction(nullptr, type) : QQmlAttachedPropertiesFunc(nullptr);
-    }();
-    if (!accessibleAttached)
-        return;
-    QObject* attached = qmlAttachedPropertiesObject(this, accessibleAttached, true);
+    // A screen reader gets a button unless the markup gave the control a role of its own, and its
+    // press action clicks the control.
+    QObject* attached = AccessibleAttachedOf(this, true);
     if (attached && attached->property("role").toInt() == int(QAccessible::NoRole))
         attached->setProperty("role", QVariant::fromValue(QAccessible::Button));
+    ConnectPressAction(this, this, "OnAccessiblePress()");
+}
+
+void ButtonBase::OnAccessiblePress()
+{
+    Click();
 }
 
 void ButtonBase::Click()

@@ -30,7 +30,8 @@ protected:
     // Runs on every click, before clicked is raised.
     virtual void OnClick() {}
 
-    // A screen reader gets a button unless the markup gave the control a role of its own.
+    // A screen reader gets a button unless the markup gave the control a role of its own; its
+    // press action clicks the control.
     void componentComplete() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -38,6 +39,9 @@ protected:
     void hoverEnterEvent(QHoverEvent* event) override;
     void hoverLeaveEvent(QHoverEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+
+private slots:
+    void OnAccessiblePress();
 
 private:
     void SetPressed(bool pressed);

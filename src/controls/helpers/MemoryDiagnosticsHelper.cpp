@@ -49,8 +49,8 @@ Item {
             color: Qt.rgba(0xa9 / 255, 0xa9 / 255, 0xa9 / 255, 0.5)
             Row {
                 id: row
-                Text { objectName: "usage"; text: usageText; font.pixelSize: 18; color: usageColor }
-                Text { text: " MB"; font.pixelSize: 18; color: "black" }
+                Text { objectName: "usage"; textFormat: Text.PlainText; text: usageText; font.pixelSize: 18; color: usageColor }
+                Text { textFormat: Text.PlainText; text: " MB"; font.pixelSize: 18; color: "black" }
             }
         }
     }

@@ -3,12 +3,14 @@
 #include "controls/AsyncCompletion.h"
 #include "controls/helpers/UIElementAnimationExtensions.h"
 
+#include <QCoro/QCoroSignal>
 #include <QFile>
 #include <QImage>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -51,10 +53,11 @@ QCoro::Task<bool> UIElementExtensions::SaveVisualElementToFile(QQuickItem* eleme
     QSharedPointer<QQuickItemGrabResult> grab = element->grabToImage();
     if (!grab)
         throw std::runtime_error("The element cannot be rendered: it is not in a shown window.");
-    AsyncCompletion<bool> ready;
-    QObject context;
-    QObject::connect(grab.data(), &QQuickItemGrabResult::ready, &context, [ready]() mutable { ready.SetResult(true); });
-    co_await ready;
+    // A window that never draws again must not hold the caller for ever.
+    auto ready = qCoro(grab.data(), &QQuickItemGrabResult::ready, std::chrono::seconds(5));
+    const auto outcome = co_await ready;
+    if (!outcome.has_value())
+        throw std::runtime_error("The element was not rendered in time.");
     QImage image = grab->image();
     if (image.isNull())
         throw std::runtime_error("The element could not be rendered.");

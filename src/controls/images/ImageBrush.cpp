@@ -47,6 +47,22 @@ QNetworkAccessManager* ImageBrush::Network()
     return _ownNetwork;
 }
 
+QImage ImageBrush::DataPicture(const QUrl& url)
+{
+    // "data:[<media type>][;base64],<content>"
+    const QString text = url.path(QUrl::FullyEncoded);
+    const qsizetype comma = text.indexOf(u',');
+    if (comma < 0)
+        return {};
+    const QByteArray content = text.mid(comma + 1).toLatin1();
+    const QByteArray bytes = text.left(comma).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
+                                 ? QByteArray::fromBase64(QByteArray::fromPercentEncoding(content))
+                                 : QByteArray::fromPercentEncoding(content);
+    QImage image;
+    image.loadFromData(bytes);
+    return image;
+}
+
 void ImageBrush::Load()
 {
     if (_reply) {
@@ -61,11 +77,15 @@ void ImageBrush::Load()
         emit StatusChanged();
         return;
     }
-    const QUrl url = Resources::PackageUri::Resolve(_source);
-    if (url.scheme() == QLatin1String("qrc") || url.isLocalFile()) {
-        const QString path = url.isLocalFile() ? url.toLocalFile() : QLatin1Char(':') + url.path();
-        QImageReader reader(path);
+    // Only a picture of the web, of the package or inline: never a file of this machine.
+    const QUrl url = Resources::PackageUri::ForPicture(_source);
+    if (url.scheme() == QLatin1String("qrc")) {
+        QImageReader reader(QLatin1Char(':') + url.path());
         Finish(reader.read());
+        return;
+    }
+    if (url.scheme() == QLatin1String("data")) {
+        Finish(DataPicture(url));
         return;
     }
     if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) {

@@ -56,6 +56,7 @@ signals:
 
 private:
     void Load();
+    static QImage DataPicture(const QUrl& url);
     void Finish(const QImage& image);
     QNetworkAccessManager* Network();
 

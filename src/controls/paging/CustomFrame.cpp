@@ -1,6 +1,8 @@
 #include "controls/paging/CustomFrame.h"
 
 #include "controls/ControlErrors.h"
+#include "controls/PopupHelper.h"
+#include "controls/helpers/FocusHelper.h"
 #include "controls/paging/CustomPage.h"
 #include "controls/paging/NavigationChrome.h"
 #include "controls/paging/animations/IPageAnimation.h"
@@ -369,8 +371,11 @@ QCoro::Task<> CustomFrame::NavigateWithAnimationsAndCallbacksAsync(NavigationMod
     QPointer<InternalPage> nextInternal = nextPage->InternalPage();
     // The page being left takes no input and no focus from here on; the page coming shows and
     // takes both (it may come back from the stack, where it was kept without either).
-    if (currentPage && currentPage != nextPage)
+    if (currentPage && currentPage != nextPage) {
+        QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+        currentPage->SetFocusOnLeave(focused && currentPage->InternalPage()->isAncestorOf(focused) ? focused : nullptr);
         SetPageInteractive(currentPage->InternalPage(), false);
+    }
     SetPageInteractive(nextInternal, true);
     if (!sequential && nextInternal->parentItem() != grid) {
         const auto children = grid->childItems();
@@ -434,10 +439,27 @@ QCoro::Task<> CustomFrame::NavigateWithAnimationsAndCallbacksAsync(NavigationMod
             }
     }
 
+    if (nextPage)
+        FocusShownPage(nextPage, mode);
+
     if (current && currentPage && currentPage != nextPage
         && currentPage->NavigationCacheMode() == CustomPage::CacheMode::Disabled) {
         current->ReleasePage();
     }
+}
+
+void CustomFrame::FocusShownPage(CustomPage* page, NavigationMode mode)
+{
+    QQuickWindow* shownIn = window();
+    QQuickItem* host = page->InternalPage();
+    if (!shownIn || !host || PopupHelper::IsPopupVisible(shownIn))
+        return;
+    QQuickItem* focused = shownIn->activeFocusItem();
+    const bool onControl = focused && (focused->activeFocusOnTab() || focused->inherits("QQuickTextInput"));
+    if (onControl && host->isAncestorOf(focused))
+        return;
+    QQuickItem* before = mode == NavigationMode::Back ? page->FocusOnLeave() : nullptr;
+    FocusHelper::FocusInto(host, before && host->isAncestorOf(before) ? before : nullptr);
 }
 
 void CustomFrame::SetPageInteractive(QQuickItem* page, bool interactive)

@@ -148,6 +148,9 @@ private:
     void SetIsNavigating(bool value);
     // A page in the grid that is not the current one takes no input and no focus.
     static void SetPageInteractive(QQuickItem* page, bool interactive);
+    // The keyboard follows the page shown: back on the control it had when the page was left, or
+    // on the page's first control, unless the page took the focus itself or a dialog or popup has it.
+    void FocusShownPage(CustomPage* page, NavigationMode mode);
     void OnWindowVisibilityChanged(QWindow::Visibility visibility);
     void AttachWindow(QQuickWindow* window);
 

@@ -58,6 +58,10 @@ public:
 
     // The item that hosts this page (and its app bars) inside the frame's grid; created on first read.
     Qorvalynx::Controls::InternalPage* InternalPage();
+    // The item that had the keyboard when the page was left: it has it again when the page comes
+    // back.
+    QQuickItem* FocusOnLeave() const { return _focusOnLeave; }
+    void SetFocusOnLeave(QQuickItem* item) { _focusOnLeave = item; }
 
     CacheMode NavigationCacheMode() const { return _navigationCacheMode; }
     void SetNavigationCacheMode(CacheMode mode);
@@ -115,6 +119,7 @@ private:
     QPointer<IPageAnimation> _pageAnimation;
     QPointer<CustomFrame> _frame;
     QPointer<QQuickItem> _animationContext;
+    QPointer<QQuickItem> _focusOnLeave;
     Qorvalynx::Controls::InternalPage* _internalPage = nullptr;
     CacheMode _navigationCacheMode = CacheMode::Required;
     QPointer<QQuickItem> _topAppBar;

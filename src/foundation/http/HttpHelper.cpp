@@ -38,10 +38,6 @@ bool ProducedResponse(QNetworkReply& reply)
     return error == QNetworkReply::NoError || (error >= 201 && error <= 299) || (error >= 401 && error <= 499);
 }
 
-// How much of a reply the network layer may hold before it is taken over: the network layer reads
-// no further ahead, so a reply cut off for its size has not been read much beyond the limit.
-constexpr qint64 ReadAheadBytes = 256 * 1024;
-
 // The content taken over so far is received; the rest is still in the reply.
 std::shared_ptr<HttpResponseMessage> ToResponse(QNetworkReply& reply, const QUrl& uri, QByteArray received)
 {
@@ -168,10 +164,12 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
             reply->setReadBufferSize(ReadAheadBytes);
             auto received = std::make_shared<QByteArray>();
             auto tooLarge = std::make_shared<bool>(false);
-            QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, received, tooLarge, maxContentLength] {
+            QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                             [reply, received, tooLarge, maxContentLength, largest = _largestContentHeld] {
                 if (*tooLarge)
                     return;
                 received->append(reply->readAll());
+                *largest = std::max<qint64>(*largest, received->size());
                 if (received->size() > maxContentLength) {
                     *tooLarge = true;
                     reply->abort();

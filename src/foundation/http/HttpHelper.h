@@ -103,6 +103,13 @@ public:
     // Requests holding a slot now.
     int RunningRequests() const;
 
+    // The most content one attempt of this helper has held: what a reply over the size cap cost
+    // before it was cut off (the cap plus at most one read-ahead).
+    qint64 LargestContentHeld() const { return *_largestContentHeld; }
+    // How much of a reply the network layer may hold before it is taken over: it reads no further
+    // ahead, so a reply cut off for its size has not been read much beyond the cap.
+    static constexpr qint64 ReadAheadBytes = 256 * 1024;
+
     // Splits a URL query ("a=1&b=2", with or without a leading "?") into decoded names and
     // values, in order; repeated names keep every value. Blank input gives an empty collection.
     static NameValueCollection ParseQueryString(const QString& query);
@@ -116,6 +123,7 @@ private:
     std::shared_ptr<ITimerFactory> _timerFactory;
     std::unique_ptr<BoundedNetworkAccessManager> _httpClient;
     std::unique_ptr<Async::AsyncSemaphore> _throttler;
+    std::shared_ptr<qint64> _largestContentHeld = std::make_shared<qint64>(0);
     int _numberOfRetries = DefaultNumberOfRetries;
 };
 

@@ -184,9 +184,10 @@ QString ExceptionLogger::WithoutFilePaths(const QString& text)
     const QString home = QDir::homePath();
     if (home.size() > 1)
         result.replace(home, u"~"_s);
-    // An absolute path starts the text or follows a space, a quote, a bracket, "=" or ",":
-    // "http://host/path" and "~/x" are left alone.
-    static const QRegularExpression absolutePath(u"(?<![^\\s\"'(\\[=,])/[^\\s\"'<>)\\]]+"_s);
+    // An absolute path is a "/" that does not continue a word, a number, a relative path ("docs/a",
+    // "~/x", "./x") or an address ("http://host/path"), whatever else precedes it ("open:/x",
+    // "a;/x", "=/x", ">/x").
+    static const QRegularExpression absolutePath(u"(?<![\\w.~/-])/(?!/)[^\\s\"'<>)\\]]+"_s);
     QString shortened;
     qsizetype last = 0;
     for (auto it = absolutePath.globalMatch(result); it.hasNext();) {

@@ -53,4 +53,21 @@ std::shared_ptr<QObject> ViewModelLocator::LocateForViewType(const QString& view
     return factory ? factory() : nullptr;
 }
 
+std::shared_ptr<QObject> ViewModelLocator::LocateForView(QObject* view)
+{
+    if (!view)
+        return nullptr;
+    if (auto* dataContext = view->property("dataContext").value<QObject*>())
+        return std::shared_ptr<QObject>(std::shared_ptr<QObject>(), dataContext);
+    QString viewTypeName = view->property("qorvViewName").toString();
+    viewTypeName.replace(u'.', u"::"_s);
+    return viewTypeName.isEmpty() ? nullptr : LocateForViewType(viewTypeName);
+}
+
+void ViewModelBinder::Bind(QObject* viewModel, QObject* view)
+{
+    if (view && view->metaObject()->indexOfProperty("dataContext") >= 0)
+        view->setProperty("dataContext", QVariant::fromValue(viewModel));
+}
+
 } // namespace Qorvalynx::Infrastructure

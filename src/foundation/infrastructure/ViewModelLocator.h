@@ -33,6 +33,21 @@ public:
     static QString LocateTypeForViewType(const QString& viewTypeFullName);
     // A new view model for the view name; none when no view model matches.
     static std::shared_ptr<QObject> LocateForViewType(const QString& viewTypeFullName);
+    // The view model of a view: none for no view; the view's data context when it has one (nothing is
+    // built, and the data context stays owned by whoever set it); otherwise a new view model for the
+    // view's type name (its `qorvViewName`, "Qorvalynx.Views.Pages.MainPageView"), as LocateForViewType.
+    static std::shared_ptr<QObject> LocateForView(QObject* view);
+};
+
+// Attaches a view model to its view.
+class ViewModelBinder
+{
+public:
+    ViewModelBinder() = delete;
+
+    // Makes the view model the view's data context (its `dataContext` property); nothing for no view
+    // or a view without a data context.
+    static void Bind(QObject* viewModel, QObject* view);
 };
 
 } // namespace Qorvalynx::Infrastructure

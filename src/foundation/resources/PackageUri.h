@@ -19,6 +19,28 @@ public:
     static constexpr auto FlagsFolder = "/Assets/Images/Flags/";
     static constexpr auto FlagPlaceholderPath = "/Assets/Images/Placeholders/flag_placeholder.png";
 
+    // A data address longer than this is no small inline picture.
+    static constexpr qsizetype MaxDataPictureLength = 64 * 1024;
+
+    // The address a picture may be read from: one on the web (http, https), one of the package's
+    // own pictures (resolved as Resolve does) or a small inline data address. Anything else (a
+    // local file, a relative path, another scheme) comes from a service, a push or a feed that
+    // has no business pointing into this machine: it gives the null address, which shows the
+    // placeholder.
+    static QUrl ForPicture(const QUrl& url)
+    {
+        if (url.isEmpty() || !url.isValid())
+            return {};
+        const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            return url.host().isEmpty() ? QUrl() : url;
+        if (scheme == QLatin1String("qrc") || scheme == QLatin1String("ms-appx"))
+            return Resolve(url);
+        if (scheme == QLatin1String("data") && url.path().size() <= MaxDataPictureLength)
+            return url;
+        return {};
+    }
+
     static QUrl Resolve(const QUrl& url)
     {
         if (url.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0)

@@ -6,6 +6,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QEventLoop>
+
+#include <mutex>
 #include <qt6keychain/keychain.h>
 
 namespace Qorvalynx::Platform {
@@ -24,7 +26,30 @@ void RunKeychainJob(QKeychain::Job& job)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+class StoreOnFirstUse final : public ICredentialStore
+{
+public:
+    std::optional<QString> Read(const QString& key) override { return Store().Read(key); }
+    void Write(const QString& key, const QString& value) override { Store().Write(key, value); }
+    void Remove(const QString& key) override { Store().Remove(key); }
+
+private:
+    ICredentialStore& Store()
+    {
+        std::call_once(_chosen, [this] { _store = DesktopCredentialStore::Create(); });
+        return *_store;
+    }
+
+    std::once_flag _chosen;
+    std::shared_ptr<ICredentialStore> _store;
+};
+
 } // namespace
+
+std::shared_ptr<ICredentialStore> DesktopCredentialStore::CreateOnFirstUse()
+{
+    return std::make_shared<StoreOnFirstUse>();
+}
 
 bool DesktopCredentialStore::IsSecretServiceAvailable()
 {

@@ -14,6 +14,9 @@ class DesktopCredentialStore final : public ICredentialStore
 public:
     // The protected store when a Secret Service runs, else an in-memory one.
     static std::shared_ptr<ICredentialStore> Create();
+    // The same, chosen when a secret is first read or written: asking the session bus which store
+    // answers takes round trips that the start of the program need not wait for.
+    static std::shared_ptr<ICredentialStore> CreateOnFirstUse();
 
     std::optional<QString> Read(const QString& key) override;
     void Write(const QString& key, const QString& value) override;

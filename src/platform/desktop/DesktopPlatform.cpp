@@ -33,7 +33,6 @@ void DesktopPlatform::Install(const QString& settingsFilePath)
     Settings::ApplicationData::SetLocalSettings(
         LocalSettingsStore::Open(settingsFilePath.isEmpty() ? LocalSettingsStore::DefaultFilePath() : settingsFilePath));
     Helpers::DeviceInfo::SetDeviceFacts(std::make_shared<DesktopDeviceFacts>());
-    Helpers::InternetConnectionHelper::SetNetworkStatus(std::make_shared<DesktopNetworkStatus>());
     Helpers::Launchers::SetLauncher(std::make_shared<DesktopLauncher>());
     Helpers::KeyboardHelper::SetKeyboardState(std::make_shared<DesktopKeyboardState>());
 
@@ -46,7 +45,7 @@ void DesktopPlatform::Install(const QString& settingsFilePath)
     IoC::RegisterSingleton<IDebugSettings>(std::static_pointer_cast<IDebugSettings>(debugSettings));
 
     // The facilities of the application shell: secrets, sign-in pages, push, toasts, tile, analytics.
-    IoC::RegisterSingleton<ICredentialStore>(DesktopCredentialStore::Create());
+    IoC::RegisterSingleton<ICredentialStore>(DesktopCredentialStore::CreateOnFirstUse());
     IoC::RegisterSingleton<IWebAuthenticationBroker>(std::make_shared<DesktopWebAuthenticationBroker>());
     IoC::RegisterSingleton<IPushNotificationChannelManager>(std::make_shared<DesktopPushChannelManager>());
     auto toasts = std::make_shared<DesktopToastNotifier>();
@@ -55,6 +54,14 @@ void DesktopPlatform::Install(const QString& settingsFilePath)
     IoC::RegisterSingleton<ITileUpdater>(std::make_shared<DesktopTileUpdater>());
     IoC::RegisterSingleton<IAnalyticsClient>(std::make_shared<DesktopAnalyticsClient>(
         QUrl(QStringLiteral(QORV_ANALYTICS_URL)), DesktopAnalyticsClient::DefaultRecordFilePath()));
+}
+
+void DesktopPlatform::StartDeferred()
+{
+    Helpers::InternetConnectionHelper::SetNetworkStatus(std::make_shared<DesktopNetworkStatus>());
+    using Infrastructure::IoC;
+    if (IoC::IsRegistered<DesktopToastNotifier>())
+        IoC::Resolve<DesktopToastNotifier>()->StartListening();
 }
 
 void DesktopPlatform::InstallWindow(QWindow* window)

@@ -29,12 +29,32 @@ DesktopToastNotifier::DesktopToastNotifier(QString applicationId, LaunchHandler 
     : _applicationId(std::move(applicationId))
     , _onActivated(std::move(onActivated))
 {
+}
+
+void DesktopToastNotifier::StartListening()
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this] { StartListening(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (_listening)
+        return;
+    _listening = true;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
         bus.connect(NotificationsService, NotificationsPath, NotificationsInterface, QStringLiteral("ActionInvoked"), this,
                     SLOT(OnActionInvoked(uint, QString)));
         bus.connect(NotificationsService, NotificationsPath, NotificationsInterface, QStringLiteral("NotificationClosed"), this,
                     SLOT(OnNotificationClosed(uint, uint)));
+        const QDBusMessage ask =
+            QDBusMessage::createMethodCall(NotificationsService, NotificationsPath, NotificationsInterface, QStringLiteral("GetCapabilities"));
+        auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+            QDBusPendingReply<QStringList> reply = *w;
+            w->deleteLater();
+            if (!reply.isError())
+                _bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
+        });
     }
 }
 
@@ -62,6 +82,7 @@ void DesktopToastNotifier::RemoveGroup(const QString& group)
 
 void DesktopToastNotifier::ShowOnThisThread(const ToastNotification& toast)
 {
+    StartListening();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
@@ -70,9 +91,10 @@ void DesktopToastNotifier::ShowOnThisThread(const ToastNotification& toast)
     // The icon is the application's own in the icon theme, and the desktop entry tells the server
     // which application sent it (both named by the application id).
     const QVariantMap hints{{QStringLiteral("desktop-entry"), _applicationId}};
-    // Plain text: servers that read markup get the texts escaped.
-    call << QCoreApplication::applicationName() << uint(0) << _applicationId << toast.Title.toHtmlEscaped() << toast.Body.toHtmlEscaped()
-         << actions << hints << int(-1);
+    // Plain text: the summary is always read as such; a body goes escaped to a server that reads markup in
+    // it, and as it is to one that shows it literally (escaped, it would show the entities).
+    const QString body = _bodyMarkup ? toast.Body.toHtmlEscaped() : toast.Body;
+    call << QCoreApplication::applicationName() << uint(0) << _applicationId << toast.Title << body << actions << hints << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     const QString launch = toast.Launch;
     const QString group = toast.Group;

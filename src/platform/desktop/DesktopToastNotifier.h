@@ -28,6 +28,9 @@ public:
     explicit DesktopToastNotifier(QString applicationId, LaunchHandler onActivated = {});
 
     void SetLaunchHandler(LaunchHandler onActivated);
+    // Listens to the notification server's answers (a toast opened or closed) from now on; the first
+    // toast shown starts it too. Nothing needs them before a toast of this run shows.
+    void StartListening();
 
     void Show(const ToastNotification& toast) override;
     void RemoveGroup(const QString& group) override;
@@ -45,6 +48,10 @@ private:
     LaunchHandler _onActivated;
     QHash<uint, QString> _launchById;
     QHash<QString, QList<uint>> _idsByGroup;
+    // Whether the server reads markup in a body ("body-markup"): then a body goes escaped, else as
+    // it is. Asked once; until the answer comes a body goes escaped.
+    bool _bodyMarkup = true;
+    bool _listening = false;
 };
 
 } // namespace Qorvalynx::Platform

@@ -58,8 +58,12 @@ public:
 
     ~DesktopAuthenticationSession() override
     {
-        if (_listener)
+        // The listener goes with the next turn of the event loop; until then a connection it holds
+        // may still deliver a request, which must not reach this session any more.
+        if (_listener) {
+            _listener->Retire();
             _listener->deleteLater();
+        }
     }
 
     QUrl RedirectUri() const override { return _redirect; }

@@ -57,6 +57,12 @@ bool LoopbackHttpListener::Listen()
 
 void LoopbackHttpListener::Close() { _server->close(); }
 
+void LoopbackHttpListener::Retire()
+{
+    _server->close();
+    _handler = nullptr;
+}
+
 quint16 LoopbackHttpListener::Port() const { return _port; }
 
 void LoopbackHttpListener::OnNewConnection()

@@ -51,6 +51,9 @@ public:
     // False when no port could be had.
     bool Listen();
     void Close();
+    // Stops listening and drops the handler: requests of connections still open, and those whose
+    // data is already on its way, get 404 and never reach the handler's owner again.
+    void Retire();
     quint16 Port() const;
     // Open connections now.
     int OpenConnections() const { return _openConnections; }

@@ -1,5 +1,7 @@
 #include "Bind.h"
 
+#include "ContainerStyles.h"
+
 #include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/mvvm/Brush.h"
 #include "foundation/mvvm/Visibility.h"
@@ -133,5 +135,12 @@ try {
     return QColor(Qt::black);
 }
 QORV_QML_CATCH({})
+
+QColor Bind::background(QObject* containerStyle, bool hovered, bool pressed, const QColor& rest)
+try {
+    const auto* style = qobject_cast<const ItemContainerStyle*>(containerStyle);
+    return style ? style->BackgroundFor(hovered, pressed, rest) : rest;
+}
+QORV_QML_CATCH(rest)
 
 } // namespace Qorvalynx::Resources

@@ -37,6 +37,9 @@ public:
     // enough (a contrast ratio of 4.5:1), else white or near-black, whichever stands out more (black
     // on the middle tones where neither reaches 4.5:1). For
     // texts on colours that come from the service (team colours, ratings, promotion marks).
+    // The background of a row's container (a DataTemplate's `containerStyle`) for the pointer state:
+    // hover and press show only on a container whose style is interactive; `rest` without a style.
+    Q_INVOKABLE static QColor background(QObject* containerStyle, bool hovered, bool pressed, const QColor& rest);
     Q_INVOKABLE static QColor readable(const QColor& foreground, const QColor& background);
 };
 

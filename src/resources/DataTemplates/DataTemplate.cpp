@@ -83,8 +83,29 @@ void DataTemplate::ApplyItem(QObject* item)
     // A null item leaves the row as it was.
     if (item && _dataRoot != item) {
         _dataRoot = item;
+        SelectContainerStyle();
         emit dataRootChanged();
     }
+}
+
+void DataTemplate::SetContainerStyleSelector(Controls::TypeMapStyleSelector* selector)
+{
+    if (_containerStyleSelector == selector)
+        return;
+    _containerStyleSelector = selector;
+    SelectContainerStyle();
+    emit containerStyleSelectorChanged();
+}
+
+void DataTemplate::SelectContainerStyle()
+{
+    QObject* style = nullptr;
+    if (_containerStyleSelector && _dataRoot)
+        style = _containerStyleSelector->SelectStyleCore(QVariant::fromValue<QObject*>(_dataRoot), this).value<QObject*>();
+    if (_containerStyle == style)
+        return;
+    _containerStyle = style;
+    emit containerStyleChanged();
 }
 
 void DataTemplate::Receive(QObject* item)

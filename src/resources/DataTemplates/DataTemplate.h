@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/helpers/TypeMapStyleSelector.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -19,6 +21,9 @@ namespace Qorvalynx::Resources {
 //   "Incorrect type passed into template. Based on the x:DataType global::<dataType> was
 //   expected." and the refusal is reported as a QML warning of the template and as
 //   `itemRejected(message)`. C++ callers that want an exception use Receive().
+//
+// A row with a `containerStyleSelector` asks it for its container's style (`containerStyle`, an
+// ItemContainerStyle) each time it takes an item; a change of the item's properties does not ask again.
 class DataTemplate : public QQuickItem
 {
     Q_OBJECT
@@ -28,6 +33,9 @@ class DataTemplate : public QQuickItem
     Q_PROPERTY(QString itemType READ ItemType WRITE SetItemType NOTIFY itemTypeChanged)
     Q_PROPERTY(QString dataType READ DataType WRITE SetDataType NOTIFY dataTypeChanged)
     Q_PROPERTY(QString error READ Error NOTIFY errorChanged)
+    Q_PROPERTY(Qorvalynx::Controls::TypeMapStyleSelector* containerStyleSelector READ ContainerStyleSelector
+                   WRITE SetContainerStyleSelector NOTIFY containerStyleSelectorChanged)
+    Q_PROPERTY(QObject* containerStyle READ ContainerStyle NOTIFY containerStyleChanged)
 public:
     explicit DataTemplate(QQuickItem* parent = nullptr);
 
@@ -41,6 +49,9 @@ public:
     QString DataType() const { return _dataType; }
     void SetDataType(const QString& dataType);
     QString Error() const { return _error; }
+    Controls::TypeMapStyleSelector* ContainerStyleSelector() const { return _containerStyleSelector; }
+    void SetContainerStyleSelector(Controls::TypeMapStyleSelector* selector);
+    QObject* ContainerStyle() const { return _containerStyle; }
 
     // Whether the template takes this item: null, or of its item type (or derived from it).
     bool Accepts(const QObject* item) const;
@@ -55,6 +66,8 @@ signals:
     void dataTypeChanged();
     void errorChanged();
     void itemRejected(const QString& message);
+    void containerStyleSelectorChanged();
+    void containerStyleChanged();
 
 protected:
     void componentComplete() override;
@@ -62,12 +75,15 @@ protected:
 private:
     // Checks and takes the item (once the template's own item type is known).
     void ApplyItem(QObject* item);
+    void SelectContainerStyle();
 
     QPointer<QObject> _item;
     QPointer<QObject> _dataRoot;
     QString _itemType;
     QString _dataType;
     QString _error;
+    QPointer<Controls::TypeMapStyleSelector> _containerStyleSelector;
+    QPointer<QObject> _containerStyle;
 };
 
 } // namespace Qorvalynx::Resources

@@ -43,7 +43,7 @@
 #include "viewmodels/search/SearchLoadMoreViewModel.h"
 #include "viewmodels/search/SearchSportHeaderViewModel.h"
 
-#include <QtQml/qqmlregistration.h>
+#include "foundation/mvvm/QmlForeignType.h"
 
 // The item view models the list-row templates show, as QML types of this module, so that a template
 // declares its item typed (`readonly property EventViewModel vm: dataRoot`, `property VoteViewModel
@@ -51,340 +51,47 @@
 // stay free of QML: the factory makes them, QML never does.
 namespace Qorvalynx::Resources::ItemViewModelTypes {
 
-struct AccountMenuItemViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Menu::AccountMenuItemViewModel)
-    QML_NAMED_ELEMENT(AccountMenuItemViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct AppNewsMenuItemViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Menu::AppNewsMenuItemViewModel)
-    QML_NAMED_ELEMENT(AppNewsMenuItemViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct BasketballLineupsPlayerViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::BasketballLineupsPlayerViewModel)
-    QML_NAMED_ELEMENT(BasketballLineupsPlayerViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct BasketballLineupsSortSelectorViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::BasketballLineupsSortSelectorViewModel)
-    QML_NAMED_ELEMENT(BasketballLineupsSortSelectorViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct CardIncidentViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::CardIncidentViewModel)
-    QML_NAMED_ELEMENT(CardIncidentViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct CategoryViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::CategoryViewModel)
-    QML_NAMED_ELEMENT(CategoryViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct EventDetailsHeaderViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::EventDetailsHeaderViewModel)
-    QML_NAMED_ELEMENT(EventDetailsHeaderViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct EventDetailsSimpleHeaderViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::EventDetailsSimpleHeaderViewModel)
-    QML_NAMED_ELEMENT(EventDetailsSimpleHeaderViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct EventHighlightViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::EventHighlightViewModel)
-    QML_NAMED_ELEMENT(EventHighlightViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct EventInfoViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::EventInfoViewModel)
-    QML_NAMED_ELEMENT(EventInfoViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct EventViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::EventViewModel)
-    QML_NAMED_ELEMENT(EventViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct FavoritesEditorCategoryHeaderViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Other::FavoritesEditor::FavoritesEditorCategoryHeaderViewModel)
-    QML_NAMED_ELEMENT(FavoritesEditorCategoryHeaderViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct FavoritesEditorSportHeaderViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Other::FavoritesEditor::FavoritesEditorSportHeaderViewModel)
-    QML_NAMED_ELEMENT(FavoritesEditorSportHeaderViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct FeaturedMatchViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::TeamDetails::FeaturedMatchViewModel)
-    QML_NAMED_ELEMENT(FeaturedMatchViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct GoalIncidentViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::GoalIncidentViewModel)
-    QML_NAMED_ELEMENT(GoalIncidentViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct InfoItemViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::InfoItemViewModel)
-    QML_NAMED_ELEMENT(InfoItemViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct InjuryTimeIncidentViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::InjuryTimeIncidentViewModel)
-    QML_NAMED_ELEMENT(InjuryTimeIncidentViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct LineupsPlayerViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::LineupsPlayerViewModel)
-    QML_NAMED_ELEMENT(LineupsPlayerViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct MenuItemViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Menu::MenuItemViewModel)
-    QML_NAMED_ELEMENT(MenuItemViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct OddsCategoryHeaderViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::OddsCategoryHeaderViewModel)
-    QML_NAMED_ELEMENT(OddsCategoryHeaderViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct OddsChoiceViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::OddsChoiceViewModel)
-    QML_NAMED_ELEMENT(OddsChoiceViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct OddsChoicesHeaderViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::OddsChoicesHeaderViewModel)
-    QML_NAMED_ELEMENT(OddsChoicesHeaderViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct OddsChoicesViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::OddsChoicesViewModel)
-    QML_NAMED_ELEMENT(OddsChoicesViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct OddsViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::OddsViewModel)
-    QML_NAMED_ELEMENT(OddsViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct PenaltyIncidentViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::PenaltyIncidentViewModel)
-    QML_NAMED_ELEMENT(PenaltyIncidentViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct PenaltyTakerIncidentViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::PenaltyTakerIncidentViewModel)
-    QML_NAMED_ELEMENT(PenaltyTakerIncidentViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct PeriodIncidentViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::PeriodIncidentViewModel)
-    QML_NAMED_ELEMENT(PeriodIncidentViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct PinnedLeaguesCategoryViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::PinnedLeaguesCategoryViewModel)
-    QML_NAMED_ELEMENT(PinnedLeaguesCategoryViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct PinnedLeaguesEmptyStateItemViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::PinnedLeaguesEmptyStateItemViewModel)
-    QML_NAMED_ELEMENT(PinnedLeaguesEmptyStateItemViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct PlayerViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::PlayerViewModel)
-    QML_NAMED_ELEMENT(PlayerViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct SearchCategoryHeaderViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Other::Search::SearchCategoryHeaderViewModel)
-    QML_NAMED_ELEMENT(SearchCategoryHeaderViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct SearchLoadMoreViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Other::Search::SearchLoadMoreViewModel)
-    QML_NAMED_ELEMENT(SearchLoadMoreViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct SearchSportHeaderViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Other::Search::SearchSportHeaderViewModel)
-    QML_NAMED_ELEMENT(SearchSportHeaderViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct StatisticsItemViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::StatisticsItemViewModel)
-    QML_NAMED_ELEMENT(StatisticsItemViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct SubstitutionIncidentViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::SubstitutionIncidentViewModel)
-    QML_NAMED_ELEMENT(SubstitutionIncidentViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct TeamViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::TeamViewModel)
-    QML_NAMED_ELEMENT(TeamViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct TennisStatisticsViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::TennisStatisticsViewModel)
-    QML_NAMED_ELEMENT(TennisStatisticsViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct TournamentDescriptionViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::Standings::TournamentDescriptionViewModel)
-    QML_NAMED_ELEMENT(TournamentDescriptionViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct TournamentTableHeaderViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::Standings::TournamentTableHeaderViewModel)
-    QML_NAMED_ELEMENT(TournamentTableHeaderViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct TournamentTableRowViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::Standings::TournamentTableRowViewModel)
-    QML_NAMED_ELEMENT(TournamentTableRowViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct TournamentViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::TournamentViewModel)
-    QML_NAMED_ELEMENT(TournamentViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
-
-struct VoteViewModelType
-{
-    Q_GADGET
-    QML_FOREIGN(Qorvalynx::ViewModels::Items::VoteViewModel)
-    QML_NAMED_ELEMENT(VoteViewModel)
-    QML_UNCREATABLE("made by the view-model factory")
-};
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Menu::AccountMenuItemViewModel, AccountMenuItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Menu::AppNewsMenuItemViewModel, AppNewsMenuItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::BasketballLineupsPlayerViewModel, BasketballLineupsPlayerViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::BasketballLineupsSortSelectorViewModel, BasketballLineupsSortSelectorViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::CardIncidentViewModel, CardIncidentViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::CategoryViewModel, CategoryViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::EventDetailsHeaderViewModel, EventDetailsHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::EventDetailsSimpleHeaderViewModel, EventDetailsSimpleHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::EventHighlightViewModel, EventHighlightViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::EventInfoViewModel, EventInfoViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::EventViewModel, EventViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::FavoritesEditor::FavoritesEditorCategoryHeaderViewModel, FavoritesEditorCategoryHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::FavoritesEditor::FavoritesEditorSportHeaderViewModel, FavoritesEditorSportHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::TeamDetails::FeaturedMatchViewModel, FeaturedMatchViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::GoalIncidentViewModel, GoalIncidentViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::InfoItemViewModel, InfoItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::InjuryTimeIncidentViewModel, InjuryTimeIncidentViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::LineupsPlayerViewModel, LineupsPlayerViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Menu::MenuItemViewModel, MenuItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::OddsCategoryHeaderViewModel, OddsCategoryHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::OddsChoiceViewModel, OddsChoiceViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::OddsChoicesHeaderViewModel, OddsChoicesHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::OddsChoicesViewModel, OddsChoicesViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::OddsViewModel, OddsViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PenaltyIncidentViewModel, PenaltyIncidentViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PenaltyTakerIncidentViewModel, PenaltyTakerIncidentViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PeriodIncidentViewModel, PeriodIncidentViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PinnedLeaguesCategoryViewModel, PinnedLeaguesCategoryViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PinnedLeaguesEmptyStateItemViewModel, PinnedLeaguesEmptyStateItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PlayerViewModel, PlayerViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::Search::SearchCategoryHeaderViewModel, SearchCategoryHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::Search::SearchLoadMoreViewModel, SearchLoadMoreViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::Search::SearchSportHeaderViewModel, SearchSportHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::StatisticsItemViewModel, StatisticsItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::SubstitutionIncidentViewModel, SubstitutionIncidentViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::TeamViewModel, TeamViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::TennisStatisticsViewModel, TennisStatisticsViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::Standings::TournamentDescriptionViewModel, TournamentDescriptionViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::Standings::TournamentTableHeaderViewModel, TournamentTableHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::Standings::TournamentTableRowViewModel, TournamentTableRowViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::TournamentViewModel, TournamentViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::VoteViewModel, VoteViewModel)
 
 } // namespace Qorvalynx::Resources::ItemViewModelTypes

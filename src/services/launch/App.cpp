@@ -1,11 +1,13 @@
 #include "services/launch/App.h"
 
 #include "foundation/async/TaskExtensions.h"
+#include "foundation/helpers/ApplicationViewUtilities.h"
 #include "foundation/helpers/DamagedFiles.h"
 #include "foundation/helpers/InternetConnectionHelper.h"
 #include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/resources/Constants.h"
 #include "foundation/services/TransientMessageHooks.h"
 #include "localization/Strings.h"
 #include "services/analytics/Analytics.h"
@@ -64,6 +66,9 @@ void App::OnLaunched(const QString& arguments)
     Analytics::TrackCustomEvent(QStringLiteral("Application Startup"));
     s_launched = true;
     HandleDamagedFiles();
+    // The root element keeps within the visible part of the window (once subscribed, however
+    // often the program is launched).
+    Helpers::ApplicationViewUtilities::ConnectRootElementSizeToVisibleBounds();
     AppLaunchRouter::HandleLaunchArguments(arguments);
 }
 
@@ -87,7 +92,8 @@ void App::CheckIsConnected()
         return;
     }
     if (IoC::IsRegistered<ITransientMessagePresenter>())
-        IoC::Resolve<ITransientMessagePresenter>()->ShowWarning(Localization::Strings::EmptyStateNoInternetHeader());
+        IoC::Resolve<ITransientMessagePresenter>()->ShowWarning(Localization::Strings::EmptyStateNoInternetHeader(),
+                                                              Resources::Constants::QorvalynxRed2Brush());
 }
 
 } // namespace Qorvalynx::Services

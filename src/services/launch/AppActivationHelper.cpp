@@ -14,6 +14,8 @@
 #include "foundation/helpers/Launchers.h"
 #include "foundation/helpers/PackageInfo.h"
 #include "foundation/infrastructure/IClock.h"
+#include "foundation/infrastructure/EventAggregatorExtensions.h"
+#include "foundation/infrastructure/IEventAggregator.h"
 #include "foundation/infrastructure/ISleeper.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/settings/ApplicationData.h"
@@ -24,6 +26,7 @@
 #include "platform/IDebugSettings.h"
 #include "services/analytics/Analytics.h"
 #include "services/dialogs/IDialogService.h"
+#include "services/launch/DefaultLeaguesPinning.h"
 #include "services/push/IPushService.h"
 #include "services/registration/IRegistrationService.h"
 #include "services/social/SocialMediaClient.h"
@@ -63,6 +66,19 @@ QCoro::Task<> RunFavoritesUpkeep(std::shared_ptr<Helpers::FavoritesHelper> favor
 
 QString OrDefault(const QString& text, const QString& fallback) { return text.isEmpty() ? fallback : text; }
 
+// Tells the waiting lists how this run's attempt to pin the default competitions ended, however the
+// step (or the sequence before it) ends: also when a step throws.
+struct PinningOutcome
+{
+    std::shared_ptr<DefaultLeaguesPinning> Pinning;
+    bool Pinned = false;
+    ~PinningOutcome()
+    {
+        if (Pinning)
+            Pinning->Settle(Pinned);
+    }
+};
+
 } // namespace
 
 AppActivationHelper::AppActivationHelper(Facilities facilities)
@@ -94,11 +110,19 @@ AppActivationHelper::Facilities AppActivationHelper::FromContainer()
     f.OpenLink = [](const QUrl& url) { Async::Detach(Helpers::Launchers::LaunchUriAsync(url)); };
     f.OpenReviewPage = [] { Async::Detach(Helpers::Launchers::LaunchRateAndReviewTaskAsync()); };
     f.CanRateAndReview = [] { return Helpers::Launchers::CanRateAndReview(); };
+    f.DefaultLeagues = ResolveForActivation<DefaultLeaguesPinning>();
+    f.AnnouncePinnedLeagues = [](const QList<int>& ids) {
+        using Message = Helpers::FavoritesHelper::FavoritesChangedMessage;
+        Infrastructure::PublishOnBackgroundThread(*IoC::Resolve<Infrastructure::IEventAggregator>(),
+                                                  Message(Helpers::FavoritesHelper::FavoritesChangedKind::PinLeague, ids));
+    };
     return f;
 }
 
 QCoro::Task<> AppActivationHelper::HandleAppActivation()
 {
+    // A step that throws before the default competitions ends this run's attempt at them.
+    const PinningOutcome pinning {_f.DefaultLeagues};
     auto& settings = *_f.ApplicationSettings;
     settings.SetNumberOfApplicationRuns(settings.NumberOfApplicationRuns() + 1);
     settings.SetNumberOfApplicationRunsSinceLastRateReminder(settings.NumberOfApplicationRunsSinceLastRateReminder() + 1);
@@ -236,19 +260,28 @@ QCoro::Task<> AppActivationHelper::HandleAppInfo()
 QCoro::Task<> AppActivationHelper::LoadDefaultTournaments()
 {
     const QString key = QString::fromLatin1(DefaultTournamentsLoadedKey);
-    if (ApplicationDataContainerExtensions::LoadFromContainer(*_f.LocalSettings, key, false))
+    PinningOutcome outcome {_f.DefaultLeagues};
+    if (ApplicationDataContainerExtensions::LoadFromContainer(*_f.LocalSettings, key, false)) {
+        outcome.Pinned = true;
         co_return;
+    }
     const QString mcc = QString::number(Helpers::RegionHelper::GetCurrentMobileCountryCode());
     auto request = _f.Data->GetListDefaultTournamentsAsync(mcc);
     const auto tournaments = co_await request;
     if (!tournaments)
         co_return;
     QList<Repositories::PinnedLeagueDomainModel> pinned;
+    QList<int> ids;
     for (const auto& item : *tournaments)
-        if (item)
+        if (item) {
             pinned.append(Repositories::PinnedLeagueDomainModel(item->TournamentId));
+            ids.append(item->TournamentId);
+        }
     _f.UnitOfWork->PinnedLeaguesRepository()->Add(pinned);
     ApplicationDataContainerExtensions::StoreToContainer(*_f.LocalSettings, key, true);
+    outcome.Pinned = true;
+    if (_f.AnnouncePinnedLeagues && !ids.isEmpty())
+        _f.AnnouncePinnedLeagues(ids);
 }
 
 QCoro::Task<> AppActivationHelper::ShowRateReminder()

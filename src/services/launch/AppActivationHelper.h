@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -29,6 +30,7 @@ class IClock;
 
 namespace Qorvalynx::Services {
 
+class DefaultLeaguesPinning;
 class IDialogService;
 class IPushService;
 class IRegistrationService;
@@ -82,6 +84,11 @@ public:
         std::function<void()> OpenReviewPage;
         // Whether there is a review page to open; none shows no rate reminder. Unset: there is.
         std::function<bool()> CanRateAndReview;
+        // Optional: told when this run's attempt to pin the default competitions ended.
+        std::shared_ptr<DefaultLeaguesPinning> DefaultLeagues;
+        // Optional: announces competitions just pinned, as any pin is announced, so that the lists
+        // shown follow at once.
+        std::function<void(const QList<int>&)> AnnouncePinnedLeagues;
     };
 
     explicit AppActivationHelper(Facilities facilities);

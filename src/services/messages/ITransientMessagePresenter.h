@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/mvvm/Brush.h"
+
 #include <QString>
 
 namespace Qorvalynx::Services {
@@ -14,9 +16,10 @@ public:
 
     virtual ~ITransientMessagePresenter() = default;
     virtual void Show(const QString& text, int durationMs = DefaultAutoCloseDuration) = 0;
-    // A message about a fault (the lost connection), shown on the warning colour where the
-    // presenter has one.
-    virtual void ShowWarning(const QString& text, int durationMs = DefaultAutoCloseDuration) { Show(text, durationMs); }
+    // A message about a fault (the lost connection) on the given background (a palette brush) in
+    // place of the default dark box.
+    virtual void ShowWarning(const QString& text, const ViewModels::Brush& background,
+                             int durationMs = DefaultAutoCloseDuration) = 0;
 };
 
 } // namespace Qorvalynx::Services

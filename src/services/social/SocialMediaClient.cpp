@@ -1,5 +1,7 @@
 #include "services/social/SocialMediaClient.h"
 
+#include <atomic>
+
 #include "api/client/IDataService.h"
 #include "api/model/AuthLoginResponse.h"
 #include "data/sync/ISyncService.h"
@@ -70,6 +72,8 @@ struct SocialMediaClient::Impl
     std::shared_ptr<Settings::IApplicationSettings> ApplicationSettings;
     SocialMediaClientFacilities Facilities;
     std::shared_ptr<Async::CancellationTokenSource> LoginSource;
+    // The tokens were read from the credential store (or are being read).
+    std::atomic<bool> SecretsClaimed {false};
 };
 
 SocialMediaClient::SocialMediaClient(std::shared_ptr<Sync::ISyncService> syncService,
@@ -111,6 +115,23 @@ SocialMediaClient::SocialMediaClient(std::shared_ptr<Sync::ISyncService> syncSer
                          ProfilePictureUrlKey);
         SetPropertyValue(E::LoadFromContainer(*settings, LoggedInTypeKey, QString()), LoggedInTypeKey);
     }
+    // The tokens are read from the credential store when first asked for: the store answers over the
+    // session bus, which the start of the program does not wait for. Tokens an earlier version left
+    // in the plain settings move into the store at once.
+    if (auto settings = _impl->Facilities.LocalSettings;
+        settings && (settings->ContainsKey(AccessTokenKey) || settings->ContainsKey(AccessTokenSecretKey)))
+        ReadSecretsOnce();
+    SetLoginState(Services::LoginState::LoggedOut);
+}
+
+SocialMediaClient::~SocialMediaClient() = default;
+
+void SocialMediaClient::ReadSecretsOnce() const
+{
+    // Claimed before reading: the store's answer runs the event loop, which may ask again.
+    if (_impl->SecretsClaimed.exchange(true))
+        return;
+    auto* self = const_cast<SocialMediaClient*>(this);
     for (const QString& key : {AccessTokenKey, AccessTokenSecretKey}) {
         QString value;
         if (auto store = _impl->Facilities.CredentialStore)
@@ -121,15 +142,12 @@ SocialMediaClient::SocialMediaClient(std::shared_ptr<Sync::ISyncService> syncSer
             ApplicationDataContainerExtensions::RemoveFromContainer(*settings, key);
             if (!legacy.isEmpty()) {
                 value = legacy;
-                StoreSecret(key, legacy);
+                self->StoreSecret(key, legacy);
             }
         }
-        SetPropertyValue(value, key);
+        self->SetPropertyValue(value, key);
     }
-    SetLoginState(Services::LoginState::LoggedOut);
 }
-
-SocialMediaClient::~SocialMediaClient() = default;
 
 void SocialMediaClient::StoreSetting(const QString& key, const QVariant& value)
 {
@@ -191,16 +209,26 @@ void SocialMediaClient::SetLoggedInType(const QString& value)
     SetPropertyValue(value, LoggedInTypeKey);
 }
 
-QString SocialMediaClient::AccessToken() const { return GetPropertyValue<QString>(AccessTokenKey); }
+QString SocialMediaClient::AccessToken() const
+{
+    ReadSecretsOnce();
+    return GetPropertyValue<QString>(AccessTokenKey);
+}
 void SocialMediaClient::SetAccessToken(const QString& value)
 {
+    ReadSecretsOnce();
     StoreSecret(AccessTokenKey, value);
     SetPropertyValue(value, AccessTokenKey);
 }
 
-QString SocialMediaClient::AccessTokenSecret() const { return GetPropertyValue<QString>(AccessTokenSecretKey); }
+QString SocialMediaClient::AccessTokenSecret() const
+{
+    ReadSecretsOnce();
+    return GetPropertyValue<QString>(AccessTokenSecretKey);
+}
 void SocialMediaClient::SetAccessTokenSecret(const QString& value)
 {
+    ReadSecretsOnce();
     StoreSecret(AccessTokenSecretKey, value);
     SetPropertyValue(value, AccessTokenSecretKey);
 }

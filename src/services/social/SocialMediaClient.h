@@ -153,6 +153,8 @@ private:
     QCoro::Task<bool> RunLoginAsync(SocialMediaType type, std::shared_ptr<Async::CancellationTokenSource> source);
     void StoreSetting(const QString& key, const QVariant& value);
     void StoreSecret(const QString& key, const QString& value);
+    // Reads the access tokens from the credential store, the first time only.
+    void ReadSecretsOnce() const;
 
     struct Impl;
     std::unique_ptr<Impl> _impl;

@@ -8,16 +8,19 @@
 #include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/IClock.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/resources/Constants.h"
 #include "foundation/mvvm/BaseConductor.h"
 #include "foundation/mvvm/contexts/TypedContexts.h"
 #include "foundation/settings/IApplicationSettings.h"
 #include "localization/ResourceContext.h"
 #include "localization/Strings.h"
+#include "services/launch/DefaultLeaguesPinning.h"
 #include "services/messages/ITransientMessagePresenter.h"
 #include "viewmodels/common/CategoryViewModel.h"
 #include "viewmodels/home/PinnedLeaguesCategoryViewModel.h"
 #include "viewmodels/home/PinnedLeaguesEmptyStateItemViewModel.h"
 #include "viewmodels/common/EventViewModel.h"
+#include "viewmodels/common/ItemFormatting.h"
 #include "viewmodels/common/TournamentViewModel.h"
 #include "viewmodels/common/ViewModelHelper.h"
 #include "viewmodels/home/HomeListRules.h"
@@ -194,6 +197,7 @@ QCoro::Task<> GamesTabViewModel::LoadCategoriesAsync()
     SetLoadFailed(_dayLoadFailed, !reply);
     if (!reply)
         co_return;
+    _dayLoadedAt = Items::ItemFormatting::LocalNow();
     SetShowEmptyState(false);
 
     QList<CategoryPtr> categories;
@@ -330,6 +334,17 @@ QCoro::Task<> GamesTabViewModel::ExpandPinnedLeaguesCategory(std::shared_ptr<Ite
                                                              std::optional<QList<CategoryPtr>> categories)
 {
     group->SetIsLoading(true);
+    // A first start pins the default leagues of the country while the list loads: the group waits
+    // for them, so that it opens with their matches rather than empty until the next refresh.
+    if (IoC::IsRegistered<Services::DefaultLeaguesPinning>()) {
+        if (auto defaults = IoC::Resolve<Services::DefaultLeaguesPinning>(); defaults->IsPending()) {
+            QPointer<GamesTabViewModel> self(this);
+            auto settled = defaults->WhenSettledAsync();
+            co_await settled;
+            if (!self)
+                co_return;
+        }
+    }
     auto load = GetPinnedLeaguesEvents(std::move(categories));
     auto rows = co_await load;
     if (rows->Count() == 0)
@@ -373,6 +388,7 @@ QCoro::Task<> GamesTabViewModel::LoadLiveGamesAsync()
             // No answer is not "no live matches": the live list keeps what it showed.
             SetLoadFailed(_liveLoadFailed, !reply);
             if (reply) {
+                _liveLoadedAt = Items::ItemFormatting::LocalNow();
                 const QSet<int> pinned = PinnedTournamentIds();
                 // The rows on screen now: the worker compares the new rows with them, so that the merge
                 // passes over the rows that did not change.
@@ -415,6 +431,7 @@ QCoro::Task<> GamesTabViewModel::LoadLiveGamesAsync()
 void GamesTabViewModel::OnLiveToggled()
 {
     SetShowLiveGames(!_showLiveGames);
+    UpdateStaleSince();
     Infrastructure::ActionExtensions::OnUIThread([self = QPointer<GamesTabViewModel>(this)] {
         if (self)
             self->NotifyOfPropertyChange(QStringLiteral("Header"));
@@ -446,7 +463,8 @@ void GamesTabViewModel::TellServiceUnreachable()
 {
     using Services::ITransientMessagePresenter;
     if (IoC::IsRegistered<ITransientMessagePresenter>())
-        IoC::Resolve<ITransientMessagePresenter>()->ShowWarning(Localization::Strings::ServiceUnreachableMessage());
+        IoC::Resolve<ITransientMessagePresenter>()->ShowWarning(Localization::Strings::ServiceUnreachableMessage(),
+                                                              Resources::Constants::QorvalynxRed2Brush());
 }
 
 void GamesTabViewModel::ResetLiveState()
@@ -455,11 +473,13 @@ void GamesTabViewModel::ResetLiveState()
     _liveGamesLoading = false;
     SetShowLiveGames(false);
     _liveLoadFailed = false;
+    _liveLoadedAt = {};
     SetShowLiveErrorState(false);
     if (_liveItems) {
         _liveItems->Clear();
         SetLiveItems(nullptr);
     }
+    UpdateStaleSince();
     NotifyOfPropertyChange(QStringLiteral("Header"));
 }
 
@@ -467,11 +487,13 @@ void GamesTabViewModel::ResetDayList()
 {
     ++_listGeneration;
     _dayLoadFailed = false;
+    _dayLoadedAt = {};
     SetShowErrorState(false);
     if (Items()) {
         Items()->Clear();
         SetItems(nullptr);
     }
+    UpdateStaleSince();
 }
 
 void GamesTabViewModel::UpdateEmptyStates()
@@ -482,6 +504,20 @@ void GamesTabViewModel::UpdateEmptyStates()
     const bool dayRows = Items() && Items()->Count() > 0;
     SetShowEmptyState(!dayRows && !_dayLoadFailed);
     SetShowErrorState(!dayRows && _dayLoadFailed);
+    UpdateStaleSince();
+}
+
+void GamesTabViewModel::UpdateStaleSince()
+{
+    const bool failed = _showLiveGames ? _liveLoadFailed : _dayLoadFailed;
+    const auto& rows = _showLiveGames ? _liveItems : Items();
+    const QDateTime& loadedAt = _showLiveGames ? _liveLoadedAt : _dayLoadedAt;
+    const bool stale = failed && rows && rows->Count() > 0 && loadedAt.isValid();
+    const QString since = stale ? Items::ItemFormatting::ClockTime(loadedAt) : QString();
+    if (since != _staleSince) {
+        _staleSince = since;
+        emit StaleSinceChanged();
+    }
 }
 
 void GamesTabViewModel::UpdateLiveGamesCount()

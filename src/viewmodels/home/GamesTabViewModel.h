@@ -70,6 +70,9 @@ class GamesTabViewModel : public ItemsTabViewModel,
     // The list has nothing to show because its last load got no answer from the service.
     Q_PROPERTY(bool ShowErrorState READ ShowErrorState NOTIFY ShowErrorStateChanged)
     Q_PROPERTY(bool ShowLiveErrorState READ ShowLiveErrorState NOTIFY ShowLiveErrorStateChanged)
+    // While the last load of the shown list got no answer and the list still shows the rows of an
+    // earlier one: the clock time ("10:42") of that earlier load. Empty while the list is current.
+    Q_PROPERTY(QString StaleSince READ StaleSince NOTIFY StaleSinceChanged)
     Q_PROPERTY(QObject* ToggleLiveItemsCommand READ ToggleLiveItemsCommandObject CONSTANT)
     Q_PROPERTY(QString LiveGamesCount READ LiveGamesCount NOTIFY LiveGamesCountChanged)
 
@@ -93,6 +96,7 @@ public:
     // failed status or an unreadable body). A failed load keeps what the list showed.
     bool DayLoadFailed() const { return _dayLoadFailed; }
     bool LiveLoadFailed() const { return _liveLoadFailed; }
+    QString StaleSince() const { return _staleSince; }
     QString LiveGamesCount() const { return _liveGamesCount; }
     QString DayText() const;
 
@@ -119,6 +123,7 @@ signals:
     void ShowLiveEmptyStateChanged();
     void ShowErrorStateChanged();
     void ShowLiveErrorStateChanged();
+    void StaleSinceChanged();
     void LiveGamesCountChanged();
     // A category was opened with its rows: the view brings it to the top of its list. Signals a
     // view handles in Connections start in lower case: Connections looks a handler's signal up by
@@ -151,6 +156,7 @@ private:
     void TellServiceUnreachable();
     void UpdateOpenPinnedLeagues();
     void UpdateEmptyStates();
+    void UpdateStaleSince();
     void UpdateLiveGamesCount();
     void CurrentDateViewModelOnDateChanged(const QDateTime& date);
     void OnSportChanged(QObject* sender, Services::SportChangedEventArgs* args);
@@ -181,6 +187,10 @@ private:
     bool _showLiveErrorState = false;
     bool _dayLoadFailed = false;
     bool _liveLoadFailed = false;
+    // When the day's list and the live list last got an answer (the application's local clock).
+    QDateTime _dayLoadedAt;
+    QDateTime _liveLoadedAt;
+    QString _staleSince;
     std::unique_ptr<Infrastructure::RelayCommand<>> _toggleLiveItemsCommand;
     QString _liveGamesCount;
     bool _liveGamesLoading = false;

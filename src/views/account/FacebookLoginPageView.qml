@@ -33,7 +33,9 @@ BasePageView {
         width: parent.width
         color: page.headerColor
         foreground: page.headerForeground
-        title: page.vm && page.vm.ActiveItem && page.vm.ActiveItem.Header ? page.vm.ActiveItem.Header : ""
+        // The tab has no heading of its own: the page's title names it.
+        title: page.vm && page.vm.ActiveItem && page.vm.ActiveItem.Header ? page.vm.ActiveItem.Header
+               : ViewStrings.texts ? ViewStrings.texts.LoginPageViewLogin : ""
         subtitle: ""
         imageSource: ""
     }
@@ -45,5 +47,7 @@ BasePageView {
         anchors.bottom: parent.bottom
         headerBackground: page.headerColor
         pageViewModel: page.vm
+        // One tab: no strip of tabs, the page's heading names it.
+        showHeaderForSingleItem: false
     }
 }

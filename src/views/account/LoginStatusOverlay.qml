@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import QtQuick.Controls
 import Qorvalynx.Resources
 
@@ -25,7 +26,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             running: overlay.visible
         }
-        Text {
+        TextBlock {
             objectName: "LoginStateText"
             anchors.horizontalCenter: parent.horizontalCenter
             text: overlay.client && overlay.client.CurrentLoginState ? overlay.client.CurrentLoginState : ""

@@ -26,7 +26,7 @@ BaseTabView {
         runCommand(vm.QorvLoginCommand)
     }
 
-    component ErrorText: Text {
+    component ErrorText: TextBlock {
         width: parent ? parent.width : implicitWidth
         visible: text !== ""
         textFormat: Text.PlainText
@@ -147,7 +147,7 @@ BaseTabView {
 
             Item { width: 1; height: 12 }
 
-            Text {
+            TextBlock {
                 width: parent.width
                 text: ViewStrings.texts.LoginPageViewPrivacyText1
                 textFormat: Text.PlainText
@@ -160,7 +160,7 @@ BaseTabView {
                 text: ViewStrings.texts.LoginPageViewPrivacyTermsOfService
                 onClicked: view.runCommand(view.vm ? view.vm.TermsOfServiceCommand : null)
             }
-            Text {
+            TextBlock {
                 width: parent.width
                 text: ViewStrings.texts.LoginPageViewPrivacyText2
                 textFormat: Text.PlainText

@@ -49,7 +49,7 @@ BasePageView {
             running: page.address.length === 0
             visible: running
         }
-        Text {
+        TextBlock {
             objectName: "AddressText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -59,7 +59,7 @@ BasePageView {
             color: Constants.QorvalynxGray3Brush
             font.pixelSize: 14
         }
-        Button {
+        PlainButton {
             objectName: "OpenInBrowserButton"
             Accessible.role: Accessible.Button
             Accessible.name: text

@@ -1,12 +1,13 @@
 import QtQuick
 
+import Qorvalynx.Controls
 // The look of a countdown: one text, written by the control.
 Item {
     property QtObject control
     implicitWidth: textBlock.implicitWidth
     implicitHeight: textBlock.implicitHeight
 
-    Text {
+    TextBlock {
         id: textBlock
         objectName: "TextBlock"
         anchors.fill: parent

@@ -23,6 +23,15 @@ Item {
 
     signal selectedDatesChanged()
 
+    // The day the keyboard is on (the selected day when the month is shown): the one day of the
+    // month on the Tab chain. The arrows move it by a day or a week, into the month before or after;
+    // Return, Enter or Space picks it.
+    property int keyboardYear: shownYear
+    property int keyboardMonth: shownMonth
+    property int keyboardDay: 1
+    // That day's cell while it is shown.
+    property Item keyboardDayCell: null
+
     // Shows a day's month with the day selected, without announcing a change.
     function show(year, month, day) {
         shownYear = year
@@ -31,6 +40,22 @@ Item {
         selectedMonth = month
         selectedDay = day
         hasSelection = true
+        keyboardYear = year
+        keyboardMonth = month
+        keyboardDay = day
+    }
+    function moveKeyboardDay(days) {
+        // The calendar holds the keyboard while the day's cell changes (a focused cell cannot leave the
+        // Tab chain).
+        calendar.forceActiveFocus()
+        var date = new Date(keyboardYear, keyboardMonth - 1, keyboardDay + days)
+        keyboardYear = date.getFullYear()
+        keyboardMonth = date.getMonth() + 1
+        keyboardDay = date.getDate()
+        shownYear = keyboardYear
+        shownMonth = keyboardMonth
+        // The day's cell takes the keyboard once the month it lies in is laid out.
+        Qt.callLater(function() { if (calendar.keyboardDayCell) calendar.keyboardDayCell.forceActiveFocus() })
     }
     // The user's choice of a day.
     function select(year, month, day) {
@@ -47,6 +72,10 @@ Item {
         if (month > 12) { month = 1; year++ }
         shownMonth = month
         shownYear = year
+        // The keyboard goes on from the first day of the month shown.
+        keyboardYear = year
+        keyboardMonth = month
+        keyboardDay = 1
     }
 
     Column {
@@ -66,7 +95,7 @@ Item {
                 font.pixelSize: 20
                 onClicked: calendar.moveMonth(-1)
             }
-            Text {
+            TextBlock {
                 objectName: "MonthTitle"
                 anchors.centerIn: parent
                 text: Qt.locale().standaloneMonthName(calendar.shownMonth - 1) + " " + calendar.shownYear
@@ -89,7 +118,7 @@ Item {
         DayOfWeekRow {
             width: parent.width
             locale: grid.locale
-            delegate: Text {
+            delegate: TextBlock {
                 required property string shortName
                 text: shortName
                 textFormat: Text.PlainText
@@ -113,13 +142,29 @@ Item {
                                                  && model.year === calendar.selectedYear
                                                  && model.month + 1 === calendar.selectedMonth
                                                  && model.day === calendar.selectedDay
+                readonly property bool isKeyboardDay: model.year === calendar.keyboardYear
+                                                      && model.month + 1 === calendar.keyboardMonth
+                                                      && model.day === calendar.keyboardDay
+                onIsKeyboardDayChanged: if (isKeyboardDay) calendar.keyboardDayCell = dayCell
+                Component.onCompleted: if (isKeyboardDay) calendar.keyboardDayCell = dayCell
+                activeFocusOnTab: isKeyboardDay
+                Accessible.role: Accessible.Button
+                Accessible.name: new Date(model.year, model.month, model.day).toLocaleDateString(Qt.locale(), Locale.LongFormat)
+                Accessible.selected: selected
+                Keys.onLeftPressed: calendar.moveKeyboardDay(-1)
+                Keys.onRightPressed: calendar.moveKeyboardDay(1)
+                Keys.onUpPressed: calendar.moveKeyboardDay(-7)
+                Keys.onDownPressed: calendar.moveKeyboardDay(7)
+                Keys.onReturnPressed: calendar.select(model.year, model.month + 1, model.day)
+                Keys.onEnterPressed: calendar.select(model.year, model.month + 1, model.day)
+                Keys.onSpacePressed: calendar.select(model.year, model.month + 1, model.day)
                 implicitWidth: 36
                 implicitHeight: 34
                 radius: 17
                 color: selected ? Constants.QorvalynxGreenCBrush : dayArea.containsMouse ? Constants.QorvalynxGray1Brush : "transparent"
                 border.width: model.today && !selected ? 1 : 0
                 border.color: Constants.QorvalynxGreenCBrush
-                Text {
+                TextBlock {
                     anchors.centerIn: parent
                     text: dayCell.model.day
                     textFormat: Text.PlainText
@@ -127,11 +172,11 @@ Item {
                     color: dayCell.selected ? Constants.QorvalynxWhiteBrush
                                             : dayCell.model.month === grid.month ? Constants.QorvalynxBlackBrush : Constants.QorvalynxBlack40Brush
                 }
-                MouseArea {
+                ClickArea {
                     id: dayArea
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: calendar.select(dayCell.model.year, dayCell.model.month + 1, dayCell.model.day)
+                    onActivated: calendar.select(dayCell.model.year, dayCell.model.month + 1, dayCell.model.day)
                 }
             }
         }

@@ -13,6 +13,8 @@
 
 #include <QQmlEngine>
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 namespace Qorvalynx::Views::Dialogs {
@@ -56,6 +58,8 @@ std::shared_ptr<DialogViewPresenter> DialogViewPresenter::Install(QQmlEngine* en
         std::static_pointer_cast<Services::IContentDialogService>(presenter));
     Infrastructure::IoC::RegisterSingleton<Services::IRateReminderPresenter>(
         std::static_pointer_cast<Services::IRateReminderPresenter>(presenter));
+    Infrastructure::IoC::RegisterSingleton<Services::IMessageDialogPresenter>(
+        std::static_pointer_cast<Services::IMessageDialogPresenter>(presenter));
     std::weak_ptr<DialogViewPresenter> weak = presenter;
     Services::ContentDialogHooks::SetShow([weak](const QString& viewName, std::shared_ptr<QObject> viewModel) {
         if (auto self = weak.lock())
@@ -87,7 +91,7 @@ Controls::CustomContentDialog* DialogViewPresenter::Create(const QString& viewNa
     }
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
     if (dataContext)
-        SetDataContext(dialog, dataContext);
+        Infrastructure::ViewModelBinder::Bind(dataContext, dialog);
     return dialog;
 }
 
@@ -113,6 +117,26 @@ void DialogViewPresenter::Show(const QString& viewName, std::shared_ptr<QObject>
     if (!dialog)
         return;
     Async::Detach(RunDialogView(dialog, std::move(viewModel)));
+}
+
+void DialogViewPresenter::Open(const Services::MessageDialogRequest& request)
+{
+    QPointer<Controls::CustomContentDialog> dialog = CreateMessageDialog(request.Title, request.Message);
+    if (!dialog)
+        throw std::runtime_error("The message dialog cannot be created.");
+    using Command = Infrastructure::RelayCommand<>;
+    if (request.Primary) {
+        dialog->SetPrimaryButtonText(request.Primary->Text);
+        dialog->SetPrimaryButtonCommand(new Command(request.Primary->Action, {}, dialog));
+    }
+    if (request.Secondary) {
+        dialog->SetSecondaryButtonText(request.Secondary->Text);
+        dialog->SetSecondaryButtonCommand(new Command(request.Secondary->Action, {}, dialog));
+    }
+    // The dialog is open once ShowAsync has reached its first wait; the rest runs on its own.
+    Async::Detach(RunDialogView(dialog, nullptr));
+    if (!dialog || !dialog->IsOpen())
+        throw std::runtime_error("The message dialog could not be opened.");
 }
 
 QCoro::Task<> DialogViewPresenter::ShowAsync(QString title, QString message, QString rateText, QString cancelText,

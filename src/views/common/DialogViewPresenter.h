@@ -2,6 +2,7 @@
 
 #include "foundation/infrastructure/QmlCallGuard.h"
 #include "services/dialogs/IContentDialogService.h"
+#include "services/dialogs/IMessageDialogPresenter.h"
 #include "services/launch/AppActivationHelper.h"
 
 #include <QObject>
@@ -49,13 +50,17 @@ signals:
 // Opens the dialog views: a dialog view model is shown by the view of the same name in the
 // Dialogs folder ("TeamFollowedDialogViewModel" by "TeamFollowedDialogView") with the view model
 // as its data context, without the caller waiting for it to close. The dialog keeps its view model
-// alive while it is open and is deleted once closed. Also shows the rate reminder.
-class DialogViewPresenter final : public Services::IContentDialogService, public Services::IRateReminderPresenter
+// alive while it is open and is deleted once closed. Also shows the rate reminder and every message
+// of the dialog service, each in the message dialog view.
+class DialogViewPresenter final : public Services::IContentDialogService,
+                                  public Services::IRateReminderPresenter,
+                                  public Services::IMessageDialogPresenter
 {
 public:
     explicit DialogViewPresenter(QQmlEngine* engine);
 
-    // Registers a presenter over the engine for the container and the view models' dialog hook.
+    // Registers a presenter over the engine for the container (dialog views, the rate reminder, the
+    // message dialogs) and the view models' dialog hook.
     static std::shared_ptr<DialogViewPresenter> Install(QQmlEngine* engine);
 
     void ShowDialog(std::shared_ptr<QObject> dialogViewModel) override;
@@ -63,6 +68,8 @@ public:
     void Show(const QString& viewName, std::shared_ptr<QObject> viewModel);
     QCoro::Task<> ShowAsync(QString title, QString message, QString rateText, QString cancelText,
                             std::function<void()> rate) override;
+    // The message dialog view with the request's title, message and buttons, open when this returns.
+    void Open(const Services::MessageDialogRequest& request) override;
 
     // Creates a dialog view of that name (not shown); null when there is none or it is no dialog.
     Controls::CustomContentDialog* Create(const QString& viewName, QObject* dataContext = nullptr) const;

@@ -1,5 +1,6 @@
 import QtQuick
 
+import Qorvalynx.Controls
 // The look of a follow button: the caption, and the followed mark beside it while following.
 Rectangle {
     id: root
@@ -15,7 +16,7 @@ Rectangle {
     Row {
         id: row
         anchors.centerIn: parent
-        Text {
+        TextBlock {
             objectName: "Image"
             visible: root.control ? root.control.imageVisible : false
             anchors.verticalCenter: parent.verticalCenter
@@ -23,7 +24,7 @@ Rectangle {
             color: root.control ? root.control.foreground : "black"
             font.pixelSize: 12
         }
-        Text {
+        TextBlock {
             objectName: "TextBlock"
             anchors.verticalCenter: parent.verticalCenter
             leftPadding: root.control ? root.control.textLeftMargin : 6

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Views
 
 // The look of a follow view: the caption on the left, the follow button on the right.
@@ -8,7 +9,7 @@ Item {
     implicitWidth: caption.implicitWidth + button.implicitWidth + 12
     implicitHeight: Math.max(caption.implicitHeight, button.implicitHeight)
 
-    Text {
+    TextBlock {
         id: caption
         objectName: "TextBlock"
         anchors.left: parent.left

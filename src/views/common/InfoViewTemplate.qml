@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The look of an info line: the picture (an information mark unless one is given) and the text.
@@ -20,7 +21,7 @@ Item {
             anchors.fill: parent
             source: root.control ? root.control.imageSource : ""
         }
-        Text {
+        TextBlock {
             anchors.centerIn: parent
             visible: !root.control || root.control.imageSource.toString() === ""
             text: "i"
@@ -29,7 +30,7 @@ Item {
             font.pixelSize: 12
         }
     }
-    Text {
+    TextBlock {
         id: textBlock
         objectName: "TextBlock"
         anchors.left: mark.right

@@ -7,7 +7,7 @@ CustomContentDialog {
     objectName: "MessageDialogView"
     property string message: ""
 
-    Text {
+    TextBlock {
         id: messageTextBlock
         objectName: "MessageTextBlock"
         width: parent ? parent.width : 400

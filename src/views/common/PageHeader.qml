@@ -36,17 +36,20 @@ Rectangle {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
-        Text {
+        TextBlock {
             objectName: "PageTitle"
             width: parent.width
             text: header.title
+            // The page's title, as a screen reader announces the page.
+            Accessible.role: Accessible.Heading
+            Accessible.name: header.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Bind.readable(header.foreground, header.color)
             font.pixelSize: 20
             font.weight: Font.DemiBold
         }
-        Text {
+        TextBlock {
             objectName: "PageSubtitle"
             width: parent.width
             visible: text.length > 0

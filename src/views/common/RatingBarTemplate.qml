@@ -1,5 +1,7 @@
 import QtQuick
+import Qorvalynx.Controls
 import QtQuick.Controls
+import Qorvalynx.Controls
 import Qorvalynx.Views
 
 // The look of a rating bar: the stars side by side. Leaving the row restores the chosen rating.
@@ -7,7 +9,7 @@ Item {
     id: root
     property QtObject control
     property Component starTemplate: Component {
-        AbstractButton {
+        CustomAbstractButton {
             id: star
             property QtObject ratingBar
             property int tag
@@ -17,7 +19,7 @@ Item {
             hoverEnabled: true
             Accessible.role: Accessible.RadioButton
             Accessible.name: ViewStrings.texts ? ViewStrings.texts.RatingBarStarAccessibleName.arg(star.tag) : ""
-            contentItem: Text {
+            contentItem: TextBlock {
                 text: star.checked ? "\u2605" : "\u2606"
                 color: star.foreground.a > 0 ? star.foreground : "#FFC107"
                 font.pixelSize: star.height * 0.8

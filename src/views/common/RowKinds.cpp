@@ -4,70 +4,218 @@
 #include "api/model/Incident.h"
 #include "api/model/Sport.h"
 #include "api/model/Status.h"
+#include "viewmodels/common/CategoryViewModel.h"
+#include "viewmodels/common/EmptyItemViewModel.h"
+#include "viewmodels/common/EventHighlightViewModel.h"
 #include "viewmodels/common/EventViewModel.h"
+#include "viewmodels/common/InfoItemViewModel.h"
+#include "viewmodels/common/PlayerViewModel.h"
+#include "viewmodels/common/RoundInfoViewModel.h"
+#include "viewmodels/common/SportViewModel.h"
+#include "viewmodels/common/TeamViewModel.h"
+#include "viewmodels/common/TournamentViewModel.h"
+#include "viewmodels/competition/LeagueInfoHeaderViewModel.h"
+#include "viewmodels/competition/TopPlayerCategoryViewModel.h"
+#include "viewmodels/competition/TopPlayerViewModel.h"
+#include "viewmodels/competition/TournamentDescriptionViewModel.h"
+#include "viewmodels/competition/TournamentTableHeaderViewModel.h"
+#include "viewmodels/competition/TournamentTableInfoViewModel.h"
+#include "viewmodels/competition/TournamentTableRowViewModel.h"
+#include "viewmodels/competition/UniqueTournamentFactViewModel.h"
+#include "viewmodels/competition/UniqueTournamentInfoViewModel.h"
+#include "viewmodels/editor/FavoritesEditorCategoryHeaderViewModel.h"
+#include "viewmodels/editor/FavoritesEditorSportHeaderViewModel.h"
+#include "viewmodels/editor/SuggestedFavoritesEditorSportHeaderViewModel.h"
+#include "viewmodels/editor/SuggestedPlayerViewModel.h"
+#include "viewmodels/editor/SuggestedTeamViewModel.h"
+#include "viewmodels/editor/SuggestedTournamentViewModel.h"
+#include "viewmodels/home/CategoryTournamentsSectionViewModel.h"
+#include "viewmodels/home/Euro2016ItemViewModel.h"
+#include "viewmodels/home/FavoritesDateInfoHeaderViewModel.h"
+#include "viewmodels/home/GroupHeaderViewModel.h"
+#include "viewmodels/home/ItemSeparatorViewModel.h"
+#include "viewmodels/home/PinnedLeaguesCategoryViewModel.h"
+#include "viewmodels/home/PinnedLeaguesEmptyStateItemViewModel.h"
+#include "viewmodels/match/LastMatchesFilterSelectorViewModel.h"
+#include "viewmodels/match/MatchesHeaderViewModel.h"
+#include "viewmodels/match/NextMatchesEmptyStateItem.h"
+#include "viewmodels/match/PointByPointGameViewModel.h"
+#include "viewmodels/match/PointByPointSetViewModel.h"
+#include "viewmodels/match/incidents/CardIncidentViewModel.h"
+#include "viewmodels/match/incidents/GoalIncidentViewModel.h"
 #include "viewmodels/match/incidents/IncidentViewModel.h"
-
-#include <QMetaObject>
-#include <QMetaProperty>
-
-#include <string_view>
+#include "viewmodels/match/incidents/InjuryTimeIncidentViewModel.h"
+#include "viewmodels/match/incidents/PenaltyIncidentViewModel.h"
+#include "viewmodels/match/incidents/PenaltyTakerIncidentViewModel.h"
+#include "viewmodels/match/incidents/PeriodIncidentViewModel.h"
+#include "viewmodels/match/incidents/SideIncidentViewModel.h"
+#include "viewmodels/match/incidents/SubstitutionIncidentViewModel.h"
+#include "viewmodels/match/innings/BattingLineExtraInfoViewModel.h"
+#include "viewmodels/match/innings/BattingLineHeaderViewModel.h"
+#include "viewmodels/match/innings/BattingLineRowViewModel.h"
+#include "viewmodels/match/innings/BowlingLineHeaderViewModel.h"
+#include "viewmodels/match/innings/BowlingLineRowViewModel.h"
+#include "viewmodels/match/innings/FallOfWicketHeaderViewModel.h"
+#include "viewmodels/match/innings/FallOfWicketRowViewModel.h"
+#include "viewmodels/match/innings/PartnershipHeaderViewModel.h"
+#include "viewmodels/match/innings/PartnershipRowViewModel.h"
+#include "viewmodels/match/lineups/BasketballLineupsPlayerViewModel.h"
+#include "viewmodels/match/lineups/BasketballLineupsSortSelectorViewModel.h"
+#include "viewmodels/match/lineups/LineupsPlayerViewModel.h"
+#include "viewmodels/match/statistics/EventStatisticsItemViewModel.h"
+#include "viewmodels/news/QorvalynxNewsItemViewModel.h"
+#include "viewmodels/player/PlayerStatisticsGroupViewModel.h"
+#include "viewmodels/player/PlayerStatisticsItemViewModel.h"
+#include "viewmodels/racing/FormulaDriverRankingHeaderViewModel.h"
+#include "viewmodels/racing/FormulaDriverRankingViewModel.h"
+#include "viewmodels/racing/FormulaRaceViewModel.h"
+#include "viewmodels/racing/FormulaSeasonGroupHeaderItemViewModel.h"
+#include "viewmodels/racing/FormulaSessionDriverHeaderViewModel.h"
+#include "viewmodels/racing/FormulaSessionDriverViewModel.h"
+#include "viewmodels/racing/FormulaStandingsItemViewModel.h"
+#include "viewmodels/racing/FormulaTeamRankingHeaderViewModel.h"
+#include "viewmodels/racing/FormulaTeamRankingViewModel.h"
+#include "viewmodels/rankings/CategoryRankingViewModel.h"
+#include "viewmodels/rankings/FifaRankingHeaderViewModel.h"
+#include "viewmodels/rankings/FifaRankingItemViewModel.h"
+#include "viewmodels/rankings/LastUpdatedViewModel.h"
+#include "viewmodels/rankings/RankingItemViewModel.h"
+#include "viewmodels/rankings/RugbyRankingHeaderViewModel.h"
+#include "viewmodels/rankings/RugbyRankingItemViewModel.h"
+#include "viewmodels/rankings/UefaRankingHeaderViewModel.h"
+#include "viewmodels/rankings/UefaRankingItemViewModel.h"
+#include "viewmodels/search/SearchCategoryHeaderViewModel.h"
+#include "viewmodels/search/SearchLoadMoreViewModel.h"
+#include "viewmodels/search/SearchSportHeaderViewModel.h"
+#include "viewmodels/settings/NotificationSettingsItemViewModel.h"
+#include "viewmodels/shell/AccountMenuItemViewModel.h"
+#include "viewmodels/shell/AppNewsMenuItemViewModel.h"
+#include "viewmodels/shell/MenuItemViewModel.h"
+#include "viewmodels/shell/QorvalynxNewsMenuItemViewModel.h"
+#include "viewmodels/team/FeaturedMatchViewModel.h"
+#include "viewmodels/team/SquadPositionHeaderViewModel.h"
 
 namespace Qorvalynx::Views {
 
+// The rows' classes, one by one: a using-directive would reach the other files of the unity batch.
+using ViewModels::Items::BasketballLineupsPlayerViewModel;
+using ViewModels::Items::BasketballLineupsSortSelectorViewModel;
+using ViewModels::Items::BattingLineExtraInfoViewModel;
+using ViewModels::Items::BattingLineHeaderViewModel;
+using ViewModels::Items::BattingLineRowViewModel;
+using ViewModels::Items::BowlingLineHeaderViewModel;
+using ViewModels::Items::BowlingLineRowViewModel;
+using ViewModels::Items::CardIncidentViewModel;
+using ViewModels::Items::CategoryRankingViewModel;
+using ViewModels::Items::CategoryTournamentsSectionViewModel;
+using ViewModels::Items::CategoryViewModel;
+using ViewModels::Items::EmptyItemViewModel;
+using ViewModels::Items::Euro2016ItemViewModel;
+using ViewModels::Items::EventHighlightViewModel;
+using ViewModels::Items::EventStatisticsItemViewModel;
+using ViewModels::Items::EventViewModel;
+using ViewModels::Items::FallOfWicketHeaderViewModel;
+using ViewModels::Items::FallOfWicketRowViewModel;
+using ViewModels::Items::FifaRankingHeaderViewModel;
+using ViewModels::Items::FifaRankingItemViewModel;
+using ViewModels::Items::FormulaDriverRankingHeaderViewModel;
+using ViewModels::Items::FormulaDriverRankingViewModel;
+using ViewModels::Items::FormulaRaceViewModel;
+using ViewModels::Items::FormulaSeasonGroupHeaderItemViewModel;
+using ViewModels::Items::FormulaSessionDriverHeaderViewModel;
+using ViewModels::Items::FormulaSessionDriverViewModel;
+using ViewModels::Items::FormulaStandingsItemViewModel;
+using ViewModels::Items::FormulaTeamRankingHeaderViewModel;
+using ViewModels::Items::FormulaTeamRankingViewModel;
+using ViewModels::Items::GoalIncidentViewModel;
+using ViewModels::Items::GroupHeaderViewModel;
+using ViewModels::Items::InfoItemViewModel;
+using ViewModels::Items::InjuryTimeIncidentViewModel;
+using ViewModels::Items::LastUpdatedViewModel;
+using ViewModels::Items::LeagueDetails::LeagueInfoHeaderViewModel;
+using ViewModels::Items::LeagueDetails::UniqueTournamentFactViewModel;
+using ViewModels::Items::LeagueDetails::UniqueTournamentInfoViewModel;
+using ViewModels::Items::LineupsPlayerViewModel;
+using ViewModels::Items::Matches::LastMatchesFilterSelectorViewModel;
+using ViewModels::Items::Matches::MatchesHeaderType;
+using ViewModels::Items::Matches::MatchesHeaderViewModel;
+using ViewModels::Items::Matches::NextMatchesEmptyStateItem;
+using ViewModels::Items::PartnershipHeaderViewModel;
+using ViewModels::Items::PartnershipRowViewModel;
+using ViewModels::Items::PenaltyIncidentViewModel;
+using ViewModels::Items::PenaltyTakerIncidentViewModel;
+using ViewModels::Items::PeriodIncidentViewModel;
+using ViewModels::Items::PinnedLeaguesCategoryViewModel;
+using ViewModels::Items::PinnedLeaguesEmptyStateItemViewModel;
+using ViewModels::Items::PlayerStatisticsGroupViewModel;
+using ViewModels::Items::PlayerStatisticsItemViewModel;
+using ViewModels::Items::PlayerViewModel;
+using ViewModels::Items::PointByPointGameViewModel;
+using ViewModels::Items::PointByPointSetViewModel;
+using ViewModels::Items::RankingItemViewModel;
+using ViewModels::Items::RoundInfoViewModel;
+using ViewModels::Items::RugbyRankingHeaderViewModel;
+using ViewModels::Items::RugbyRankingItemViewModel;
+using ViewModels::Items::SideIncidentViewModel;
+using ViewModels::Items::SportViewModel;
+using ViewModels::Items::Standings::TournamentDescriptionViewModel;
+using ViewModels::Items::Standings::TournamentTableHeaderViewModel;
+using ViewModels::Items::Standings::TournamentTableInfoViewModel;
+using ViewModels::Items::Standings::TournamentTableRowViewModel;
+using ViewModels::Items::SubstitutionIncidentViewModel;
+using ViewModels::Items::TeamDetails::FeaturedMatchViewModel;
+using ViewModels::Items::TeamDetails::SquadPositionHeaderViewModel;
+using ViewModels::Items::TeamViewModel;
+using ViewModels::Items::TopStats::TopPlayerCategoryViewModel;
+using ViewModels::Items::TopStats::TopPlayerViewModel;
+using ViewModels::Items::TournamentViewModel;
+using ViewModels::Items::UefaRankingHeaderViewModel;
+using ViewModels::Items::UefaRankingItemViewModel;
+using ViewModels::Menu::AccountMenuItemViewModel;
+using ViewModels::Menu::AppNewsMenuItemViewModel;
+using ViewModels::Menu::MenuItemViewModel;
+using ViewModels::Menu::QorvalynxNewsMenuItemViewModel;
+using ViewModels::Other::Favorites::FavoritesDateInfoHeaderViewModel;
+using ViewModels::Other::Favorites::ItemSeparatorViewModel;
+using ViewModels::Other::FavoritesEditor::FavoritesEditorCategoryHeaderViewModel;
+using ViewModels::Other::FavoritesEditor::FavoritesEditorSportHeaderViewModel;
+using ViewModels::Other::FavoritesEditor::SuggestedFavoritesEditorSportHeaderViewModel;
+using ViewModels::Other::FavoritesEditor::SuggestedPlayerViewModel;
+using ViewModels::Other::FavoritesEditor::SuggestedTeamViewModel;
+using ViewModels::Other::FavoritesEditor::SuggestedTournamentViewModel;
+using ViewModels::Other::News::QorvalynxNewsItemViewModel;
+using ViewModels::Other::NotificationSettings::NotificationSettingsItemViewModel;
+using ViewModels::Other::Search::SearchCategoryHeaderViewModel;
+using ViewModels::Other::Search::SearchLoadMoreViewModel;
+using ViewModels::Other::Search::SearchSportHeaderViewModel;
+
 namespace {
 
-// The class name without its namespace ("TeamViewModel").
-std::string_view SimpleClassName(const char* qualifiedName)
+// Type tests the compiler checks: Is also matches a base class (an "is a" test), IsExactly only the
+// item's own class.
+template <class T>
+bool Is(const QObject* item)
 {
-    std::string_view name(qualifiedName ? qualifiedName : "");
-    const auto separator = name.rfind("::");
-    return separator == std::string_view::npos ? name : name.substr(separator + 2);
+    return qobject_cast<const T*>(item) != nullptr;
 }
 
-// Type tests by the class name without its namespace, so that a test never allocates: IsOfType
-// also matches a base class (an "is a" test), IsExactly only the item's own class.
-bool IsOfType(const QObject* item, std::string_view simpleName)
+template <class T>
+bool IsExactly(const QObject* item)
 {
-    if (!item)
-        return false;
-    for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass()) {
-        if (SimpleClassName(meta->className()) == simpleName)
-            return true;
-    }
-    return false;
+    return item && item->metaObject() == &T::staticMetaObject;
 }
 
-bool IsExactly(const QObject* item, std::string_view simpleName)
+// The incident's side, for the incidents that have one.
+bool IsHome(const QObject* item)
 {
-    return item && SimpleClassName(item->metaObject()->className()) == simpleName;
+    const auto* incident = qobject_cast<const SideIncidentViewModel*>(item);
+    return incident && incident->IsHomeIncident();
 }
 
-QMetaProperty FindProperty(const QObject* item, const char* name)
+bool IsAway(const QObject* item)
 {
-    const QMetaObject* meta = item->metaObject();
-    const int index = meta->indexOfProperty(name);
-    return index < 0 ? QMetaProperty() : meta->property(index);
-}
-
-// A bool or enum property read by name; false / -1 when the item has no such property.
-bool BoolProperty(const QObject* item, const char* name)
-{
-    if (!item)
-        return false;
-    const QMetaProperty property = FindProperty(item, name);
-    return property.isValid() && property.read(item).toBool();
-}
-
-int IntProperty(const QObject* item, const char* name)
-{
-    if (!item)
-        return -1;
-    const QMetaProperty property = FindProperty(item, name);
-    if (!property.isValid())
-        return -1;
-    bool ok = false;
-    const int value = property.read(item).toInt(&ok);
-    return ok ? value : -1;
+    const auto* incident = qobject_cast<const SideIncidentViewModel*>(item);
+    return incident && incident->IsAwayIncident();
 }
 
 template <class T>
@@ -88,9 +236,9 @@ bool IsBasketballIncident(const QObject* item)
 template <class Kind>
 Kind BySide(const QObject* item, Kind home, Kind away)
 {
-    if (BoolProperty(item, "IsHomeIncident"))
+    if (IsHome(item))
         return home;
-    if (BoolProperty(item, "IsAwayIncident"))
+    if (IsAway(item))
         return away;
     return Kind::None;
 }
@@ -113,7 +261,7 @@ Kind EventKind(const QObject* item)
 template <class Kind>
 struct Rule
 {
-    std::string_view Type;
+    bool (*Test)(const QObject*);
     Kind Result;
 };
 
@@ -123,7 +271,7 @@ Kind ByRules(const QObject* item, std::initializer_list<Rule<Kind>> rules)
     if (!item)
         return Kind::None;
     for (const auto& rule : rules) {
-        if (IsOfType(item, rule.Type))
+        if (rule.Test(item))
             return rule.Result;
     }
     return Kind::None;
@@ -166,15 +314,15 @@ EventRows::Kind EventRowKind(const QObject* item)
 GamesRows::Kind GamesRowKind(const QObject* item)
 {
     using K = GamesRows::Kind;
-    if (IsOfType(item, "EventViewModel"))
+    if (Is<EventViewModel>(item))
         return EventKind<K>(item);
-    if (IsOfType(item, "TournamentViewModel"))
-        return BoolProperty(item, "IsInPinnedLeagues") ? K::PinnedLeaguesTournament : K::Tournament;
-    if (IsOfType(item, "CategoryViewModel"))
+    if (const auto* tournament = qobject_cast<const TournamentViewModel*>(item))
+        return tournament->IsInPinnedLeagues() ? K::PinnedLeaguesTournament : K::Tournament;
+    if (Is<CategoryViewModel>(item))
         return K::Category;
-    if (IsOfType(item, "PinnedLeaguesCategoryViewModel"))
+    if (Is<PinnedLeaguesCategoryViewModel>(item))
         return K::PinnedLeaguesCategory;
-    if (IsOfType(item, "PinnedLeaguesEmptyStateItemViewModel"))
+    if (Is<PinnedLeaguesEmptyStateItemViewModel>(item))
         return K::PinnedLeaguesEmptyState;
     return K::None;
 }
@@ -182,86 +330,88 @@ GamesRows::Kind GamesRowKind(const QObject* item)
 FavoritesRows::Kind FavoritesRowKind(const QObject* item)
 {
     using K = FavoritesRows::Kind;
-    if (IsOfType(item, "EventViewModel"))
+    if (Is<EventViewModel>(item))
         return EventKind<K>(item);
     return ByRules<K>(item, {
-        { "TournamentViewModel", K::Tournament },
-        { "FavoritesDateInfoHeaderViewModel", K::DateInfoHeader },
-        { "EmptyItemViewModel", K::EmptyItem },
-        { "ItemSeparatorViewModel", K::Separator },
+        { &Is<TournamentViewModel>, K::Tournament },
+        { &Is<FavoritesDateInfoHeaderViewModel>, K::DateInfoHeader },
+        { &Is<EmptyItemViewModel>, K::EmptyItem },
+        { &Is<ItemSeparatorViewModel>, K::Separator },
     });
 }
 
 MatchesRows::Kind MatchesRowKind(const QObject* item)
 {
     using K = MatchesRows::Kind;
-    if (IsOfType(item, "EventViewModel"))
+    if (Is<EventViewModel>(item))
         return EventKind<K>(item);
-    if (IsOfType(item, "TournamentViewModel"))
+    if (Is<TournamentViewModel>(item))
         return K::Tournament;
-    if (IsOfType(item, "MatchesHeaderViewModel")) {
-        switch (IntProperty(item, "MatchesHeaderType")) {
-        case 0: // earlier meetings
+    if (const auto* header = qobject_cast<const MatchesHeaderViewModel*>(item)) {
+        // Any other value (none is made) gets None.
+        using Header = MatchesHeaderType;
+        switch (header->MatchesHeaderType()) {
+        case Header::Head2HeadMatches:
             return K::Head2HeadHeader;
-        case 1: // last matches of the home side
-        case 2: // last matches of the away side
-        case 3: // next matches of the home side
-        case 4: // next matches of the away side
+        case Header::LastMatchesHome:
+        case Header::LastMatchesAway:
+        case Header::NextMatchesHome:
+        case Header::NextMatchesAway:
             return K::LastNextMatches;
-        default:
-            return K::None;
         }
+        return K::None;
     }
     return ByRules<K>(item, {
-        { "LastMatchesFilterSelectorViewModel", K::LastMatchesFilterSelector },
-        { "NextMatchesEmptyStateItem", K::NextMatchesEmpty },
+        { &Is<LastMatchesFilterSelectorViewModel>, K::LastMatchesFilterSelector },
+        { &Is<NextMatchesEmptyStateItem>, K::NextMatchesEmpty },
     });
 }
 
 LeagueMatchesRows::Kind LeagueMatchesRowKind(const QObject* item)
 {
     using K = LeagueMatchesRows::Kind;
-    if (IsOfType(item, "EventViewModel"))
+    if (Is<EventViewModel>(item))
         return EventKind<K>(item);
     return ByRules<K>(item, {
-        { "TournamentViewModel", K::Tournament },
-        { "RoundInfoViewModel", K::Round },
+        { &Is<TournamentViewModel>, K::Tournament },
+        { &Is<RoundInfoViewModel>, K::Round },
     });
 }
 
 TeamPlayerMatchesRows::Kind TeamPlayerMatchesRowKind(const QObject* item)
 {
     using K = TeamPlayerMatchesRows::Kind;
-    if (IsOfType(item, "EventViewModel"))
+    if (Is<EventViewModel>(item))
         return EventKind<K>(item);
-    return ByRules<K>(item, { { "TournamentViewModel", K::Tournament } });
+    return ByRules<K>(item, { { &Is<TournamentViewModel>, K::Tournament } });
 }
 
 LeaguesRows::Kind LeaguesRowKind(const QObject* item)
 {
     using K = LeaguesRows::Kind;
     return ByRules<K>(item, {
-        { "TournamentViewModel", K::Tournament },
-        { "CategoryViewModel", K::Category },
-        { "CategoryTournamentsSectionViewModel", K::SectionTitle },
-        { "GroupHeaderViewModel", K::GroupHeader },
-        { "RankingItemViewModel", K::RankingItem },
-        { "Euro2016ItemViewModel", K::Euro2016Item },
+        { &Is<TournamentViewModel>, K::Tournament },
+        { &Is<CategoryViewModel>, K::Category },
+        { &Is<CategoryTournamentsSectionViewModel>, K::SectionTitle },
+        { &Is<GroupHeaderViewModel>, K::GroupHeader },
+        { &Is<RankingItemViewModel>, K::RankingItem },
+        { &Is<Euro2016ItemViewModel>, K::Euro2016Item },
     });
 }
 
 LeagueDetailsRows::Kind LeagueDetailsRowKind(const QObject* item)
 {
     using K = LeagueDetailsRows::Kind;
+    // No row of the list is a "more news" entry (no class stands for one), so no item gets MoreNews;
+    // the kind stays for the view's choice of delegate.
     return ByRules<K>(item, {
-        { "LeagueInfoHeaderViewModel", K::InfoHeader },
-        { "EventHighlightViewModel", K::MediaItem },
-        { "FeaturedMatchViewModel", K::FeaturedMatch },
-        { "TeamViewModel", K::Team },
-        { "TournamentViewModel", K::Tournament },
-        { "UniqueTournamentFactViewModel", K::Fact },
-        { "UniqueTournamentInfoViewModel", K::Info },
-        { "MoreNewsItemViewModel", K::MoreNews },
+        { &Is<LeagueInfoHeaderViewModel>, K::InfoHeader },
+        { &Is<EventHighlightViewModel>, K::MediaItem },
+        { &Is<FeaturedMatchViewModel>, K::FeaturedMatch },
+        { &Is<TeamViewModel>, K::Team },
+        { &Is<TournamentViewModel>, K::Tournament },
+        { &Is<UniqueTournamentFactViewModel>, K::Fact },
+        { &Is<UniqueTournamentInfoViewModel>, K::Info },
     });
 }
 
@@ -269,8 +419,8 @@ LeagueTopStatsRows::Kind LeagueTopStatsRowKind(const QObject* item)
 {
     using K = LeagueTopStatsRows::Kind;
     return ByRules<K>(item, {
-        { "TopPlayerCategoryViewModel", K::TopPlayerHeader },
-        { "TopPlayerViewModel", K::TopPlayer },
+        { &Is<TopPlayerCategoryViewModel>, K::TopPlayerHeader },
+        { &Is<TopPlayerViewModel>, K::TopPlayer },
     });
 }
 
@@ -279,11 +429,11 @@ StandingsRows::Kind StandingsRowKind(const QObject* item)
     using K = StandingsRows::Kind;
     // The standings' info line derives from the plain info line: both are info rows.
     return ByRules<K>(item, {
-        { "TournamentTableRowViewModel", K::TableRow },
-        { "TournamentTableHeaderViewModel", K::TableHeader },
-        { "TournamentDescriptionViewModel", K::TableDescription },
-        { "TournamentTableInfoViewModel", K::InfoItem },
-        { "InfoItemViewModel", K::InfoItem },
+        { &Is<TournamentTableRowViewModel>, K::TableRow },
+        { &Is<TournamentTableHeaderViewModel>, K::TableHeader },
+        { &Is<TournamentDescriptionViewModel>, K::TableDescription },
+        { &Is<TournamentTableInfoViewModel>, K::InfoItem },
+        { &Is<InfoItemViewModel>, K::InfoItem },
     });
 }
 
@@ -291,8 +441,8 @@ SquadRows::Kind SquadRowKind(const QObject* item)
 {
     using K = SquadRows::Kind;
     return ByRules<K>(item, {
-        { "PlayerViewModel", K::Player },
-        { "SquadPositionHeaderViewModel", K::Header },
+        { &Is<PlayerViewModel>, K::Player },
+        { &Is<SquadPositionHeaderViewModel>, K::Header },
     });
 }
 
@@ -300,8 +450,8 @@ PlayerStatisticsRows::Kind PlayerStatisticsRowKind(const QObject* item)
 {
     using K = PlayerStatisticsRows::Kind;
     return ByRules<K>(item, {
-        { "PlayerStatisticsGroupViewModel", K::StatisticsGroup },
-        { "PlayerStatisticsItemViewModel", K::StatisticItem },
+        { &Is<PlayerStatisticsGroupViewModel>, K::StatisticsGroup },
+        { &Is<PlayerStatisticsItemViewModel>, K::StatisticItem },
     });
 }
 
@@ -309,8 +459,8 @@ EventPlayerStatisticsRows::Kind EventPlayerStatisticsRowKind(const QObject* item
 {
     using K = EventPlayerStatisticsRows::Kind;
     return ByRules<K>(item, {
-        { "ItemSeparatorViewModel", K::Separator },
-        { "PlayerStatisticsItemViewModel", K::StatisticItem },
+        { &Is<ItemSeparatorViewModel>, K::Separator },
+        { &Is<PlayerStatisticsItemViewModel>, K::StatisticItem },
     });
 }
 
@@ -318,8 +468,8 @@ StatisticsRows::Kind StatisticsRowKind(const QObject* item)
 {
     using K = StatisticsRows::Kind;
     return ByRules<K>(item, {
-        { "EventStatisticsItemViewModel", K::Item },
-        { "EmptyItemViewModel", K::Header },
+        { &Is<EventStatisticsItemViewModel>, K::Item },
+        { &Is<EmptyItemViewModel>, K::Header },
     });
 }
 
@@ -328,30 +478,30 @@ DetailsRows::Kind DetailsRowKind(const QObject* item)
     using K = DetailsRows::Kind;
     if (!item)
         return K::None;
-    if (IsOfType(item, "GoalIncidentViewModel")) {
+    if (Is<GoalIncidentViewModel>(item)) {
         // A goal of neither side passes none of the later tests either.
         const bool basketball = IsBasketballIncident(item);
-        if (BoolProperty(item, "IsHomeIncident"))
+        if (IsHome(item))
             return basketball ? K::BasketballHomeGoal : K::HomeGoal;
-        if (BoolProperty(item, "IsAwayIncident"))
+        if (IsAway(item))
             return basketball ? K::BasketballAwayGoal : K::AwayGoal;
         return K::None;
     }
-    if (IsOfType(item, "SubstitutionIncidentViewModel"))
+    if (Is<SubstitutionIncidentViewModel>(item))
         return BySide(item, K::HomeSubstitution, K::AwaySubstitution);
-    if (IsOfType(item, "CardIncidentViewModel"))
+    if (Is<CardIncidentViewModel>(item))
         return BySide(item, K::HomeCard, K::AwayCard);
-    if (IsOfType(item, "InjuryTimeIncidentViewModel"))
+    if (Is<InjuryTimeIncidentViewModel>(item))
         return K::InjuryTime;
-    if (IsOfType(item, "PeriodIncidentViewModel"))
+    if (Is<PeriodIncidentViewModel>(item))
         return IsBasketballIncident(item) ? K::BasketballPeriod : K::Period;
-    if (IsOfType(item, "PenaltyIncidentViewModel"))
+    if (Is<PenaltyIncidentViewModel>(item))
         return BySide(item, K::HomePenalty, K::AwayPenalty);
-    if (IsOfType(item, "PenaltyTakerIncidentViewModel"))
+    if (Is<PenaltyTakerIncidentViewModel>(item))
         return BySide(item, K::HomePenaltyTaker, K::AwayPenaltyTaker);
     return ByRules<K>(item, {
-        { "PointByPointSetViewModel", K::PointByPointSet },
-        { "PointByPointGameViewModel", K::PointByPointGame },
+        { &Is<PointByPointSetViewModel>, K::PointByPointSet },
+        { &Is<PointByPointGameViewModel>, K::PointByPointGame },
     });
 }
 
@@ -359,10 +509,10 @@ LineupsRows::Kind LineupsRowKind(const QObject* item)
 {
     using K = LineupsRows::Kind;
     return ByRules<K>(item, {
-        { "TeamViewModel", K::Team },
-        { "LineupsPlayerViewModel", K::Player },
-        { "BasketballLineupsPlayerViewModel", K::BasketballPlayer },
-        { "BasketballLineupsSortSelectorViewModel", K::BasketballSortSelector },
+        { &Is<TeamViewModel>, K::Team },
+        { &Is<LineupsPlayerViewModel>, K::Player },
+        { &Is<BasketballLineupsPlayerViewModel>, K::BasketballPlayer },
+        { &Is<BasketballLineupsSortSelectorViewModel>, K::BasketballSortSelector },
     });
 }
 
@@ -370,15 +520,15 @@ InningsRows::Kind InningsRowKind(const QObject* item)
 {
     using K = InningsRows::Kind;
     return ByRules<K>(item, {
-        { "BattingLineHeaderViewModel", K::BattingLineHeader },
-        { "BattingLineRowViewModel", K::BattingLineRow },
-        { "BattingLineExtraInfoViewModel", K::BattingLineExtraInfo },
-        { "BowlingLineHeaderViewModel", K::BowlingLineHeader },
-        { "BowlingLineRowViewModel", K::BowlingLineRow },
-        { "FallOfWicketHeaderViewModel", K::FallOfWicketHeader },
-        { "FallOfWicketRowViewModel", K::FallOfWicketRow },
-        { "PartnershipHeaderViewModel", K::PartnershipHeader },
-        { "PartnershipRowViewModel", K::PartnershipRow },
+        { &Is<BattingLineHeaderViewModel>, K::BattingLineHeader },
+        { &Is<BattingLineRowViewModel>, K::BattingLineRow },
+        { &Is<BattingLineExtraInfoViewModel>, K::BattingLineExtraInfo },
+        { &Is<BowlingLineHeaderViewModel>, K::BowlingLineHeader },
+        { &Is<BowlingLineRowViewModel>, K::BowlingLineRow },
+        { &Is<FallOfWicketHeaderViewModel>, K::FallOfWicketHeader },
+        { &Is<FallOfWicketRowViewModel>, K::FallOfWicketRow },
+        { &Is<PartnershipHeaderViewModel>, K::PartnershipHeader },
+        { &Is<PartnershipRowViewModel>, K::PartnershipRow },
     });
 }
 
@@ -386,12 +536,12 @@ FootballRankingsRows::Kind FootballRankingsRowKind(const QObject* item)
 {
     using K = FootballRankingsRows::Kind;
     return ByRules<K>(item, {
-        { "FifaRankingItemViewModel", K::FifaRankingItem },
-        { "UefaRankingItemViewModel", K::UefaRankingItem },
-        { "FifaRankingHeaderViewModel", K::FifaRankingHeader },
-        { "UefaRankingHeaderViewModel", K::UefaRankingHeader },
-        { "InfoItemViewModel", K::InfoItem },
-        { "LastUpdatedViewModel", K::LastUpdated },
+        { &Is<FifaRankingItemViewModel>, K::FifaRankingItem },
+        { &Is<UefaRankingItemViewModel>, K::UefaRankingItem },
+        { &Is<FifaRankingHeaderViewModel>, K::FifaRankingHeader },
+        { &Is<UefaRankingHeaderViewModel>, K::UefaRankingHeader },
+        { &Is<InfoItemViewModel>, K::InfoItem },
+        { &Is<LastUpdatedViewModel>, K::LastUpdated },
     });
 }
 
@@ -399,10 +549,10 @@ RugbyRankingsRows::Kind RugbyRankingsRowKind(const QObject* item)
 {
     using K = RugbyRankingsRows::Kind;
     return ByRules<K>(item, {
-        { "RugbyRankingHeaderViewModel", K::RankingHeader },
-        { "RugbyRankingItemViewModel", K::RankingItem },
-        { "InfoItemViewModel", K::InfoItem },
-        { "LastUpdatedViewModel", K::LastUpdated },
+        { &Is<RugbyRankingHeaderViewModel>, K::RankingHeader },
+        { &Is<RugbyRankingItemViewModel>, K::RankingItem },
+        { &Is<InfoItemViewModel>, K::InfoItem },
+        { &Is<LastUpdatedViewModel>, K::LastUpdated },
     });
 }
 
@@ -410,9 +560,9 @@ TennisRankingsRows::Kind TennisRankingsRowKind(const QObject* item)
 {
     using K = TennisRankingsRows::Kind;
     return ByRules<K>(item, {
-        { "CategoryRankingViewModel", K::RankingItem },
-        { "InfoItemViewModel", K::InfoItem },
-        { "LastUpdatedViewModel", K::LastUpdated },
+        { &Is<CategoryRankingViewModel>, K::RankingItem },
+        { &Is<InfoItemViewModel>, K::InfoItem },
+        { &Is<LastUpdatedViewModel>, K::LastUpdated },
     });
 }
 
@@ -420,29 +570,29 @@ FormulaRaceResultsRows::Kind FormulaRaceResultsRowKind(const QObject* item)
 {
     using K = FormulaRaceResultsRows::Kind;
     // By the session's type: practice, qualifying or race; any other type gets None.
-    if (IsOfType(item, "FormulaSessionDriverHeaderViewModel")) {
-        switch (IntProperty(item, "Type")) {
-        case 0:
+    if (const auto* header = qobject_cast<const FormulaSessionDriverHeaderViewModel*>(item)) {
+        using Type = FormulaSessionDriverHeaderViewModel::FormulaSessionDriverHeaderType;
+        switch (header->Type()) {
+        case Type::Practice:
             return K::PracticeHeader;
-        case 1:
+        case Type::Qualifications:
             return K::QualificationsHeader;
-        case 2:
+        case Type::Race:
             return K::RaceHeader;
-        default:
-            return K::None;
         }
+        return K::None;
     }
-    if (IsOfType(item, "FormulaSessionDriverViewModel")) {
-        switch (IntProperty(item, "Type")) {
-        case 0:
+    if (const auto* driver = qobject_cast<const FormulaSessionDriverViewModel*>(item)) {
+        using Type = FormulaSessionDriverViewModel::FormulaSessionDriverType;
+        switch (driver->Type()) {
+        case Type::Practice:
             return K::PracticeItem;
-        case 1:
+        case Type::Qualification:
             return K::QualificationsItem;
-        case 2:
+        case Type::Race:
             return K::RaceItem;
-        default:
-            return K::None;
         }
+        return K::None;
     }
     return K::None;
 }
@@ -451,10 +601,10 @@ FormulaSeasonStandingsRows::Kind FormulaSeasonStandingsRowKind(const QObject* it
 {
     using K = FormulaSeasonStandingsRows::Kind;
     return ByRules<K>(item, {
-        { "FormulaDriverRankingHeaderViewModel", K::DriverRankingHeader },
-        { "FormulaDriverRankingViewModel", K::DriverRankingRow },
-        { "FormulaTeamRankingHeaderViewModel", K::TeamRankingHeader },
-        { "FormulaTeamRankingViewModel", K::TeamRankingRow },
+        { &Is<FormulaDriverRankingHeaderViewModel>, K::DriverRankingHeader },
+        { &Is<FormulaDriverRankingViewModel>, K::DriverRankingRow },
+        { &Is<FormulaTeamRankingHeaderViewModel>, K::TeamRankingHeader },
+        { &Is<FormulaTeamRankingViewModel>, K::TeamRankingRow },
     });
 }
 
@@ -462,9 +612,9 @@ FormulaSeasonRows::Kind FormulaSeasonRowKind(const QObject* item)
 {
     using K = FormulaSeasonRows::Kind;
     return ByRules<K>(item, {
-        { "FormulaRaceViewModel", K::CircuitItem },
-        { "FormulaStandingsItemViewModel", K::RankingItem },
-        { "FormulaSeasonGroupHeaderItemViewModel", K::GroupHeader },
+        { &Is<FormulaRaceViewModel>, K::CircuitItem },
+        { &Is<FormulaStandingsItemViewModel>, K::RankingItem },
+        { &Is<FormulaSeasonGroupHeaderItemViewModel>, K::GroupHeader },
     });
 }
 
@@ -475,14 +625,14 @@ SearchRows::Kind SearchRowKind(const QObject* item)
     if (!item)
         return K::None;
     for (const auto& [type, kind] : std::initializer_list<Rule<K>>{
-             { "TeamViewModel", K::Team },
-             { "TournamentViewModel", K::Tournament },
-             { "PlayerViewModel", K::Player },
-             { "SearchCategoryHeaderViewModel", K::CategoryHeader },
-             { "SearchSportHeaderViewModel", K::SportHeader },
-             { "SearchLoadMoreViewModel", K::MoreItems },
+             { &IsExactly<TeamViewModel>, K::Team },
+             { &IsExactly<TournamentViewModel>, K::Tournament },
+             { &IsExactly<PlayerViewModel>, K::Player },
+             { &IsExactly<SearchCategoryHeaderViewModel>, K::CategoryHeader },
+             { &IsExactly<SearchSportHeaderViewModel>, K::SportHeader },
+             { &IsExactly<SearchLoadMoreViewModel>, K::MoreItems },
          }) {
-        if (IsExactly(item, type))
+        if (type(item))
             return kind;
     }
     return K::None;
@@ -493,15 +643,15 @@ FavoritesEditorRows::Kind FavoritesEditorRowKind(const QObject* item)
     using K = FavoritesEditorRows::Kind;
     // The suggestions derive from the team, tournament, player and sport header rows: they go first.
     return ByRules<K>(item, {
-        { "SuggestedTeamViewModel", K::SuggestedTeam },
-        { "TeamViewModel", K::Team },
-        { "SuggestedTournamentViewModel", K::SuggestedTournament },
-        { "TournamentViewModel", K::Tournament },
-        { "SuggestedPlayerViewModel", K::SuggestedPlayer },
-        { "PlayerViewModel", K::Player },
-        { "SuggestedFavoritesEditorSportHeaderViewModel", K::SuggestedSportHeader },
-        { "FavoritesEditorSportHeaderViewModel", K::SportHeader },
-        { "FavoritesEditorCategoryHeaderViewModel", K::CategoryHeader },
+        { &Is<SuggestedTeamViewModel>, K::SuggestedTeam },
+        { &Is<TeamViewModel>, K::Team },
+        { &Is<SuggestedTournamentViewModel>, K::SuggestedTournament },
+        { &Is<TournamentViewModel>, K::Tournament },
+        { &Is<SuggestedPlayerViewModel>, K::SuggestedPlayer },
+        { &Is<PlayerViewModel>, K::Player },
+        { &Is<SuggestedFavoritesEditorSportHeaderViewModel>, K::SuggestedSportHeader },
+        { &Is<FavoritesEditorSportHeaderViewModel>, K::SportHeader },
+        { &Is<FavoritesEditorCategoryHeaderViewModel>, K::CategoryHeader },
     });
 }
 
@@ -509,16 +659,16 @@ NotificationsRows::Kind NotificationsRowKind(const QObject* item)
 {
     using K = NotificationsRows::Kind;
     return ByRules<K>(item, {
-        { "SportViewModel", K::SportHeader },
-        { "NotificationSettingsItemViewModel", K::SettingItem },
+        { &Is<SportViewModel>, K::SportHeader },
+        { &Is<NotificationSettingsItemViewModel>, K::SettingItem },
     });
 }
 
 NewsRows::Kind NewsRowKind(const QObject* item)
 {
     using K = NewsRows::Kind;
-    if (IsOfType(item, "QorvalynxNewsItemViewModel"))
-        return BoolProperty(item, "IsLarge") ? K::LargeItem : K::SmallItem;
+    if (const auto* news = qobject_cast<const QorvalynxNewsItemViewModel*>(item))
+        return news->IsLarge() ? K::LargeItem : K::SmallItem;
     return K::None;
 }
 
@@ -527,10 +677,10 @@ SideMenuRows::Kind SideMenuRowKind(const QObject* item)
     using K = SideMenuRows::Kind;
     // The three special entries derive from the plain menu entry.
     return ByRules<K>(item, {
-        { "AppNewsMenuItemViewModel", K::AppNewsMenuItem },
-        { "QorvalynxNewsMenuItemViewModel", K::QorvalynxNewsMenuItem },
-        { "AccountMenuItemViewModel", K::AccountMenuItem },
-        { "MenuItemViewModel", K::MenuItem },
+        { &Is<AppNewsMenuItemViewModel>, K::AppNewsMenuItem },
+        { &Is<QorvalynxNewsMenuItemViewModel>, K::QorvalynxNewsMenuItem },
+        { &Is<AccountMenuItemViewModel>, K::AccountMenuItem },
+        { &Is<MenuItemViewModel>, K::MenuItem },
     });
 }
 

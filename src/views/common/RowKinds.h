@@ -16,8 +16,9 @@
 //       DelegateChoice { roleValue: GamesRowKind.Event; EventTemplate { required property var model; item: model.item } }
 //       ...
 //
-// Each function tests the item's class in the order written; a subclass counts as its base ("is a"),
-// so the more derived classes come first. An item no rule names, and a missing item, get None: the
+// Each function tests the item's class in the order written (qobject_cast, so a test never allocates)
+// and reads the values a kind depends on through the view model's own getters and enums; a subclass
+// counts as its base ("is a"), so the more derived classes come first. An item no rule names, and a missing item, get None: the
 // list shows an empty row for it.
 
 // Declares a list's kinds of row: the enumeration `Rows::Kind` (None first), whose values QML reads
@@ -54,7 +55,8 @@ QORV_ROW_KINDS(TeamPlayerMatchesRows, TeamPlayerMatchesRowKind, Event, FootballE
 // The leagues tab.
 QORV_ROW_KINDS(LeaguesRows, LeaguesRowKind, Tournament, Category, SectionTitle, GroupHeader, RankingItem, Euro2016Item)
 
-// The league details tab.
+// The league details tab. No item gets MoreNews: no view-model class stands for a "more news" row, and
+// nothing puts one in the list; the kind stays for the view's delegate.
 QORV_ROW_KINDS(LeagueDetailsRows, LeagueDetailsRowKind, InfoHeader, MediaItem, FeaturedMatch, Team, Tournament, Fact, Info, MoreNews)
 
 // The league's top players.

@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import Qorvalynx.Controls
 import Qorvalynx.Views
 
 // The share button of a page's or a dialog's command bar: the share glyph (three linked dots),
 // named for screen readers; a click runs the bound share command.
-ToolButton {
+CustomToolButton {
     id: button
     objectName: "ShareButton"
 

@@ -52,7 +52,7 @@ Item {
         width: Math.min(parent.width - 48, 520)
         spacing: 14
 
-        Text {
+        TextBlock {
             objectName: "TitleText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -64,7 +64,7 @@ Item {
             font.bold: true
             color: Constants.QorvalynxBlackBrush
         }
-        Text {
+        TextBlock {
             objectName: "MessageText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -74,7 +74,7 @@ Item {
             font.pixelSize: 15
             color: Constants.QorvalynxBlack80Brush
         }
-        Text {
+        TextBlock {
             objectName: "AddressText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

@@ -70,7 +70,7 @@ BaseTabView {
                     Column {
                         spacing: 4
                         anchors.verticalCenter: parent.verticalCenter
-                        Text {
+                        TextBlock {
                             objectName: "LeagueName"
                             font.pixelSize: 18
                             font.bold: true
@@ -85,7 +85,7 @@ BaseTabView {
                                 height: 16
                                 uriSource: tab.vm && tab.vm.LeagueCountryUri ? tab.vm.LeagueCountryUri : ""
                             }
-                            Text {
+                            TextBlock {
                                 objectName: "LeagueCountry"
                                 font.pixelSize: 13
                                 color: Constants.QorvalynxBlack40Brush
@@ -126,7 +126,7 @@ BaseTabView {
                                         ? Bind.color(tab.vm.SecondaryColor) : Constants.QorvalynxGreenCBrush
                                       : Constants.QorvalynxGreenCBrush
                     }
-                    Text {
+                    TextBlock {
                         objectName: "StartDate"
                         y: 18
                         font.pixelSize: 12
@@ -135,7 +135,7 @@ BaseTabView {
                                ? Bind.readable(Bind.color(tab.vm.StartDateBrush), Constants.QorvalynxWhiteBrush) : Constants.QorvalynxBlack40Brush
                         text: tab.vm ? tab.text(tab.vm.StartDate) : ""
                     }
-                    Text {
+                    TextBlock {
                         objectName: "EndDate"
                         y: 18
                         anchors.right: parent.right
@@ -171,7 +171,7 @@ BaseTabView {
             objectName: "LeagueInfoHeaderTemplate"
             width: ListView.view ? ListView.view.width : 360
             height: 44
-            Text {
+            TextBlock {
                 objectName: "Title"
                 x: 12
                 anchors.bottom: parent.bottom
@@ -207,7 +207,7 @@ BaseTabView {
                 y: 8
                 width: parent.width - 24
                 spacing: 8
-                Text {
+                TextBlock {
                     objectName: "InfoCaption"
                     font.pixelSize: 13
                     font.bold: true
@@ -229,7 +229,7 @@ BaseTabView {
                             objectName: "LeagueInfoEntry"
                             padding: 6
                             spacing: 2
-                            Text {
+                            TextBlock {
                                 font.pixelSize: 11
                                 color: Constants.QorvalynxBlack40Brush
                                 textFormat: Text.PlainText
@@ -243,7 +243,7 @@ BaseTabView {
                                     visible: !!modelData.MainImageUri
                                     uriSource: modelData.MainImageUri ? modelData.MainImageUri : ""
                                 }
-                                Text {
+                                TextBlock {
                                     font.pixelSize: 14
                                     color: Bind.color(modelData.MainTextForeground).a > 0
                                            ? Bind.color(modelData.MainTextForeground) : Constants.QorvalynxBlackBrush
@@ -251,15 +251,15 @@ BaseTabView {
                                     text: tab.text(modelData.MainText)
                                 }
                             }
-                            Text {
+                            TextBlock {
                                 font.pixelSize: 12
                                 color: Bind.color(modelData.SubTextForeground).a > 0
                                        ? Bind.color(modelData.SubTextForeground) : Constants.QorvalynxBlack40Brush
                                 textFormat: Text.PlainText
                                 text: tab.text(modelData.SubText)
                             }
-                            TapHandler {
-                                onTapped: if (modelData.CanBeSelected) modelData.SelectedCommand.Execute(null)
+                            ClickHandler {
+                                onActivated: if (modelData.CanBeSelected) modelData.SelectedCommand.Execute(null)
                             }
                         }
                     }
@@ -276,7 +276,7 @@ BaseTabView {
             width: ListView.view ? ListView.view.width : 360
             height: 44
             Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
-            Text {
+            TextBlock {
                 objectName: "FactName"
                 x: 12
                 width: parent.width * 0.6 - 12
@@ -287,7 +287,7 @@ BaseTabView {
                 textFormat: Text.PlainText
                 text: model.item ? tab.text(model.item.Name) : ""
             }
-            Text {
+            TextBlock {
                 objectName: "FactValue"
                 anchors.right: parent.right
                 anchors.rightMargin: 12
@@ -317,7 +317,7 @@ BaseTabView {
                 anchors.verticalCenter: parent.verticalCenter
                 uriSource: model.item && model.item.ImageUri ? model.item.ImageUri : ""
             }
-            Text {
+            TextBlock {
                 objectName: "Name"
                 x: 52
                 width: parent.width - x - 12
@@ -347,7 +347,7 @@ BaseTabView {
                 anchors.verticalCenter: parent.verticalCenter
                 uriSource: model.item && model.item.ImageUri ? model.item.ImageUri : ""
             }
-            Text {
+            TextBlock {
                 objectName: "Name"
                 x: 52
                 width: parent.width - x - 12
@@ -370,7 +370,7 @@ BaseTabView {
             width: ListView.view ? ListView.view.width : 360
             height: 44
             Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
-            Text {
+            TextBlock {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: 14

@@ -15,13 +15,13 @@ BaseTabView {
     Column {
         anchors.centerIn: parent
         spacing: 8
-        Text {
+        TextBlock {
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 40
             color: Constants.QorvalynxBlackE0Brush
             text: "\u2014"
         }
-        Text {
+        TextBlock {
             objectName: "EmptyStateText"
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 15

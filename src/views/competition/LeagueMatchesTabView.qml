@@ -116,7 +116,7 @@ BaseTabView {
                     objectName: "RoundTemplate"
                     width: ListView.view ? ListView.view.width : 360
                     height: 36
-                    Text {
+                    TextBlock {
                         objectName: "RoundName"
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
@@ -139,7 +139,7 @@ BaseTabView {
         height: 36
         visible: tab.currentRound.row >= 0 && tab.currentRound.row < tab.firstShownRow && tab.currentRound.name.length > 0
         color: Constants.QorvalynxBlackF0Brush
-        Text {
+        TextBlock {
             objectName: "CurrentRoundName"
             x: 12
             anchors.verticalCenter: parent.verticalCenter

@@ -61,7 +61,7 @@ BaseTabView {
                     }
                 }
             }
-            Text {
+            TextBlock {
                 objectName: "Header"
                 x: 36
                 width: parent.width - x - 12
@@ -98,7 +98,7 @@ BaseTabView {
                 width: parent.width - x - value.width - 24
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
-                Text {
+                TextBlock {
                     objectName: "PlayerName"
                     width: parent.width
                     elide: Text.ElideRight
@@ -115,7 +115,7 @@ BaseTabView {
                         height: 16
                         uriSource: model.item && model.item.Team && model.item.Team.ImageUri ? model.item.Team.ImageUri : ""
                     }
-                    Text {
+                    TextBlock {
                         objectName: "TeamName"
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
@@ -124,7 +124,7 @@ BaseTabView {
                     }
                 }
             }
-            Text {
+            TextBlock {
                 id: value
                 objectName: "Value"
                 anchors.right: parent.right

@@ -6,7 +6,7 @@ import Qorvalynx.Resources
 // The seasons of a competition by name; picking one runs the host's season command with it and
 // closes the flyout at once. The host binds the seasons and the command (a competition page
 // offers Seasons, CurrentSeason and SeasonSelectedCommand).
-Popup {
+CustomFlyout {
     id: flyout
     objectName: "SeasonSelecFlyout"
     property var seasons: null
@@ -21,8 +21,22 @@ Popup {
     width: Math.max(220, widestRow)
     height: Math.min(360, Math.max(40, seasonList.rowCount * 40))
     modal: false
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    // Every opening starts on the season shown; the keyboard is there.
+    initialFocusItem: seasonList.listView
+    onAboutToShow: {
+        var list = seasonList.listView
+        var rows = seasonList.rows
+        if (!list || !rows)
+            return
+        var current = rows.count > 0 ? 0 : -1
+        for (var row = 0; row < rows.count; ++row)
+            if (rows.ItemAt(row) === flyout.currentSeason)
+                current = row
+        list.currentIndex = current
+        if (current >= 0)
+            list.positionViewAtIndex(current, ListView.Contain)
+    }
 
     // Any change of the list's selection closes the flyout; the selection itself reaches the host
     // through its command.
@@ -48,11 +62,14 @@ Popup {
             objectName: "SeasonRow"
             width: ListView.view ? ListView.view.width : 220
             height: 40
+            Accessible.role: Accessible.ListItem
+            Accessible.name: model.item && model.item.Name ? model.item.Name : ""
+            Accessible.selected: model.item && model.item === flyout.currentSeason
             Rectangle {
                 anchors.fill: parent
                 color: model.item && model.item === flyout.currentSeason ? Constants.QorvalynxBlackF0Brush : "transparent"
             }
-            Text {
+            TextBlock {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
                 onImplicitWidthChanged: flyout.widestRow = Math.max(flyout.widestRow, implicitWidth + 24)

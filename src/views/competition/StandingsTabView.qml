@@ -76,7 +76,7 @@ BaseTabView {
 
         Row {
             spacing: 8
-            ComboBox {
+            CustomComboBox {
                 id: tournamentPicker
                 objectName: "TeamTournamentsPicker"
                 Accessible.role: Accessible.ComboBox
@@ -129,7 +129,7 @@ BaseTabView {
                     }
                 }
             }
-            Switch {
+            CustomSwitch {
                 objectName: "FullStandingsSwitch"
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: text
@@ -171,8 +171,15 @@ BaseTabView {
                 width: ListView.view ? ListView.view.width : implicitWidth
                 item: model.item
                 columnWidths: tab.widthsOf(index)
-                // The match's and the page's own teams stand out.
-                Rectangle { z: -1; anchors.fill: parent; color: model.item ? Bind.color(model.item.Background) : "transparent" }
+                containerStyleSelector: ItemContainerStyles.standingsRows
+                // The match's and the page's own teams stand out; a row that opens its team shows the
+                // pointer over it and a press.
+                Rectangle {
+                    z: -1; anchors.fill: parent
+                    color: Bind.background(parent.containerStyle, rowHover.hovered, rowPress.active, model.item ? Bind.color(model.item.Background) : "transparent")
+                    HoverHandler { id: rowHover }
+                    PointHandler { id: rowPress }
+                }
             }
         }
         DelegateChoice {
@@ -197,8 +204,15 @@ BaseTabView {
                 width: ListView.view ? ListView.view.width : implicitWidth
                 item: model.item
                 columnWidths: tab.widthsOf(index)
-                // The match's and the page's own teams stand out.
-                Rectangle { z: -1; anchors.fill: parent; color: model.item ? Bind.color(model.item.Background) : "transparent" }
+                containerStyleSelector: ItemContainerStyles.standingsRows
+                // The match's and the page's own teams stand out; a row that opens its team shows the
+                // pointer over it and a press.
+                Rectangle {
+                    z: -1; anchors.fill: parent
+                    color: Bind.background(parent.containerStyle, rowHover.hovered, rowPress.active, model.item ? Bind.color(model.item.Background) : "transparent")
+                    HoverHandler { id: rowHover }
+                    PointHandler { id: rowPress }
+                }
             }
         }
         DelegateChoice {

@@ -65,7 +65,7 @@ CustomContentDialog {
                     anchors.right: value.left
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    Text {
+                    TextBlock {
                         objectName: "PlayerName"
                         width: parent.width
                         text: row.player && row.player.Name ? row.player.Name : ""
@@ -74,7 +74,7 @@ CustomContentDialog {
                         color: "#202020"
                         font.pixelSize: 14
                     }
-                    Text {
+                    TextBlock {
                         objectName: "TeamName"
                         width: parent.width
                         text: row.team && row.team.Name ? row.team.Name : ""
@@ -84,7 +84,7 @@ CustomContentDialog {
                         font.pixelSize: 12
                     }
                 }
-                Text {
+                TextBlock {
                     id: value
                     objectName: "Value"
                     anchors.right: parent.right
@@ -96,7 +96,7 @@ CustomContentDialog {
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                 }
-                TapHandler { onTapped: dialog.itemSelectedCommand.Execute(row.item) }
+                ClickHandler { onActivated: dialog.itemSelectedCommand.Execute(row.item) }
             }
         }
     }

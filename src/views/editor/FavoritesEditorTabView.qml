@@ -39,26 +39,33 @@ BaseTabView {
         delegate: FavoritesEditorRowChooser { }
 
         // A tap on a row opens what the row stands for (the view model decides).
+        function openRow(row) {
+            var command = view.vm ? view.vm.ItemSelectedCommand : null
+            if (row < 0 || !command)
+                return
+            var item = rows.ItemAt(row)
+            if (command.CanExecute(item))
+                command.Execute(item)
+        }
         TapHandler {
             id: rowTapHandler
             onTapped: function(eventPoint) {
                 // A handler declared in a list sits on the list's content item; rows are found in content
                 // coordinates wherever it sits, so a scrolled list or one with a header hits the tapped row.
                 var point = rowTapHandler.parent.mapToItem(list.contentItem, eventPoint.position.x, eventPoint.position.y)
-                var row = list.indexAt(point.x, point.y)
-                var command = view.vm ? view.vm.ItemSelectedCommand : null
-                if (row < 0 || !command)
-                    return
-                var item = rows.ItemAt(row)
-                if (command.CanExecute(item))
-                    command.Execute(item)
+                list.openRow(list.indexAt(point.x, point.y))
             }
+        }
+        // And so does assistive technology's press action on a row.
+        RowPressActions {
+            view: list
+            onRowPressed: function(row) { list.openRow(row) }
         }
 
         ScrollBar.vertical: ScrollBar { }
     }
 
-    Text {
+    TextBlock {
         objectName: "EmptyState"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)

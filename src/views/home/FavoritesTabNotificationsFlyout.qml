@@ -7,7 +7,7 @@ import Qorvalynx.Views
 // The muting choices of the favourites tab, shown above its notifications button: two hours, four
 // hours, until eight in the morning, and the way to the notification settings. Each button runs its
 // command of the tab's view model and closes the flyout. A new flyout is made for every opening.
-Popup {
+CustomFlyout {
     id: flyout
     objectName: "FavoritesTabNotificationsFlyout"
 
@@ -15,8 +15,6 @@ Popup {
     property QtObject dataContext: null
     // Filled flush against the edge, like the app's other option flyouts.
     padding: 0
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle {
         color: Constants.QorvalynxWhiteBrush

@@ -37,7 +37,7 @@ BaseTabView {
             return
         if (!(sender.dataContext instanceof FavoritesTabViewModel))
             return
-        var flyout = notificationsFlyoutComponent.createObject(view, { dataContext: sender.dataContext })
+        var flyout = notificationsFlyoutComponent.createObject(view, { dataContext: sender.dataContext, opener: sender })
         var above = sender.mapToItem(view, 0, 0)
         flyout.x = Math.max(0, Math.min(view.width - flyout.width, above.x + (sender.width - flyout.width) / 2))
         flyout.y = above.y - flyout.height - 4
@@ -150,7 +150,7 @@ BaseTabView {
                     anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
-                    Text {
+                    TextBlock {
                         objectName: "AdditionalText"
                         visible: dateHeader.item ? Bind.visible(dateHeader.item.AdditionalTextVisibility) : false
                         text: dateHeader.item && dateHeader.item.AdditionalText ? dateHeader.item.AdditionalText : ""
@@ -159,7 +159,7 @@ BaseTabView {
                         font.bold: true
                         color: Constants.QorvalynxGreenCBrush
                     }
-                    Text {
+                    TextBlock {
                         objectName: "DateText"
                         text: dateHeader.item && dateHeader.item.DateString ? dateHeader.item.DateString : ""
                         textFormat: Text.PlainText
@@ -167,7 +167,7 @@ BaseTabView {
                         color: Constants.QorvalynxBlackBrush
                     }
                 }
-                Text {
+                TextBlock {
                     objectName: "NumberOfEventsText"
                     anchors.right: parent.right
                     anchors.rightMargin: 16
@@ -187,7 +187,7 @@ BaseTabView {
                 required property var model
                 width: ListView.view ? ListView.view.width : 0
                 height: 56
-                Text {
+                TextBlock {
                     objectName: "EmptyItemText"
                     anchors.centerIn: parent
                     // Read once, when the row is bound.

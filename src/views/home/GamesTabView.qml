@@ -16,8 +16,9 @@ BaseTabView {
     property int liveItemsRevision: 0
 
     readonly property alias listView: gamesList
-    readonly property alias calendarFlyout: calendarFlyout
-    readonly property DayCalendar calendarView: calendarFlyout.calendarView
+    // The day picker, made when it first opens.
+    readonly property var calendarFlyout: calendarLoader.item
+    readonly property DayCalendar calendarView: calendarFlyout ? calendarFlyout.calendarView : null
 
     Connections {
         target: view.vm
@@ -42,6 +43,7 @@ BaseTabView {
     }
 
     function openCalendar() {
+        calendarLoader.active = true
         var day = view.vm ? view.vm.CurrentDay() : null
         if (day && day.valid)
             calendarView.show(day.year, day.month, day.day)
@@ -53,10 +55,40 @@ BaseTabView {
         color: Constants.QorvalynxPageBackground
     }
 
+    // While the shown list's last refresh got no answer, its rows are those of an earlier one: the
+    // band says since when, until a refresh gets an answer again.
+    Rectangle {
+        id: staleBar
+        objectName: "StaleDataBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        readonly property string since: view.vm ? view.vm.StaleSince : ""
+        visible: since !== ""
+        height: visible ? staleText.implicitHeight + 16 : 0
+        color: Constants.QorvalynxGray1Brush
+        TextBlock {
+            id: staleText
+            objectName: "StaleDataText"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: String(ViewStrings.texts.ListNotCurrentMessage).replace("%1", staleBar.since)
+            font.pixelSize: 13
+            color: Constants.QorvalynxBlack80Brush
+        }
+    }
+
     Item {
         id: gamesContainer
         objectName: "GamesContainer"
         anchors.fill: parent
+        anchors.topMargin: staleBar.height
         visible: !view.showLiveGames
 
         GroupListView {
@@ -96,6 +128,7 @@ BaseTabView {
         id: liveContainer
         objectName: "LiveContainer"
         anchors.fill: parent
+        anchors.topMargin: staleBar.height
         visible: view.showLiveGames
 
         CustomListView {
@@ -173,13 +206,16 @@ BaseTabView {
     }
 
     // The day picker.
-    CalendarFlyout {
-        id: calendarFlyout
-        x: Math.max(0, (view.width - width) / 2)
-        y: Math.max(0, view.height - height - 8)
+    Loader {
+        id: calendarLoader
+        active: false
+        sourceComponent: CalendarFlyout {
+            x: Math.max(0, (view.width - width) / 2)
+            y: Math.max(0, view.height - height - 8)
+        }
     }
     Connections {
-        target: calendarFlyout.calendarView
+        target: view.calendarView
         function onSelectedDatesChanged() { view.calendarView_OnSelectedDatesChanged() }
     }
 }

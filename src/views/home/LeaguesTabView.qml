@@ -95,7 +95,7 @@ BaseTabView {
                     visible: special.flagUri !== ""
                     uriSource: special.flagUri
                 }
-                Text {
+                TextBlock {
                     objectName: "NameText"
                     anchors.left: parent.left
                     anchors.leftMargin: 56
@@ -140,7 +140,7 @@ BaseTabView {
                     visible: ranking.imageUri !== ""
                     uriSource: ranking.imageUri
                 }
-                Text {
+                TextBlock {
                     objectName: "TitleText"
                     anchors.left: parent.left
                     anchors.leftMargin: 56
@@ -170,7 +170,7 @@ BaseTabView {
                 width: ListView.view ? ListView.view.width : 0
                 height: 40
                 color: Constants.QorvalynxBlackF0Brush
-                Text {
+                TextBlock {
                     objectName: "TitleText"
                     anchors.left: parent.left
                     anchors.leftMargin: 16
@@ -197,7 +197,7 @@ BaseTabView {
                 ListView.onReused: bind()
                 width: ListView.view ? ListView.view.width : 0
                 height: 36
-                Text {
+                TextBlock {
                     objectName: "TitleText"
                     anchors.left: parent.left
                     anchors.leftMargin: 24

@@ -103,10 +103,11 @@ BasePageView {
         return searchBoxLoader.item
     }
 
-    // Opens the list of sports under the sport choice; the list has the keyboard.
+    // Opens the list of sports under the sport choice (made when first opened); the list has the
+    // keyboard, on the sport shown.
     function openSportChoice() {
-        sportSelectFlyout.open()
-        sportSelectFlyout.list.forceActiveFocus()
+        sportSelectLoader.active = true
+        sportSelectLoader.item.open()
     }
 
     function searchAppBarButton_OnTapped() {
@@ -119,8 +120,7 @@ BasePageView {
     }
 
     function searchBox_OnGotFocus(box) {
-        if (box)
-            box.selectAll()
+        AutoSuggestBoxExtensions.selectAll(box)
     }
 
     function searchBox_OnLostFocus(box) {
@@ -277,7 +277,7 @@ BasePageView {
                     visible: !(searchBoxLoader.item && searchBoxLoader.item.visible && topBar.width < 560)
                     Column {
                         id: titleColumn
-                        Text {
+                        TextBlock {
                             objectName: "PageTitle"
                             text: "Qorvalynx"
                             color: Constants.QorvalynxWhiteBrush
@@ -290,7 +290,7 @@ BasePageView {
 
                 // The sport choice: the current sport with its icon; a click opens the list of
                 // every sport with its live and total counts.
-                ToolButton {
+                CustomToolButton {
                     id: sportChoiceButton
                     objectName: "SportChoiceButton"
                     anchors.left: placeholder.right
@@ -301,8 +301,10 @@ BasePageView {
                     readonly property var sport: page.vm && page.vm.CurrentSport ? page.vm.CurrentSport : null
                     text: sport && sport.Name ? sport.Name : ""
                     Accessible.role: Accessible.ButtonDropDown
-                    Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseSport : ""
-                    Accessible.description: text
+                    // The sport shown, then what the button does ("Football, choose sport").
+                    Accessible.name: !ViewStrings.texts ? ""
+                                     : text.length > 0 ? ViewStrings.texts.AccessibleSportChoice.arg(text)
+                                     : ViewStrings.texts.AccessibleChooseSport
                     contentItem: Row {
                         spacing: 8
                         Image {
@@ -315,7 +317,7 @@ BasePageView {
                             fillMode: Image.PreserveAspectFit
                             source: sportChoiceButton.sport ? Bind.url(sportChoiceButton.sport.SportImageUri) : ""
                         }
-                        Text {
+                        TextBlock {
                             objectName: "CurrentSportName"
                             anchors.verticalCenter: parent.verticalCenter
                             text: sportChoiceButton.text
@@ -324,7 +326,7 @@ BasePageView {
                             font.pixelSize: 15
                             font.weight: Font.DemiBold
                         }
-                        Text {
+                        TextBlock {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "\u25BE"
                             color: Constants.QorvalynxWhiteBrush
@@ -335,16 +337,20 @@ BasePageView {
                     background: Rectangle {
                         radius: 4
                         color: sportChoiceButton.down ? Qt.rgba(0, 0, 0, 0.3)
-                             : sportChoiceButton.hovered || sportSelectFlyout.opened ? Qt.rgba(0, 0, 0, 0.2) : "transparent"
+                             : sportChoiceButton.hovered || (sportSelectLoader.item && sportSelectLoader.item.opened) ? Qt.rgba(0, 0, 0, 0.2) : "transparent"
                     }
                     onClicked: page.openSportChoice()
                 }
 
-                SportSelectFlyout {
-                    id: sportSelectFlyout
-                    dataContext: page.vm
-                    x: sportChoiceButton.x
-                    y: topBar.height - 4
+                Loader {
+                    id: sportSelectLoader
+                    active: false
+                    sourceComponent: SportSelectFlyout {
+                        dataContext: page.vm
+                        opener: sportChoiceButton
+                        x: sportChoiceButton.x
+                        y: topBar.height - 4
+                    }
                 }
 
                 Loader {
@@ -405,7 +411,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
+                        ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -414,7 +420,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
+                        ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -423,7 +429,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
+                        ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
                 DelegateChoice {
@@ -431,7 +437,7 @@ BasePageView {
                         required property var model
                         item: model.item
                         width: ListView.view ? ListView.view.width : 0
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: page.selectMenuEntry(parent.item) }
+                        ClickHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onActivated: page.selectMenuEntry(parent.item) }
                     }
                 }
             }

@@ -6,7 +6,7 @@ import Qorvalynx.Resources
 // The sport chooser of the home page: one row per sport with its icon, its name and its live and
 // total match counts. Choosing a row hands the sport to the page (the list's selection command)
 // and closes the flyout.
-Popup {
+CustomFlyout {
     id: flyout
     objectName: "SportSelectFlyout"
 
@@ -20,8 +20,6 @@ Popup {
     margins: 8
     padding: 0
     modal: false
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle {
         color: Constants.QorvalynxWhiteBrush
@@ -51,35 +49,32 @@ Popup {
         Component.onCompleted: sportList.SelectionChanged.connect(flyout.sportListView_OnSelectionChanged)
         delegate: sportRow
 
-        // The keyboard: the arrows move through the sports, Return or Enter chooses one.
+        // The keyboard is on the list's current row: the arrows move through the sports, Return,
+        // Enter or Space chooses one (the list's own keys).
         Accessible.role: Accessible.List
-        Keys.onUpPressed: flyout.moveKeyboardRow(-1)
-        Keys.onDownPressed: flyout.moveKeyboardRow(1)
-        Keys.onReturnPressed: flyout.chooseKeyboardRow()
-        Keys.onEnterPressed: flyout.chooseKeyboardRow()
     }
 
-    // The row the keyboard is on; -1 until an arrow is pressed.
-    property int keyboardRow: -1
-    // Every opening starts at the top of the list.
+    // Every opening starts on the sport shown, in view; the keyboard is there.
+    initialFocusItem: sportList.listView
     onAboutToShow: {
-        keyboardRow = -1
-        if (sportList.listView)
-            sportList.listView.positionViewAtBeginning()
-    }
-
-    function moveKeyboardRow(step) {
-        var count = sportList.rows ? sportList.rows.rowCount() : 0
-        if (count === 0)
+        var list = sportList.listView
+        if (!list)
             return
-        keyboardRow = keyboardRow < 0 ? (step > 0 ? 0 : count - 1) : Math.max(0, Math.min(count - 1, keyboardRow + step))
-        if (sportList.listView)
-            sportList.listView.positionViewAtIndex(keyboardRow, ListView.Contain)
+        list.currentIndex = flyout.currentSportRow()
+        if (list.currentIndex >= 0)
+            list.positionViewAtIndex(list.currentIndex, ListView.Contain)
+        else
+            list.positionViewAtBeginning()
     }
 
-    function chooseKeyboardRow() {
-        if (keyboardRow >= 0)
-            sportList.OnItemSelected(keyboardRow)
+    // The row of the sport the page shows; the first row when none is.
+    function currentSportRow() {
+        var rows = sportList.rows
+        var count = rows ? rows.count : 0
+        for (var row = 0; row < count; ++row)
+            if (flyout.isCurrent(rows.ItemAt(row)))
+                return row
+        return count > 0 ? 0 : -1
     }
 
     // Whether the row's sport is the one the page shows.
@@ -98,7 +93,7 @@ Popup {
             readonly property bool current: flyout.isCurrent(row.item)
             width: ListView.view ? ListView.view.width : 300
             height: 52
-            color: rowArea.containsMouse || flyout.keyboardRow === row.index ? Constants.QorvalynxGray1Brush : "transparent"
+            color: rowArea.containsMouse || (row.ListView.isCurrentItem && row.ListView.view.activeFocus) ? Constants.QorvalynxGray1Brush : "transparent"
             Accessible.role: Accessible.ListItem
             Accessible.name: row.item && row.item.Name ? row.item.Name : ""
             Accessible.selected: row.current
@@ -125,7 +120,7 @@ Popup {
                 source: row.item ? Bind.url(row.item.SportImageUri) : ""
                 fillMode: Image.PreserveAspectFit
             }
-            Text {
+            TextBlock {
                 objectName: "SportName"
                 anchors.left: icon.right
                 anchors.leftMargin: 14
@@ -146,7 +141,7 @@ Popup {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                Text {
+                TextBlock {
                     objectName: "LiveEventsRun"
                     text: row.item && row.item.LiveEvents ? row.item.LiveEvents : ""
                     textFormat: Text.PlainText
@@ -154,7 +149,7 @@ Popup {
                     font.bold: true
                     color: Constants.QorvalynxRed2Brush
                 }
-                Text {
+                TextBlock {
                     objectName: "TotalEventsRun"
                     text: row.item && row.item.TotalEvents ? row.item.TotalEvents : ""
                     textFormat: Text.PlainText
@@ -164,12 +159,11 @@ Popup {
             }
             // The row takes the press itself and chooses its sport on the click: what lies under
             // the flyout must not be pressed too.
-            MouseArea {
+            ClickArea {
                 id: rowArea
                 anchors.fill: parent
                 hoverEnabled: true
-                acceptedButtons: Qt.LeftButton
-                onClicked: sportList.OnItemSelected(row.index)
+                onActivated: sportList.OnItemSelected(row.index)
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The score by inning of a baseball match: one cell per inning for each side, in the colour the
@@ -18,7 +19,7 @@ Item {
         property real cellWidth: 28
         property real totalWidth: 0
         height: 24
-        Text {
+        TextBlock {
             width: Math.max(80, inningRow.totalWidth - 16 - inningRow.cellWidth * Math.max(9, inningRow.innings.length))
             height: parent.height
             verticalAlignment: Text.AlignVCenter
@@ -30,7 +31,7 @@ Item {
         }
         Repeater {
             model: inningRow.innings
-            Text {
+            TextBlock {
                 required property var modelData
                 width: inningRow.cellWidth
                 height: inningRow.height

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The score by innings of a cricket match: each side's first and second innings with its colour,
@@ -27,14 +28,14 @@ Item {
         visible: cellVisible
         width: 110
         spacing: 4
-        Text {
+        TextBlock {
             textFormat: Text.PlainText
             text: cell.score
             font.pixelSize: 13
             font.bold: true
             color: cell.colorOf(cell.brush)
         }
-        Text {
+        TextBlock {
             objectName: "BattingIndicator"
             visible: cell.batting
             text: "\u{1F3CF}"
@@ -56,7 +57,7 @@ Item {
         spacing: 4
         Row {
             objectName: "HomeInnings"
-            Text { width: Math.max(80, root.width - 240); textFormat: Text.PlainText; text: root.homeName; font.pixelSize: 13; elide: Text.ElideRight; color: Constants.QorvalynxBlack80Brush }
+            TextBlock { width: Math.max(80, root.width - 240); textFormat: Text.PlainText; text: root.homeName; font.pixelSize: 13; elide: Text.ElideRight; color: Constants.QorvalynxBlack80Brush }
             InningCell {
                 cellVisible: Bind.visible(root.dataContext ? root.dataContext.FirstInningResultVisibility : null)
                 score: root.dataContext ? root.dataContext.FirstInningHomeScore : ""
@@ -74,7 +75,7 @@ Item {
         }
         Row {
             objectName: "AwayInnings"
-            Text { width: Math.max(80, root.width - 240); textFormat: Text.PlainText; text: root.awayName; font.pixelSize: 13; elide: Text.ElideRight; color: Constants.QorvalynxBlack80Brush }
+            TextBlock { width: Math.max(80, root.width - 240); textFormat: Text.PlainText; text: root.awayName; font.pixelSize: 13; elide: Text.ElideRight; color: Constants.QorvalynxBlack80Brush }
             InningCell {
                 cellVisible: Bind.visible(root.dataContext ? root.dataContext.FirstInningResultVisibility : null)
                 score: root.dataContext ? root.dataContext.FirstInningAwayScore : ""
@@ -90,7 +91,7 @@ Item {
                 bowling: Bind.visible(root.dataContext ? root.dataContext.SecondInningAwayBowlingIndicatorVisibility : null)
             }
         }
-        Text {
+        TextBlock {
             objectName: "Note"
             visible: Bind.visible(root.dataContext ? root.dataContext.NoteVisibility : null)
             width: root.width - 16

@@ -68,13 +68,13 @@ BaseTabView {
                 height: 32
                 visible: tab.vm ? tab.vm.IsCoverageInfoMessageVisible : false
                 color: Constants.QorvalynxGray1Brush
-                Text {
+                TextBlock {
                     anchors.centerIn: parent
                     width: parent.width - 24
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    text: tab.vm && tab.vm.Strings ? tab.vm.Strings.DetailsPageViewFinalResultOnlyMessage : ""
+                    text: ViewStrings.texts.DetailsPageViewFinalResultOnlyMessage
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack80Brush
                 }
@@ -142,20 +142,20 @@ BaseTabView {
                 height: 36
                 visible: Bind.visible(tab.vm ? tab.vm.PlayerRatingInfoVisibility : null)
                 color: Constants.QorvalynxWhiteBrush
-                Text {
+                TextBlock {
                     anchors.left: parent.left
                     anchors.leftMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: tab.vm && tab.vm.Strings ? tab.vm.Strings.Qorvalynx_ratings + "  \u203A" : ""
+                    text: ViewStrings.texts.Qorvalynx_ratings + "  \u203A"
                     font.pixelSize: 13
                     font.weight: Font.Medium
                     color: Constants.QorvalynxGreenCBrush
                 }
-                MouseArea {
+                ClickArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: {
+                    onActivated: {
                         var command = tab.vm ? tab.vm.PlayerRatingInfoCommand : null
                         if (command)
                             command.Execute(null)
@@ -168,14 +168,13 @@ BaseTabView {
                 height: 32
                 visible: Bind.visible(tab.vm ? tab.vm.IsPlayerRatingsNotAvailableMessageVisibility : null)
                 color: Constants.QorvalynxGray1Brush
-                Text {
+                TextBlock {
                     anchors.centerIn: parent
                     width: parent.width - 24
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    text: tab.vm && tab.vm.Strings && tab.header
-                          ? String(tab.vm.Strings.PlayerRatingsInfoMessage).replace("%1", tab.header.TournamentDetailsName) : ""
+                    text: tab.header ? String(ViewStrings.texts.PlayerRatingsInfoMessage).replace("%1", tab.header.TournamentDetailsName) : ""
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack80Brush
                 }
@@ -256,7 +255,7 @@ BaseTabView {
         property var item: null
         implicitHeight: 32
         color: Constants.QorvalynxGray1Brush
-        Text {
+        TextBlock {
             objectName: "HeaderText"
             anchors.left: parent.left
             anchors.leftMargin: 12
@@ -282,7 +281,7 @@ BaseTabView {
             return brush && brush.Color && brush.Color.valid ? brush.Color : Constants.QorvalynxBlack80Brush
         }
 
-        Text {
+        TextBlock {
             objectName: "OrderText"
             anchors.left: parent.left
             anchors.leftMargin: 12
@@ -317,7 +316,7 @@ BaseTabView {
             x: 58
             anchors.verticalCenter: parent.verticalCenter
             visible: gameRow.scoreShown
-            Text {
+            TextBlock {
                 objectName: "HomeGameScoreText"
                 textFormat: Text.PlainText
                 text: gameRow.item ? gameRow.item.HomeGameScore : ""
@@ -325,7 +324,7 @@ BaseTabView {
                 font.bold: true
                 color: gameRow.brushColor(gameRow.item ? gameRow.item.HomeGameScoreForeground : null)
             }
-            Text {
+            TextBlock {
                 objectName: "AwayGameScoreText"
                 textFormat: Text.PlainText
                 text: gameRow.item ? gameRow.item.AwayGameScore : ""
@@ -359,7 +358,7 @@ BaseTabView {
                 required property var item
                 y: (ListView.view ? ListView.view.height - height : 0) / 2
                 width: 28
-                Text {
+                TextBlock {
                     objectName: "HomePointText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -368,7 +367,7 @@ BaseTabView {
                     font.pixelSize: 12
                     color: gameRow.brushColor(pointCell.item ? pointCell.item.HomePointScoreForeground : null)
                 }
-                Text {
+                TextBlock {
                     objectName: "AwayPointText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -395,7 +394,7 @@ BaseTabView {
         }
     }
 
-    RoundButton {
+    CustomRoundButton {
         id: chatActionButton
         objectName: "ChatActionButton"
         Accessible.role: Accessible.Button

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 import Qorvalynx.Views
 
@@ -41,7 +42,7 @@ Item {
         }
     }
 
-    Text {
+    TextBlock {
         id: attackDirectionImage
         objectName: "AttackDirectionImage"
         anchors.horizontalCenter: parent.horizontalCenter

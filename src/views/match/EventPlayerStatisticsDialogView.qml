@@ -38,7 +38,7 @@ CustomContentDialog {
 
         StatisticsDialogShare { id: share }
 
-        Button {
+        PlainButton {
             id: playerImageButton
             objectName: "PlayerImageButton"
             Accessible.role: Accessible.Button
@@ -63,7 +63,7 @@ CustomContentDialog {
             anchors.right: shareArea.left
             anchors.verticalCenter: playerImageButton.verticalCenter
             spacing: 4
-            Text {
+            TextBlock {
                 objectName: "PlayerNameTextBlock"
                 width: parent.width
                 elide: Text.ElideRight
@@ -80,7 +80,7 @@ CustomContentDialog {
                 radius: 4
                 visible: dialog.hasModel && !!dialog.vm.PlayerRating
                 color: dialog.hasModel ? Bind.color(dialog.vm.PlayerRatingForeground) : "transparent"
-                Text {
+                TextBlock {
                     objectName: "PlayerRatingTextBlock"
                     anchors.centerIn: parent
                     text: dialog.hasModel && dialog.vm.PlayerRating ? dialog.vm.PlayerRating : ""
@@ -111,7 +111,7 @@ CustomContentDialog {
                 borderThickness: 1
                 onClicked: dialog.shareButtonOnTapped()
             }
-            Text {
+            TextBlock {
                 id: qorvalynxLogo
                 objectName: "QorvalynxLogo"
                 anchors.centerIn: parent
@@ -134,7 +134,7 @@ CustomContentDialog {
             dataContext: dialog.hasModel ? dialog.vm.HeatMap : null
         }
 
-        Text {
+        TextBlock {
             objectName: "EmptyStateTextBlock"
             anchors.top: heatMap.bottom
             anchors.topMargin: 24
@@ -168,7 +168,7 @@ CustomContentDialog {
                         property var item: model.item
                         width: ListView.view ? ListView.view.width : 0
                         height: 32
-                        Text {
+                        TextBlock {
                             objectName: "StatisticNameTextBlock"
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 80
@@ -178,7 +178,7 @@ CustomContentDialog {
                             font.pixelSize: 13
                             color: Constants.QorvalynxBlack80Brush
                         }
-                        Text {
+                        TextBlock {
                             objectName: "StatisticValueTextBlock"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter

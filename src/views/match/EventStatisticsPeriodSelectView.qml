@@ -53,7 +53,7 @@ Item {
                     pointerOverForeground: AppResources.QorvalynxBlack40Brush
                     pointerOverBackground: AppResources.QorvalynxTransparentBrush
                     pressedBackground: AppResources.QorvalynxTransparentBrush
-                    contentItem: Text {
+                    contentItem: TextBlock {
                         objectName: "PeriodCaption"
                         leftPadding: 12
                         rightPadding: 12

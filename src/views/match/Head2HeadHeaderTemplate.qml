@@ -16,7 +16,7 @@ Item {
     Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackE0Brush }
 
-    Text {
+    TextBlock {
         objectName: "TitleTextBlock"
         x: 16
         anchors.verticalCenter: parent.verticalCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The head-to-head record of the two sides: home wins, draws and away wins as counts and as a bar
@@ -18,7 +19,7 @@ Item {
         id: counts
         width: parent.width
         height: 32
-        Text {
+        TextBlock {
             objectName: "HomeWinsTextBlock"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
@@ -28,7 +29,7 @@ Item {
             font.weight: Font.Bold
             color: Constants.QorvalynxGreenCBrush
         }
-        Text {
+        TextBlock {
             objectName: "DrawsTextBlock"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
@@ -38,7 +39,7 @@ Item {
             font.weight: Font.Bold
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "AwayWinsTextBlock"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter

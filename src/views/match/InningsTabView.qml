@@ -19,7 +19,7 @@ BaseTabView {
     readonly property var currentInning: vm ? vm.CurrentInning : null
 
     // One column of a scorecard row: a fixed-width, right-aligned number.
-    component Cell: Text {
+    component Cell: TextBlock {
         width: 44
         horizontalAlignment: Text.AlignRight
         textFormat: Text.PlainText
@@ -38,7 +38,7 @@ BaseTabView {
         width: ListView.view ? ListView.view.width : 0
         height: 32
         color: Constants.QorvalynxBlackF0Brush
-        Text {
+        TextBlock {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             text: ViewStrings.texts ? ViewStrings.texts[headerRow.title] : ""
@@ -65,7 +65,7 @@ BaseTabView {
         height: 56
         color: Constants.QorvalynxWhiteBrush
 
-        ComboBox {
+        CustomComboBox {
             id: inningChooser
             objectName: "InningsComboBox"
             Accessible.role: Accessible.ComboBox
@@ -79,7 +79,7 @@ BaseTabView {
             currentIndex: view.vm ? view.vm.CurrentInningIndex : -1
             onActivated: function(index) { if (view.vm) view.vm.SelectInning(index) }
             contentItem: InningEntry { inning: view.currentInning }
-            delegate: ItemDelegate {
+            delegate: CustomItemDelegate {
                 width: inningChooser.width
                 contentItem: InningEntry { inning: model.item }
             }
@@ -100,7 +100,7 @@ BaseTabView {
             fillMode: Image.PreserveAspectFit
             source: parent.inning && parent.inning.TeamLogoUri ? parent.inning.TeamLogoUri : ""
         }
-        Text {
+        TextBlock {
             objectName: "InningDescriptionTextBlock"
             anchors.left: teamLogo.right
             anchors.leftMargin: 8
@@ -154,7 +154,7 @@ BaseTabView {
                 visible: row.marked
                 color: Constants.QorvalynxGreenCBrush
             }
-            Text {
+            TextBlock {
                 objectName: "CurrentBatsmanMarkerImage"
                 x: 6
                 y: 8
@@ -167,7 +167,7 @@ BaseTabView {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - numbers.width - 40
-                Text {
+                TextBlock {
                     objectName: "BatsmanNameTextBlock"
                     width: parent.width
                     elide: Text.ElideRight
@@ -178,7 +178,7 @@ BaseTabView {
                 }
                 Row {
                     spacing: 4
-                    Text {
+                    TextBlock {
                         objectName: "WicketTypeTextBlock"
                         visible: row.item ? Bind.visible(row.item.WicketTypeVisibility) : false
                         text: row.item && row.item.WicketType ? row.item.WicketType : ""
@@ -186,7 +186,7 @@ BaseTabView {
                         font.pixelSize: 11
                         color: Constants.QorvalynxBlack40Brush
                     }
-                    Text {
+                    TextBlock {
                         objectName: "CatcherTextBlock"
                         visible: row.item ? Bind.visible(row.item.CatcherVisibility) : false
                         text: row.item && row.item.Catcher ? row.item.Catcher : ""
@@ -194,7 +194,7 @@ BaseTabView {
                         font.pixelSize: 11
                         color: Constants.QorvalynxBlack40Brush
                     }
-                    Text {
+                    TextBlock {
                         objectName: "BowlerTextBlock"
                         visible: row.item ? Bind.visible(row.item.BowlerVisibility) : false
                         text: row.item && row.item.Bowler ? row.item.Bowler : ""
@@ -228,7 +228,7 @@ BaseTabView {
             width: ListView.view ? ListView.view.width : 0
             height: 40
             color: Constants.QorvalynxBlackF0Brush
-            Text {
+            TextBlock {
                 objectName: "ExtrasTextBlock"
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
@@ -260,7 +260,7 @@ BaseTabView {
                 visible: row.marked
                 color: Constants.QorvalynxGreenCBrush
             }
-            Text {
+            TextBlock {
                 objectName: "CurrentBowlerMarkerImage"
                 x: 6
                 y: 6
@@ -269,7 +269,7 @@ BaseTabView {
                 font.pixelSize: 8
                 color: Constants.QorvalynxGreenCBrush
             }
-            Text {
+            TextBlock {
                 objectName: "BowlerNameTextBlock"
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
@@ -308,14 +308,14 @@ BaseTabView {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                Text {
+                TextBlock {
                     objectName: "WicketNumberTextBlock"
                     text: row.item && row.item.WicketNumber ? row.item.WicketNumber : ""
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: Constants.QorvalynxBlack40Brush
                 }
-                Text {
+                TextBlock {
                     objectName: "BatsmanNameTextBlock"
                     text: row.item && row.item.BatsmanName ? row.item.BatsmanName : ""
                     textFormat: Text.PlainText
@@ -345,14 +345,14 @@ BaseTabView {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                Text {
+                TextBlock {
                     objectName: "IdTextBlock"
                     text: row.item && row.item.Id ? row.item.Id : ""
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: Constants.QorvalynxBlack40Brush
                 }
-                Text {
+                TextBlock {
                     objectName: "NameTextBlock"
                     text: row.item && row.item.Name ? row.item.Name : ""
                     textFormat: Text.PlainText

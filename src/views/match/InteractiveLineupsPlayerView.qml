@@ -1,5 +1,7 @@
 import QtQuick
+import Qorvalynx.Controls
 import QtQuick.Controls
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 import Qorvalynx.Views
 
@@ -11,7 +13,7 @@ Item {
     readonly property var viewModel: dataContext
     readonly property bool hasModel: viewModel !== null && viewModel !== undefined
 
-    AbstractButton {
+    CustomAbstractButton {
         id: button
         objectName: "InteractiveLineupsPlayerButton"
         anchors.fill: parent
@@ -36,7 +38,7 @@ Item {
                     fillMode: Image.PreserveAspectFit
                     source: view.hasModel ? Bind.url(view.viewModel.JerseyImageUri) : ""
                 }
-                Text {
+                TextBlock {
                     objectName: "ShirtNumberTextBlock"
                     anchors.centerIn: parent
                     text: view.hasModel ? view.viewModel.ShirtNumberText : ""
@@ -58,7 +60,7 @@ Item {
                     radius: 3
                     visible: view.hasModel && Bind.visible(view.viewModel.RatingVisibility)
                     color: view.hasModel ? Bind.color(view.viewModel.RatingBackground) : "transparent"
-                    Text {
+                    TextBlock {
                         objectName: "RatingTextBlock"
                         anchors.centerIn: parent
                         text: view.hasModel && view.viewModel.Rating ? view.viewModel.Rating : ""
@@ -97,7 +99,7 @@ Item {
                 }
             }
 
-            Text {
+            TextBlock {
                 objectName: "PlayerNameTextBlock"
                 anchors.top: jersey.bottom
                 anchors.topMargin: 2

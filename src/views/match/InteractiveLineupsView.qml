@@ -25,7 +25,7 @@ Item {
         property string prefix
         height: 40
         width: parent ? parent.width : 0
-        Text {
+        TextBlock {
             objectName: bar.prefix + "TeamNameTextBlock"
             x: 12
             anchors.verticalCenter: parent.verticalCenter
@@ -37,7 +37,7 @@ Item {
             font.weight: Font.DemiBold
             color: Constants.QorvalynxWhiteBrush
         }
-        Text {
+        TextBlock {
             id: formationText
             objectName: bar.prefix + "TeamFormationTextBlock"
             anchors.right: ratingBorder.left
@@ -59,7 +59,7 @@ Item {
             radius: 4
             visible: presenter.teamRatingVisible
             color: bar.ratingColor
-            Text {
+            TextBlock {
                 objectName: bar.prefix + "TeamRatingTextBlock"
                 anchors.centerIn: parent
                 text: bar.rating

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The two filters above one side's last matches: only that side's home (or away) matches, and
@@ -16,7 +17,7 @@ Item {
         x: 16
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        CheckBox {
+        CustomCheckBox {
             objectName: "TypeFilterCheckBox"
             Accessible.role: Accessible.CheckBox
             Accessible.name: text
@@ -26,7 +27,7 @@ Item {
             checked: root.hasItem && root.item.IsTypeFilterChecked
             onToggled: if (root.hasItem) root.item.IsTypeFilterChecked = checked
         }
-        CheckBox {
+        CustomCheckBox {
             objectName: "ThisTournamentFilterCheckBox"
             Accessible.role: Accessible.CheckBox
             Accessible.name: text

@@ -47,7 +47,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 48
         anchors.verticalCenter: parent.verticalCenter
-        Text {
+        TextBlock {
             objectName: "TeamNameTextBlock"
             width: parent.width
             elide: Text.ElideRight
@@ -57,7 +57,7 @@ Item {
             font.weight: Font.DemiBold
             color: Constants.QorvalynxBlackBrush
         }
-        Text {
+        TextBlock {
             objectName: "TitleTextBlock"
             width: parent.width
             elide: Text.ElideRight

@@ -72,7 +72,7 @@ BaseTabView {
             Item {
                 width: parent.width
                 height: ratingsInfo.visible ? ratingsInfo.implicitHeight + 16 : 0
-                Text {
+                TextBlock {
                     id: ratingsInfo
                     objectName: "PlayerRatingsInfoTextBlock"
                     x: 16

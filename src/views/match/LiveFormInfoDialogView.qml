@@ -26,7 +26,7 @@ CustomContentDialog {
                 fillMode: Image.PreserveAspectFit
                 source: dialog.vm && dialog.vm.HomeTeamImageUri ? dialog.vm.HomeTeamImageUri : ""
             }
-            Text {
+            TextBlock {
                 anchors.verticalCenter: parent.verticalCenter
                 width: dialogColumn.width - 44
                 wrapMode: Text.Wrap
@@ -45,7 +45,7 @@ CustomContentDialog {
                 fillMode: Image.PreserveAspectFit
                 source: dialog.vm && dialog.vm.AwayTeamImageUri ? dialog.vm.AwayTeamImageUri : ""
             }
-            Text {
+            TextBlock {
                 anchors.verticalCenter: parent.verticalCenter
                 width: dialogColumn.width - 44
                 wrapMode: Text.Wrap
@@ -54,7 +54,7 @@ CustomContentDialog {
                 font.pixelSize: 14
             }
         }
-        Text {
+        TextBlock {
             width: parent.width
             wrapMode: Text.Wrap
             text: (ViewStrings.texts ? ViewStrings.texts.LiveFormInfoHeight : "")

@@ -6,11 +6,11 @@ import Qorvalynx.Views
 // The minute-by-minute pressure graph of a football match: one column per minute, the home side's
 // pressure as a green bar upwards, the away side's as a blue bar downwards; the part not yet played
 // is covered, and a line with a status label marks the current minute. A tap shows the team logos
-// for three seconds.
+// for three seconds; the info button above the graph explains what it shows.
 Item {
     id: root
     property QtObject dataContext: null
-    implicitHeight: 180
+    implicitHeight: 208
 
     LiveFormChartState {
         id: chart
@@ -54,10 +54,33 @@ Item {
         }
     }
 
+    CustomButton {
+        id: graphInfoButton
+        objectName: "GraphInfoButton"
+        Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleMoreInformation : ""
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.top: parent.top
+        width: 24
+        height: 24
+        cornerRadius: 12
+        text: "i"
+        font.pixelSize: 13
+        font.bold: true
+        backgroundColor: Constants.QorvalynxBlackF0Brush
+        foregroundColor: Constants.QorvalynxBlack80Brush
+        onClicked: {
+            var command = root.dataContext ? root.dataContext.ShowGraphInfoCommand : null
+            if (command)
+                command.Execute(null)
+        }
+    }
+
     Rectangle {
         id: graphContainer
         objectName: "GraphContainer"
         anchors.fill: parent
+        anchors.topMargin: 28
         anchors.bottomMargin: 24
         color: Constants.QorvalynxWhiteBrush
         radius: 4
@@ -129,9 +152,9 @@ Item {
             Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.OutCubic } }
         }
 
-        MouseArea {
+        ClickArea {
             anchors.fill: parent
-            onClicked: root.graphContainerOnTapped()
+            onActivated: root.graphContainerOnTapped()
         }
 
         Item {
@@ -160,7 +183,7 @@ Item {
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
         anchors.leftMargin: 8; anchors.rightMargin: 8
         height: 20
-        Text {
+        TextBlock {
             id: htTextBlock
             objectName: "HTTextBlock"
             x: firstHalfGrid.width - width / 2
@@ -168,7 +191,7 @@ Item {
             font.pixelSize: 11
             color: chart.firstHalfComplete ? Constants.QorvalynxGreenBBrush : Constants.QorvalynxBlack80Brush
         }
-        Text {
+        TextBlock {
             id: etTextBlock
             objectName: "ETTextBlock"
             visible: extraTimeGrid.count > 0
@@ -177,7 +200,7 @@ Item {
             font.pixelSize: 11
             color: Constants.QorvalynxBlack80Brush
         }
-        Text {
+        TextBlock {
             id: statusTextBlock
             objectName: "StatusTextBlock"
             visible: chart.progressVisible && chart.statusVisible

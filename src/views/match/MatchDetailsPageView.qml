@@ -54,7 +54,7 @@ BasePageView {
         height: 96
         color: page.headerColor
 
-        Text {
+        TextBlock {
             id: homeName
             objectName: "HomeTeamName"
             anchors.left: parent.left
@@ -76,7 +76,7 @@ BasePageView {
             anchors.horizontalCenterOffset: -commands.width / 2
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
-            Text {
+            TextBlock {
                 objectName: "Score"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: page.eventRow ? page.text(page.eventRow.HomeScore) + " - " + page.text(page.eventRow.AwayScore) : ""
@@ -92,7 +92,7 @@ BasePageView {
                 running: page.visible && page.eventRow !== null
                 onTriggered: page.eventRow.UpdateStatusTime()
             }
-            Text {
+            TextBlock {
                 objectName: "Status"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: page.eventRow ? [page.text(page.eventRow.UpperStatus), page.text(page.eventRow.LowerStatus)].filter(function(part) { return part.length > 0 }).join("  ") : ""
@@ -102,7 +102,7 @@ BasePageView {
                 font.pixelSize: 12
             }
         }
-        Text {
+        TextBlock {
             id: awayName
             objectName: "AwayTeamName"
             anchors.left: score.right

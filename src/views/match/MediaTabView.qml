@@ -3,8 +3,8 @@ import Qorvalynx.Controls
 import Qorvalynx.Resources
 import Qorvalynx.Views
 
-// The video highlights of a match: a thumbnail with a play mark, the title, the subtitle and a
-// watched note per row; a tap opens the video.
+// The highlights of a match, one highlight row each (thumbnail with its play, news or odds mark,
+// title, subtitle, age and watched note); a tap opens the video or the news.
 BaseTabView {
     id: view
     readonly property MediaTabViewModel vm: dataContext
@@ -20,80 +20,14 @@ BaseTabView {
         delegate: highlightRow
     }
 
+    // A highlight: the row template of every list of highlights, with its news and odds marks.
     Component {
         id: highlightRow
-        Item {
-            id: row
+        EventHighlightTemplate {
+            required property var model
             objectName: "HighlightRow"
-            property var item: model.item
-            width: ListView.view ? ListView.view.width : 0
-            height: 84
-
-            Rectangle {
-                id: thumbnail
-                x: 16
-                anchors.verticalCenter: parent.verticalCenter
-                width: 112
-                height: 64
-                radius: 4
-                color: Constants.QorvalynxBlackE0Brush
-                clip: true
-                Image {
-                    anchors.fill: parent
-                    fillMode: Image.PreserveAspectCrop
-                    asynchronous: true
-                    source: row.item ? Bind.url(row.item.ThumbnailUrl) : ""
-                }
-                Text {
-                    objectName: "PlayImage"
-                    anchors.centerIn: parent
-                    visible: row.item ? Bind.visible(row.item.PlayImageVisibility) : false
-                    text: "\u25B6"
-                    font.pixelSize: 22
-                    color: Constants.QorvalynxWhiteBrush
-                    // On a dark disc: the thumbnail behind may be light.
-                    Rectangle { z: -1; anchors.centerIn: parent; width: 40; height: 40; radius: 20; color: "#99000000" }
-                }
-            }
-
-            Column {
-                anchors.left: thumbnail.right
-                anchors.leftMargin: 12
-                anchors.right: parent.right
-                anchors.rightMargin: 16
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
-                Text {
-                    objectName: "TitleTextBlock"
-                    width: parent.width
-                    maximumLineCount: 2
-                    wrapMode: Text.WordWrap
-                    elide: Text.ElideRight
-                    text: row.item && row.item.Title ? row.item.Title : ""
-                    textFormat: Text.PlainText
-                    font.pixelSize: 14
-                    color: row.item ? Bind.color(row.item.TitleForeground, Constants.QorvalynxBlackBrush) : Constants.QorvalynxBlackBrush
-                }
-                Text {
-                    objectName: "SubtitleTextBlock"
-                    width: parent.width
-                    elide: Text.ElideRight
-                    text: row.item && row.item.Subtitle ? row.item.Subtitle : ""
-                    textFormat: Text.PlainText
-                    font.pixelSize: 12
-                    color: row.item ? Bind.color(row.item.SubtitleForeground, Constants.QorvalynxBlack40Brush) : Constants.QorvalynxBlack40Brush
-                }
-                Text {
-                    objectName: "InfoTextBlock"
-                    width: parent.width
-                    visible: row.item ? Bind.visible(row.item.WatchedTextVisibility) : false
-                    elide: Text.ElideRight
-                    text: row.item && row.item.Info ? row.item.Info : ""
-                    textFormat: Text.PlainText
-                    font.pixelSize: 11
-                    color: Constants.QorvalynxBlack40Brush
-                }
-            }
+            width: ListView.view ? ListView.view.width : implicitWidth
+            item: model.item
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The row of a group without matches; it shows the same text whatever its item holds.
@@ -11,7 +12,7 @@ Item {
     implicitHeight: 48
     width: ListView.view ? ListView.view.width : implicitWidth
 
-    Text {
+    TextBlock {
         objectName: "NoMatchesTextBlock"
         anchors.centerIn: parent
         text: root.text

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The score by period: a header row with the period names, then the home and the away row. The
@@ -38,7 +39,7 @@ Item {
             return liveColumns[column] === true ? Constants.QorvalynxRed1Brush : Constants.QorvalynxBlack80Brush
         }
         height: 24
-        Text {
+        TextBlock {
             width: scoreRow.nameWidth
             height: parent.height
             verticalAlignment: Text.AlignVCenter
@@ -60,7 +61,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 color: Constants.QorvalynxGreenCBrush
             }
-            Text {
+            TextBlock {
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
                 text: scoreRow.gameScore
@@ -76,7 +77,7 @@ Item {
                 required property int index
                 width: scoreRow.cellWidth
                 height: scoreRow.height
-                Text {
+                TextBlock {
                     id: cell
                     anchors.centerIn: parent
                     textFormat: Text.PlainText
@@ -85,7 +86,7 @@ Item {
                     font.bold: scoreRow.header ? false : scoreRow.winners[index] === true
                     color: scoreRow.header ? Constants.QorvalynxBlack40Brush : scoreRow.cellColor(index)
                 }
-                Text {
+                TextBlock {
                     anchors.left: cell.right
                     anchors.top: cell.top
                     anchors.topMargin: -3

@@ -119,9 +119,9 @@ Item {
             Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.OutCubic } }
         }
 
-        MouseArea {
+        ClickArea {
             anchors.fill: parent
-            onClicked: root.graphContainerOnTapped()
+            onActivated: root.graphContainerOnTapped()
         }
 
         Item {
@@ -149,7 +149,7 @@ Item {
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
         anchors.leftMargin: 8; anchors.rightMargin: 8
         height: 20
-        Text {
+        TextBlock {
             id: statusTextBlock
             objectName: "StatusTextBlock"
             visible: chart.progressVisible

@@ -75,7 +75,7 @@ BaseTabView {
                 color: row.hasItem ? Bind.color(row.item.HomeMarkerBackground) : "transparent"
                 onWidthChanged: row.updateDescriptionMargin(width)
                 Component.onCompleted: row.updateDescriptionMargin(width)
-                Text {
+                TextBlock {
                     id: homeValue
                     objectName: "HomeValueTextBlock"
                     anchors.centerIn: parent
@@ -87,7 +87,7 @@ BaseTabView {
                 }
             }
 
-            Text {
+            TextBlock {
                 objectName: "DescriptionTextBlock"
                 anchors.left: parent.left
                 anchors.right: parent.right
@@ -114,7 +114,7 @@ BaseTabView {
                 color: row.hasItem ? Bind.color(row.item.AwayMarkerBackground) : "transparent"
                 onWidthChanged: row.updateDescriptionMargin(width)
                 Component.onCompleted: row.updateDescriptionMargin(width)
-                Text {
+                TextBlock {
                     id: awayValue
                     objectName: "AwayValueTextBlock"
                     anchors.centerIn: parent

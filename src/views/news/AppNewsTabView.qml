@@ -46,7 +46,9 @@ BaseTabView {
                 objectName: "Thumbnail"
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
-                width: 96
+                // An item without a picture takes no room for one.
+                visible: String(source) !== ""
+                width: visible ? 96 : 0
                 height: 64
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
@@ -58,12 +60,12 @@ BaseTabView {
             }
             Column {
                 anchors.left: picture.right
-                anchors.leftMargin: 12
+                anchors.leftMargin: picture.visible ? 12 : 0
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
-                Text {
+                TextBlock {
                     id: title
                     objectName: "Title"
                     width: parent.width
@@ -78,14 +80,14 @@ BaseTabView {
                 }
                 Row {
                     spacing: 8
-                    Text {
+                    TextBlock {
                         id: published
                         objectName: "Published"
                         textFormat: Text.PlainText
                         color: Constants.QorvalynxGray3Brush
                         font.pixelSize: 12
                     }
-                    Text {
+                    TextBlock {
                         objectName: "SeenText"
                         visible: Bind.visible(row.item ? row.item.SeenTextVisibility : null)
                         text: ViewStrings.texts ? ViewStrings.texts.AppNewsViewSeen : ""
@@ -102,8 +104,8 @@ BaseTabView {
                 height: 1
                 color: Constants.QorvalynxGray1Brush
             }
-            TapHandler {
-                onTapped: if (tab.vm && tab.vm.ItemSelectedCommand) tab.vm.ItemSelectedCommand.Execute(row.item)
+            ClickHandler {
+                onActivated: if (tab.vm && tab.vm.ItemSelectedCommand) tab.vm.ItemSelectedCommand.Execute(row.item)
             }
         }
     }

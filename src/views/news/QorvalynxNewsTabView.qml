@@ -53,7 +53,7 @@ BaseTabView {
                 y: row.isLarge && row.hasPicture ? picture.y + picture.height + 12 : 12
                 width: row.width - x - 16
                 spacing: 4
-                Text {
+                TextBlock {
                     objectName: "Category"
                     width: parent.width
                     visible: text.length > 0
@@ -65,7 +65,7 @@ BaseTabView {
                     font.weight: Font.DemiBold
                     font.capitalization: Font.AllUppercase
                 }
-                Text {
+                TextBlock {
                     objectName: "Title"
                     width: parent.width
                     text: row.item && row.item.Title ? row.item.Title : ""
@@ -77,7 +77,7 @@ BaseTabView {
                     font.pixelSize: row.isLarge ? 18 : 15
                     font.weight: Font.DemiBold
                 }
-                Text {
+                TextBlock {
                     objectName: "Published"
                     text: row.item && row.item.Published ? row.item.Published : ""
                     textFormat: Text.PlainText
@@ -92,8 +92,8 @@ BaseTabView {
                 height: 1
                 color: Constants.QorvalynxGray1Brush
             }
-            TapHandler {
-                onTapped: if (tab.vm && tab.vm.ItemSelectedCommand) tab.vm.ItemSelectedCommand.Execute(row.item)
+            ClickHandler {
+                onActivated: if (tab.vm && tab.vm.ItemSelectedCommand) tab.vm.ItemSelectedCommand.Execute(row.item)
             }
         }
     }

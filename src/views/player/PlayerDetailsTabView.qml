@@ -51,6 +51,59 @@ BaseTabView {
                 }
             }
 
+            // The player's team: its crest and name open the team's page.
+            CustomButton {
+                id: playerTeamButton
+                objectName: "PlayerTeamButton"
+                readonly property var team: view.player ? view.player.Team : null
+                x: 12
+                width: parent.width - 24
+                height: 44
+                visible: team !== null
+                text: team && team.Name ? team.Name : ""
+                cornerRadius: 4
+                leftPadding: 8
+                rightPadding: 8
+                backgroundColor: Constants.QorvalynxWhiteBrush
+                pointerOverBackground: Constants.QorvalynxBlackF0Brush
+                pressedBackground: Constants.QorvalynxBlackE0Brush
+                contentItem: Item {
+                    CustomImage {
+                        id: playerTeamLogo
+                        objectName: "PlayerTeamLogo"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 28
+                        height: 28
+                        uriSource: playerTeamButton.team && playerTeamButton.team.ImageUri ? playerTeamButton.team.ImageUri : ""
+                    }
+                    TextBlock {
+                        objectName: "PlayerTeamNameTextBlock"
+                        anchors.left: playerTeamLogo.right
+                        anchors.leftMargin: 10
+                        anchors.right: playerTeamChevron.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: playerTeamButton.text
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 15
+                        color: Constants.QorvalynxBlackBrush
+                    }
+                    TextBlock {
+                        id: playerTeamChevron
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\u203A"
+                        font.pixelSize: 20
+                        color: Constants.QorvalynxBlack40Brush
+                    }
+                }
+                onClicked: {
+                    var command = view.vm ? view.vm.NavigateToTeamDetailsCommand : null
+                    if (command)
+                        command.Execute(null)
+                }
+            }
+
             FollowView {
                 id: followView
                 objectName: "FollowView"
@@ -73,7 +126,7 @@ BaseTabView {
                 height: visible ? 190 : 0
                 visible: view.vm ? view.vm.HasTransferHistoryGraph : false
 
-                Text {
+                TextBlock {
                     id: highestFeeText
                     objectName: "HighestTransferFeeTextBlock"
                     anchors.right: parent.right
@@ -195,7 +248,7 @@ BaseTabView {
                     anchors.topMargin: 4
                     height: 16
 
-                    Text {
+                    TextBlock {
                         id: transferHistoryStartYearTextBlock
                         objectName: "TransferHistoryStartYearTextBlock"
                         anchors.left: parent.left
@@ -205,7 +258,7 @@ BaseTabView {
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
                     }
-                    Text {
+                    TextBlock {
                         id: transferHistoryEndYearTextBlock
                         objectName: "TransferHistoryEndYearTextBlock"
                         anchors.left: parent.left
@@ -265,7 +318,7 @@ BaseTabView {
                 x: 52
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - x - feeText.width - 24
-                Text {
+                TextBlock {
                     objectName: "TransferTeamNameTextBlock"
                     width: parent.width
                     text: row.item && row.item.TeamName ? row.item.TeamName : ""
@@ -276,14 +329,14 @@ BaseTabView {
                 }
                 Row {
                     spacing: 8
-                    Text {
+                    TextBlock {
                         objectName: "TransferDateTextBlock"
                         text: row.item && row.item.TransferDate ? row.item.TransferDate : ""
                         textFormat: Text.PlainText
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
                     }
-                    Text {
+                    TextBlock {
                         objectName: "TransferTypeTextBlock"
                         text: row.item && row.item.TransferType ? row.item.TransferType : ""
                         textFormat: Text.PlainText
@@ -292,7 +345,7 @@ BaseTabView {
                     }
                 }
             }
-            Text {
+            TextBlock {
                 id: feeText
                 objectName: "TransferFeeTextBlock"
                 anchors.right: parent.right
@@ -341,7 +394,7 @@ BaseTabView {
                 subText.visible = DetailTemplateValues.HasValue(item, "SubText")
             }
 
-            Text {
+            TextBlock {
                 id: titleText
                 objectName: "PlayerInfoTitleTextBlock"
                 width: tile.width - 12
@@ -356,7 +409,7 @@ BaseTabView {
                 width: 24
                 height: 16
             }
-            Text {
+            TextBlock {
                 id: mainText
                 objectName: "PlayerInfoMainTextBlock"
                 width: tile.width - 12
@@ -364,7 +417,7 @@ BaseTabView {
                 elide: Text.ElideRight
                 font.pixelSize: 20
             }
-            Text {
+            TextBlock {
                 id: subText
                 objectName: "PlayerInfoSubTextBlock"
                 width: tile.width - 12

@@ -20,7 +20,7 @@ CustomContentDialog {
     Column {
         width: parent ? parent.width : 400
         spacing: 12
-        Text {
+        TextBlock {
             objectName: "FollowedMessage"
             width: parent.width
             wrapMode: Text.Wrap
@@ -29,7 +29,7 @@ CustomContentDialog {
             color: "#202020"
             font.pixelSize: 15
         }
-        CheckBox {
+        CustomCheckBox {
             id: dontShowAgain
             objectName: "DontShowAgainCheckBox"
             Accessible.role: Accessible.CheckBox

@@ -5,9 +5,13 @@ import Qorvalynx.Views
 
 // A player's match ratings on a vertical scale: a legend of six colour bands, one button per match
 // at the height of its rating (a tap opens that match's statistics) and a line at the average.
+// Under each button the opponent's crest, whose tap tells the opponent's name.
 Item {
     id: view
     property var dataContext: null
+    // The band under the scale that holds the opponents' crests.
+    readonly property real opponentBandHeight: 28
+    readonly property real scaleHeight: Math.max(0, height - opponentBandHeight)
     readonly property bool hasModel: dataContext !== null && dataContext !== undefined
     readonly property real averageRating: hasModel && dataContext.AverageRating ? dataContext.AverageRating : 0
     readonly property var bandHeights: [scope1.height, scope6.height, scope65.height, scope7.height, scope8.height, scope9.height]
@@ -20,7 +24,7 @@ Item {
         objectName: "RatingLegend"
         x: 0
         width: 6
-        height: view.height
+        height: view.scaleHeight
         readonly property real band: height / 6
         Rectangle { id: scope9; objectName: "Scope9"; width: parent.width; height: parent.band; color: Constants.PlayerRating190Brush }
         Rectangle { id: scope8; objectName: "Scope8"; width: parent.width; height: parent.band; color: Constants.PlayerRating180Brush }
@@ -37,7 +41,7 @@ Item {
         x: ratingLegend.width
         width: view.width - ratingLegend.width
         height: 2
-        y: view.height - bottomMargin - height
+        y: view.scaleHeight - bottomMargin - height
         visible: PlayerRatingScale.averageLineVisible(view.averageRating)
         color: view.hasModel ? Bind.color(view.dataContext.AverageRatingBrush, Constants.QorvalynxBlack40Brush)
                              : Constants.QorvalynxBlack40Brush
@@ -63,13 +67,35 @@ Item {
                                                                                              averageRatingLine.bottomMargin, view.bandHeights)
                     width: 36
                     height: 22
-                    y: parent.height - bottomMargin - height
+                    y: view.scaleHeight - bottomMargin - height
                     cornerRadius: 4
                     text: rating && rating.Rating ? rating.Rating : ""
                     font.pixelSize: 11
                     backgroundColor: rating ? Bind.color(rating.RatingBackground, Constants.QorvalynxBlack40Brush) : Constants.QorvalynxBlack40Brush
                     foregroundColor: Bind.readable(Constants.QorvalynxWhiteBrush, backgroundColor)
                     onClicked: if (rating && rating.OpenStatisticsCommand) rating.OpenStatisticsCommand.Execute(null)
+                }
+                CustomButton {
+                    id: opponentButton
+                    objectName: "OpponentButton"
+                    readonly property var opponent: ratingButton.rating ? ratingButton.rating.Opponent : null
+                    Accessible.name: opponent && opponent.Name ? opponent.Name : ""
+                    visible: opponent !== null
+                    anchors.horizontalCenter: ratingButton.horizontalCenter
+                    y: view.scaleHeight + 4
+                    width: 24
+                    height: 24
+                    cornerRadius: 12
+                    padding: 2
+                    pointerOverBackground: Constants.QorvalynxBlackF0Brush
+                    contentItem: CustomImage {
+                        uriSource: opponentButton.opponent && opponentButton.opponent.ImageUri ? opponentButton.opponent.ImageUri : ""
+                    }
+                    onClicked: {
+                        var rating = ratingButton.rating
+                        if (rating && rating.ShowTeamNameInfoBoxCommand)
+                            rating.ShowTeamNameInfoBoxCommand.Execute(null)
+                    }
                 }
             }
         }

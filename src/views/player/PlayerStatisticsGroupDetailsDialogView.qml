@@ -27,7 +27,7 @@ CustomContentDialog {
             readonly property var item: model.item
             width: ListView.view ? ListView.view.width : 0
             height: 36
-            Text {
+            TextBlock {
                 objectName: "StatisticName"
                 anchors.left: parent.left
                 anchors.right: value.left
@@ -39,7 +39,7 @@ CustomContentDialog {
                 color: "#202020"
                 font.pixelSize: 14
             }
-            Text {
+            TextBlock {
                 id: value
                 objectName: "StatisticValue"
                 anchors.right: parent.right

@@ -61,7 +61,7 @@ BaseTabView {
             anchors.margins: 8
             spacing: 8
 
-            ComboBox {
+            CustomComboBox {
                 id: tournamentPicker
                 objectName: "TournamentPicker"
                 Accessible.role: Accessible.ComboBox
@@ -71,14 +71,14 @@ BaseTabView {
                 model: view.tournamentList
                 currentIndex: view.vm ? view.indexOf(view.vm.UniqueTournaments, view.vm.SelectedTournament) : -1
                 displayText: view.vm && view.vm.SelectedTournament ? view.vm.SelectedTournament.UniqueName : ""
-                delegate: ItemDelegate {
+                delegate: CustomItemDelegate {
                     required property var item
                     width: tournamentPicker.width
                     text: item ? item.UniqueName : ""
                 }
                 onActivated: function(index) { view.selectTournament(index) }
             }
-            ComboBox {
+            CustomComboBox {
                 id: seasonPicker
                 objectName: "SeasonPicker"
                 Accessible.role: Accessible.ComboBox
@@ -88,7 +88,7 @@ BaseTabView {
                 model: view.seasonList
                 currentIndex: view.vm ? view.indexOf(view.vm.Seasons, view.vm.SelectedSeason) : -1
                 displayText: view.vm && view.vm.SelectedSeason ? view.vm.SelectedSeason.Name : ""
-                delegate: ItemDelegate {
+                delegate: CustomItemDelegate {
                     required property var item
                     width: seasonPicker.width
                     text: item ? item.Name : ""
@@ -105,7 +105,7 @@ BaseTabView {
                 visible: view.vm ? !!view.vm.CurrentAverageRating : false
                 color: view.vm && view.vm.PlayerRatingForeground && view.vm.PlayerRatingForeground.Color
                        ? view.vm.PlayerRatingForeground.Color : Constants.QorvalynxGreenCBrush
-                Text {
+                TextBlock {
                     objectName: "AverageRatingTextBlock"
                     anchors.centerIn: parent
                     text: view.vm && view.vm.CurrentAverageRating ? view.vm.CurrentAverageRating : ""
@@ -149,7 +149,7 @@ BaseTabView {
             objectName: "LastRatingsSection"
             readonly property var ratings: view.vm && view.vm.LastRatings ? view.vm.LastRatings : null
             width: listView.width
-            height: visible ? 240 : 0
+            height: visible ? 268 : 0
             visible: ratings !== null
 
             PlayerRatingListView {
@@ -181,7 +181,7 @@ BaseTabView {
                 color: Constants.QorvalynxBlackF0Brush
                 visible: group.item ? Bind.visible(group.item.DividerVisibility) : true
             }
-            Text {
+            TextBlock {
                 objectName: "GroupNameTextBlock"
                 x: 16
                 anchors.bottom: parent.bottom
@@ -192,7 +192,7 @@ BaseTabView {
                 font.bold: true
                 color: Constants.QorvalynxBlackBrush
             }
-            Text {
+            TextBlock {
                 objectName: "MoreIcon"
                 anchors.right: parent.right
                 anchors.rightMargin: 16
@@ -217,7 +217,7 @@ BaseTabView {
             height: 36
             color: Constants.QorvalynxWhiteBrush
 
-            Text {
+            TextBlock {
                 objectName: "StatisticNameTextBlock"
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
@@ -228,7 +228,7 @@ BaseTabView {
                 font.pixelSize: 13
                 color: Constants.QorvalynxBlack80Brush
             }
-            Text {
+            TextBlock {
                 id: valueText
                 objectName: "StatisticValueTextBlock"
                 anchors.right: parent.right

@@ -21,7 +21,7 @@ Rectangle {
         width: parent.width - 16
         height: parent.height
         spacing: 4
-        Text {
+        TextBlock {
             objectName: "PositionTextBlock"
             width: 36
             anchors.verticalCenter: parent.verticalCenter
@@ -44,7 +44,7 @@ Rectangle {
         Column {
             width: row.width - row.fixedWidth
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "DriverNameTextBlock"
                 width: parent.width
                 text: row.item && row.item.DriverName ? row.item.DriverName : ""
@@ -53,7 +53,7 @@ Rectangle {
                 elide: Text.ElideRight
                 font.pixelSize: 14
             }
-            Text {
+            TextBlock {
                 objectName: "TeamNameTextBlock"
                 width: parent.width
                 text: row.item && row.item.TeamName ? row.item.TeamName : ""
@@ -64,7 +64,7 @@ Rectangle {
                 font.pixelSize: 11
             }
         }
-        Text {
+        TextBlock {
             objectName: "TimeTextBlock"
             width: 84
             anchors.verticalCenter: parent.verticalCenter
@@ -75,7 +75,7 @@ Rectangle {
             elide: Text.ElideRight
             font.pixelSize: 13
         }
-        Text {
+        TextBlock {
             objectName: "GapTextBlock"
             width: 84
             anchors.verticalCenter: parent.verticalCenter
@@ -86,7 +86,7 @@ Rectangle {
             elide: Text.ElideRight
             font.pixelSize: 13
         }
-        Text {
+        TextBlock {
             objectName: "LapsTextBlock"
             width: 40
             anchors.verticalCenter: parent.verticalCenter

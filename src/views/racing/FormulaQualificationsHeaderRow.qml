@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The column titles of the qualifying. Its titles are read when the row gets its item.
@@ -28,7 +29,7 @@ Rectangle {
         width: parent.width - 16
         height: parent.height
         spacing: 4
-        Text {
+        TextBlock {
             objectName: "HeaderText1"
             property string key: "FormulaRaceResultsViewPos"
             width: 36
@@ -40,7 +41,7 @@ Rectangle {
             color: Constants.QorvalynxBlack40Brush
         }
         Item { width: 20; height: 1 }
-        Text {
+        TextBlock {
             objectName: "HeaderText2"
             property string key: "FormulaRaceResultsViewDriver"
             width: row.width - row.fixedWidth
@@ -51,7 +52,7 @@ Rectangle {
             font.bold: true
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "HeaderText3"
             property string key: "FormulaRaceResultsViewQ1"
             width: 72
@@ -62,7 +63,7 @@ Rectangle {
             font.bold: true
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "HeaderText4"
             property string key: "FormulaRaceResultsViewQ2"
             width: 72
@@ -73,7 +74,7 @@ Rectangle {
             font.bold: true
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "HeaderText5"
             property string key: "FormulaRaceResultsViewQ3"
             width: 72
@@ -84,7 +85,7 @@ Rectangle {
             font.bold: true
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "HeaderText6"
             property string key: "FormulaRaceResultsViewLaps"
             width: 40

@@ -73,7 +73,7 @@ BaseTabView {
             Component.onCompleted: scheduleTitle.text = modelData && modelData.Strings ? modelData.Strings.FormulaRaceDetailsSchedule : ""
             onModelDataChanged: scheduleTitle.text = modelData && modelData.Strings ? modelData.Strings.FormulaRaceDetailsSchedule : ""
 
-            Text {
+            TextBlock {
                 id: scheduleTitle
                 objectName: "ScheduleTitleTextBlock"
                 x: 16
@@ -105,7 +105,7 @@ BaseTabView {
             Component.onCompleted: infoTitle.text = modelData && modelData.Strings ? modelData.Strings.DetailsPageViewInfo : ""
             onModelDataChanged: infoTitle.text = modelData && modelData.Strings ? modelData.Strings.DetailsPageViewInfo : ""
 
-            Text {
+            TextBlock {
                 id: infoTitle
                 objectName: "InfoTitleTextBlock"
                 x: 16
@@ -134,7 +134,7 @@ BaseTabView {
             objectName: "InfoItemTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 36
-            Text {
+            TextBlock {
                 objectName: "ItemTitleTextBlock"
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
@@ -145,7 +145,7 @@ BaseTabView {
                 font.pixelSize: 13
                 color: Constants.QorvalynxBlack40Brush
             }
-            Text {
+            TextBlock {
                 objectName: "ItemValueTextBlock"
                 anchors.right: parent.right
                 anchors.rightMargin: 16

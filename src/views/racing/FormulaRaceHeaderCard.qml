@@ -38,7 +38,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 uriSource: card.race && card.race.FlagUri ? card.race.FlagUri : ""
             }
-            Text {
+            TextBlock {
                 objectName: "RaceNameTextBlock"
                 text: card.race && card.race.Name ? card.race.Name : ""
                 textFormat: Text.PlainText
@@ -47,14 +47,14 @@ Rectangle {
                 color: Bind.readable(Constants.QorvalynxWhiteBrush, card.color)
             }
         }
-        Text {
+        TextBlock {
             objectName: "CircuitNameTextBlock"
             text: card.race && card.race.CircuitName ? card.race.CircuitName : ""
             textFormat: Text.PlainText
             font.pixelSize: 14
             color: Bind.readable(Constants.QorvalynxWhiteBrush, card.color)
         }
-        Text {
+        TextBlock {
             objectName: "RaceDatePeriodTextBlock"
             text: card.race && card.race.RaceDatePeriod ? card.race.RaceDatePeriod : ""
             textFormat: Text.PlainText
@@ -64,7 +64,7 @@ Rectangle {
         }
         Row {
             spacing: 8
-            Text {
+            TextBlock {
                 objectName: "CurrentStatusTextBlock"
                 text: card.race && card.race.CurrentStatus ? card.race.CurrentStatus : ""
                 textFormat: Text.PlainText
@@ -73,7 +73,7 @@ Rectangle {
                 color: card.race && card.race.StatusForegroundBrush && card.race.StatusForegroundBrush.Color
                        ? Bind.readable(card.race.StatusForegroundBrush.Color, card.color) : Bind.readable(Constants.QorvalynxWhiteBrush, card.color)
             }
-            Text {
+            TextBlock {
                 objectName: "RaceStartDateTimeTextBlock"
                 text: card.race && card.race.RaceStartDateTime ? card.race.RaceStartDateTime : ""
                 textFormat: Text.PlainText

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The column titles of a race. Its titles are read when the row gets its item.
@@ -28,7 +29,7 @@ Rectangle {
         width: parent.width - 16
         height: parent.height
         spacing: 4
-        Text {
+        TextBlock {
             objectName: "HeaderText1"
             property string key: "FormulaRaceResultsViewPos"
             width: 36
@@ -39,7 +40,7 @@ Rectangle {
             font.bold: true
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "HeaderText2"
             property string key: "FormulaRaceResultsViewDriver"
             width: row.width - row.fixedWidth
@@ -50,7 +51,7 @@ Rectangle {
             font.bold: true
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "HeaderText3"
             property string key: "FormulaRaceResultsViewGrid"
             width: 48
@@ -61,7 +62,7 @@ Rectangle {
             font.bold: true
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "HeaderText4"
             property string key: "FormulaRaceResultsViewPits"
             width: 48
@@ -72,7 +73,7 @@ Rectangle {
             font.bold: true
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "HeaderText5"
             property string key: "FormulaRaceResultsViewLaps"
             width: 48
@@ -83,7 +84,7 @@ Rectangle {
             font.bold: true
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "HeaderText6"
             property string key: "FormulaRaceResultsViewTime"
             width: 84

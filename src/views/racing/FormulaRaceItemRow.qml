@@ -21,7 +21,7 @@ Rectangle {
         width: parent.width - 16
         height: parent.height
         spacing: 4
-        Text {
+        TextBlock {
             objectName: "PositionTextBlock"
             width: 36
             anchors.verticalCenter: parent.verticalCenter
@@ -36,7 +36,7 @@ Rectangle {
         Column {
             width: row.width - row.fixedWidth
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "DriverNameTextBlock"
                 width: parent.width
                 text: row.item && row.item.DriverName ? row.item.DriverName : ""
@@ -45,7 +45,7 @@ Rectangle {
                 elide: Text.ElideRight
                 font.pixelSize: 14
             }
-            Text {
+            TextBlock {
                 objectName: "TeamNameTextBlock"
                 width: parent.width
                 text: row.item && row.item.TeamName ? row.item.TeamName : ""
@@ -56,7 +56,7 @@ Rectangle {
                 font.pixelSize: 11
             }
         }
-        Text {
+        TextBlock {
             objectName: "GridTextBlock"
             width: 48
             anchors.verticalCenter: parent.verticalCenter
@@ -67,7 +67,7 @@ Rectangle {
             elide: Text.ElideRight
             font.pixelSize: 13
         }
-        Text {
+        TextBlock {
             objectName: "PitsTextBlock"
             width: 48
             anchors.verticalCenter: parent.verticalCenter
@@ -78,7 +78,7 @@ Rectangle {
             elide: Text.ElideRight
             font.pixelSize: 13
         }
-        Text {
+        TextBlock {
             objectName: "LapsTextBlock"
             width: 48
             anchors.verticalCenter: parent.verticalCenter
@@ -89,7 +89,7 @@ Rectangle {
             elide: Text.ElideRight
             font.pixelSize: 13
         }
-        Text {
+        TextBlock {
             objectName: "TimeTextBlock"
             width: 84
             anchors.verticalCenter: parent.verticalCenter

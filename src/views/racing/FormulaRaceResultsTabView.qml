@@ -46,7 +46,7 @@ BaseTabView {
                     model: sessionBar.modelData ? sessionBar.modelData.RaceSessions : []
                     currentIndex: sessionBar.modelData ? sessionBar.modelData.CurrentRaceSessionIndex : -1
                     readonly property var chosen: sessionBar.modelData ? sessionBar.modelData.CurrentRaceSession : null
-                    delegate: Button {
+                    delegate: PlainButton {
                         required property var modelData
                         required property int index
                         objectName: "RaceSessionButton"
@@ -100,7 +100,7 @@ BaseTabView {
         contentTemplate: Component {
             Item {
                 property var modelData
-                Text {
+                TextBlock {
                     objectName: "NoteTextBlock"
                     anchors.fill: parent
                     anchors.margins: 8

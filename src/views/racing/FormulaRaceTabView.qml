@@ -27,8 +27,8 @@ BaseTabView {
                     height: implicitHeight
                     race: raceContent.modelData
 
-                    TapHandler {
-                        onTapped: {
+                    ClickHandler {
+                        onActivated: {
                             if (raceContent.modelData && raceContent.modelData.OnSelectedCommand)
                                 raceContent.modelData.OnSelectedCommand.Execute(null)
                         }

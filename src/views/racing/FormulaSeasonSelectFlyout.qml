@@ -6,7 +6,7 @@ import Qorvalynx.Views
 
 // A list of seasons; choosing one other than the season shown hands it to the season command and
 // closes the flyout. Choosing the season already shown changes nothing and leaves it open.
-Popup {
+CustomFlyout {
     id: flyout
 
     // The seasons offered (years) and the season shown.
@@ -20,11 +20,25 @@ Popup {
     width: 160
     height: Math.min(seasonList.listView ? seasonList.listView.contentHeight : 0, 320)
     modal: false
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     readonly property SelectionRelay seasonChoice: SelectionRelay {
         onSelected: function(season) { flyout.seasonListView_OnSelectionChanged(season) }
+    }
+
+    // Every opening starts on the season shown; the keyboard is there.
+    initialFocusItem: seasonList.listView
+    onAboutToShow: {
+        var list = seasonList.listView
+        var rows = seasonList.rows
+        if (!list || !rows)
+            return
+        var current = rows.count > 0 ? 0 : -1
+        for (var row = 0; row < rows.count; ++row)
+            if (rows.ItemAt(row) === flyout.selectedSeason)
+                current = row
+        list.currentIndex = current
+        if (current >= 0)
+            list.positionViewAtIndex(current, ListView.Contain)
     }
 
     function seasonListView_OnSelectionChanged(season) {
@@ -51,8 +65,11 @@ Popup {
             objectName: "SeasonRow"
             width: ListView.view ? ListView.view.width : 0
             height: 40
+            Accessible.role: Accessible.ListItem
+            Accessible.name: item !== undefined && item !== null ? String(item) : ""
+            Accessible.selected: item === flyout.selectedSeason
             color: item === flyout.selectedSeason ? Constants.QorvalynxBlackF0Brush : Constants.QorvalynxWhiteBrush
-            Text {
+            TextBlock {
                 objectName: "SeasonTextBlock"
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter

@@ -42,10 +42,10 @@ BaseTabView {
             width: ListView.view ? ListView.view.width : 0
             height: 48
             color: Constants.QorvalynxWhiteBrush
-            Text { objectName: "PosTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pos ? row.item.Pos : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            TextBlock { objectName: "PosTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pos ? row.item.Pos : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
             CustomImage { objectName: "TeamLogo"; x: 56; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; uriSource: row.item && row.item.TeamLogoUri ? row.item.TeamLogoUri : "" }
-            Text { objectName: "TeamNameTextBlock"; x: 96; width: parent.width - 96 - 80; elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.TeamName ? row.item.TeamName : ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
-            Text { objectName: "PtsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pts ? row.item.Pts : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            TextBlock { objectName: "TeamNameTextBlock"; x: 96; width: parent.width - 96 - 80; elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.TeamName ? row.item.TeamName : ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
+            TextBlock { objectName: "PtsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pts ? row.item.Pts : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
         }
     }
 
@@ -59,7 +59,7 @@ BaseTabView {
             width: ListView.view ? ListView.view.width : 0
             height: 52
             color: Constants.QorvalynxWhiteBrush
-            Text { objectName: "PosTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pos ? row.item.Pos : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            TextBlock { objectName: "PosTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pos ? row.item.Pos : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
             CustomImage {
                 objectName: "DriverFlag"
                 x: 56
@@ -73,11 +73,11 @@ BaseTabView {
                 x: 92
                 width: parent.width - 92 - 120
                 anchors.verticalCenter: parent.verticalCenter
-                Text { objectName: "DriverNameTextBlock"; width: parent.width; elide: Text.ElideRight; text: row.item && row.item.DriverName ? row.item.DriverName : ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
-                Text { objectName: "TeamTextBlock"; width: parent.width; elide: Text.ElideRight; text: row.item && row.item.Team ? row.item.Team : ""; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+                TextBlock { objectName: "DriverNameTextBlock"; width: parent.width; elide: Text.ElideRight; text: row.item && row.item.DriverName ? row.item.DriverName : ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
+                TextBlock { objectName: "TeamTextBlock"; width: parent.width; elide: Text.ElideRight; text: row.item && row.item.Team ? row.item.Team : ""; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
             }
-            Text { objectName: "WinsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 72; anchors.verticalCenter: parent.verticalCenter; width: 40; horizontalAlignment: Text.AlignHCenter; text: row.item && row.item.Wins ? row.item.Wins : ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
-            Text { objectName: "PtsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pts ? row.item.Pts : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            TextBlock { objectName: "WinsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 72; anchors.verticalCenter: parent.verticalCenter; width: 40; horizontalAlignment: Text.AlignHCenter; text: row.item && row.item.Wins ? row.item.Wins : ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
+            TextBlock { objectName: "PtsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pts ? row.item.Pts : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
         }
     }
 
@@ -90,10 +90,10 @@ BaseTabView {
             width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
-            Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.FormulaRaceResultsViewPos : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
-            Text { x: 92; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.FormulaRaceResultsViewDriver : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
-            Text { anchors.right: parent.right; anchors.rightMargin: 72; width: 40; horizontalAlignment: Text.AlignHCenter; anchors.verticalCenter: parent.verticalCenter; text: "\u2691"; font.pixelSize: 11; color: Constants.QorvalynxBlack40Brush }
-            Text { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.Points : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.FormulaRaceResultsViewPos : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { x: 92; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.FormulaRaceResultsViewDriver : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { anchors.right: parent.right; anchors.rightMargin: 72; width: 40; horizontalAlignment: Text.AlignHCenter; anchors.verticalCenter: parent.verticalCenter; text: "\u2691"; font.pixelSize: 11; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.Points : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
         }
     }
 
@@ -106,8 +106,8 @@ BaseTabView {
             width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
-            Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.FormulaRaceResultsViewPos : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
-            Text { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.Points : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.FormulaRaceResultsViewPos : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.Points : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
         }
     }
 }

@@ -21,7 +21,7 @@ BaseTabView {
         height: 44
         color: Constants.QorvalynxBlackF0Brush
 
-        Button {
+        PlainButton {
             id: seasonButton
             objectName: "SeasonButton"
             anchors.left: parent.left
@@ -82,7 +82,7 @@ BaseTabView {
             height: 60
             color: Constants.QorvalynxWhiteBrush
 
-            Text {
+            TextBlock {
                 objectName: "RaceDatePeriodTextBlock"
                 x: 16
                 width: 72
@@ -105,7 +105,7 @@ BaseTabView {
                 x: 136
                 width: parent.width - 136 - 16
                 anchors.verticalCenter: parent.verticalCenter
-                Text {
+                TextBlock {
                     objectName: "RaceNameTextBlock"
                     width: parent.width
                     elide: Text.ElideRight
@@ -119,7 +119,7 @@ BaseTabView {
                     width: parent.width
                     height: winnerText.implicitHeight
                     visible: row.item ? Bind.visible(row.item.WinnerVisibility) : false
-                    Text {
+                    TextBlock {
                         id: winnerText
                         objectName: "WinnerTextBlock"
                         width: parent.width
@@ -151,7 +151,7 @@ BaseTabView {
             width: ListView.view ? ListView.view.width : 0
             height: 44
             color: Constants.QorvalynxWhiteBrush
-            Text {
+            TextBlock {
                 objectName: "TitleTextBlock"
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
@@ -160,7 +160,7 @@ BaseTabView {
                 font.pixelSize: 14
                 color: Constants.QorvalynxBlackBrush
             }
-            Text {
+            TextBlock {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
@@ -181,7 +181,7 @@ BaseTabView {
             width: ListView.view ? ListView.view.width : 0
             height: 40
             color: Constants.QorvalynxBlackF0Brush
-            Text {
+            TextBlock {
                 objectName: "TitleTextBlock"
                 x: 16
                 anchors.bottom: parent.bottom

@@ -44,7 +44,7 @@ BaseTabView {
             function bind() { lastUpdatedText.text = item && item.Text ? item.Text : "" }
             onItemChanged: bind()
             Component.onCompleted: bind()
-            Text {
+            TextBlock {
                 id: lastUpdatedText
                 objectName: "LastUpdatedTextBlock"
                 x: 16
@@ -90,9 +90,9 @@ BaseTabView {
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
-            Text { id: rankCaption; objectName: "RankCaption"; x: 16; width: 48; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
-            Text { id: countryCaption; objectName: "CountryCaption"; x: 100; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
-            Text { id: pointsCaption; objectName: "PointsCaption"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { id: rankCaption; objectName: "RankCaption"; x: 16; width: 48; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { id: countryCaption; objectName: "CountryCaption"; x: 100; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { id: pointsCaption; objectName: "PointsCaption"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
         }
     }
 
@@ -117,12 +117,12 @@ BaseTabView {
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
-            Text { id: rankText; objectName: "RankTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
-            Text { id: rankUp; objectName: "RankUpImage"; x: 52; anchors.verticalCenter: parent.verticalCenter; text: "\u25B2"; font.pixelSize: 10; color: Constants.QorvalynxGreenCBrush }
-            Text { id: rankDown; objectName: "RankDownImage"; x: 52; anchors.verticalCenter: parent.verticalCenter; text: "\u25BC"; font.pixelSize: 10; color: Constants.QorvalynxRed1Brush }
+            TextBlock { id: rankText; objectName: "RankTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            TextBlock { id: rankUp; objectName: "RankUpImage"; x: 52; anchors.verticalCenter: parent.verticalCenter; text: "\u25B2"; font.pixelSize: 10; color: Constants.QorvalynxGreenCBrush }
+            TextBlock { id: rankDown; objectName: "RankDownImage"; x: 52; anchors.verticalCenter: parent.verticalCenter; text: "\u25BC"; font.pixelSize: 10; color: Constants.QorvalynxRed1Brush }
             CustomImage { id: flag; objectName: "CountryFlag"; x: 72; anchors.verticalCenter: parent.verticalCenter; width: 24; height: 16 }
-            Text { id: countryName; objectName: "CountryTextBlock"; x: 104; width: parent.width - 104 - 96; elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
-            Text { id: pointsText; objectName: "PointsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
+            TextBlock { id: countryName; objectName: "CountryTextBlock"; x: 104; width: parent.width - 104 - 96; elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
+            TextBlock { id: pointsText; objectName: "PointsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
         }
     }
 }

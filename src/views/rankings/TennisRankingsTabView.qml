@@ -42,7 +42,7 @@ BaseTabView {
             function bind() { lastUpdatedText.text = item && item.Text ? item.Text : "" }
             onItemChanged: bind()
             Component.onCompleted: bind()
-            Text {
+            TextBlock {
                 id: lastUpdatedText
                 objectName: "LastUpdatedTextBlock"
                 x: 16
@@ -95,28 +95,28 @@ BaseTabView {
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
-            Text { id: rankText; objectName: "RankTextBlock"; x: 16; width: 36; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            TextBlock { id: rankText; objectName: "RankTextBlock"; x: 16; width: 36; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
             Column {
                 x: 54
                 width: 28
                 anchors.verticalCenter: parent.verticalCenter
-                Text { id: movedUp; objectName: "MovedUpImage"; anchors.horizontalCenter: parent.horizontalCenter; text: "\u25B2"; font.pixelSize: 10; color: Constants.QorvalynxGreenCBrush }
-                Text { id: movedDown; objectName: "MovedDownImage"; anchors.horizontalCenter: parent.horizontalCenter; text: "\u25BC"; font.pixelSize: 10; color: Constants.QorvalynxRed1Brush }
-                Text { id: rankChange; objectName: "RankChangeTextBlock"; anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText; font.pixelSize: 10; color: Constants.QorvalynxBlack40Brush }
+                TextBlock { id: movedUp; objectName: "MovedUpImage"; anchors.horizontalCenter: parent.horizontalCenter; text: "\u25B2"; font.pixelSize: 10; color: Constants.QorvalynxGreenCBrush }
+                TextBlock { id: movedDown; objectName: "MovedDownImage"; anchors.horizontalCenter: parent.horizontalCenter; text: "\u25BC"; font.pixelSize: 10; color: Constants.QorvalynxRed1Brush }
+                TextBlock { id: rankChange; objectName: "RankChangeTextBlock"; anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText; font.pixelSize: 10; color: Constants.QorvalynxBlack40Brush }
             }
             CustomImage { id: photo; objectName: "PlayerPhoto"; x: 88; anchors.verticalCenter: parent.verticalCenter; width: 36; height: 36 }
             Column {
                 x: 134
                 width: parent.width - 134 - 96
                 anchors.verticalCenter: parent.verticalCenter
-                Text { id: playerName; objectName: "PlayerNameTextBlock"; width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
+                TextBlock { id: playerName; objectName: "PlayerNameTextBlock"; width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
                 Row {
                     spacing: 6
                     CustomImage { id: flag; objectName: "CountryFlag"; width: 18; height: 12; anchors.verticalCenter: parent.verticalCenter }
-                    Text { id: countryName; objectName: "CountryTextBlock"; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+                    TextBlock { id: countryName; objectName: "CountryTextBlock"; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
                 }
             }
-            Text { id: pointsText; objectName: "PointsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
+            TextBlock { id: pointsText; objectName: "PointsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
         }
     }
 }

@@ -47,7 +47,7 @@ BasePageView {
     }
 
     function searchBox_OnGotFocus() {
-        searchBox.selectAll()
+        AutoSuggestBoxExtensions.selectAll(searchBox)
     }
 
     function searchBox_OnLostFocus() {

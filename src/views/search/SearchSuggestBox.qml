@@ -1,5 +1,7 @@
 import QtQuick
+import Qorvalynx.Controls
 import QtQuick.Controls
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // A search box with suggestions below it. searchTextChanged reports every change of the text with
@@ -26,7 +28,6 @@ FocusScope {
 
     property string _pendingReason: "ProgrammaticChange"
 
-    function selectAll() { field.selectAll() }
     function choose(suggestion) {
         _pendingReason = "SuggestionChosen"
         field.text = suggestion
@@ -52,7 +53,7 @@ FocusScope {
             border.color: field.activeFocus ? Constants.QorvalynxGreenCBrush : Constants.QorvalynxGray2Brush
             border.width: field.activeFocus ? 2 : 1
         }
-        Text {
+        TextBlock {
             anchors.left: parent.left
             anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
@@ -96,9 +97,10 @@ FocusScope {
             clip: true
             model: box.suggestions
             onCountChanged: if (count === 0) popup.close(); else if (field.activeFocus && field.text.length > 0) popup.open()
-            delegate: ItemDelegate {
+            delegate: CustomItemDelegate {
                 width: suggestionList.width
                 text: modelData
+                contentItem: TextBlock { text: modelData; elide: Text.ElideRight; verticalAlignment: Text.AlignVCenter }
                 onClicked: box.choose(modelData)
                 Keys.onReturnPressed: box.choose(modelData)
             }

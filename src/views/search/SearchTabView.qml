@@ -48,14 +48,14 @@ BaseTabView {
         width: Math.min(parent.width - 48, 420)
         spacing: 8
         visible: view.vm ? view.vm.ShowInitialState === true : false
-        Text {
+        TextBlock {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "\u2315"
             font.pixelSize: 48
             color: view.searchEmptyStateStyle.foreground
         }
-        Text {
+        TextBlock {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -66,7 +66,7 @@ BaseTabView {
         }
     }
 
-    Text {
+    TextBlock {
         objectName: "NoResultsState"
         anchors.centerIn: parent
         visible: view.vm ? view.vm.ShowNoResultsState === true : false

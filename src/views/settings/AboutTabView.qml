@@ -25,7 +25,7 @@ BaseTabView {
         rightPadding: 0
     }
 
-    component SectionHeader: Text {
+    component SectionHeader: TextBlock {
         topPadding: 18
         bottomPadding: 4
         textFormat: Text.PlainText
@@ -50,7 +50,7 @@ BaseTabView {
             width: scroller.availableWidth - 48
             spacing: 4
 
-            Text {
+            TextBlock {
                 topPadding: 24
                 text: "Qorvalynx"
                 textFormat: Text.PlainText
@@ -58,13 +58,13 @@ BaseTabView {
                 font.bold: true
                 color: Constants.QorvalynxBlackBrush
             }
-            Text {
+            TextBlock {
                 text: ViewStrings.texts.AboutPageViewForPlatform
                 textFormat: Text.PlainText
                 font.pixelSize: 14
                 color: Constants.QorvalynxBlack40Brush
             }
-            Text {
+            TextBlock {
                 objectName: "VersionText"
                 text: view.vm && view.vm.Version ? view.vm.Version : ""
                 textFormat: Text.PlainText
@@ -122,7 +122,7 @@ BaseTabView {
                         fillMode: Image.PreserveAspectFit
                         source: modelData.FlagUri ? modelData.FlagUri : ""
                     }
-                    Text {
+                    TextBlock {
                         text: (modelData.Language ? modelData.Language : "") + ": " + (modelData.UserString ? modelData.UserString : "")
                         textFormat: Text.PlainText
                         font.pixelSize: 14

@@ -20,7 +20,7 @@ BaseTabView {
         property var item: null
         width: ListView.view ? ListView.view.width : 0
         height: 56
-        Text {
+        TextBlock {
             objectName: "SettingHeader"
             anchors.left: parent.left
             anchors.leftMargin: 24
@@ -32,7 +32,7 @@ BaseTabView {
             color: setting.item && setting.item.IsEnabled ? Constants.QorvalynxBlackBrush : Constants.QorvalynxGray3Brush
             font.pixelSize: 15
         }
-        Switch {
+        CustomSwitch {
             id: toggle
             objectName: "SettingSwitch"
             Accessible.role: Accessible.CheckBox
@@ -79,7 +79,7 @@ BaseTabView {
             height: 24
             uriSource: sportHeader.item && sportHeader.item.SportImageUri ? sportHeader.item.SportImageUri : ""
         }
-        Text {
+        TextBlock {
             objectName: "SportName"
             anchors.left: sportImage.right
             anchors.leftMargin: 12
@@ -127,7 +127,7 @@ BaseTabView {
         header: Item {
             width: settingsList.width
             height: 64
-            Text {
+            TextBlock {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.right: pushSwitch.left
@@ -138,7 +138,7 @@ BaseTabView {
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
             }
-            Switch {
+            CustomSwitch {
                 id: pushSwitch
                 objectName: "PushSwitch"
                 Accessible.role: Accessible.CheckBox

@@ -13,7 +13,7 @@ BaseTabView {
 
     readonly property SettingsTabViewModel vm: dataContext
 
-    component SectionHeader: Text {
+    component SectionHeader: TextBlock {
         width: parent ? parent.width : implicitWidth
         topPadding: 18
         bottomPadding: 4
@@ -24,7 +24,7 @@ BaseTabView {
         color: Constants.QorvalynxGreenCBrush
     }
 
-    component Choice: RadioButton {
+    component Choice: CustomRadioButton {
         font.pixelSize: 15
     }
 
@@ -69,7 +69,7 @@ BaseTabView {
             }
 
             SectionHeader { text: ViewStrings.texts.SettingsPageViewNotifications }
-            Switch {
+            CustomSwitch {
                 objectName: "PushNotificationsSwitch"
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: text
@@ -82,7 +82,7 @@ BaseTabView {
             }
 
             SectionHeader { text: ViewStrings.texts.SettingsPageViewBlockNotifications }
-            Text {
+            TextBlock {
                 objectName: "BlockNotificationsStatus"
                 width: parent.width
                 visible: text !== ""
@@ -123,7 +123,7 @@ BaseTabView {
             }
 
             SectionHeader { text: ViewStrings.texts.SettingsPageViewLiveTiles }
-            Switch {
+            CustomSwitch {
                 objectName: "TransparentTileSwitch"
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: text
@@ -143,7 +143,7 @@ BaseTabView {
                 visible: view.vm ? view.vm.DevSettingsEnabled === true : false
 
                 SectionHeader { text: ViewStrings.texts.SettingsPageViewDeveloper }
-                Switch {
+                CustomSwitch {
                     objectName: "FrameRateCounterSwitch"
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: text
@@ -154,7 +154,7 @@ BaseTabView {
                     checked: view.vm ? view.vm.EnableFrameRateCounter === true : false
                     onToggled: if (view.vm) view.vm.EnableFrameRateCounter = checked
                 }
-                Switch {
+                CustomSwitch {
                     objectName: "RedrawRegionsSwitch"
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: text
@@ -165,7 +165,7 @@ BaseTabView {
                     checked: view.vm ? view.vm.EnableRedrawRegions === true : false
                     onToggled: if (view.vm) view.vm.EnableRedrawRegions = checked
                 }
-                Switch {
+                CustomSwitch {
                     objectName: "OverdrawHeatMapSwitch"
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: text
@@ -176,7 +176,7 @@ BaseTabView {
                     checked: view.vm ? view.vm.IsOverdrawHeatMapEnabled === true : false
                     onToggled: if (view.vm) view.vm.IsOverdrawHeatMapEnabled = checked
                 }
-                Switch {
+                CustomSwitch {
                     objectName: "TrackDevNameSwitch"
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: text

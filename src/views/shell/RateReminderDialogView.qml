@@ -33,7 +33,7 @@ CustomContentDialog {
             heightValue: 40
             onRatingChanged: dialog.ratingBar_OnRatingChanged(ratingBar)
         }
-        Text {
+        TextBlock {
             id: messageTextBlock
             objectName: "MessageTextBlock"
             width: parent.width

@@ -51,7 +51,7 @@ BaseTabView {
                 anchors.verticalCenter: parent.verticalCenter
                 color: model.item ? Bind.color(model.item.PositionBrush) : "transparent"
             }
-            Text {
+            TextBlock {
                 objectName: "PositionName"
                 x: 24
                 anchors.verticalCenter: parent.verticalCenter
@@ -72,7 +72,7 @@ BaseTabView {
             objectName: "PlayerTemplate"
             width: ListView.view ? ListView.view.width : 360
             height: 56
-            Text {
+            TextBlock {
                 objectName: "ShirtNumber"
                 x: 12
                 width: 28
@@ -96,7 +96,7 @@ BaseTabView {
                 width: parent.width - x - marketValue.width - 24
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
-                Text {
+                TextBlock {
                     objectName: "Name"
                     width: parent.width
                     elide: Text.ElideRight
@@ -105,7 +105,7 @@ BaseTabView {
                     textFormat: Text.PlainText
                     text: model.item ? tab.text(model.item.Name) : ""
                 }
-                Text {
+                TextBlock {
                     objectName: "AdditionalInfo"
                     width: parent.width
                     elide: Text.ElideRight
@@ -115,7 +115,7 @@ BaseTabView {
                     text: model.item ? tab.text(model.item.TeamSquadAdditionalInfo) : ""
                 }
             }
-            Text {
+            TextBlock {
                 id: marketValue
                 objectName: "MarketValue"
                 anchors.right: parent.right

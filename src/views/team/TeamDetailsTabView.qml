@@ -105,13 +105,13 @@ BaseTabView {
                                     required property var modelData
                                     width: profile.width
                                     height: 24
-                                    Text {
+                                    TextBlock {
                                         font.pixelSize: 13
                                         color: Constants.QorvalynxBlack40Brush
                                         textFormat: Text.PlainText
                                         text: tab.text(modelData.label)
                                     }
-                                    Text {
+                                    TextBlock {
                                         anchors.right: parent.right
                                         font.pixelSize: 13
                                         color: Constants.QorvalynxBlackBrush

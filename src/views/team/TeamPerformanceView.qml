@@ -80,7 +80,7 @@ Item {
         Item {
             width: parent.width
             height: 28
-            Text {
+            TextBlock {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 12
                 font.pixelSize: 14
@@ -109,7 +109,7 @@ Item {
             objectName: "GraphContainer"
             width: parent.width
             height: 140
-            TapHandler { onTapped: root.graphContainer_OnTapped() }
+            ClickHandler { onActivated: root.graphContainer_OnTapped() }
 
             Item {
                 id: graphGrid
@@ -219,7 +219,7 @@ Item {
                     required property var modelData
                     spacing: 4
                     Rectangle { width: 10; height: 10; radius: 2; color: modelData.color; anchors.verticalCenter: parent.verticalCenter }
-                    Text {
+                    TextBlock {
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
                         textFormat: Text.PlainText
@@ -232,7 +232,7 @@ Item {
         Item {
             width: parent.width
             height: 18
-            Text {
+            TextBlock {
                 objectName: "OldestMatchDate"
                 x: 12
                 font.pixelSize: 11
@@ -240,7 +240,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.viewModel ? root.viewModel.OldestMatchDate : ""
             }
-            Text {
+            TextBlock {
                 objectName: "LatestMatchDate"
                 anchors.right: parent.right
                 anchors.rightMargin: 12
@@ -268,8 +268,8 @@ Item {
                         height: 22
                         uriSource: model.item && model.item.ImageUri ? model.item.ImageUri : ""
                     }
-                    TapHandler {
-                        onTapped: if (model.item && model.item.ShowTeamNameToastCommand) model.item.ShowTeamNameToastCommand.Execute(null)
+                    ClickHandler {
+                        onActivated: if (model.item && model.item.ShowTeamNameToastCommand) model.item.ShowTeamNameToastCommand.Execute(null)
                     }
                 }
             }
@@ -278,7 +278,7 @@ Item {
         Row {
             x: 12
             spacing: 12
-            RadioButton {
+            CustomRadioButton {
                 id: performanceRadioButton
                 objectName: "PerformanceRadioButton"
                 Accessible.role: Accessible.RadioButton
@@ -292,7 +292,7 @@ Item {
                 text: root.strings ? root.text(root.strings.TeamDetailsPerformance).toLocaleUpperCase() : ""
                 onClicked: if (isHitTestVisible) root.viewModel.ShowPerformancePanelCommand.Execute(null)
             }
-            RadioButton {
+            CustomRadioButton {
                 id: formRadioButton
                 objectName: "FormRadioButton"
                 Accessible.role: Accessible.RadioButton

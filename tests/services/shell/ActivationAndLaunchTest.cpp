@@ -20,14 +20,17 @@
 #include "platform/fakes/FakeDebugSettings.h"
 #include "platform/fakes/FakeToastNotifier.h"
 #include "services/dialogs/IDialogService.h"
+#include "foundation/helpers/ApplicationViewUtilities.h"
 #include "foundation/helpers/InternetConnectionHelper.h"
 #include "foundation/services/TransientMessageHooks.h"
 #include "localization/Strings.h"
+#include "platform/fakes/FakeApplicationView.h"
 #include "platform/fakes/FakeNetworkStatus.h"
 #include "services/launch/App.h"
 #include "services/messages/ITransientMessagePresenter.h"
 #include "services/registration/IRegistrationService.h"
 #include "services/launch/AppActivationHelper.h"
+#include "services/launch/DefaultLeaguesPinning.h"
 #include "services/launch/AppLaunchHandlers.h"
 #include "services/launch/DamagedFileNotice.h"
 #include "foundation/helpers/DamagedFiles.h"
@@ -129,6 +132,8 @@ struct ActivationFixture : ShellFixture
         f.IsLoggedIn = [this] { return loggedIn; };
         f.FavoritesUpkeep = [this]() -> QCoro::Task<> {
             ++upkeeps;
+            if (upkeepFails)
+                throw std::runtime_error("upkeep");
             co_return;
         };
         f.RenewPushChannel = [this] { ++renewals; };
@@ -137,6 +142,8 @@ struct ActivationFixture : ShellFixture
         f.OpenReviewPage = [this] { ++reviews; };
         f.CanRateAndReview = canRate;
         f.DebugSettings = debugSettings;
+        f.DefaultLeagues = defaultLeagues;
+        f.AnnouncePinnedLeagues = [this](const QList<int>& ids) { announcedPins.append(ids); };
         return AppActivationHelper(f);
     }
 
@@ -147,6 +154,9 @@ struct ActivationFixture : ShellFixture
     std::shared_ptr<Platform::FakeClock> clock = std::make_shared<Platform::FakeClock>();
     std::shared_ptr<Platform::FakeDebugSettings> debugSettings = std::make_shared<Platform::FakeDebugSettings>();
     bool loggedIn = false;
+    bool upkeepFails = false;
+    std::shared_ptr<DefaultLeaguesPinning> defaultLeagues;
+    QList<int> announcedPins;
     std::function<bool()> canRate;
     int upkeeps = 0, renewals = 0, reviews = 0;
     QString language = u"en"_s;
@@ -239,6 +249,43 @@ TEST_F(ActivationFixture, FailedDefaultTournamentsRequestRunsAgain)
     Async::WaitFor(helper.LoadDefaultTournaments());
     EXPECT_EQ(CountCalls(*data, u"GetListDefaultTournamentsAsync"_s), 2);
     EXPECT_FALSE(settingsContainer->ContainsKey(u"DefaultTournamentsLoaded"_s));
+}
+
+// However this run's attempt at the default leagues ends, a list waiting for them goes on: pinned
+// (and announced as any pin is), no reply, or a step before them that failed.
+TEST_F(ActivationFixture, TheWaitForTheDefaultLeaguesEndsWithThisRunsAttempt)
+{
+    struct Case
+    {
+        const char* name;
+        bool reply;
+        bool upkeepFails;
+        bool pinned;
+    };
+    for (const Case& c : {Case{"pinned", true, false, true}, Case{"no reply", false, false, false},
+                          Case{"an earlier step failed", true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        Settings::ApplicationDataContainerExtensions::RemoveFromContainer(*settingsContainer, u"DefaultTournamentsLoaded"_s);
+        data->GetListDefaultTournamentsAsyncValue = {};
+        if (c.reply) {
+            auto pinned = std::make_shared<API::Model::DefaultTournament>();
+            pinned->TournamentId = 17;
+            data->GetListDefaultTournamentsAsyncValue = QList<std::shared_ptr<API::Model::DefaultTournament>>{pinned};
+        }
+        upkeepFails = c.upkeepFails;
+        announcedPins.clear();
+        defaultLeagues = std::make_shared<DefaultLeaguesPinning>(settingsContainer);
+        defaultLeagues->Expect();
+        ASSERT_TRUE(defaultLeagues->IsPending());
+        auto helper = Make();
+        if (c.upkeepFails)
+            EXPECT_ANY_THROW(Async::WaitFor(helper.HandleAppActivation()));
+        else
+            Async::WaitFor(helper.HandleAppActivation());
+        EXPECT_FALSE(defaultLeagues->IsPending());
+        EXPECT_EQ(Async::WaitFor(defaultLeagues->WhenSettledAsync()), c.pinned);
+        EXPECT_EQ(announcedPins, c.pinned ? QList<int>{17} : QList<int>{});
+    }
 }
 
 TEST_F(ActivationFixture, ServerNotificationsAndMessages)
@@ -395,6 +442,7 @@ TEST_F(ActivationFixture, ConnectionLossIsToldAndItsReturnRepeatsAFailedRegistra
     App::CheckIsConnected();
     ASSERT_EQ(messages->Shown.size(), 1);
     EXPECT_EQ(messages->Shown[0], qMakePair(Localization::Strings::EmptyStateNoInternetHeader(), 3000));
+    EXPECT_EQ(messages->Backgrounds[0], u"QorvalynxRed2Brush"_s);
     EXPECT_EQ(registration->RegisterIfErrorCalls, 0);
 
     network->SetProfile(71);
@@ -405,6 +453,27 @@ TEST_F(ActivationFixture, ConnectionLossIsToldAndItsReturnRepeatsAFailedRegistra
 
     TransientMessageHooks::SetCloseCurrent({});
     Helpers::InternetConnectionHelper::SetNetworkStatus(nullptr);
+}
+
+TEST_F(ActivationFixture, EveryLaunchFitsTheRootElementToTheVisibleBoundsWithOneSubscription)
+{
+    auto view = std::make_shared<Platform::FakeApplicationView>();
+    view->SetBounds(QRectF(0, 0, 400, 800), QRectF(0, 24, 400, 728));
+    QList<Helpers::Thickness> margins;
+    Helpers::ApplicationViewUtilities::SetApplicationView(view);
+    Helpers::ApplicationViewUtilities::SetRootElementMarginSetter([&margins](const Helpers::Thickness& margin) { margins.append(margin); });
+
+    App::OnLaunched(QString());
+    App::OnLaunched(QString());
+    ASSERT_EQ(margins.size(), 2);
+    EXPECT_EQ(margins[0], (Helpers::Thickness{0, 24, 0, 48}));
+    margins.clear();
+    view->SetBounds(QRectF(0, 0, 400, 800), QRectF(0, 0, 400, 800));
+    ASSERT_EQ(margins.size(), 1) << "a change of the bounds fits the root once, however often launched";
+    EXPECT_EQ(margins[0], (Helpers::Thickness{0, 0, 0, 0}));
+
+    Helpers::ApplicationViewUtilities::SetRootElementMarginSetter({});
+    Helpers::ApplicationViewUtilities::SetApplicationView(nullptr);
 }
 
 TEST_F(ActivationFixture, AnUnreadableDatabaseIsToldOnceAndTheAccountsFavouritesAreTakenOverAgain)

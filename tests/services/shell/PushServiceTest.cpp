@@ -141,3 +141,12 @@ TEST_F(PushFixture, TheChannelAddressIsKeptInMemoryOnly)
     EXPECT_TRUE(settingsContainer->Keys().filter(u"Channel"_s).isEmpty());
     EXPECT_TRUE(PushChannelUriProvider(settingsContainer).ChannelUri().isNull());
 }
+
+TEST_F(PushFixture, RemoveToastIgnoresBlankTags)
+{
+    ToastNotificationService toasts(notifier);
+    toasts.RemoveToast(u"  "_s);
+    toasts.RemoveToast(QString());
+    toasts.RemoveToast(u"42"_s);
+    EXPECT_EQ(notifier->RemovedGroups, QStringList{u"42"_s});
+}

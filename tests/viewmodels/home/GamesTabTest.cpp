@@ -3,7 +3,10 @@
 
 #include "data/favorites/FavoritesHelper.h"
 #include "data/helpers/RegionHelper.h"
+#include "data/repositories/IUnitOfWork.h"
+#include "foundation/settings/ApplicationDataContainerExtensions.h"
 #include "foundation/settings/IApplicationSettings.h"
+#include "services/launch/DefaultLeaguesPinning.h"
 #include "localization/ResourceContext.h"
 #include "localization/Strings.h"
 #include "viewmodels/common/CategoryViewModel.h"
@@ -305,6 +308,41 @@ TEST_F(GamesFixture, PinningALeagueShowsItInTheOpenPinnedGroupAtOnceAndUnpinning
     favorites->UnpinTournament(10);
     ASSERT_TRUE(WaitUntil([&] { return pinned->GroupItems()->Count() == 1; }));
     EXPECT_NE(dynamic_cast<ViewModels::Items::PinnedLeaguesEmptyStateItemViewModel*>(pinned->GroupItems()->At(0).get()), nullptr);
+}
+
+// A first start: the activation sequence pins the country's default leagues while the list loads.
+// The open group of pinned leagues waits for them and opens with their matches, rather than empty
+// until the next refresh.
+TEST_F(GamesFixture, OnAFirstStartThePinnedGroupWaitsForTheDefaultLeaguesAndOpensWithTheirMatches)
+{
+    Infrastructure::IoC::Resolve<Settings::IApplicationSettings>()->SetIsPinnedLeaguesExpanded(true);
+    auto categories = std::make_shared<API::Model::CategoryList>();
+    *categories << MakeCategoryRecord(1, u"Spain"_s, 50, {}, { 10 });
+    data->GetListCategoriesAsyncValue = categories;
+    data->GetListScheduledAsyncValue = Tests::Home::MakeEventList({ { 10, { 1, 2 } } }, clock->UtcNow().toSecsSinceEpoch());
+    auto defaults = Infrastructure::IoC::Resolve<Services::DefaultLeaguesPinning>();
+    defaults->Expect();
+    tab->Activate();
+    ViewModels::Items::PinnedLeaguesCategoryViewModel* pinned = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        pinned = tab->Items() && tab->Items()->Count() == 2
+            ? dynamic_cast<ViewModels::Items::PinnedLeaguesCategoryViewModel*>(tab->Items()->At(0).get()) : nullptr;
+        return pinned != nullptr;
+    }));
+    Pump();
+    EXPECT_TRUE(pinned->IsLoading());
+    EXPECT_FALSE(pinned->IsExpanded());
+    EXPECT_EQ(Requests(u"GetListScheduledAsync"_s), 0);
+
+    // The sequence pins league 10 and says so: the group opens with its header and matches.
+    Infrastructure::IoC::Resolve<Repositories::IUnitOfWork>()->PinnedLeaguesRepository()->Add({ Repositories::PinnedLeagueDomainModel(10) });
+    Settings::ApplicationDataContainerExtensions::StoreToContainer(*settings, u"DefaultTournamentsLoaded"_s, true);
+    defaults->Settle(true);
+    ASSERT_TRUE(WaitUntil([&] { return pinned->IsExpanded() && pinned->GroupItems()->Count() == 3; }));
+    auto* header = dynamic_cast<ViewModels::Items::TournamentViewModel*>(pinned->GroupItems()->At(0).get());
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->IsInPinnedLeagues());
+    EXPECT_FALSE(pinned->IsLoading());
 }
 
 TEST_F(GamesFixture, ASportChosenWhileTheLiveListIsBeingBuiltShowsOnlyTheNewSportsMatches)

@@ -6,7 +6,10 @@
 #include "api/model/Team.h"
 #include "controls/CustomContentDialog.h"
 #include "foundation/mvvm/BaseTabViewModel.h"
+#include "foundation/async/WaitFor.h"
+#include "foundation/infrastructure/IoC.h"
 #include "foundation/services/ContentDialogHooks.h"
+#include "services/dialogs/DialogService.h"
 #include "viewmodels/shell/FeedbackDialogViewModel.h"
 #include "viewmodels/player/PlayerStatisticsGroupDetailsDialogViewModel.h"
 #include "viewmodels/team/TeamFollowedDialogViewModel.h"
@@ -20,6 +23,7 @@
 using namespace Qorvalynx;
 using namespace Qorvalynx::Tests::PageViews;
 using namespace Qt::StringLiterals;
+using Qorvalynx::Tests::TextOf;
 using Controls::CustomContentDialog;
 using Views::Dialogs::DialogViewPresenter;
 
@@ -74,12 +78,6 @@ struct DialogViewsFixture : Tests::Home::HomeFixture
         HomeFixture::TearDown();
     }
 
-    static QString TextOf(QObject* root, const QString& name)
-    {
-        auto* item = root ? root->findChild<QObject*>(name) : nullptr;
-        return item ? item->property("text").toString() : u"<missing>"_s;
-    }
-
     void ExpectNoWarnings() const
     {
         EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
@@ -105,6 +103,35 @@ TEST_F(DialogViewsFixture, TheMessageDialogShowsItsTitleAndMessageAndItsButtonRu
     Pump();
     EXPECT_EQ(command.runs, 1);
     EXPECT_FALSE(dialog->IsOpen());
+    ExpectNoWarnings();
+}
+
+// The dialog service's messages (feedback, favourites, highlights, the service's notices) are the
+// message dialog view, open when the service's call returns, their texts shown as they are.
+TEST_F(DialogViewsFixture, EveryMessageOfTheDialogServiceIsTheMessageDialogView)
+{
+    Services::DialogService dialogs(Infrastructure::IoC::Resolve<Services::IMessageDialogPresenter>());
+    int continued = 0;
+    int cancelled = 0;
+    Async::WaitFor(dialogs.ShowMessageDialog(u"Offline"_s, u"<b>No</b> connection. <img src=\"x\">"_s, u"Continue"_s,
+                                             [&] { ++continued; }, u"Cancel"_s, [&] { ++cancelled; }));
+
+    QPointer<CustomContentDialog> dialog = CustomContentDialog::CurrentOpenDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(dialog->objectName(), u"MessageDialogView"_s);
+    EXPECT_EQ(dialog->Title().toString(), u"Offline"_s);
+    EXPECT_EQ(dialog->PrimaryButtonText(), u"Continue"_s);
+    EXPECT_EQ(dialog->SecondaryButtonText(), u"Cancel"_s);
+    auto* message = dialog->findChild<QQuickItem*>(u"MessageTextBlock"_s);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->property("text").toString(), u"<b>No</b> connection. <img src=\"x\">"_s);
+    EXPECT_EQ(message->property("textFormat").toInt(), 0) << "Text.PlainText: a service's markup is never interpreted";
+
+    dialog->PressPrimaryButton();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 2000)) << "a closed message dialog is deleted";
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(cancelled, 0);
     ExpectNoWarnings();
 }
 

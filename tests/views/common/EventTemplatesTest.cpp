@@ -44,7 +44,7 @@ TEST_F(EventRowTemplateTest, FootballRowShowsTheMatchAndFollowsLiveChangesInPlac
     EXPECT_EQ(TextOf(view, "AwayScoreText"), row->AwayScore());
     EXPECT_EQ(TextOf(view, "LowerStatusText"), row->LowerStatus());
     EXPECT_EQ(TextOf(view, "UpperStatusText"), row->UpperStatus());
-    EXPECT_FALSE(Shown(view, "HomeRedCard"));
+    EXPECT_FALSE(IsShown(view, "HomeRedCard"));
     EXPECT_EQ(ColorOf(view, "LowerStatusText"), row->LowerStatusForeground().Color);
 
     // A live change of the same row reaches the same elements.
@@ -57,7 +57,7 @@ TEST_F(EventRowTemplateTest, FootballRowShowsTheMatchAndFollowsLiveChangesInPlac
     EXPECT_EQ(Part(view, "HomeScoreText"), scoreText);
     EXPECT_EQ(scoreText->property("text").toString(), u"3"_s);
     EXPECT_EQ(ColorOf(view, "HomeScoreBackground"), Constants::QorvalynxGold20PercentBrush().Color);
-    EXPECT_TRUE(Shown(view, "HomeRedCard"));
+    EXPECT_TRUE(IsShown(view, "HomeRedCard"));
     EXPECT_EQ(TextOf(view, "HomeRedCardCount"), u"2"_s);
     EXPECT_EQ(TextOf(view, "LowerStatusText"), u"67'"_s);
 
@@ -72,7 +72,7 @@ TEST_F(EventRowTemplateTest, FootballRowShowsTheMatchAndFollowsLiveChangesInPlac
     row->SetPlayerRating(u"7.4"_s);
     row->SetPlayerRatingBackground(Constants::QorvalynxGreenCBrush());
     row->SetPlayerRatingForeground(Constants::QorvalynxWhiteBrush());
-    EXPECT_TRUE(Shown(view, "RatingButton"));
+    EXPECT_TRUE(IsShown(view, "RatingButton"));
     EXPECT_EQ(TextOf(view, "RatingText"), u"7.4"_s);
     EXPECT_EQ(ColorOf(view, "RatingText"), Constants::QorvalynxWhiteBrush().Color);
     EXPECT_EQ(Part(view, "RatingButton")->property("backgroundColor").value<QColor>(), Constants::QorvalynxGreenCBrush().Color);
@@ -96,30 +96,30 @@ TEST_F(EventRowTemplateTest, GeneralRowShowsSetsGamesAndServeAndSwitchesTheNameA
     row->SetHomeServeImageVisibility(Visibility::Visible);
     row->SetAwayServeImageVisibility(Visibility::Collapsed);
 
-    EXPECT_FALSE(Shown(view, "FootballNamePanel1"));
-    EXPECT_FALSE(Shown(view, "FootballNamePanel2"));
-    EXPECT_TRUE(Shown(view, "HomeNamePlainText"));
+    EXPECT_FALSE(IsShown(view, "FootballNamePanel1"));
+    EXPECT_FALSE(IsShown(view, "FootballNamePanel2"));
+    EXPECT_TRUE(IsShown(view, "HomeNamePlainText"));
     EXPECT_EQ(TextOf(view, "HomeNamePlainText"), u"Rovers"_s);
     EXPECT_EQ(TextOf(view, "HomeNameText"), u"Rovers"_s); // both arrangements carry the names
-    EXPECT_TRUE(Shown(view, "SetScorePanel"));
+    EXPECT_TRUE(IsShown(view, "SetScorePanel"));
     EXPECT_EQ(TextOf(view, "HomeSetText"), u"5"_s);
     EXPECT_EQ(TextOf(view, "AwaySetText"), u"4"_s);
-    EXPECT_TRUE(Shown(view, "GameScorePanel1"));
+    EXPECT_TRUE(IsShown(view, "GameScorePanel1"));
     EXPECT_EQ(TextOf(view, "HomeGameText"), u"30"_s);
     EXPECT_EQ(TextOf(view, "AwayGameText"), u"40"_s);
-    EXPECT_TRUE(Shown(view, "HomeServeMark"));
-    EXPECT_FALSE(Shown(view, "AwayServeMark"));
+    EXPECT_TRUE(IsShown(view, "HomeServeMark"));
+    EXPECT_FALSE(IsShown(view, "AwayServeMark"));
 
     // Serve moves to the other side in place.
     row->SetHomeServeImageVisibility(Visibility::Collapsed);
     row->SetAwayServeImageVisibility(Visibility::Visible);
-    EXPECT_FALSE(Shown(view, "HomeServeMark"));
-    EXPECT_TRUE(Shown(view, "AwayServeMark"));
+    EXPECT_FALSE(IsShown(view, "HomeServeMark"));
+    EXPECT_TRUE(IsShown(view, "AwayServeMark"));
 
     row->SetFootballTeamNameVisibility(Visibility::Visible);
     row->SetNonFootballTeamNameVisibility(Visibility::Collapsed);
-    EXPECT_TRUE(Shown(view, "FootballNamePanel1"));
-    EXPECT_FALSE(Shown(view, "AwayNamePlainText"));
+    EXPECT_TRUE(IsShown(view, "FootballNamePanel1"));
+    EXPECT_FALSE(IsShown(view, "AwayNamePlainText"));
 }
 
 TEST_F(EventRowTemplateTest, AnItemOfAnotherTypeIsRefusedWithTheExpectedTypeNamedAndNullKeepsTheRow)

@@ -63,8 +63,8 @@ TEST_F(GroupTemplateTest, TournamentHeadersShowTheirVariantAndFollowPinningAndTh
 
     EXPECT_EQ(TextOf(pinnable, "NameText"), u"Premier League"_s);
     EXPECT_EQ(TextOf(favorites, "NameText"), tournament->FavoritesTabName());
-    EXPECT_FALSE(Shown(pinnable, "NoteText")); // collapsed, whatever the text
-    EXPECT_FALSE(Shown(favorites, "PinButton"));
+    EXPECT_FALSE(IsShown(pinnable, "NoteText")); // collapsed, whatever the text
+    EXPECT_FALSE(IsShown(favorites, "PinButton"));
 
     // Pinning is shown at once by every header with the toggle; the note likewise.
     QQuickItem* pin = Part(pinnable, "PinButton");
@@ -74,7 +74,7 @@ TEST_F(GroupTemplateTest, TournamentHeadersShowTheirVariantAndFollowPinningAndTh
     EXPECT_TRUE(pin->property("isInFavorites").toBool());
     EXPECT_TRUE(Part(leagues, "PinButton")->property("isInFavorites").toBool());
     tournament->SetStatisticsInfoMessageVisibility(Visibility::Visible);
-    EXPECT_TRUE(Shown(pinnable, "NoteText"));
+    EXPECT_TRUE(IsShown(pinnable, "NoteText"));
     EXPECT_EQ(TextOf(pinnable, "NoteText"), u"Player ratings"_s);
 
     // The leagues colour, and a null name shown empty.
@@ -91,26 +91,26 @@ TEST_F(GroupTemplateTest, CategoryHeadersTurnTheArrowAndSwapItForTheRingWhileLoa
     QQuickItem* marked = Show(u"CategoryIndicatorsTemplate"_s, category.get());
     ASSERT_TRUE(plain && marked);
     EXPECT_EQ(TextOf(plain, "NameText"), category->Name());
-    EXPECT_TRUE(Shown(plain, "ExpanderArrow"));
-    EXPECT_FALSE(Shown(plain, "ProgressRing"));
+    EXPECT_TRUE(IsShown(plain, "ExpanderArrow"));
+    EXPECT_FALSE(IsShown(plain, "ProgressRing"));
     EXPECT_EQ(Part(plain, "ExpanderArrow")->property("rotation").toDouble(), 0.0);
 
     category->SetIsLoading(true);
     category->SetIsExpanded(true);
-    EXPECT_FALSE(Shown(plain, "ExpanderArrow"));
+    EXPECT_FALSE(IsShown(plain, "ExpanderArrow"));
     EXPECT_TRUE(Part(plain, "ProgressRing")->property("running").toBool());
     category->SetIsLoading(false);
-    EXPECT_TRUE(Shown(plain, "ExpanderArrow"));
+    EXPECT_TRUE(IsShown(plain, "ExpanderArrow"));
     EXPECT_FALSE(Part(plain, "ProgressRing")->property("running").toBool());
     // The arrow turns to the open state (animated to 180 degrees).
     QQuickItem* arrow = Part(plain, "ExpanderArrow");
     EXPECT_TRUE(QTest::qWaitFor([arrow] { return arrow->property("rotation").toDouble() == 180.0; }, 3000));
 
-    EXPECT_FALSE(Shown(marked, "StatisticsMark"));
-    EXPECT_FALSE(Shown(marked, "VideoMark"));
+    EXPECT_FALSE(IsShown(marked, "StatisticsMark"));
+    EXPECT_FALSE(IsShown(marked, "VideoMark"));
     category->SetHasVideos(true);
-    EXPECT_TRUE(Shown(marked, "VideoMark"));
-    EXPECT_FALSE(Shown(marked, "StatisticsMark"));
+    EXPECT_TRUE(IsShown(marked, "VideoMark"));
+    EXPECT_FALSE(IsShown(marked, "StatisticsMark"));
 }
 
 TEST_F(GroupTemplateTest, OnceTextsAreReadWhenTheRowGetsItsItem)
@@ -119,7 +119,7 @@ TEST_F(GroupTemplateTest, OnceTextsAreReadWhenTheRowGetsItsItem)
     QQuickItem* group = Show(u"PinnedLeaguesGroupTemplate"_s, &pinned);
     ASSERT_TRUE(group);
     EXPECT_EQ(TextOf(group, "NameText"), Localization::Strings::MainPageViewPinnedLeagues());
-    EXPECT_FALSE(Shown(group, "FlagImage"));
+    EXPECT_FALSE(IsShown(group, "FlagImage"));
 
     ViewModels::Items::PinnedLeaguesEmptyStateItemViewModel empty;
     QQuickItem* emptyRow = Show(u"PinnedLeaguesEmptyStateTemplate"_s, &empty);

@@ -27,7 +27,7 @@ public:
         view = Views::ViewLocator::LocateForModel(viewModel, &engine);
         if (!view)
             return nullptr;
-        Views::SetDataContext(view, viewModel);
+        Qorvalynx::Infrastructure::ViewModelBinder::Bind(viewModel, view);
         Place(view);
         // Lists lay out their rows only in a window that is shown.
         window.show();
@@ -57,7 +57,7 @@ public:
             return nullptr;
         view = Views::ViewLocator::CreateView(*type, &engine);
         if (view && dataContext)
-            Views::SetDataContext(view, dataContext);
+            Qorvalynx::Infrastructure::ViewModelBinder::Bind(dataContext, view);
         if (view)
             Place(view);
         Pump();

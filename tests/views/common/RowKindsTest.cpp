@@ -68,6 +68,9 @@
 #include "viewmodels/team/SquadPositionHeaderViewModel.h"
 #include "viewmodels/competition/TopPlayerCategoryViewModel.h"
 #include "viewmodels/competition/TopPlayerViewModel.h"
+#include "viewmodels/racing/FormulaSessionDriverHeaderViewModel.h"
+#include "viewmodels/racing/FormulaSessionDriverViewModel.h"
+#include "viewmodels/shell/AccountMenuItemViewModel.h"
 #include "viewmodels/shell/AppNewsMenuItemViewModel.h"
 #include "viewmodels/shell/MenuItemViewModel.h"
 #include "viewmodels/shell/QorvalynxNewsMenuItemViewModel.h"
@@ -85,6 +88,8 @@
 #include "viewmodels/search/SearchSportHeaderViewModel.h"
 #include "viewmodels/settings/NotificationSettingsItemViewModel.h"
 #include "views/common/RowKinds.h"
+#include "platform/InMemoryCredentialStore.h"
+#include "services/social/SocialMediaClient.h"
 
 #include <QMetaEnum>
 
@@ -108,29 +113,6 @@ struct Case
     Kind expected;
 };
 
-// Stand-ins where the real row needs more than the table does (services, or a type set only from
-// its context): the functions tell rows by their class name and read the properties by name.
-class AccountMenuItemViewModel : public ViewModels::Menu::MenuItemViewModel
-{
-    Q_OBJECT
-};
-
-class FormulaSessionDriverHeaderViewModel : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(int Type MEMBER type CONSTANT)
-public:
-    int type = 0;
-};
-
-class FormulaSessionDriverViewModel : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(int Type MEMBER type CONSTANT)
-public:
-    int type = 0;
-};
-
 template <class T>
 std::shared_ptr<QObject> New()
 {
@@ -140,6 +122,18 @@ std::shared_ptr<QObject> New()
 class RowKindsTest : public TemplateTest
 {
 protected:
+    void SetUp() override
+    {
+        TemplateTest::SetUp();
+        // The account entry of the side menu reads the signed-in state from the sign-in client.
+        Services::SocialMediaClientFacilities facilities;
+        facilities.LocalSettings = Settings;
+        facilities.CredentialStore = std::make_shared<Platform::InMemoryCredentialStore>();
+        facilities.Configuration = Services::SignInConfiguration {};
+        Infrastructure::IoC::RegisterSingleton<Services::SocialMediaClient>(
+            std::make_shared<Services::SocialMediaClient>(nullptr, Registration, Data, nullptr, facilities));
+    }
+
     std::shared_ptr<QObject> Match(const std::shared_ptr<Sport>& sport, const std::shared_ptr<Status>& status)
     {
         return Row(MakeMatch(sport, status));
@@ -276,7 +270,7 @@ TEST_F(RowKindsTest, DerivedItemsTakeTheirOwnKindBeforeTheirBases)
         Check(&SideMenuRowKind, std::vector<Case<K>> {
             { New<ViewModels::Menu::AppNewsMenuItemViewModel>(), K::AppNewsMenuItem },
             { New<ViewModels::Menu::QorvalynxNewsMenuItemViewModel>(), K::QorvalynxNewsMenuItem },
-            { New<AccountMenuItemViewModel>(), K::AccountMenuItem },
+            { New<ViewModels::Menu::AccountMenuItemViewModel>(), K::AccountMenuItem },
             { New<ViewModels::Menu::MenuItemViewModel>(), K::MenuItem },
         });
     }
@@ -350,19 +344,31 @@ TEST_F(RowKindsTest, IncidentsTakeTheirSidesRowAndBasketballItsOwn)
 TEST_F(RowKindsTest, RowsWhoseKindDependsOnAValue)
 {
     {
+        // The session's type comes with the row's context, as the results tab builds the rows.
         using K = FormulaRaceResultsRows::Kind;
-        const auto of = [](auto item, int type) {
-            item->type = type;
-            return std::shared_ptr<QObject>(item);
+        using HeaderType = FormulaSessionDriverHeaderViewModel::FormulaSessionDriverHeaderType;
+        using DriverType = FormulaSessionDriverViewModel::FormulaSessionDriverType;
+        const auto header = [this](HeaderType type) {
+            auto context = std::make_shared<ViewModels::ViewModelContext>();
+            context->WithPropertyOfType(type);
+            return std::shared_ptr<QObject>(Factory.CreateViewModel<FormulaSessionDriverHeaderViewModel>(context));
+        };
+        const auto driver = [this](DriverType type) {
+            auto result = std::make_shared<API::Model::FormulaSessionDriver>();
+            result->Rank = 1;
+            auto context = std::make_shared<ViewModels::ModelWrapperContext<API::Model::FormulaSessionDriver>>(result);
+            context->WithPropertyOfType(type);
+            return std::shared_ptr<QObject>(Build<FormulaSessionDriverViewModel>(context));
         };
         Check(&FormulaRaceResultsRowKind, std::vector<Case<K>> {
-            { of(std::make_shared<FormulaSessionDriverHeaderViewModel>(), 0), K::PracticeHeader },
-            { of(std::make_shared<FormulaSessionDriverHeaderViewModel>(), 1), K::QualificationsHeader },
-            { of(std::make_shared<FormulaSessionDriverHeaderViewModel>(), 2), K::RaceHeader },
-            { of(std::make_shared<FormulaSessionDriverViewModel>(), 0), K::PracticeItem },
-            { of(std::make_shared<FormulaSessionDriverViewModel>(), 1), K::QualificationsItem },
-            { of(std::make_shared<FormulaSessionDriverViewModel>(), 2), K::RaceItem },
-            { of(std::make_shared<FormulaSessionDriverViewModel>(), 3), K::None },
+            { header(HeaderType::Practice), K::PracticeHeader },
+            { header(HeaderType::Qualifications), K::QualificationsHeader },
+            { header(HeaderType::Race), K::RaceHeader },
+            { header(static_cast<HeaderType>(3)), K::None },
+            { driver(DriverType::Practice), K::PracticeItem },
+            { driver(DriverType::Qualification), K::QualificationsItem },
+            { driver(DriverType::Race), K::RaceItem },
+            { driver(static_cast<DriverType>(3)), K::None },
         });
     }
     {
@@ -515,4 +521,3 @@ TEST_F(RowKindsTest, ListsOfOneClassPerKind)
 
 } // namespace Qorvalynx::Views
 
-#include "RowKindsTest.moc"

@@ -128,6 +128,11 @@ TEST_F(TabViewsFixture, AnAppNewsRowShowsItsSeenMarkerAndColourOnceOpened)
     ASSERT_TRUE(seen && title);
     EXPECT_EQ(title->property("text").toString(), u"Release notes"_s);
     EXPECT_FALSE(seen->isVisible());
+    // An item without a picture shows no empty box in its place.
+    auto* thumbnail = row->findChild<QQuickItem*>(u"Thumbnail"_s);
+    ASSERT_TRUE(thumbnail);
+    EXPECT_FALSE(thumbnail->isVisible());
+    EXPECT_LT(title->mapToItem(row, QPointF(0, 0)).x(), 40);
     const QColor unread = title->property("color").value<QColor>();
 
     auto* item = dynamic_cast<ViewModels::Other::News::AppNewsItemViewModel*>(tab->Items()->At(0).get());

@@ -81,16 +81,6 @@ protected:
         EXPECT_TRUE(part) << "no element " << name;
         return part;
     }
-    static QString TextOf(QQuickItem* row, const char* name)
-    {
-        auto* part = Part(row, name);
-        return part ? part->property("text").toString() : QString();
-    }
-    static bool Shown(QQuickItem* row, const char* name)
-    {
-        auto* part = Part(row, name);
-        return part && part->isVisible();
-    }
     static QColor ColorOf(QQuickItem* row, const char* name)
     {
         auto* part = Part(row, name);

@@ -17,6 +17,9 @@
 
 namespace Qorvalynx::Tests::EditorViews {
 
+using Qorvalynx::Tests::FindNamed;
+using Qorvalynx::Tests::TextOf;
+
 using Tests::WaitUntil;
 
 // The home fixture's container (fake service client, settings, recording launcher, navigation and
@@ -55,12 +58,6 @@ protected:
     static T* Named(QObject* root, const QString& name)
     {
         return root ? root->findChild<T*>(name) : nullptr;
-    }
-
-    static QString Text(QObject* root, const QString& name)
-    {
-        QObject* element = Named<QObject>(root, name);
-        return element ? element->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
     }
 
     // The rows the inner list view has built, in their order on screen.

@@ -63,8 +63,8 @@ TEST_F(EditorViewFixture, FollowedAndSuggestedTeamsGetTheirOwnRowsAndTheFollowBu
 
     const auto rows = Rows(inner);
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(Text(rows[1], u"NameText"_s), u"Alpha"_s);
-    EXPECT_EQ(Text(rows[4], u"NameText"_s), u"Beta"_s);
+    EXPECT_EQ(TextOf(rows[1], u"NameText"_s), u"Alpha"_s);
+    EXPECT_EQ(TextOf(rows[4], u"NameText"_s), u"Beta"_s);
     EXPECT_TRUE(Named<Views::FollowButton>(rows[1], u"FollowButton"_s)->IsFollowing());
 
     auto* suggestion = qobject_cast<ViewModels::Other::FavoritesEditor::SuggestedTeamViewModel*>(tab->Items()->At(4).get());
@@ -77,7 +77,7 @@ TEST_F(EditorViewFixture, FollowedAndSuggestedTeamsGetTheirOwnRowsAndTheFollowBu
     Pump();
     bool shownAsFollowed = false;
     for (QQuickItem* row : Rows(inner)) {
-        if (Text(row, u"NameText"_s) == u"Beta"_s)
+        if (FindNamed(row, u"NameText"_s) && TextOf(row, u"NameText"_s) == u"Beta"_s) // headers have no name
             shownAsFollowed = Named<Views::FollowButton>(row, u"FollowButton"_s)->IsFollowing();
     }
     EXPECT_TRUE(shownAsFollowed) << "the row shows the new state";

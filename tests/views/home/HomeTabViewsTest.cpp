@@ -191,15 +191,16 @@ TEST_F(HomeViewsFixture, GamesTabCalendarChoiceClosesTheFlyoutAndLoadsOnlyAnothe
     ASSERT_TRUE(WaitUntil([&] { return tab->Items() != nullptr; }));
     QQuickItem* view = ShowView(tab.get());
     ASSERT_NE(view, nullptr);
-    auto* flyout = view->property("calendarFlyout").value<QObject*>();
-    auto* calendar = view->property("calendarView").value<QObject*>();
-    ASSERT_TRUE(flyout && calendar);
     auto* dayButton = Named<QObject>(view, u"CalendarButton"_s);
     ASSERT_NE(dayButton, nullptr);
     EXPECT_EQ(dayButton->property("text").toString(), Localization::Strings::MainPageViewToday());
 
-    // The tab's own day again: the flyout closes, nothing reloads.
+    // The tab's own day again: the flyout (made as it first opens) closes, nothing reloads.
+    EXPECT_EQ(view->property("calendarFlyout").value<QObject*>(), nullptr);
     QMetaObject::invokeMethod(view, "openCalendar");
+    auto* flyout = view->property("calendarFlyout").value<QObject*>();
+    auto* calendar = view->property("calendarView").value<QObject*>();
+    ASSERT_TRUE(flyout && calendar);
     EXPECT_TRUE(flyout->property("visible").toBool());
     EXPECT_EQ(calendar->property("selectedDay").toInt(), 17);
     data->Calls.clear();

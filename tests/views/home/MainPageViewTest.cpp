@@ -308,13 +308,15 @@ TEST_F(MainPageViewFixture, TheSportChoiceOpensFromTheHeaderAndTheChosenSportSet
         return -1;
     };
 
-    // The header names the current sport on a button a screen reader calls the sport choice.
-    QQuickItem* choice = FindByAccessibleName(host->view, Strings::AccessibleChooseSport());
+    // The header names the current sport on a button a screen reader calls by the sport and the
+    // choice ("Football, choose sport").
+    QQuickItem* choice = FindByAccessibleName(host->view, Strings::AccessibleSportChoice().arg(page->CurrentSport()->Name()));
     ASSERT_TRUE(choice);
     EXPECT_TRUE(VisibleTexts(choice).contains(page->CurrentSport()->Name()));
     EXPECT_EQ(page->CurrentSport()->Model()->Slug, u"football"_s);
 
-    // A click opens the list of all seventeen sports.
+    // A click opens the list of all seventeen sports, made only then.
+    EXPECT_EQ(host->view->findChild<QObject*>(u"SportSelectFlyout"_s), nullptr);
     Click(host->window, choice);
     auto* flyout = host->view->findChild<QObject*>(u"SportSelectFlyout"_s);
     ASSERT_TRUE(flyout);
@@ -360,6 +362,8 @@ TEST_F(MainPageViewFixture, TheSportChoiceOpensFromTheHeaderAndTheChosenSportSet
     Pump();
     Click(host->window, choice);
     ASSERT_TRUE(WaitUntil([&] { return flyout->property("opened").toBool(); }));
+    // (The list opens on the sport shown, further down.)
+    QMetaObject::invokeMethod(inner, "positionViewAtIndex", Q_ARG(int, rowOf(u"tennis"_s)), Q_ARG(int, 0));
     QQuickItem* tennisRow = RowAt(inner, rowOf(u"tennis"_s));
     ASSERT_TRUE(tennisRow);
     Click(host->window, tennisRow);
@@ -368,12 +372,13 @@ TEST_F(MainPageViewFixture, TheSportChoiceOpensFromTheHeaderAndTheChosenSportSet
     Pump();
     EXPECT_TRUE(navigation->Requests.isEmpty()) << navigation->Requests.size();
 
-    // By keyboard: the arrows move to cricket and Return chooses it; every other sport has games,
-    // favourites and leagues.
+    // By keyboard, from the sport shown (tennis): the arrows move to cricket and Return chooses it;
+    // every other sport has games, favourites and leagues.
     Click(host->window, choice);
     ASSERT_TRUE(WaitUntil([&] { return flyout->property("opened").toBool(); }));
     const int cricket = rowOf(u"cricket"_s);
-    for (int step = 0; step <= cricket; ++step)
+    ASSERT_GT(cricket, rowOf(u"tennis"_s));
+    for (int step = rowOf(u"tennis"_s); step < cricket; ++step)
         QTest::keyClick(&host->window, Qt::Key_Down);
     QTest::keyClick(&host->window, Qt::Key_Return);
     EXPECT_TRUE(WaitUntil([&] { return !flyout->property("visible").toBool(); }));

@@ -55,6 +55,7 @@ class RecordingMessages final : public Services::ITransientMessagePresenter
 {
 public:
     void Show(const QString& text, int) override { Shown.append(text); }
+    void ShowWarning(const QString& text, const ViewModels::Brush&, int) override { Shown.append(text); }
     QStringList Shown;
 };
 
@@ -89,24 +90,18 @@ protected:
 
     void TearDown() override
     {
-        view.reset();
+        view = nullptr;
         host.reset();
         Tab.reset();
         EventPageTestBase::TearDown();
     }
 
+    // The tab's view as the application pairs it with the tab.
     QQuickItem* Show(const std::shared_ptr<DetailsTabViewModel>& tab)
     {
-        QQmlComponent component(&host->engine, QUrl(u"qrc:/Qorvalynx/Views/match/DetailsTabView.qml"_s));
-        view.reset(qobject_cast<QQuickItem*>(component.create()));
-        EXPECT_TRUE(view) << component.errorString().toStdString();
-        if (!view)
-            return nullptr;
-        view->setProperty("dataContext", QVariant::fromValue(static_cast<QObject*>(tab.get())));
-        view->setParentItem(host->window.contentItem());
-        view->setSize(QSizeF(800, 3000));
+        view = host->ShowView(tab.get(), QSizeF(800, 3000), ViewTestHost::Context::BeforePlacing);
         Settle();
-        return view.get();
+        return view;
     }
 
     static void Settle() { ViewTestHost::Pump(5); }
@@ -114,23 +109,11 @@ protected:
     template<typename T = QQuickItem>
     T* Find(const QString& name, QQuickItem* from = nullptr) const
     {
-        QQuickItem* root = from ? from : view.get();
+        QQuickItem* root = from ? from : view;
         if constexpr (std::is_same_v<T, QQuickItem>)
             return ViewTestHost::FindItem(root, name);
         else
             return root->findChild<T*>(name);
-    }
-    QString TextOf(const QString& name, QQuickItem* from = nullptr) const
-    {
-        auto* item = Find(name, from);
-        EXPECT_TRUE(item) << name.toStdString();
-        return item ? item->property("text").toString() : QString();
-    }
-    bool IsShown(const QString& name, QQuickItem* from = nullptr) const
-    {
-        auto* item = Find(name, from);
-        EXPECT_TRUE(item) << name.toStdString();
-        return item && item->isVisible();
     }
 
     // The list's rows top to bottom: the QML type of each row's template.
@@ -161,7 +144,7 @@ protected:
 
     std::shared_ptr<RecordingMessages> Messages = std::make_shared<RecordingMessages>();
     std::unique_ptr<ViewTestHost> host;
-    std::unique_ptr<QQuickItem> view;
+    QQuickItem* view = nullptr; // the host's
     std::shared_ptr<DetailsTabViewModel> Tab;
 };
 
@@ -207,17 +190,17 @@ TEST_F(DetailsTabViewTest, FootballMatchShowsHeadIncidentsVoteAndFacts)
     auto* header = Find(u"EventHeader"_s);
     ASSERT_TRUE(header);
     EXPECT_TRUE(header->isVisible());
-    EXPECT_EQ(TextOf(u"HomeNameText"_s, header), u"Home"_s);
-    EXPECT_EQ(TextOf(u"AwayNameText"_s, header), u"Away"_s);
-    EXPECT_TRUE(IsShown(u"StartedPanel"_s, header));
-    EXPECT_FALSE(IsShown(u"NotStartedPanel"_s, header));
-    EXPECT_EQ(TextOf(u"HomeScoreText"_s, header), tab->EventHeader()->HomeScore());
-    EXPECT_EQ(TextOf(u"HomeScoreText"_s, header), u"1"_s);
-    EXPECT_EQ(TextOf(u"AwayScoreText"_s, header), u"0"_s);
-    EXPECT_EQ(TextOf(u"StatusText"_s, header), tab->EventHeader()->StatusDescription());
-    EXPECT_EQ(TextOf(u"TournamentNameText"_s, header), tab->EventHeader()->TournamentDetailsName());
-    EXPECT_TRUE(IsShown(u"HomeTeamButton"_s, header)); // whole sides, not doubles
-    EXPECT_FALSE(IsShown(u"FirstSubTeamPanel"_s, header));
+    EXPECT_EQ(TextOf(header, u"HomeNameText"_s), u"Home"_s);
+    EXPECT_EQ(TextOf(header, u"AwayNameText"_s), u"Away"_s);
+    EXPECT_TRUE(IsShown(header, u"StartedPanel"_s));
+    EXPECT_FALSE(IsShown(header, u"NotStartedPanel"_s));
+    EXPECT_EQ(TextOf(header, u"HomeScoreText"_s), tab->EventHeader()->HomeScore());
+    EXPECT_EQ(TextOf(header, u"HomeScoreText"_s), u"1"_s);
+    EXPECT_EQ(TextOf(header, u"AwayScoreText"_s), u"0"_s);
+    EXPECT_EQ(TextOf(header, u"StatusText"_s), tab->EventHeader()->StatusDescription());
+    EXPECT_EQ(TextOf(header, u"TournamentNameText"_s), tab->EventHeader()->TournamentDetailsName());
+    EXPECT_TRUE(IsShown(header, u"HomeTeamButton"_s)); // whole sides, not doubles
+    EXPECT_FALSE(IsShown(header, u"FirstSubTeamPanel"_s));
 
     // Incidents in the service's order, each with its template.
     const auto rows = Rows();
@@ -226,21 +209,21 @@ TEST_F(DetailsTabViewTest, FootballMatchShowsHeadIncidentsVoteAndFacts)
     EXPECT_EQ(TemplateOf(rows[1]), u"PeriodIncidentTemplate"_s);
     EXPECT_EQ(TemplateOf(rows[2]), u"AwayCardIncidentTemplate"_s);
     EXPECT_EQ(TemplateOf(rows[3]), u"HomeGoalIncidentTemplate"_s);
-    EXPECT_EQ(TextOf(u"HeaderText"_s, rows[1]), u"HT"_s);
-    EXPECT_EQ(TextOf(u"MainText"_s, rows[3]), u"Kane"_s);
-    EXPECT_TRUE(IsShown(u"SubText"_s, rows[3]));       // the assist
-    EXPECT_FALSE(IsShown(u"SubText2"_s, rows[3]));     // no second assist
-    EXPECT_FALSE(IsShown(u"SubText"_s, rows[2]));      // a card without a reason
-    EXPECT_TRUE(IsShown(u"SubText"_s, rows[0]));       // the player going off, always shown
-    EXPECT_EQ(TextOf(u"ScoreText"_s, rows[3]), u"1 - 0"_s);
-    EXPECT_EQ(TextOf(u"TimeText"_s, rows[2]), tab->Items()->At(2)->property("Time").toString());
+    EXPECT_EQ(TextOf(rows[1], u"HeaderText"_s), u"HT"_s);
+    EXPECT_EQ(TextOf(rows[3], u"MainText"_s), u"Kane"_s);
+    EXPECT_TRUE(IsShown(rows[3], u"SubText"_s));       // the assist
+    EXPECT_FALSE(IsShown(rows[3], u"SubText2"_s));     // no second assist
+    EXPECT_FALSE(IsShown(rows[2], u"SubText"_s));      // a card without a reason
+    EXPECT_TRUE(IsShown(rows[0], u"SubText"_s));       // the player going off, always shown
+    EXPECT_EQ(TextOf(rows[3], u"ScoreText"_s), u"1 - 0"_s);
+    EXPECT_EQ(TextOf(rows[2], u"TimeText"_s), tab->Items()->At(2)->property("Time").toString());
 
     // Fans' vote: the match has started, so the results show, in proportion.
     auto* vote = Find(u"Vote"_s);
     ASSERT_TRUE(vote);
     EXPECT_TRUE(vote->isVisible());
-    EXPECT_FALSE(IsShown(u"VotingGrid"_s, vote));
-    EXPECT_TRUE(IsShown(u"ResultsGrid"_s, vote));
+    EXPECT_FALSE(IsShown(vote, u"VotingGrid"_s));
+    EXPECT_TRUE(IsShown(vote, u"ResultsGrid"_s));
     const double home = Find(u"HomeBar"_s, vote)->width();
     const double draw = Find(u"DrawBar"_s, vote)->width();
     const double away = Find(u"AwayBar"_s, vote)->width();
@@ -252,20 +235,58 @@ TEST_F(DetailsTabViewTest, FootballMatchShowsHeadIncidentsVoteAndFacts)
     auto* info = Find(u"EventInfo"_s);
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->isVisible());
-    EXPECT_TRUE(IsShown(u"AttendanceRow"_s, info));
-    EXPECT_EQ(TextOf(u"Value"_s, Find(u"AttendanceRow"_s, info)), u"41250"_s);
-    EXPECT_TRUE(IsShown(u"RefereeRow"_s, info));
-    EXPECT_EQ(TextOf(u"RefereeNameText"_s, info), u"M. Oliver"_s);
-    EXPECT_TRUE(IsShown(u"YellowCardText"_s, info));
-    EXPECT_FALSE(IsShown(u"RedCardText"_s, info));
-    EXPECT_FALSE(IsShown(u"VenueRow"_s, info));
-    EXPECT_FALSE(IsShown(u"TossWinRow"_s, info));
-    EXPECT_EQ(TextOf(u"TitleText"_s, info), Localization::Strings::DetailsPageViewInfo());
+    EXPECT_TRUE(IsShown(info, u"AttendanceRow"_s));
+    EXPECT_EQ(TextOf(Find(u"AttendanceRow"_s, info), u"Value"_s), u"41250"_s);
+    EXPECT_TRUE(IsShown(info, u"RefereeRow"_s));
+    EXPECT_EQ(TextOf(info, u"RefereeNameText"_s), u"M. Oliver"_s);
+    EXPECT_TRUE(IsShown(info, u"YellowCardText"_s));
+    EXPECT_FALSE(IsShown(info, u"RedCardText"_s));
+    EXPECT_FALSE(IsShown(info, u"VenueRow"_s));
+    EXPECT_FALSE(IsShown(info, u"TossWinRow"_s));
+    EXPECT_EQ(TextOf(info, u"TitleText"_s), Localization::Strings::DetailsPageViewInfo());
 
     // A live change reaches the head in place.
     tab->EventHeader()->SetHomeScore(u"2"_s);
-    EXPECT_EQ(TextOf(u"HomeScoreText"_s, header), u"2"_s);
+    EXPECT_EQ(TextOf(header, u"HomeScoreText"_s), u"2"_s);
 
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+}
+
+// A note of the list's head that shows says something: that only the final result comes, the link
+// to the player ratings once the match runs, the note that they come after kick-off before it.
+TEST_F(DetailsTabViewTest, TheHeadsNotesShowTheirWords)
+{
+    using Localization::Strings;
+    struct Case
+    {
+        std::shared_ptr<API::Model::Status> status;
+        QString ratingsPanel;
+        QString ratingsText;
+    };
+    const Case cases[] = {
+        {Status::InProgress(), u"PlayerRatingInfo"_s, Strings::Qorvalynx_ratings()},
+        {Status::NotStarted(), u"PlayerRatingsNotAvailable"_s, Strings::PlayerRatingsInfoMessage().section(u"%1"_s, 0, 0)},
+    };
+    for (const auto& [status, ratingsPanel, ratingsText] : cases) {
+        SCOPED_TRACE(ratingsPanel.toStdString());
+        auto event = MakeMatch(Sport::Football(), status);
+        event->Coverage = -1;
+        event->HasEventPlayerStatistics = true;
+        DataService->GetEventDetailsAsyncValue = MakeEventDetails(event);
+        ASSERT_TRUE(Show(OpenTab(event)));
+        for (const auto& [panel, words] : {std::pair{u"CoverageInfo"_s, Strings::DetailsPageViewFinalResultOnlyMessage()},
+                                           std::pair{ratingsPanel, ratingsText}}) {
+            ASSERT_TRUE(IsShown(view, panel)) << panel.toStdString();
+            QStringList texts;
+            ViewTestHost::ForEachItem(Find(panel), [&](QQuickItem* item) {
+                if (item->isVisible() && !item->property("text").toString().isEmpty())
+                    texts << item->property("text").toString();
+            });
+            ASSERT_EQ(texts.size(), 1) << panel.toStdString() << ": " << texts.join(u" | ").toStdString();
+            EXPECT_TRUE(texts[0].startsWith(words)) << panel.toStdString() << ": " << texts[0].toStdString();
+        }
+        view = nullptr;
+    }
     EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
@@ -296,7 +317,7 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsSetsGamesAndPointsAndNoVoteAfterTheEn
     EXPECT_EQ(rows[0]->objectName(), u"PointByPointSetRow"_s);
     EXPECT_EQ(rows[1]->objectName(), u"PointByPointGameRow"_s);
     EXPECT_EQ(rows[2]->objectName(), u"PointByPointGameRow"_s);
-    EXPECT_EQ(TextOf(u"HeaderText"_s, rows[0]), tab->Items()->At(0)->property("HeaderText").toString());
+    EXPECT_EQ(TextOf(rows[0], u"HeaderText"_s), tab->Items()->At(0)->property("HeaderText").toString());
 
     // The points of a game, and a point added later without the row being built again.
     auto* gameItem = qobject_cast<ViewModels::Items::PointByPointGameViewModel*>(tab->Items()->At(1).get());
@@ -306,7 +327,7 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsSetsGamesAndPointsAndNoVoteAfterTheEn
     EXPECT_EQ(points->property("count").toInt(), 1);
     auto* firstCell = ViewTestHost::FindItem(points, u"PointCell"_s);
     ASSERT_TRUE(firstCell);
-    EXPECT_EQ(TextOf(u"HomePointText"_s, firstCell), u"15"_s);
+    EXPECT_EQ(TextOf(firstCell, u"HomePointText"_s), u"15"_s);
     auto* pointItems = qobject_cast<ViewModels::ViewModelCollection*>(gameItem->property("Points").value<QObject*>());
     ASSERT_TRUE(pointItems);
     auto second = std::make_shared<API::Model::PointByPointPoint>();
@@ -319,8 +340,8 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsSetsGamesAndPointsAndNoVoteAfterTheEn
     EXPECT_EQ(points->property("count").toInt(), 2);
     EXPECT_EQ(Rows()[1], rows[1]);
 
-    EXPECT_TRUE(IsShown(u"ResultTable"_s));
-    EXPECT_FALSE(IsShown(u"Vote"_s)); // finished, nobody voted
+    EXPECT_TRUE(IsShown(view, u"ResultTable"_s));
+    EXPECT_FALSE(IsShown(view, u"Vote"_s)); // finished, nobody voted
     EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
@@ -379,22 +400,22 @@ TEST_F(DetailsTabViewTest, TennisMatchShowsItsStatisticsRowsAndTheOddsSection)
     homeValues = ViewTestHost::FindItems(block, u"HomeValueText"_s);
     ASSERT_EQ(homeValues.size(), 2);
     EXPECT_EQ(homeValues[0]->property("text").toString(), u"7"_s);
-    EXPECT_EQ(TextOf(u"DescriptionText"_s, block), Localization::Strings::TennisStatisticsAces());
-    EXPECT_EQ(TextOf(u"AwayValueText"_s, block), u"3"_s);
+    EXPECT_EQ(TextOf(block, u"DescriptionText"_s), Localization::Strings::TennisStatisticsAces());
+    EXPECT_EQ(TextOf(block, u"AwayValueText"_s), u"3"_s);
 
     // The odds: title, the market, its choices and one line of prices in the user's format.
     auto* section = Find(u"OddsSection"_s);
     ASSERT_TRUE(section);
     EXPECT_TRUE(section->isVisible());
-    EXPECT_EQ(TextOf(u"TitleTextBlock"_s, section), Localization::Strings::DetailsPageViewOdds());
+    EXPECT_EQ(TextOf(section, u"TitleTextBlock"_s), Localization::Strings::DetailsPageViewOdds());
     EXPECT_EQ(Find(u"OddsListView"_s, section)->property("count").toInt(), 3);
-    EXPECT_EQ(TextOf(u"HeaderTextBlock"_s, section), Localization::Strings::Full_time());
-    EXPECT_FALSE(IsShown(u"ExpanderButton"_s, section)); // a single market
+    EXPECT_EQ(TextOf(section, u"HeaderTextBlock"_s), Localization::Strings::Full_time());
+    EXPECT_FALSE(IsShown(section, u"ExpanderButton"_s)); // a single market
     QList<QQuickItem*> prices;
     prices = ViewTestHost::FindItems(section, u"PriceButton"_s);
     ASSERT_EQ(prices.size(), 2);
-    EXPECT_EQ(TextOf(u"PriceTextBlock"_s, prices[0]), u"4/5"_s);
-    EXPECT_EQ(TextOf(u"PriceTextBlock"_s, prices[1]), u"11/10"_s);
+    EXPECT_EQ(TextOf(prices[0], u"PriceTextBlock"_s), u"4/5"_s);
+    EXPECT_EQ(TextOf(prices[1], u"PriceTextBlock"_s), u"11/10"_s);
 
     // A price with a bet slip opens it on the betting page; one without cannot be touched.
     EXPECT_TRUE(prices[0]->isEnabled());
@@ -437,11 +458,11 @@ TEST_F(DetailsTabViewTest, OddsExpanderSwitchesBetweenTheMainMarketAndEveryMarke
     EXPECT_TRUE(expander->isVisible());
     auto* rows = Find(u"OddsListView"_s, section);
     auto state = [&] {
-        return std::tuple { TextOf(u"ExpanderTextBlock"_s, section), Find(u"ExpanderArrow"_s, section)->rotation(),
+        return std::tuple { TextOf(section, u"ExpanderTextBlock"_s), Find(u"ExpanderArrow"_s, section)->rotation(),
             rows->property("count").toInt() };
     };
     EXPECT_EQ(state(), std::tuple(Localization::Strings::Show_more(), 0.0, 3));
-    EXPECT_FALSE(IsShown(u"HandicapTextBlock"_s, section)); // the main market has no handicap
+    EXPECT_FALSE(IsShown(section, u"HandicapTextBlock"_s)); // the main market has no handicap
 
     QMetaObject::invokeMethod(expander, "clicked");
     Settle();
@@ -473,8 +494,8 @@ TEST_F(DetailsTabViewTest, ChatButtonRunsTheCommandAndSlidesWithTheScroll)
     // Before kick-off: voting is open.
     auto* vote = Find(u"Vote"_s);
     ASSERT_TRUE(vote && vote->isVisible());
-    EXPECT_TRUE(IsShown(u"VotingGrid"_s, vote));
-    EXPECT_FALSE(IsShown(u"ResultsGrid"_s, vote));
+    EXPECT_TRUE(IsShown(vote, u"VotingGrid"_s));
+    EXPECT_FALSE(IsShown(vote, u"ResultsGrid"_s));
 
     // Without the chat switched on the button says the chat is not available.
     auto* button = Find(u"ChatActionButton"_s);
@@ -518,16 +539,14 @@ TEST_F(DetailsTabViewTest, PeriodSelectorSelectsThePeriodInTheViewModel)
         std::make_shared<ViewModels::ModelWrapperContext<API::Model::EventStatistics>>(statistics));
     selector->SelectPeriod(u"1ST"_s);
 
-    QQmlComponent component(&host->engine, QUrl(u"qrc:/Qorvalynx/Views/match/EventStatisticsPeriodSelectView.qml"_s));
-    view.reset(qobject_cast<QQuickItem*>(component.create()));
-    ASSERT_TRUE(view) << component.errorString().toStdString();
+    view = qobject_cast<QQuickItem*>(host->Create("import Qorvalynx.Views\nEventStatisticsPeriodSelectView {}"));
+    ASSERT_TRUE(view);
     view->setProperty("dataContext", QVariant::fromValue(static_cast<QObject*>(selector.get())));
-    view->setParentItem(host->window.contentItem());
     Settle();
 
     const auto itemsNamed = [&](const QString& name) {
         QList<QQuickItem*> found;
-        found = ViewTestHost::FindItems(view.get(), name);
+        found = ViewTestHost::FindItems(view, name);
         return found;
     };
     ASSERT_EQ(itemsNamed(u"PeriodCaption"_s).size(), 3);

@@ -22,6 +22,7 @@
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx;
 using namespace Qorvalynx::API::Model;
+using Qorvalynx::Tests::TextOf;
 using Qorvalynx::Async::WaitFor;
 
 namespace {
@@ -189,15 +190,18 @@ TEST_F(EventTabViewsTest, LineupsTabShowsTeamsAndPlayers)
     EXPECT_TRUE(Shown(view, u"GoalImage"_s).isEmpty()) << "no goals, no goal icons";
 }
 
-TEST_F(EventTabViewsTest, MediaTabShowsTheHighlights)
+TEST_F(EventTabViewsTest, MediaTabShowsTheHighlightsWithTheirPlayNewsAndOddsMarks)
 {
     ViewModels::Tabs::MediaTabViewModel tab;
     tab.Handle(MakeEvent(4));
     auto highlights = std::make_shared<EventHighlightList>();
-    for (int i = 0; i < 2; ++i) {
+    // A video, a news story without a picture, a bookmaker's offer.
+    for (const int mediaType : { 1, 2, 4 }) {
         auto highlight = std::make_shared<EventHighlight>();
-        highlight->Id = i + 1;
-        highlight->Title = u"Goal "_s + QString::number(i + 1);
+        highlight->Id = highlights->size() + 1;
+        highlight->Title = u"Item "_s + QString::number(highlight->Id);
+        highlight->MediaType = mediaType;
+        highlight->ThumbnailUrl = mediaType == 1 ? u"https://example.com/1.jpg"_s : QString();
         highlights->append(highlight);
     }
     data->GetEventHighlightsAsyncValue = highlights;
@@ -206,6 +210,10 @@ TEST_F(EventTabViewsTest, MediaTabShowsTheHighlights)
     auto* view = ShowView(&tab);
     ASSERT_TRUE(view);
     const auto rows = Shown(view, u"HighlightRow"_s);
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(TextOf(rows[1], u"TitleTextBlock"_s), u"Goal 2"_s);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(TextOf(rows[1], u"TitleText"_s), u"Item 2"_s);
+    for (const auto& [part, row] : { std::pair{ "PlayMark", 0 }, std::pair{ "NewsLogo", 1 }, std::pair{ "BookmakerLogo", 2 } }) {
+        for (int i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(Shown(rows[i], QString::fromLatin1(part)).size(), i == row ? 1 : 0) << part << " in row " << i;
+    }
 }

@@ -45,18 +45,6 @@ protected:
         root = host->ShowTemplate(templateName, item, 400);
         return root;
     }
-    bool Shown(const QString& name) const
-    {
-        auto* element = ViewTestHost::FindItem(root, name);
-        EXPECT_TRUE(element) << name.toStdString();
-        return element && element->isVisible();
-    }
-    QString Text(const QString& name) const
-    {
-        auto* element = ViewTestHost::FindItem(root, name);
-        EXPECT_TRUE(element) << name.toStdString();
-        return element ? element->property("text").toString() : QString();
-    }
 
     template<typename T, typename Record>
     std::shared_ptr<T> Create(const std::shared_ptr<Record>& record)
@@ -75,37 +63,37 @@ TEST_F(EventTemplatesTest, HeaderSwitchesSidesPanelsAndTellsNullFromEmpty)
     auto header = Create<ViewModels::Items::EventDetailsHeaderViewModel>(event);
     ASSERT_TRUE(Build(u"EventDetailsHeaderTemplate"_s, header.get()));
 
-    EXPECT_TRUE(Shown(u"NotStartedPanel"_s));
-    EXPECT_FALSE(Shown(u"StartedPanel"_s));
+    EXPECT_TRUE(IsShown(root, u"NotStartedPanel"_s));
+    EXPECT_FALSE(IsShown(root, u"StartedPanel"_s));
     header->SetIsNotStarted(false);
-    EXPECT_FALSE(Shown(u"NotStartedPanel"_s));
-    EXPECT_TRUE(Shown(u"StartedPanel"_s));
+    EXPECT_FALSE(IsShown(root, u"NotStartedPanel"_s));
+    EXPECT_TRUE(IsShown(root, u"StartedPanel"_s));
 
     header->SetSubTeamsVisibility(Visibility::Visible);
-    EXPECT_FALSE(Shown(u"HomeTeamButton"_s));
-    EXPECT_FALSE(Shown(u"AwayTeamButton"_s));
-    EXPECT_TRUE(Shown(u"FirstSubTeamPanel"_s));
-    EXPECT_TRUE(Shown(u"SecondSubTeamPanel"_s));
+    EXPECT_FALSE(IsShown(root, u"HomeTeamButton"_s));
+    EXPECT_FALSE(IsShown(root, u"AwayTeamButton"_s));
+    EXPECT_TRUE(IsShown(root, u"FirstSubTeamPanel"_s));
+    EXPECT_TRUE(IsShown(root, u"SecondSubTeamPanel"_s));
     header->SetSubTeamsVisibility(Visibility::Collapsed);
-    EXPECT_TRUE(Shown(u"HomeTeamButton"_s));
-    EXPECT_FALSE(Shown(u"FirstSubTeamPanel"_s));
+    EXPECT_TRUE(IsShown(root, u"HomeTeamButton"_s));
+    EXPECT_FALSE(IsShown(root, u"FirstSubTeamPanel"_s));
 
     // Only a null half-time score or competition name hides its element; an empty one shows.
     EXPECT_TRUE(header->HalftimeScore().isNull());
-    EXPECT_FALSE(Shown(u"HalftimeText"_s));
+    EXPECT_FALSE(IsShown(root, u"HalftimeText"_s));
     header->SetHalftimeScore(u"(1 - 0)"_s);
-    EXPECT_TRUE(Shown(u"HalftimeText"_s));
-    EXPECT_EQ(Text(u"HalftimeText"_s), u"(1 - 0)"_s);
+    EXPECT_TRUE(IsShown(root, u"HalftimeText"_s));
+    EXPECT_EQ(TextOf(root, u"HalftimeText"_s), u"(1 - 0)"_s);
     header->SetHalftimeScore(u""_s);
-    EXPECT_TRUE(Shown(u"HalftimeText"_s));
+    EXPECT_TRUE(IsShown(root, u"HalftimeText"_s));
     header->SetTournamentDetailsName(u"Cup"_s);
-    EXPECT_TRUE(Shown(u"TournamentBar"_s));
+    EXPECT_TRUE(IsShown(root, u"TournamentBar"_s));
     header->SetTournamentDetailsName(u""_s);
-    EXPECT_TRUE(Shown(u"TournamentBar"_s));
+    EXPECT_TRUE(IsShown(root, u"TournamentBar"_s));
 
     // A change of a team's name reaches the name at once.
     header->HomeTeam()->SetName(u"Renamed"_s);
-    EXPECT_EQ(Text(u"HomeNameText"_s), u"Renamed"_s);
+    EXPECT_EQ(TextOf(root, u"HomeNameText"_s), u"Renamed"_s);
     EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
@@ -115,8 +103,8 @@ TEST_F(EventTemplatesTest, InfoRowsFollowTheirOwnVisibility)
     event->Attendance = 1000;
     auto info = Create<ViewModels::Items::EventInfoViewModel>(event);
     ASSERT_TRUE(Build(u"EventInfoTemplate"_s, info.get()));
-    EXPECT_TRUE(Shown(u"AttendanceRow"_s));
-    EXPECT_EQ(Text(u"TitleText"_s), Localization::Strings::DetailsPageViewInfo());
+    EXPECT_TRUE(IsShown(root, u"AttendanceRow"_s));
+    EXPECT_EQ(TextOf(root, u"TitleText"_s), Localization::Strings::DetailsPageViewInfo());
 
     info->SetVenueVisibility(Visibility::Visible);
     info->SetRefereeVisibility(Visibility::Visible);
@@ -124,13 +112,13 @@ TEST_F(EventTemplatesTest, InfoRowsFollowTheirOwnVisibility)
     info->SetYellowCardVisibility(Visibility::Visible);
     info->SetRefereeAverageCardsVisibility(Visibility::Visible);
     info->SetAttendanceVisibility(Visibility::Collapsed);
-    EXPECT_FALSE(Shown(u"AttendanceRow"_s));
-    EXPECT_TRUE(Shown(u"VenueRow"_s));
+    EXPECT_FALSE(IsShown(root, u"AttendanceRow"_s));
+    EXPECT_TRUE(IsShown(root, u"VenueRow"_s));
     info->SetRedCardVisibility(Visibility::Collapsed);
-    EXPECT_FALSE(Shown(u"RedCardImage"_s));
-    EXPECT_FALSE(Shown(u"RedCardText"_s));
-    EXPECT_TRUE(Shown(u"YellowCardImage"_s));
-    EXPECT_TRUE(Shown(u"AverageCardsCaption"_s));
+    EXPECT_FALSE(IsShown(root, u"RedCardImage"_s));
+    EXPECT_FALSE(IsShown(root, u"RedCardText"_s));
+    EXPECT_TRUE(IsShown(root, u"YellowCardImage"_s));
+    EXPECT_TRUE(IsShown(root, u"AverageCardsCaption"_s));
     EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 
@@ -144,10 +132,10 @@ TEST_F(EventTemplatesTest, PenaltyRowsShowALaterDescriptionOnBothSides)
         auto penalty = Create<ViewModels::Items::PenaltyIncidentViewModel>(incident);
         penalty->SetSubText(QString());
         ASSERT_TRUE(Build(templateName, penalty.get()));
-        EXPECT_FALSE(Shown(u"SubText"_s)) << templateName.toStdString();
+        EXPECT_FALSE(IsShown(root, u"SubText"_s)) << templateName.toStdString();
         penalty->SetSubText(u"Missed"_s);
-        EXPECT_TRUE(Shown(u"SubText"_s)) << templateName.toStdString();
-        EXPECT_EQ(Text(u"SubText"_s), u"Missed"_s) << templateName.toStdString();
+        EXPECT_TRUE(IsShown(root, u"SubText"_s)) << templateName.toStdString();
+        EXPECT_EQ(TextOf(root, u"SubText"_s), u"Missed"_s) << templateName.toStdString();
     }
     EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
@@ -158,26 +146,67 @@ TEST_F(EventTemplatesTest, FeaturedMatchAndSimpleHeaderSwitchTheirPanels)
     auto featured = Create<ViewModels::Items::TeamDetails::FeaturedMatchViewModel>(event);
     ASSERT_TRUE(featured->Event());
     ASSERT_TRUE(Build(u"FeaturedMatchTemplate"_s, featured.get()));
-    EXPECT_EQ(Text(u"TitleText"_s), Localization::Strings::TeamDetailsFeaturedMatch());
-    EXPECT_EQ(Text(u"MatchText"_s), featured->MatchInfo());
-    EXPECT_TRUE(Shown(u"NotStartedPanel"_s));
-    EXPECT_FALSE(Shown(u"StartedPanel"_s));
+    EXPECT_EQ(TextOf(root, u"TitleText"_s), Localization::Strings::TeamDetailsFeaturedMatch());
+    EXPECT_EQ(TextOf(root, u"MatchText"_s), featured->MatchInfo());
+    EXPECT_TRUE(IsShown(root, u"NotStartedPanel"_s));
+    EXPECT_FALSE(IsShown(root, u"StartedPanel"_s));
     featured->Event()->SetIsNotStarted(false);
     featured->Event()->SetHomeScore(u"3"_s);
-    EXPECT_FALSE(Shown(u"NotStartedPanel"_s));
-    EXPECT_TRUE(Shown(u"StartedPanel"_s));
-    EXPECT_EQ(Text(u"HomeScoreText"_s), u"3"_s);
+    EXPECT_FALSE(IsShown(root, u"NotStartedPanel"_s));
+    EXPECT_TRUE(IsShown(root, u"StartedPanel"_s));
+    EXPECT_EQ(TextOf(root, u"HomeScoreText"_s), u"3"_s);
 
     auto simple = Create<ViewModels::Items::EventDetailsSimpleHeaderViewModel>(event);
     ASSERT_TRUE(Build(u"EventDetailsSimpleHeaderTemplate"_s, simple.get()));
     simple->SetSubTeamsVisibility(Visibility::Visible);
-    EXPECT_FALSE(Shown(u"HomeTeamButton"_s));
-    EXPECT_TRUE(Shown(u"HomeSubTeam1Button"_s));
-    EXPECT_TRUE(Shown(u"AwaySubTeam2Button"_s));
+    EXPECT_FALSE(IsShown(root, u"HomeTeamButton"_s));
+    EXPECT_TRUE(IsShown(root, u"HomeSubTeam1Button"_s));
+    EXPECT_TRUE(IsShown(root, u"AwaySubTeam2Button"_s));
     simple->SetSubTeamsVisibility(Visibility::Collapsed);
-    EXPECT_TRUE(Shown(u"HomeTeamButton"_s));
-    EXPECT_FALSE(Shown(u"SecondSubTeamPanel"_s));
+    EXPECT_TRUE(IsShown(root, u"HomeTeamButton"_s));
+    EXPECT_FALSE(IsShown(root, u"SecondSubTeamPanel"_s));
     EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+}
+
+// The detail rows take their item as every list row does: null, or an item of another type, leaves
+// what the row shows; only an item of the row's own type replaces it.
+TEST_F(EventTemplatesTest, NullOrAnItemOfAnotherTypeLeavesTheDetailRowsAsTheyWere)
+{
+    auto event = MakeMatch(Sport::Football(), Status::NotStarted());
+    auto header = Create<ViewModels::Items::EventDetailsHeaderViewModel>(event);
+    auto featured = Create<ViewModels::Items::TeamDetails::FeaturedMatchViewModel>(event);
+    auto incident = std::make_shared<API::Model::Incident>();
+    incident->SetIncidentType(u"penalty"_s);
+    incident->Sport = Sport::Football();
+    auto penalty = Create<ViewModels::Items::PenaltyIncidentViewModel>(incident);
+    penalty->SetSubText(u"Missed"_s);
+
+    struct Case
+    {
+        QString templateName;
+        QObject* item;
+        QObject* stranger;
+        QString element;
+    };
+    const Case cases[] = {
+        { u"EventDetailsHeaderTemplate"_s, header.get(), penalty.get(), u"HomeNameText"_s },
+        { u"FeaturedMatchTemplate"_s, featured.get(), header.get(), u"MatchText"_s },
+        { u"HomePenaltyTemplate"_s, penalty.get(), featured.get(), u"SubText"_s },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.templateName.toStdString());
+        ASSERT_TRUE(Build(row.templateName, row.item));
+        const QString shown = TextOf(root, row.element);
+        ASSERT_FALSE(shown.isEmpty());
+        root->setProperty("item", QVariant::fromValue<QObject*>(nullptr));
+        EXPECT_EQ(TextOf(root, row.element), shown);
+        EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+
+        root->setProperty("item", QVariant::fromValue(row.stranger));
+        EXPECT_EQ(TextOf(root, row.element), shown);
+        EXPECT_EQ(root->property("dataRoot").value<QObject*>(), row.item);
+        host->warnings.clear();
+    }
 }
 
 TEST(DetailTemplateValuesTest, TellsNullTextsFromEmptyOnes)

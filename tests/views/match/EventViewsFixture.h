@@ -103,12 +103,6 @@ protected:
         return shown;
     }
 
-    static QString TextOf(QObject* root, const QString& name)
-    {
-        auto* item = Find<QObject>(root, name);
-        return item ? item->property("text").toString() : QStringLiteral("<missing>");
-    }
-
     std::unique_ptr<Qorvalynx::Tests::ViewTestHost> host;
 };
 

@@ -24,6 +24,7 @@
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx;
 using namespace Qorvalynx::API::Model;
+using Qorvalynx::Tests::TextOf;
 using Qorvalynx::Resources::Constants;
 using StatisticsDialog = Qorvalynx::ViewModels::Dialogs::EventPlayerStatisticsDialogViewModel;
 

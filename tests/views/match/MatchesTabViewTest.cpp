@@ -13,6 +13,7 @@
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx;
 using namespace Qorvalynx::API::Model;
+using Qorvalynx::Tests::TextOf;
 using Qorvalynx::Async::WaitFor;
 using Qorvalynx::ViewModels::Items::Matches::MatchesHeaderViewModel;
 using Qorvalynx::ViewModels::Tabs::MatchesTabViewModel;

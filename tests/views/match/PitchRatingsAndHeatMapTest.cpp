@@ -22,6 +22,7 @@
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx;
 using namespace Qorvalynx::API::Model;
+using Qorvalynx::Tests::TextOf;
 using Qorvalynx::Async::WaitFor;
 using Qorvalynx::Views::InteractiveLineupsPresenter;
 using Qorvalynx::Views::PlayerRatingScale;

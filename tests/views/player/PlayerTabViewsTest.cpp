@@ -117,16 +117,16 @@ TEST_F(PlayerDetailsViewTest, ShowsTheFactsThreeToARowTheTransfersAndTheirChart)
     EXPECT_EQ(panel->property("itemWidth").toInt(), int(panel->width()) / 3);
     EXPECT_EQ(tiles[0]->width(), panel->property("itemWidth").toDouble());
     // The nationality tile has no main text (null: hidden) and its flag; the height tile has no image.
-    EXPECT_EQ(Text(tiles[0], u"PlayerInfoSubTextBlock"_s), u"Spain"_s);
+    EXPECT_EQ(TextOf(tiles[0], u"PlayerInfoSubTextBlock"_s), u"Spain"_s);
     EXPECT_FALSE(Find(tiles[0], u"PlayerInfoMainTextBlock"_s)->isVisible());
     EXPECT_TRUE(Find(tiles[0], u"PlayerInfoImage"_s)->isVisible());
-    EXPECT_EQ(Text(tiles[1], u"PlayerInfoMainTextBlock"_s), u"183"_s);
+    EXPECT_EQ(TextOf(tiles[1], u"PlayerInfoMainTextBlock"_s), u"183"_s);
     EXPECT_FALSE(Find(tiles[1], u"PlayerInfoImage"_s)->isVisible());
 
     const auto rows = FindAll(shown, u"TransferRow"_s);
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(Text(rows[0], u"TransferTeamNameTextBlock"_s), u"Third FC"_s);
-    EXPECT_EQ(Text(rows[2], u"TransferTeamNameTextBlock"_s), u"First FC"_s);
+    EXPECT_EQ(TextOf(rows[0], u"TransferTeamNameTextBlock"_s), u"Third FC"_s);
+    EXPECT_EQ(TextOf(rows[2], u"TransferTeamNameTextBlock"_s), u"First FC"_s);
 
     auto* chart = qobject_cast<Views::TransferChart*>(Find(shown, u"TransferChartContainer"_s));
     ASSERT_TRUE(chart);
@@ -235,8 +235,8 @@ TEST_F(PlayerStatisticsViewTest, ShowsTheGroupsAndTheirStatistics)
     ASSERT_EQ(RowNames(list), (QStringList { u"StatisticsGroupTemplate"_s, u"StatisticItemTemplate"_s, u"StatisticItemTemplate"_s,
                                              u"StatisticsGroupTemplate"_s, u"StatisticItemTemplate"_s }));
     const auto rows = Rows(list);
-    EXPECT_EQ(Text(rows[1], u"StatisticValueTextBlock"_s), u"12"_s);
-    EXPECT_FALSE(Text(rows[1], u"StatisticNameTextBlock"_s).isEmpty());
+    EXPECT_EQ(TextOf(rows[1], u"StatisticValueTextBlock"_s), u"12"_s);
+    EXPECT_FALSE(TextOf(rows[1], u"StatisticNameTextBlock"_s).isEmpty());
     EXPECT_FALSE(Find(rows[0], u"MoreIcon"_s)->isVisible());
     EXPECT_TRUE(Find(rows[3], u"MoreIcon"_s)->isVisible());
     EXPECT_TRUE(Find(rows[3], u"Divider"_s)->isVisible());
@@ -306,7 +306,7 @@ TEST_F(PlayerStatisticsViewTest, TheLastRatingsStandAboveTheGroupsOnlyWhileThePl
     const auto after = Rows(Find(shown, u"ListView"_s));
     ASSERT_FALSE(after.isEmpty());
     EXPECT_TRUE(Find(after[0], u"Divider"_s)->isVisible());
-    EXPECT_EQ(Text(after[1], u"StatisticValueTextBlock"_s), u"9"_s);
+    EXPECT_EQ(TextOf(after[1], u"StatisticValueTextBlock"_s), u"9"_s);
     // The view goes before its view model, as a page's view goes before its tabs.
     delete view;
     view = nullptr;
@@ -419,10 +419,10 @@ TEST_F(RankingsViewTest, FootballRowsShowRankAndTheirUpOrDownMark)
     ASSERT_EQ(RowNames(listView), (QStringList { u"LastUpdatedTemplate"_s, u"FifaRankingHeaderTemplate"_s, u"FifaRankingItemTemplate"_s,
                                                  u"FifaRankingItemTemplate"_s, u"FifaRankingItemTemplate"_s }));
     const auto rows = Rows(listView);
-    EXPECT_TRUE(Text(rows[0], u"LastUpdatedTextBlock"_s).contains(u"Feb"_s));
-    EXPECT_EQ(Text(rows[1], u"PointsCaption"_s), u"Points"_s);
-    EXPECT_EQ(Text(rows[2], u"TeamNameTextBlock"_s), u"Argentina"_s);
-    EXPECT_TRUE(Text(rows[2], u"RankTextBlock"_s).startsWith(u"1"_s));
+    EXPECT_TRUE(TextOf(rows[0], u"LastUpdatedTextBlock"_s).contains(u"Feb"_s));
+    EXPECT_EQ(TextOf(rows[1], u"PointsCaption"_s), u"Points"_s);
+    EXPECT_EQ(TextOf(rows[2], u"TeamNameTextBlock"_s), u"Argentina"_s);
+    EXPECT_TRUE(TextOf(rows[2], u"RankTextBlock"_s).startsWith(u"1"_s));
     const bool marks[3][2] = { { true, false }, { false, true }, { false, false } };
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Find(rows[2 + i], u"RankUpImage"_s)->isVisible(), marks[i][0]) << i;
@@ -461,9 +461,9 @@ TEST_F(RankingsViewTest, TennisRowsHideAMissingRankChangeAndBindOnce)
     EXPECT_FALSE(Find(rows[1], u"MovedUpImage"_s)->isVisible());
     EXPECT_FALSE(Find(rows[1], u"MovedDownImage"_s)->isVisible());
     EXPECT_TRUE(Find(rows[2], u"RankChangeTextBlock"_s)->isVisible());
-    EXPECT_EQ(Text(rows[2], u"RankChangeTextBlock"_s), u"(2)"_s);
+    EXPECT_EQ(TextOf(rows[2], u"RankChangeTextBlock"_s), u"(2)"_s);
     EXPECT_TRUE(Find(rows[2], u"MovedUpImage"_s)->isVisible());
-    EXPECT_EQ(Text(rows[2], u"PlayerNameTextBlock"_s), u"Alcaraz Full"_s);
+    EXPECT_EQ(TextOf(rows[2], u"PlayerNameTextBlock"_s), u"Alcaraz Full"_s);
 }
 
 TEST_F(RankingsViewTest, RugbyRowWithoutItsTeamDimsFlagAndCountryOnly)

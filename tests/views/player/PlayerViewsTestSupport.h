@@ -25,6 +25,8 @@
 // fake data service, in a window, and fails on any QML warning.
 namespace PlayerViewsTests {
 
+using Qorvalynx::Tests::TextOf;
+
 class QuietRegistrationService final : public Qorvalynx::Services::IRegistrationService
 {
 public:
@@ -131,11 +133,6 @@ protected:
         return all.isEmpty() ? nullptr : all.first();
     }
 
-    static QString Text(QQuickItem* root, const QString& name)
-    {
-        QQuickItem* item = Find(root, name);
-        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
-    }
 
     // The rows of a list, top to bottom (the delegates the list has made and not pooled).
     static QList<QQuickItem*> Rows(QQuickItem* list)

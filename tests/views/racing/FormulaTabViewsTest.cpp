@@ -77,13 +77,13 @@ TEST_F(FormulaViewsTest, ResultsShowEachSessionInItsOwnTableAndTheChoiceReachesT
     auto rows = Rows(list);
     const QStringList raceTitles { u"Pos"_s, u"Driver"_s, u"Grid"_s, u"Pits"_s, u"Laps"_s, u"Time"_s };
     for (int i = 0; i < raceTitles.size(); ++i)
-        EXPECT_EQ(Text(rows[0], u"HeaderText%1"_s.arg(i + 1)), raceTitles[i]);
+        EXPECT_EQ(TextOf(rows[0], u"HeaderText%1"_s.arg(i + 1)), raceTitles[i]);
     EXPECT_FALSE(Find(rows[0], u"HeaderText7"_s));
-    EXPECT_EQ(Text(rows[1], u"PositionTextBlock"_s), static_cast<FormulaSessionDriverViewModel*>(tab->Results()->At(1).get())->Position());
-    EXPECT_EQ(Text(rows[1], u"DriverNameTextBlock"_s), u"Driver 1"_s);
-    EXPECT_EQ(Text(rows[1], u"TimeTextBlock"_s), static_cast<FormulaSessionDriverViewModel*>(tab->Results()->At(1).get())->Gap());
+    EXPECT_EQ(TextOf(rows[1], u"PositionTextBlock"_s), static_cast<FormulaSessionDriverViewModel*>(tab->Results()->At(1).get())->Position());
+    EXPECT_EQ(TextOf(rows[1], u"DriverNameTextBlock"_s), u"Driver 1"_s);
+    EXPECT_EQ(TextOf(rows[1], u"TimeTextBlock"_s), static_cast<FormulaSessionDriverViewModel*>(tab->Results()->At(1).get())->Gap());
     EXPECT_FALSE(Find(rows[1], u"DriverFlag"_s)) << "the race row has no flag";
-    EXPECT_EQ(Text(shown, u"NoteTextBlock"_s), u"Red flag on lap 12"_s);
+    EXPECT_EQ(TextOf(shown, u"NoteTextBlock"_s), u"Red flag on lap 12"_s);
 
     // The session buttons offer every entry; the first (practice 1) shows its own table.
     auto buttons = FindAll(shown, u"RaceSessionButton"_s);
@@ -95,7 +95,7 @@ TEST_F(FormulaViewsTest, ResultsShowEachSessionInItsOwnTableAndTheChoiceReachesT
     EXPECT_EQ(tab->CurrentRaceSession(), tab->RaceSessions()->at(0));
     ASSERT_EQ(RowNames(list), (QStringList { u"PracticeHeaderTemplate"_s, u"PracticeItemTemplate"_s, u"PracticeItemTemplate"_s }));
     rows = Rows(list);
-    EXPECT_EQ(Text(rows[0], u"HeaderText4"_s), u"Gap"_s);
+    EXPECT_EQ(TextOf(rows[0], u"HeaderText4"_s), u"Gap"_s);
     EXPECT_FALSE(Find(rows[0], u"HeaderText6"_s)) << "a practice header has five titles";
     EXPECT_TRUE(Find(rows[1], u"DriverFlag"_s)->isVisible());
 
@@ -155,9 +155,9 @@ TEST_F(FormulaViewsTest, RaceDetailsShowTheScheduleAndTheFacts)
 
     QQuickItem* shown = Show(details.get());
     ASSERT_TRUE(shown);
-    EXPECT_EQ(Text(shown, u"RaceNameTextBlock"_s), u"Monaco GP"_s);
-    EXPECT_EQ(Text(shown, u"ScheduleTitleTextBlock"_s), u"Schedule"_s);
-    EXPECT_EQ(Text(shown, u"InfoTitleTextBlock"_s), u"Info"_s);
+    EXPECT_EQ(TextOf(shown, u"RaceNameTextBlock"_s), u"Monaco GP"_s);
+    EXPECT_EQ(TextOf(shown, u"ScheduleTitleTextBlock"_s), u"Schedule"_s);
+    EXPECT_EQ(TextOf(shown, u"InfoTitleTextBlock"_s), u"Info"_s);
     const auto scheduleRows = Rows(Find(shown, u"ScheduleList"_s));
     EXPECT_EQ(scheduleRows.size(), details->Race()->Schedule()->Items()->Count());
     const auto factRows = Rows(Find(shown, u"InfoList"_s));
@@ -167,10 +167,10 @@ TEST_F(FormulaViewsTest, RaceDetailsShowTheScheduleAndTheFacts)
     // A fact's value changes in place; a null value shows empty beside its title.
     auto* fact = static_cast<FormulaInfoItemViewModel*>(details->Race()->Info()->Items()->At(0).get());
     fact->SetItemValue(u"changed"_s);
-    EXPECT_EQ(Text(factRows[0], u"ItemValueTextBlock"_s), u"changed"_s);
+    EXPECT_EQ(TextOf(factRows[0], u"ItemValueTextBlock"_s), u"changed"_s);
     fact->SetItemValue(QString());
-    EXPECT_EQ(Text(factRows[0], u"ItemValueTextBlock"_s), QString());
-    EXPECT_FALSE(Text(factRows[0], u"ItemTitleTextBlock"_s).isEmpty());
+    EXPECT_EQ(TextOf(factRows[0], u"ItemValueTextBlock"_s), QString());
+    EXPECT_FALSE(TextOf(factRows[0], u"ItemTitleTextBlock"_s).isEmpty());
 }
 
 TEST_F(FormulaViewsTest, HomeRaceTabShowsTheNextRaceAndItsLeadingDrivers)
@@ -183,7 +183,7 @@ TEST_F(FormulaViewsTest, HomeRaceTabShowsTheNextRaceAndItsLeadingDrivers)
     ASSERT_TRUE(tab.Race());
     QQuickItem* shown = Show(&tab);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(Text(shown, u"RaceNameTextBlock"_s), u"Monaco GP"_s);
+    EXPECT_EQ(TextOf(shown, u"RaceNameTextBlock"_s), u"Monaco GP"_s);
     const auto names = RowNames(Find(shown, u"TopDriversList"_s));
     ASSERT_FALSE(names.isEmpty());
     EXPECT_EQ(names.first(), u"RaceHeaderTemplate"_s);
@@ -209,9 +209,9 @@ TEST_F(FormulaViewsTest, SeasonTabShowsRacesWithTheirWinnersAndTheFlyoutChoiceRe
     ASSERT_EQ(RowNames(list), (QStringList { u"GroupHeaderTemplate"_s, u"RankingItemTemplate"_s, u"RankingItemTemplate"_s,
                                              u"GroupHeaderTemplate"_s, u"CircuitItemTemplate"_s, u"CircuitItemTemplate"_s }));
     auto rows = Rows(list);
-    EXPECT_EQ(Text(rows[4], u"RaceNameTextBlock"_s), u"Monaco GP"_s);
-    EXPECT_EQ(Text(rows[4], u"WinnerTextBlock"_s), u"Driver 44"_s);
-    EXPECT_EQ(Text(rows[5], u"WinnerTextBlock"_s), QString());
+    EXPECT_EQ(TextOf(rows[4], u"RaceNameTextBlock"_s), u"Monaco GP"_s);
+    EXPECT_EQ(TextOf(rows[4], u"WinnerTextBlock"_s), u"Driver 44"_s);
+    EXPECT_EQ(TextOf(rows[5], u"WinnerTextBlock"_s), QString());
 
     // A new record with a winner reaches the row without rebuilding it.
     auto* race = static_cast<FormulaRaceViewModel*>(tab.Items()->At(5).get());
@@ -221,7 +221,7 @@ TEST_F(FormulaViewsTest, SeasonTabShowsRacesWithTheirWinnersAndTheFlyoutChoiceRe
     finished->Id = 79;
     finished->Winner = u"Driver 1"_s;
     race->SetModel(finished);
-    EXPECT_EQ(Text(rows[5], u"WinnerTextBlock"_s), u"Driver 1"_s);
+    EXPECT_EQ(TextOf(rows[5], u"WinnerTextBlock"_s), u"Driver 1"_s);
 
     // The season flyout: the season shown leaves it open; another one goes to the command.
     QQuickItem* button = Find(shown, u"SeasonButton"_s);
@@ -270,9 +270,9 @@ TEST_F(FormulaViewsTest, SeasonStandingsShowTheDriversUnderTheirHeader)
     QQuickItem* list = Find(shown, u"ListView"_s);
     ASSERT_EQ(RowNames(list), (QStringList { u"DriverRankingHeaderTemplate"_s, u"DriverRankingRowTemplate"_s, u"DriverRankingRowTemplate"_s }));
     const auto rows = Rows(list);
-    EXPECT_EQ(Text(rows[1], u"PosTextBlock"_s), u"1"_s);
-    EXPECT_EQ(Text(rows[1], u"DriverNameTextBlock"_s), u"Driver 44"_s);
-    EXPECT_EQ(Text(rows[1], u"PtsTextBlock"_s), static_cast<FormulaDriverRankingViewModel*>(tab->Items()->At(1).get())->Pts());
+    EXPECT_EQ(TextOf(rows[1], u"PosTextBlock"_s), u"1"_s);
+    EXPECT_EQ(TextOf(rows[1], u"DriverNameTextBlock"_s), u"Driver 44"_s);
+    EXPECT_EQ(TextOf(rows[1], u"PtsTextBlock"_s), static_cast<FormulaDriverRankingViewModel*>(tab->Items()->At(1).get())->Pts());
 }
 
 } // namespace PlayerViewsTests

@@ -103,11 +103,11 @@ TEST_F(SearchViewFixture, ASubmittedQueryReachesTheTabAndEachRowGetsTheTemplateO
 
     const auto rows = Rows(InnerList(view));
     ASSERT_EQ(rows.size(), size_t(expected.size()));
-    EXPECT_EQ(Text(rows[0], u"Text"_s), Localization::Strings::SearchPageViewTeams());
-    EXPECT_EQ(Text(rows[2], u"NameText"_s), u"Team 1"_s);
-    EXPECT_EQ(Text(rows[12], u"Text"_s), Localization::Strings::SearchPageViewMore().toUpper());
-    EXPECT_EQ(Text(rows[15], u"NameText"_s), u"Player 1"_s);
-    EXPECT_EQ(Text(rows[15], u"TeamNameText"_s), u"Club 1"_s);
+    EXPECT_EQ(TextOf(rows[0], u"Text"_s), Localization::Strings::SearchPageViewTeams());
+    EXPECT_EQ(TextOf(rows[2], u"NameText"_s), u"Team 1"_s);
+    EXPECT_EQ(TextOf(rows[12], u"Text"_s), Localization::Strings::SearchPageViewMore().toUpper());
+    EXPECT_EQ(TextOf(rows[15], u"NameText"_s), u"Player 1"_s);
+    EXPECT_EQ(TextOf(rows[15], u"TeamNameText"_s), u"Club 1"_s);
 }
 
 TEST_F(SearchViewFixture, ASearchWithoutResultsShowsItsState)
@@ -160,4 +160,19 @@ TEST_F(SearchViewFixture, ATeamRowsFollowButtonRunsTheTeamsCommandsAndShowsItsSt
     EXPECT_FALSE(button->IsFollowing());
     team->SetIsFollowing(true);
     EXPECT_TRUE(button->IsFollowing()) << "the row changes in place";
+}
+
+// The search box of the page selects what it holds when it gets the focus, so that typing replaces
+// the last query.
+TEST_F(SearchViewFixture, TheSearchBoxSelectsItsWholeTextWhenItGetsTheFocus)
+{
+    QQuickItem* view = Show(page.get());
+    ASSERT_NE(view, nullptr);
+    auto* field = Named<QQuickItem>(view, u"SearchBoxField"_s);
+    ASSERT_NE(field, nullptr);
+    field->setProperty("text", u"arsenal"_s);
+    ASSERT_TRUE(field->property("selectedText").toString().isEmpty());
+    // What the box's focus handler runs.
+    ASSERT_TRUE(QMetaObject::invokeMethod(view, "searchBox_OnGotFocus"));
+    EXPECT_EQ(field->property("selectedText").toString(), u"arsenal"_s);
 }

@@ -117,7 +117,7 @@ TEST_F(EditorTabsFixture, DeveloperSwitchesShowWhenEnabledAndReachTheSettingsAnd
     ClickControl(Named(view, u"FrameRateCounterSwitch"_s));
     EXPECT_FALSE(developer->EnableFrameRateCounter());
     EXPECT_FALSE(platform->FrameRateCounter);
-    EXPECT_TRUE(Text(view, u"RedrawRegionsSwitch"_s).contains(u"next start"_s));
+    EXPECT_TRUE(TextOf(view, u"RedrawRegionsSwitch"_s).contains(u"next start"_s));
 }
 
 TEST_F(EditorTabsFixture, TheSignInFieldsReachTheViewModelAndTheButtonsRunItsCommands)
@@ -133,7 +133,7 @@ TEST_F(EditorTabsFixture, TheSignInFieldsReachTheViewModelAndTheButtonsRunItsCom
     // Signing in with empty fields shows both checks' messages and signs nobody in.
     ClickControl(Named(view, u"SignInButton"_s));
     Pump();
-    EXPECT_EQ(Text(view, u"UsernameErrorText"_s), tab.QorvUsernameError());
+    EXPECT_EQ(TextOf(view, u"UsernameErrorText"_s), tab.QorvUsernameError());
     EXPECT_FALSE(tab.QorvUsernameError().isEmpty());
     EXPECT_FALSE(tab.QorvPasswordError().isEmpty());
     EXPECT_TRUE(Named(view, u"PasswordErrorText"_s)->isVisible());
@@ -205,8 +205,8 @@ TEST_F(EditorTabsFixture, WebTabsShowTheirAddressAndOpenItInTheBrowser)
         QQuickItem* view = Show(tab);
         ASSERT_NE(view, nullptr);
         const QUrl address = tab->property("SourceUri").toUrl();
-        EXPECT_EQ(Text(view, u"AddressText"_s), address.toString());
-        EXPECT_EQ(Text(view, u"TitleText"_s), tab->property("Header").toString());
+        EXPECT_EQ(TextOf(view, u"AddressText"_s), address.toString());
+        EXPECT_EQ(TextOf(view, u"TitleText"_s), tab->property("Header").toString());
         auto* webView = Named<QObject>(view, u"WebView"_s);
         ASSERT_NE(webView, nullptr);
         EXPECT_NE(Named<QObject>(view, u"LoadingProgressBar"_s), nullptr);
@@ -243,7 +243,7 @@ TEST_F(EditorTabsFixture, TheAboutTabShowsTheVersionAndRunsItsCommands)
     tab.Activate();
     QQuickItem* view = Show(&tab);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(Text(view, u"VersionText"_s), tab.Version());
+    EXPECT_EQ(TextOf(view, u"VersionText"_s), tab.Version());
     EXPECT_FALSE(tab.Version().isEmpty());
     EXPECT_FALSE(Named(view, u"PrivacyPolicyButton"_s)->isVisible()) << "no command, no button";
     ClickControl(Named(view, u"TwitterButton"_s));
@@ -267,21 +267,21 @@ TEST_F(EditorTabsFixture, FixedLabelsFollowAChangeOfLanguage)
     ViewModels::Tabs::LoginTabViewModel login;
     QQuickItem* loginView = Show(&login);
     ASSERT_NE(loginView, nullptr);
-    const QString english = Text(aboutView, u"SupportButton"_s);
+    const QString english = TextOf(aboutView, u"SupportButton"_s);
     EXPECT_EQ(english, Localization::Strings::AboutPageViewSupport());
-    const QString loginEnglish = Text(loginView, u"SignInButton"_s);
+    const QString loginEnglish = TextOf(loginView, u"SignInButton"_s);
     EXPECT_EQ(loginEnglish, Localization::Strings::LoginPageViewLogin());
 
     Localization::ResourceContext::SetLanguage(u"qps-ploc"_s);
     Pump();
-    EXPECT_EQ(Text(aboutView, u"SupportButton"_s), Localization::Strings::AboutPageViewSupport());
-    EXPECT_NE(Text(aboutView, u"SupportButton"_s), english);
-    EXPECT_EQ(Text(loginView, u"SignInButton"_s), Localization::Strings::LoginPageViewLogin());
-    EXPECT_NE(Text(loginView, u"SignInButton"_s), loginEnglish);
+    EXPECT_EQ(TextOf(aboutView, u"SupportButton"_s), Localization::Strings::AboutPageViewSupport());
+    EXPECT_NE(TextOf(aboutView, u"SupportButton"_s), english);
+    EXPECT_EQ(TextOf(loginView, u"SignInButton"_s), Localization::Strings::LoginPageViewLogin());
+    EXPECT_NE(TextOf(loginView, u"SignInButton"_s), loginEnglish);
 
     Localization::ResourceContext::SetLanguage(u"en"_s);
     Pump();
-    EXPECT_EQ(Text(aboutView, u"SupportButton"_s), english);
+    EXPECT_EQ(TextOf(aboutView, u"SupportButton"_s), english);
     host->Clear();
 }
 

@@ -53,7 +53,7 @@ DataTemplate {
         color: Constants.QorvalynxBlackF0Brush
     }
 
-    Text {
+    TextBlock {
         id: upperStatusText
         objectName: "UpperStatusText"
         x: 4; width: 80; y: 12
@@ -102,7 +102,7 @@ DataTemplate {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 8
                 spacing: 4
-                Text {
+                TextBlock {
                     id: homeNameFootball
                     objectName: "HomeNameText"
                     width: Math.min(implicitWidth, parent.width - homeRedCard.width - homeAggregateMark.width - 12)
@@ -119,7 +119,7 @@ DataTemplate {
                     visible: Bind.visible(root.vm?.HomeTeamRedCardVisibility)
                     width: visible ? Math.max(9, children[0].implicitWidth + 4) : 0; height: 12; radius: 1
                     color: Constants.QorvalynxRed2Brush
-                    Text {
+                    TextBlock {
                         objectName: "HomeRedCardCount"
                         anchors.centerIn: parent
                         font.pixelSize: 8
@@ -148,7 +148,7 @@ DataTemplate {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 8
                 spacing: 4
-                Text {
+                TextBlock {
                     id: awayNameFootball
                     objectName: "AwayNameText"
                     width: Math.min(implicitWidth, parent.width - awayRedCard.width - awayAggregateMark.width - 12)
@@ -165,7 +165,7 @@ DataTemplate {
                     visible: Bind.visible(root.vm?.AwayTeamRedCardVisibility)
                     width: visible ? Math.max(9, children[0].implicitWidth + 4) : 0; height: 12; radius: 1
                     color: Constants.QorvalynxRed2Brush
-                    Text {
+                    TextBlock {
                         objectName: "AwayRedCardCount"
                         anchors.centerIn: parent
                         font.pixelSize: 8
@@ -183,7 +183,7 @@ DataTemplate {
                 }
             }
         }
-        Text {
+        TextBlock {
             id: homeNamePlain
             objectName: "HomeNamePlainText"
             x: 4; y: 8; height: 24; width: parent.width - 8
@@ -195,7 +195,7 @@ DataTemplate {
             color: Bind.color(root.vm?.HomeTeamForeground, root.textColor)
             text: Bind.text(root.vm?.HomeTeamName)
         }
-        Text {
+        TextBlock {
             id: awayNamePlain
             objectName: "AwayNamePlainText"
             x: 4; y: 32; height: 24; width: parent.width - 8
@@ -239,7 +239,7 @@ DataTemplate {
             width: 30; height: 24; radius: 3
             visible: Bind.visible(root.vm?.GameScoreVisibility)
             color: Bind.color(root.vm?.HomeGameScoreHighlight)
-            Text {
+            TextBlock {
                 objectName: "HomeGameText"
                 anchors.centerIn: parent
                 font.pixelSize: 13
@@ -254,7 +254,7 @@ DataTemplate {
             width: 30; height: 24; radius: 3
             visible: Bind.visible(root.vm?.GameScoreVisibility)
             color: Bind.color(root.vm?.AwayGameScoreHighlight)
-            Text {
+            TextBlock {
                 objectName: "AwayGameText"
                 anchors.centerIn: parent
                 font.pixelSize: 13
@@ -277,7 +277,7 @@ DataTemplate {
             objectName: "HomeSetBackground"
             width: 28; height: 24; radius: 3
             color: Bind.color(root.vm?.HomePeriodScoreHighlight)
-            Text {
+            TextBlock {
                 objectName: "HomeSetText"
                 anchors.centerIn: parent
                 font.pixelSize: 13
@@ -290,7 +290,7 @@ DataTemplate {
             objectName: "AwaySetBackground"
             width: 28; height: 24; radius: 3
             color: Bind.color(root.vm?.AwayPeriodScoreHighlight)
-            Text {
+            TextBlock {
                 objectName: "AwaySetText"
                 anchors.centerIn: parent
                 font.pixelSize: 13
@@ -319,7 +319,7 @@ DataTemplate {
                 objectName: "HomeScoreBackground"
                 x: 10; width: parent.width - 10; height: 24; radius: 3
                 color: Bind.color(root.vm?.HomeScoreHighlight)
-                Text {
+                TextBlock {
                     objectName: "HomeScoreText"
                     anchors.centerIn: parent
                     font.pixelSize: 14
@@ -342,7 +342,7 @@ DataTemplate {
                 objectName: "AwayScoreBackground"
                 x: 10; width: parent.width - 10; height: 24; radius: 3
                 color: Bind.color(root.vm?.AwayScoreHighlight)
-                Text {
+                TextBlock {
                     objectName: "AwayScoreText"
                     anchors.centerIn: parent
                     font.pixelSize: 14

@@ -32,7 +32,7 @@ CustomButton {
             errorImageSource: control.option && control.option.hasPlaceholder ? control.option.placeholderSource : ""
             imageSource: control.option ? control.option.imageSource : ""
         }
-        Text {
+        TextBlock {
             id: label
             objectName: "OptionText"
             x: 72

@@ -1,11 +1,13 @@
 import QtQuick
+import Qorvalynx.Controls
 import QtQuick.Controls
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The favourites options of an event row, opened left of the row's favourites button: why the
 // match is followed (with a row per followed side or league) or a row that removes it, then a
 // row that mutes it. Every row closes the flyout before it acts.
-Popup {
+CustomFlyout {
     id: flyout
     objectName: "FavoritesOptionsFlyout"
     property Item target: null
@@ -13,8 +15,6 @@ Popup {
 
     padding: Styles.NoPaddingFlyoutPresenterStyle.padding
     modal: false
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     // Left of the button, vertically centred on it, kept inside the window.
     function place() {
@@ -55,7 +55,7 @@ Popup {
                 visible: flyout.menu ? flyout.menu.hasHeading : false
                 width: parent.width
                 height: visible ? 48 : 0
-                Text {
+                TextBlock {
                     x: 16; y: 4
                     width: parent.width - 32
                     height: parent.height - 4

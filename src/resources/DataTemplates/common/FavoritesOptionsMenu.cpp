@@ -178,6 +178,7 @@ try {
     flyout->setParent(window->contentItem());
     flyout->setProperty("parent", QVariant::fromValue<QObject*>(window->contentItem()));
     flyout->setProperty("target", QVariant::fromValue<QObject*>(button));
+    flyout->setProperty("opener", QVariant::fromValue<QObject*>(button));
     flyout->setProperty("menu", QVariant::fromValue(CreateFavoritesOptionsMenu(flyout, eventRow)));
     component.completeCreate();
     // Built anew on every tap and dropped once closed.

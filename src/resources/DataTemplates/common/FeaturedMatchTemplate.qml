@@ -5,10 +5,12 @@ import Qorvalynx.Views
 
 // One highlighted match on a team's page: a title, the league and match lines, both logos, and
 // the score or a countdown to the start. The card opens the match; a logo opens its team's page.
-Item {
+DataTemplate {
     id: root
-    property FeaturedMatchViewModel item: null
-    readonly property var event: item?.Event ?? null
+    itemType: "FeaturedMatchViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.TeamDetails.FeaturedMatchViewModel"
+    readonly property FeaturedMatchViewModel vm: dataRoot
+    readonly property var event: vm?.Event ?? null
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: card.height + titleText.height + 8
@@ -17,12 +19,12 @@ Item {
         return brush && brush.Color && brush.Color.valid ? brush.Color : fallback
     }
 
-    Text {
+    TextBlock {
         id: titleText
         objectName: "TitleText"
         x: 12
         textFormat: Text.PlainText
-        text: root.item?.Strings?.TeamDetailsFeaturedMatch ?? ""
+        text: root.vm?.Strings?.TeamDetailsFeaturedMatch ?? ""
         font.pixelSize: 14
         font.weight: Font.Medium
         color: Constants.QorvalynxBlack80Brush
@@ -36,29 +38,29 @@ Item {
         height: 110
         backgroundColor: Constants.QorvalynxWhiteBrush
         pointerOverBackground: Constants.QorvalynxGray1Brush
-        onClicked: root.item?.OnSelectedCommand?.Execute(null)
+        onClicked: root.vm?.OnSelectedCommand?.Execute(null)
         contentItem: Item {
             Column {
                 anchors.top: parent.top
                 anchors.topMargin: 6
                 width: parent.width
-                Text {
+                TextBlock {
                     objectName: "LeagueText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    text: root.item?.LeagueInfo ?? ""
+                    text: root.vm?.LeagueInfo ?? ""
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack40Brush
                 }
-                Text {
+                TextBlock {
                     objectName: "MatchText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    text: root.item?.MatchInfo ?? ""
+                    text: root.vm?.MatchInfo ?? ""
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack40Brush
                 }
@@ -69,12 +71,14 @@ Item {
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 10
                 width: 44; height: 44
                 uriSource: root.event && root.event.HomeTeam ? root.event.HomeTeam.ImageUri : ""
-                MouseArea {
+                ClickArea {
+                    id: homeTeamButton
                     objectName: "HomeTeamButton"
+                    actionItem: homeTeamButton
                     Accessible.role: Accessible.Button
                     Accessible.name: root.event && root.event.HomeTeam && root.event.HomeTeam.Name ? root.event.HomeTeam.Name : ""
                     anchors.fill: parent
-                    onClicked: if (root.event && root.event.HomeTeam) root.event.HomeTeam.NavigateToTeamDetailsPageCommand.Execute(null)
+                    onActivated: if (root.event && root.event.HomeTeam) root.event.HomeTeam.NavigateToTeamDetailsPageCommand.Execute(null)
                 }
             }
             CustomImage {
@@ -83,12 +87,14 @@ Item {
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 10
                 width: 44; height: 44
                 uriSource: root.event && root.event.AwayTeam ? root.event.AwayTeam.ImageUri : ""
-                MouseArea {
+                ClickArea {
+                    id: awayTeamButton
                     objectName: "AwayTeamButton"
+                    actionItem: awayTeamButton
                     Accessible.role: Accessible.Button
                     Accessible.name: root.event && root.event.AwayTeam && root.event.AwayTeam.Name ? root.event.AwayTeam.Name : ""
                     anchors.fill: parent
-                    onClicked: if (root.event && root.event.AwayTeam) root.event.AwayTeam.NavigateToTeamDetailsPageCommand.Execute(null)
+                    onActivated: if (root.event && root.event.AwayTeam) root.event.AwayTeam.NavigateToTeamDetailsPageCommand.Execute(null)
                 }
             }
             Item {
@@ -110,20 +116,20 @@ Item {
                     anchors.centerIn: parent
                     visible: root.event ? !root.event.IsNotStarted : false
                     spacing: 6
-                    Text {
+                    TextBlock {
                         objectName: "HomeScoreText"
                         textFormat: Text.PlainText
                         text: root.event ? root.event.HomeScore : ""
                         font.pixelSize: 24; font.bold: true
                         color: root.brushColor(root.event ? root.event.HomeScoreForeground : null, Constants.QorvalynxBlack80Brush)
                     }
-                    Text {
+                    TextBlock {
                         objectName: "HyphenText"
                         text: "-"
                         font.pixelSize: 24; font.bold: true
                         color: root.brushColor(root.event ? root.event.HyphenForeground : null, Constants.QorvalynxBlack80Brush)
                     }
-                    Text {
+                    TextBlock {
                         objectName: "AwayScoreText"
                         textFormat: Text.PlainText
                         text: root.event ? root.event.AwayScore : ""

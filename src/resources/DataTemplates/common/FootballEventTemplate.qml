@@ -60,7 +60,7 @@ DataTemplate {
         x: 0; width: 88; height: parent.height
         color: Bind.color(root.vm?.StatusDescriptionHighlight)
     }
-    Text {
+    TextBlock {
         id: upperStatusText
         objectName: "UpperStatusText"
         x: 4; width: 80; y: 12
@@ -71,7 +71,7 @@ DataTemplate {
         textFormat: Text.PlainText
         text: Bind.text(root.vm?.UpperStatus)
     }
-    Text {
+    TextBlock {
         id: lowerStatusText
         objectName: "LowerStatusText"
         x: 4; width: 80; y: 34
@@ -101,7 +101,7 @@ DataTemplate {
                 x: 4
                 spacing: 4
                 width: parent.width - 8
-                Text {
+                TextBlock {
                     id: homeNameText
                     objectName: "HomeNameText"
                     width: Math.min(implicitWidth, parent.width - homeRedCard.width - homeAggregateMark.width - 12)
@@ -118,7 +118,7 @@ DataTemplate {
                     visible: Bind.visible(root.vm?.HomeTeamRedCardVisibility)
                     width: visible ? Math.max(9, children[0].implicitWidth + 4) : 0; height: 12; radius: 1
                     color: Constants.QorvalynxRed2Brush
-                    Text {
+                    TextBlock {
                         id: homeRedCardCount
                         objectName: "HomeRedCardCount"
                         anchors.centerIn: parent
@@ -147,7 +147,7 @@ DataTemplate {
                 x: 4
                 spacing: 4
                 width: parent.width - 8
-                Text {
+                TextBlock {
                     id: awayNameText
                     objectName: "AwayNameText"
                     width: Math.min(implicitWidth, parent.width - awayRedCard.width - awayAggregateMark.width - 12)
@@ -164,7 +164,7 @@ DataTemplate {
                     visible: Bind.visible(root.vm?.AwayTeamRedCardVisibility)
                     width: visible ? Math.max(9, children[0].implicitWidth + 4) : 0; height: 12; radius: 1
                     color: Constants.QorvalynxRed2Brush
-                    Text {
+                    TextBlock {
                         id: awayRedCardCount
                         objectName: "AwayRedCardCount"
                         anchors.centerIn: parent
@@ -196,7 +196,7 @@ DataTemplate {
             objectName: "HomeScoreBackground"
             width: parent.width; height: 24; radius: 3
             color: Bind.color(root.vm?.HomeScoreHighlight)
-            Text {
+            TextBlock {
                 id: homeScoreText
                 objectName: "HomeScoreText"
                 anchors.centerIn: parent
@@ -212,7 +212,7 @@ DataTemplate {
             objectName: "AwayScoreBackground"
             width: parent.width; height: 24; radius: 3
             color: Bind.color(root.vm?.AwayScoreHighlight)
-            Text {
+            TextBlock {
                 id: awayScoreText
                 objectName: "AwayScoreText"
                 anchors.centerIn: parent
@@ -286,7 +286,7 @@ DataTemplate {
             visible: Bind.visible(root.vm?.PlayerRatingButtonVisibility)
             readonly property var command: root.vm?.PlayerRatingCommand ?? null
             onClicked: if (command) command.Execute()
-            contentItem: Text {
+            contentItem: TextBlock {
                 id: ratingText
                 objectName: "RatingText"
                 horizontalAlignment: Text.AlignHCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The mark of a match with video highlights: a play sign in a rounded box.
@@ -7,7 +8,7 @@ Rectangle {
     height: visible ? 11 : 0
     radius: 2
     color: Constants.QorvalynxBlack40Brush
-    Text {
+    TextBlock {
         anchors.centerIn: parent
         text: "\u25B6"
         font.pixelSize: 7

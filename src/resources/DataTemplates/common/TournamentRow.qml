@@ -56,7 +56,7 @@ DataTemplate {
         width: (pin.visible ? pin.x : root.width) - x - 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
-        Text {
+        TextBlock {
             id: nameText
             objectName: "NameText"
             width: parent.width
@@ -69,7 +69,7 @@ DataTemplate {
                    : Constants.QorvalynxBlack80Brush
             text: Bind.text(root.vm?.[root.nameProperty])
         }
-        Text {
+        TextBlock {
             id: note
             objectName: "NoteText"
             width: parent.width

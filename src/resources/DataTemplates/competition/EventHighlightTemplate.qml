@@ -52,7 +52,7 @@ DataTemplate {
             width: 24; height: 24; radius: 12
             color: "#99000000"
             visible: Bind.visible(root.vm?.PlayImageVisibility)
-            Text {
+            TextBlock {
                 anchors.centerIn: parent
                 anchors.horizontalCenterOffset: 1
                 text: "\u25B6"
@@ -74,17 +74,17 @@ DataTemplate {
                 visible: Bind.visible(root.vm?.QorvalynxNewsImageVisibility)
                 width: 40; height: 14; radius: 2
                 color: Constants.QorvalynxGreenCBrush
-                Text { anchors.centerIn: parent; text: root.vm?.Strings?.HighlightNewsBadge ?? ""; font.pixelSize: 9; font.bold: true; color: "white" }
+                TextBlock { anchors.centerIn: parent; text: root.vm?.Strings?.HighlightNewsBadge ?? ""; font.pixelSize: 9; font.bold: true; color: "white" }
             }
             Rectangle {
                 objectName: "BookmakerLogo"
                 visible: Bind.visible(root.vm?.Bet365ImageVisibility)
                 width: 40; height: 14; radius: 2
                 color: Constants.Bet365GreenBrush
-                Text { anchors.centerIn: parent; text: root.vm?.Strings?.HighlightOddsBadge ?? ""; font.pixelSize: 9; font.bold: true; color: "white" }
+                TextBlock { anchors.centerIn: parent; text: root.vm?.Strings?.HighlightOddsBadge ?? ""; font.pixelSize: 9; font.bold: true; color: "white" }
             }
         }
-        Text {
+        TextBlock {
             objectName: "TitleText"
             width: parent.width
             font.pixelSize: 14
@@ -94,7 +94,7 @@ DataTemplate {
             color: Bind.color(root.vm?.TitleForeground, Constants.QorvalynxBlack80Brush)
             text: Bind.text(root.vm?.Title)
         }
-        Text {
+        TextBlock {
             objectName: "SubtitleText"
             width: parent.width
             font.pixelSize: 12
@@ -105,14 +105,14 @@ DataTemplate {
         }
         Row {
             spacing: 8
-            Text {
+            TextBlock {
                 objectName: "InfoText"
                 font.pixelSize: 11
                 textFormat: Text.PlainText
                 color: Constants.QorvalynxBlack40Brush
                 text: Bind.text(root.vm?.Info)
             }
-            Text {
+            TextBlock {
                 id: watchedText
                 objectName: "WatchedText"
                 font.pixelSize: 11

@@ -4,13 +4,15 @@ import Qorvalynx.Resources
 
 // The head of a standings table with every column: the table's name in capitals, the live mark
 // while any row is live, and the column titles over the rows.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "FullStandingsHeaderTemplate"
-    property TournamentTableHeaderViewModel item: null
+    itemType: "TournamentTableHeaderViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Standings.TournamentTableHeaderViewModel"
+    readonly property TournamentTableHeaderViewModel vm: dataRoot
     // The widths of the table's columns, shared by its header and rows (see StandingsRowTemplate).
     property var columnWidths: null
     function cellWidth(set, index, least, text) {
@@ -26,7 +28,7 @@ Item {
         anchors.fill: parent
         color: Constants.QorvalynxWhiteBrush
     }
-    Text {
+    TextBlock {
         objectName: "TableName"
         x: 12
         y: 10
@@ -37,7 +39,7 @@ Item {
         color: Constants.QorvalynxBlackBrush
         textFormat: Text.PlainText
         text: {
-            const name = root.item ? toUpper.ConvertValue(root.item.TableName) : null
+            const name = root.vm ? toUpper.ConvertValue(root.vm.TableName) : null
             return name ? name : ""
         }
     }
@@ -48,7 +50,7 @@ Item {
         anchors.rightMargin: 12
         y: 12
         spacing: 4
-        visible: root.item?.IsLive === true
+        visible: root.vm?.IsLive === true
         Rectangle {
             width: 8
             height: 8
@@ -56,19 +58,19 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             color: Constants.QorvalynxRed1Brush
         }
-        Text {
+        TextBlock {
             objectName: "LiveText"
             font.pixelSize: 12
             color: Constants.QorvalynxRed1Brush
             textFormat: Text.PlainText
-            text: root.item?.LiveString ?? ""
+            text: root.vm?.LiveString ?? ""
         }
     }
     Item {
         y: 40
         width: parent.width
         height: 32
-        Text {
+        TextBlock {
             objectName: "PositionCaption"
             x: 6
             width: 34
@@ -77,16 +79,16 @@ Item {
             font.pixelSize: 12
             color: Constants.QorvalynxBlack40Brush
             textFormat: Text.PlainText
-            text: root.item?.Position ?? ""
+            text: root.vm?.Position ?? ""
         }
-        Text {
+        TextBlock {
             objectName: "TeamCaption"
             x: 76
             anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: 12
             color: Constants.QorvalynxBlack40Brush
             textFormat: Text.PlainText
-            text: root.item?.Team ?? ""
+            text: root.vm?.Team ?? ""
         }
         Row {
             objectName: "ColumnCaptions"
@@ -94,8 +96,8 @@ Item {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
-                model: root.item?.FullTableFields ?? []
-                Text {
+                model: root.vm?.FullTableFields ?? []
+                TextBlock {
                     required property int index
                     required property string modelData
                     width: root.cellWidth("full", index, 34, implicitWidth + 8)

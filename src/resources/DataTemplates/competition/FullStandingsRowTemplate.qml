@@ -4,13 +4,15 @@ import Qorvalynx.Resources
 
 // One team of a standings table with the full set of values: position on its promotion mark,
 // logo, name and the values; thin markers on the left for the match's home and away teams.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "FullStandingsRowTemplate"
-    property TournamentTableRowViewModel item: null
+    itemType: "TournamentTableRowViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Standings.TournamentTableRowViewModel"
+    readonly property TournamentTableRowViewModel vm: dataRoot
     // The widths of the table's columns, shared by its header and rows (see StandingsRowTemplate).
     property var columnWidths: null
     function cellWidth(set, index, least, text) {
@@ -23,25 +25,27 @@ Item {
     Rectangle {
         objectName: "HomeTeamMarker"
         Accessible.role: Accessible.Indicator
-        Accessible.name: root.item?.Strings?.StandingsMarkedTeam ?? ""
+        Accessible.name: root.vm?.Strings?.StandingsMarkedTeam ?? ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxGreenCBrush
-        visible: Bind.visible(root.item?.HomeTeamMarkerVisibility)
+        visible: Bind.visible(root.vm?.HomeTeamMarkerVisibility)
     }
     Rectangle {
         objectName: "AwayTeamMarker"
         Accessible.role: Accessible.Indicator
-        Accessible.name: root.item?.Strings?.StandingsMarkedTeam ?? ""
+        Accessible.name: root.vm?.Strings?.StandingsMarkedTeam ?? ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxBlueCBrush
-        visible: Bind.visible(root.item?.AwayTeamMarkerVisibility)
+        visible: Bind.visible(root.vm?.AwayTeamMarkerVisibility)
     }
     CustomButton {
         id: rowButton
         objectName: "PromotionButton"
-        property QtObject command: root.item?.PromotionSelectedCommand ?? null
+        property QtObject command: root.vm?.PromotionSelectedCommand ?? null
+        // The position it shows; a press tells what the position earns.
+        Accessible.name: root.vm?.Position ?? ""
         x: 6
         width: 34
         height: parent.height
@@ -55,16 +59,16 @@ Item {
             width: 24
             height: 24
             radius: 12
-            color: Bind.color(root.item?.PromotionBackground, "transparent")
+            color: Bind.color(root.vm?.PromotionBackground, "transparent")
         }
-        Text {
+        TextBlock {
             objectName: "PositionText"
             anchors.centerIn: parent
             font.pixelSize: 12
             font.bold: true
             textFormat: Text.PlainText
-            text: root.item?.Position ?? ""
-            color: root.item ? Bind.readable(Bind.color(root.item.PositionForeground), promotionDot.color.a > 0 ? promotionDot.color : Constants.QorvalynxWhiteBrush)
+            text: root.vm?.Position ?? ""
+            color: root.vm ? Bind.readable(Bind.color(root.vm.PositionForeground), promotionDot.color.a > 0 ? promotionDot.color : Constants.QorvalynxWhiteBrush)
                              : Constants.QorvalynxBlack40Brush
         }
     }
@@ -74,9 +78,9 @@ Item {
         width: 22
         height: 22
         anchors.verticalCenter: parent.verticalCenter
-        uriSource: root.item?.TeamLogoUri || ""
+        uriSource: root.vm?.TeamLogoUri || ""
     }
-    Text {
+    TextBlock {
         objectName: "TeamName"
         x: 76
         width: Math.max(0, values.x - x - 8)
@@ -85,18 +89,18 @@ Item {
         font.pixelSize: 14
         color: Constants.QorvalynxBlackBrush
         textFormat: Text.PlainText
-        text: root.item?.TeamName ?? ""
+        text: root.vm?.TeamName ?? ""
     }
     Row {
         id: values
         objectName: "Values"
-        property color foreground: Bind.color(root.item?.RowFieldsForeground, Constants.QorvalynxBlack40Brush)
+        property color foreground: Bind.color(root.vm?.RowFieldsForeground, Constants.QorvalynxBlack40Brush)
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         Repeater {
-            model: root.item?.Fields ?? []
-            Text {
+            model: root.vm?.Fields ?? []
+            TextBlock {
                 required property int index
                 required property string modelData
                 width: root.cellWidth("full", index, 34, implicitWidth + 8)

@@ -4,12 +4,22 @@ import Qorvalynx.Controls
 import Qorvalynx.Views
 
 // A footnote under a standings table, as an info line.
-InfoView {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "StandingsDescriptionTemplate"
-    property TournamentDescriptionViewModel item: null
-    text: root.item?.Description ?? ""
+    itemType: "TournamentDescriptionViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Standings.TournamentDescriptionViewModel"
+    readonly property TournamentDescriptionViewModel vm: dataRoot
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: info.implicitWidth
+    implicitHeight: info.implicitHeight
+
+    InfoView {
+        id: info
+        width: root.width
+        text: root.vm?.Description ?? ""
+    }
 }

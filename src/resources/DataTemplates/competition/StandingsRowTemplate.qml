@@ -4,13 +4,15 @@ import Qorvalynx.Resources
 
 // One team of a standings table that shows the full or the short set of values, as the item's
 // full-standings setting says: both blocks are built and the item shows exactly one of them.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "StandingsRowTemplate"
-    property TournamentTableRowViewModel item: null
+    itemType: "TournamentTableRowViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Standings.TournamentTableRowViewModel"
+    readonly property TournamentTableRowViewModel vm: dataRoot
     // The widths of the table's columns ({ full: [...], short: [...] }), shared by the header and the
     // rows of one table so that the columns line up; a cell is never narrower than its own text.
     property var columnWidths: null
@@ -21,29 +23,31 @@ Item {
     implicitWidth: 360
     implicitHeight: 40
 
-    property color fieldsForeground: Bind.color(root.item?.RowFieldsForeground, Constants.QorvalynxBlack40Brush)
+    property color fieldsForeground: Bind.color(root.vm?.RowFieldsForeground, Constants.QorvalynxBlack40Brush)
 
     Rectangle {
         objectName: "HomeTeamMarker"
         Accessible.role: Accessible.Indicator
-        Accessible.name: root.item?.Strings?.StandingsMarkedTeam ?? ""
+        Accessible.name: root.vm?.Strings?.StandingsMarkedTeam ?? ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxGreenCBrush
-        visible: Bind.visible(root.item?.HomeTeamMarkerVisibility)
+        visible: Bind.visible(root.vm?.HomeTeamMarkerVisibility)
     }
     Rectangle {
         objectName: "AwayTeamMarker"
         Accessible.role: Accessible.Indicator
-        Accessible.name: root.item?.Strings?.StandingsMarkedTeam ?? ""
+        Accessible.name: root.vm?.Strings?.StandingsMarkedTeam ?? ""
         width: 3
         height: parent.height
         color: Constants.QorvalynxBlueCBrush
-        visible: Bind.visible(root.item?.AwayTeamMarkerVisibility)
+        visible: Bind.visible(root.vm?.AwayTeamMarkerVisibility)
     }
     CustomButton {
         objectName: "PromotionButton"
-        property QtObject command: root.item?.PromotionSelectedCommand ?? null
+        property QtObject command: root.vm?.PromotionSelectedCommand ?? null
+        // The position it shows; a press tells what the position earns.
+        Accessible.name: root.vm?.Position ?? ""
         x: 6
         width: 34
         height: parent.height
@@ -57,16 +61,16 @@ Item {
             width: 24
             height: 24
             radius: 12
-            color: Bind.color(root.item?.PromotionBackground, "transparent")
+            color: Bind.color(root.vm?.PromotionBackground, "transparent")
         }
-        Text {
+        TextBlock {
             objectName: "PositionText"
             anchors.centerIn: parent
             font.pixelSize: 12
             font.bold: true
             textFormat: Text.PlainText
-            text: root.item?.Position ?? ""
-            color: root.item ? Bind.readable(Bind.color(root.item.PositionForeground), promotionDot.color.a > 0 ? promotionDot.color : Constants.QorvalynxWhiteBrush)
+            text: root.vm?.Position ?? ""
+            color: root.vm ? Bind.readable(Bind.color(root.vm.PositionForeground), promotionDot.color.a > 0 ? promotionDot.color : Constants.QorvalynxWhiteBrush)
                              : Constants.QorvalynxBlack40Brush
         }
     }
@@ -76,16 +80,16 @@ Item {
         x: 46
         width: parent.width - x
         height: parent.height
-        visible: Bind.visible(root.item?.FilteredStandingsVisibility)
+        visible: Bind.visible(root.vm?.FilteredStandingsVisibility)
 
         CustomImage {
             objectName: "TeamLogo"
             width: 22
             height: 22
             anchors.verticalCenter: parent.verticalCenter
-            uriSource: root.item?.TeamLogoUri || ""
+            uriSource: root.vm?.TeamLogoUri || ""
         }
-        Text {
+        TextBlock {
             objectName: "FilteredTeamName"
             x: 30
             width: Math.max(0, filteredValues.x - x - 8)
@@ -94,7 +98,7 @@ Item {
             font.pixelSize: 14
             color: Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
-            text: root.item?.TeamName ?? ""
+            text: root.vm?.TeamName ?? ""
         }
         Row {
             id: filteredValues
@@ -103,8 +107,8 @@ Item {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
-                model: root.item?.FilteredFields ?? []
-                Text {
+                model: root.vm?.FilteredFields ?? []
+                TextBlock {
                     required property int index
                     required property string modelData
                     width: root.cellWidth("short", index, 34, implicitWidth + 8)
@@ -123,9 +127,9 @@ Item {
         x: 46
         width: parent.width - x
         height: parent.height
-        visible: Bind.visible(root.item?.FullStandingsVisibility)
+        visible: Bind.visible(root.vm?.FullStandingsVisibility)
 
-        Text {
+        TextBlock {
             objectName: "FullTeamName"
             width: Math.max(0, fullValues.x - 8)
             anchors.verticalCenter: parent.verticalCenter
@@ -133,7 +137,7 @@ Item {
             font.pixelSize: 14
             color: Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
-            text: root.item?.TeamName ?? ""
+            text: root.vm?.TeamName ?? ""
         }
         Row {
             id: fullValues
@@ -142,8 +146,8 @@ Item {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
-                model: root.item?.Fields ?? []
-                Text {
+                model: root.vm?.Fields ?? []
+                TextBlock {
                     required property int index
                     required property string modelData
                     width: root.cellWidth("full", index, 28, implicitWidth + 8)

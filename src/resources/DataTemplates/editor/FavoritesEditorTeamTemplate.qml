@@ -12,6 +12,7 @@ DataTemplate {
     itemType: "TeamViewModel"
     dataType: "Qorvalynx.ViewModels.Other.TeamViewModel"
     readonly property TeamViewModel vm: dataRoot
+    containerStyleSelector: ItemContainerStyles.favoritesEditorItems
     property bool suggestion: false
 
     width: ListView.view ? ListView.view.width : implicitWidth
@@ -21,12 +22,13 @@ DataTemplate {
     Rectangle {
         objectName: "Background"
         anchors.fill: parent
-        color: hover.hovered ? Constants.QorvalynxGray1Brush : (root.suggestion ? Constants.QorvalynxGreen7Brush : "transparent")
+        color: Bind.background(root.containerStyle, hover.hovered, press.active, root.suggestion ? Constants.QorvalynxGreen7Brush : "transparent")
     }
 
     HoverHandler { id: hover }
+    PointHandler { id: press }
 
-    Text {
+    TextBlock {
         objectName: "NameText"
         anchors.left: logo.right
         anchors.leftMargin: 12

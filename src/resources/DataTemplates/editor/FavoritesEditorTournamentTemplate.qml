@@ -13,6 +13,7 @@ DataTemplate {
     itemType: "TournamentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Tournaments.TournamentViewModel"
     readonly property TournamentViewModel vm: dataRoot
+    containerStyleSelector: ItemContainerStyles.favoritesEditorItems
     property bool suggestion: false
     // Read the flag only when the row gets its item (suggestions), or follow its changes.
     property bool flagOnce: false
@@ -24,10 +25,11 @@ DataTemplate {
     Rectangle {
         objectName: "Background"
         anchors.fill: parent
-        color: hover.hovered ? Constants.QorvalynxGray1Brush : (root.suggestion ? Constants.QorvalynxGreen7Brush : "transparent")
+        color: Bind.background(root.containerStyle, hover.hovered, press.active, root.suggestion ? Constants.QorvalynxGreen7Brush : "transparent")
     }
 
     HoverHandler { id: hover }
+    PointHandler { id: press }
 
     function flagOf(entry) { return entry && entry.CategoryFlagUri ? entry.CategoryFlagUri : "" }
 
@@ -62,7 +64,7 @@ DataTemplate {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             objectName: "NameText"
             width: parent.width
             text: root.vm?.UniqueName || ""
@@ -73,7 +75,7 @@ DataTemplate {
         }
         Row {
             spacing: 6
-            Text {
+            TextBlock {
                 objectName: "CategoryText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.vm?.CategoryName || ""

@@ -1,4 +1,5 @@
 import QtQuick
+import Qorvalynx.Controls
 import QtQuick.Controls
 import Qorvalynx.Resources
 
@@ -48,7 +49,7 @@ DataTemplate {
         source: root.showFlag ? Bind.url(root.vm?.FlagUri) : ""
     }
 
-    Text {
+    TextBlock {
         id: nameText
         objectName: "NameText"
         x: root.showFlag ? 52 : 16

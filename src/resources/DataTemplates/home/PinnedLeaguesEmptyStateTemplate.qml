@@ -26,7 +26,7 @@ DataTemplate {
         anchors.fill: parent
         color: Constants.QorvalynxWhiteBrush
     }
-    Text {
+    TextBlock {
         id: subheader
         objectName: "SubheaderText"
         x: 16

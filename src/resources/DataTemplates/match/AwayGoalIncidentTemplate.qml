@@ -3,12 +3,14 @@ import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // A goal of the away side: score, time, icon, scorer and the assists.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property GoalIncidentViewModel item: null
+    itemType: "GoalIncidentViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.GoalIncidentViewModel"
+    readonly property GoalIncidentViewModel vm: dataRoot
     readonly property real textWidth: width - 100
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
@@ -23,56 +25,56 @@ Item {
         Column {
             objectName: "Texts"
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "MainText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: root.item?.MainText ?? ""
+                text: root.vm?.MainText ?? ""
                 font.pixelSize: 13
                 color: Constants.QorvalynxBlack80Brush
                 anchors.right: parent.right
             }
-            Text {
+            TextBlock {
                 objectName: "SubText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: root.item?.SubText ?? ""
+                text: root.vm?.SubText ?? ""
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
                 anchors.right: parent.right
-                visible: (root.item?.SubText, DetailTemplateValues.HasValue(root.item, "SubText"))
+                visible: (root.vm?.SubText, DetailTemplateValues.HasValue(root.vm, "SubText"))
             }
-            Text {
+            TextBlock {
                 objectName: "SubText2"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: root.item?.SubText2 ?? ""
+                text: root.vm?.SubText2 ?? ""
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
                 anchors.right: parent.right
-                visible: (root.item?.SubText2, DetailTemplateValues.HasValue(root.item, "SubText2"))
+                visible: (root.vm?.SubText2, DetailTemplateValues.HasValue(root.vm, "SubText2"))
             }
         }
-        Text {
+        TextBlock {
             objectName: "ScoreText"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
-            text: root.item?.Score ?? ""
+            text: root.vm?.Score ?? ""
             font.pixelSize: 14
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
         }
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
-            text: root.item?.Time ?? ""
+            text: root.vm?.Time ?? ""
             font.pixelSize: 13
             font.bold: true
             color: Constants.QorvalynxGreenCBrush
@@ -83,7 +85,7 @@ Item {
             height: 20
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
-            source: root.item?.ImageUri || ""
+            source: root.vm?.ImageUri || ""
         }
     }
 }

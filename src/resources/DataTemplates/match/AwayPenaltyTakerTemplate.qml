@@ -3,12 +3,14 @@ import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // A penalty taker of the away side: name, time and icon.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property PenaltyTakerIncidentViewModel item: null
+    itemType: "PenaltyTakerIncidentViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.PenaltyTakerIncidentViewModel"
+    readonly property PenaltyTakerIncidentViewModel vm: dataRoot
     readonly property real textWidth: width - 100
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
@@ -23,25 +25,25 @@ Item {
         Column {
             objectName: "Texts"
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "MainText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: root.item?.MainText ?? ""
+                text: root.vm?.MainText ?? ""
                 font.pixelSize: 13
                 color: Constants.QorvalynxBlack80Brush
                 anchors.right: parent.right
             }
         }
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
-            text: root.item?.Time ?? ""
+            text: root.vm?.Time ?? ""
             font.pixelSize: 13
             font.bold: true
             color: Constants.QorvalynxGreenCBrush
@@ -52,7 +54,7 @@ Item {
             height: 20
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
-            source: root.item?.ImageUri || ""
+            source: root.vm?.ImageUri || ""
         }
     }
 }

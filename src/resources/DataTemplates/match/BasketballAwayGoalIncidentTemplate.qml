@@ -3,12 +3,14 @@ import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // A score of the away side in basketball: time, score and icon, never a name.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property GoalIncidentViewModel item: null
+    itemType: "GoalIncidentViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.GoalIncidentViewModel"
+    readonly property GoalIncidentViewModel vm: dataRoot
     readonly property real textWidth: width - 100
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
@@ -20,23 +22,23 @@ Item {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        Text {
+        TextBlock {
             objectName: "ScoreText"
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
-            text: root.item?.Score ?? ""
+            text: root.vm?.Score ?? ""
             font.pixelSize: 14
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
         }
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
-            text: root.item?.Time ?? ""
+            text: root.vm?.Time ?? ""
             font.pixelSize: 13
             font.bold: true
             color: Constants.QorvalynxGreenCBrush
@@ -47,7 +49,7 @@ Item {
             height: 20
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
-            source: root.item?.ImageUri || ""
+            source: root.vm?.ImageUri || ""
         }
     }
 }

@@ -5,13 +5,15 @@ import Qorvalynx.Views
 
 // One player of a basketball box score: picture, name, shirt number (hidden without one),
 // position, and points, rebounds and assists; the statistic sorted by is coloured by the item.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property BasketballLineupsPlayerViewModel item: null
-    readonly property bool hasItem: item !== null && item !== undefined
+    itemType: "BasketballLineupsPlayerViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Lineups.BasketballLineupsPlayerViewModel"
+    readonly property BasketballLineupsPlayerViewModel vm: dataRoot
+    readonly property bool hasItem: vm !== null && vm !== undefined
 
     implicitHeight: 52
     width: ListView.view ? ListView.view.width : implicitWidth
@@ -24,7 +26,7 @@ Item {
         width: 32
         height: 32
         placeholderImageSource: Assets.DefaultPlayerImageSource
-        uriSource: root.hasItem ? Bind.url(root.item.PlayerImageUri) : ""
+        uriSource: root.hasItem ? Bind.url(root.vm.PlayerImageUri) : ""
     }
 
     Column {
@@ -35,29 +37,29 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             objectName: "PlayerNameTextBlock"
             width: parent.width
-            text: root.hasItem && root.item.PlayerName ? root.item.PlayerName : ""
-            color: root.hasItem ? Bind.color(root.item.PlayerNameForeground, Constants.QorvalynxBlackBrush) : Constants.QorvalynxBlackBrush
+            text: root.hasItem && root.vm.PlayerName ? root.vm.PlayerName : ""
+            color: root.hasItem ? Bind.color(root.vm.PlayerNameForeground, Constants.QorvalynxBlackBrush) : Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 14
         }
         Row {
             spacing: 6
-            Text {
+            TextBlock {
                 objectName: "ShirtNumberTextBlock"
-                visible: root.hasItem && root.item.ShirtNumber !== null && root.item.ShirtNumber !== undefined
-                         && root.item.ShirtNumber !== ""
-                text: root.hasItem && root.item.ShirtNumber ? root.item.ShirtNumber : ""
+                visible: root.hasItem && root.vm.ShirtNumber !== null && root.vm.ShirtNumber !== undefined
+                         && root.vm.ShirtNumber !== ""
+                text: root.hasItem && root.vm.ShirtNumber ? root.vm.ShirtNumber : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
             }
-            Text {
+            TextBlock {
                 objectName: "PositionTextBlock"
-                text: root.hasItem && root.item.PositionName ? root.item.PositionName : ""
+                text: root.hasItem && root.vm.PositionName ? root.vm.PositionName : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
@@ -71,30 +73,30 @@ Item {
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
 
-        Text {
+        TextBlock {
             objectName: "PointsTextBlock"
             width: 44
             horizontalAlignment: Text.AlignHCenter
-            text: root.hasItem && root.item.Points ? root.item.Points : ""
-            color: root.hasItem ? Bind.color(root.item.PointsForeground, Constants.QorvalynxBlack40Brush) : Constants.QorvalynxBlack40Brush
+            text: root.hasItem && root.vm.Points ? root.vm.Points : ""
+            color: root.hasItem ? Bind.color(root.vm.PointsForeground, Constants.QorvalynxBlack40Brush) : Constants.QorvalynxBlack40Brush
             textFormat: Text.PlainText
             font.pixelSize: 14
         }
-        Text {
+        TextBlock {
             objectName: "ReboundsTextBlock"
             width: 44
             horizontalAlignment: Text.AlignHCenter
-            text: root.hasItem && root.item.Rebounds ? root.item.Rebounds : ""
-            color: root.hasItem ? Bind.color(root.item.ReboundsForeground, Constants.QorvalynxBlack40Brush) : Constants.QorvalynxBlack40Brush
+            text: root.hasItem && root.vm.Rebounds ? root.vm.Rebounds : ""
+            color: root.hasItem ? Bind.color(root.vm.ReboundsForeground, Constants.QorvalynxBlack40Brush) : Constants.QorvalynxBlack40Brush
             textFormat: Text.PlainText
             font.pixelSize: 14
         }
-        Text {
+        TextBlock {
             objectName: "AssistsTextBlock"
             width: 44
             horizontalAlignment: Text.AlignHCenter
-            text: root.hasItem && root.item.Assists ? root.item.Assists : ""
-            color: root.hasItem ? Bind.color(root.item.AssistsForeground, Constants.QorvalynxBlack40Brush) : Constants.QorvalynxBlack40Brush
+            text: root.hasItem && root.vm.Assists ? root.vm.Assists : ""
+            color: root.hasItem ? Bind.color(root.vm.AssistsForeground, Constants.QorvalynxBlack40Brush) : Constants.QorvalynxBlack40Brush
             textFormat: Text.PlainText
             font.pixelSize: 14
         }

@@ -5,13 +5,15 @@ import Qorvalynx.Views
 
 // The three sort buttons above a box score (points, rebounds, assists); the chosen one is
 // underlined and coloured. The sort state follows the item's CurrentSortType by its member name.
-Item {
+DataTemplate {
     id: root
-    property BasketballLineupsSortSelectorViewModel item: null
-    readonly property bool hasItem: item !== null && item !== undefined
+    itemType: "BasketballLineupsSortSelectorViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Lineups.BasketballLineupsSortSelectorViewModel"
+    readonly property BasketballLineupsSortSelectorViewModel vm: dataRoot
+    readonly property bool hasItem: vm !== null && vm !== undefined
     // The member name of the sort: "ByPoints", "ByAssists" or "ByRebounds" (markup reads the
     // enumeration as its number).
-    readonly property string sortText: hasItem ? (["ByPoints", "ByAssists", "ByRebounds"][item.CurrentSortType] || "") : ""
+    readonly property string sortText: hasItem ? (["ByPoints", "ByAssists", "ByRebounds"][vm.CurrentSortType] || "") : ""
 
     implicitHeight: 44
     width: ListView.view ? ListView.view.width : implicitWidth
@@ -50,19 +52,19 @@ Item {
             objectName: "ByPointsButton"
             text: (ViewStrings.texts ? ViewStrings.texts.LineupsSortPointsShort : "")
             selected: root.state === "ByPoints"
-            command: root.hasItem ? root.item.ByPointsSelectedCommand : null
+            command: root.hasItem ? root.vm.ByPointsSelectedCommand : null
         }
         SortButton {
             objectName: "ByReboundsButton"
             text: (ViewStrings.texts ? ViewStrings.texts.LineupsSortReboundsShort : "")
             selected: root.state === "ByRebounds"
-            command: root.hasItem ? root.item.ByReboundsSelectedCommand : null
+            command: root.hasItem ? root.vm.ByReboundsSelectedCommand : null
         }
         SortButton {
             objectName: "ByAssistsButton"
             text: (ViewStrings.texts ? ViewStrings.texts.LineupsSortAssistsShort : "")
             selected: root.state === "ByAssists"
-            command: root.hasItem ? root.item.ByAssistsSelectedCommand : null
+            command: root.hasItem ? root.vm.ByAssistsSelectedCommand : null
         }
     }
 }

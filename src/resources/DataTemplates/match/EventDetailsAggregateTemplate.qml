@@ -4,52 +4,54 @@ import Qorvalynx.Resources
 
 // The strip under the head of a two-legged tie: the aggregate score with a mark beside the side
 // that goes through, and the first leg's score with a button that opens the first leg.
-Rectangle {
+DataTemplate {
     id: root
-    property EventDetailsHeaderViewModel item: null
+    itemType: "EventDetailsHeaderViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.EventDetailsHeaderViewModel"
+    readonly property EventDetailsHeaderViewModel vm: dataRoot
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: 36
-    color: Constants.QorvalynxWhiteBrush
+    Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
 
     Row {
         anchors.left: parent.left
         anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
-        Text {
+        TextBlock {
             objectName: "AggregateCaption"
             textFormat: Text.PlainText
-            text: root.item?.Strings?.DetailsPageViewOverviewAgg ?? ""
+            text: root.vm?.Strings?.DetailsPageViewOverviewAgg ?? ""
             font.pixelSize: 12
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "HomeWinnerMark"
-            visible: root.item?.IsHomeTeamAggregatedWinner ?? false
+            visible: root.vm?.IsHomeTeamAggregatedWinner ?? false
             text: "\u25B8"
             color: Constants.QorvalynxGreenCBrush
         }
-        Text {
+        TextBlock {
             objectName: "HomeAggregateText"
             textFormat: Text.PlainText
-            text: root.item?.HomeAggregatedScore ?? ""
+            text: root.vm?.HomeAggregatedScore ?? ""
             font.pixelSize: 13
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
         }
-        Text { text: "-"; font.pixelSize: 13; color: Constants.QorvalynxBlack80Brush }
-        Text {
+        TextBlock { text: "-"; font.pixelSize: 13; color: Constants.QorvalynxBlack80Brush }
+        TextBlock {
             objectName: "AwayAggregateText"
             textFormat: Text.PlainText
-            text: root.item?.AwayAggregatedScore ?? ""
+            text: root.vm?.AwayAggregatedScore ?? ""
             font.pixelSize: 13
             font.bold: true
             color: Constants.QorvalynxBlack80Brush
         }
-        Text {
+        TextBlock {
             objectName: "AwayWinnerMark"
-            visible: root.item?.IsAwayTeamAggregatedWinner ?? false
+            visible: root.vm?.IsAwayTeamAggregatedWinner ?? false
             text: "\u25C2"
             color: Constants.QorvalynxGreenCBrush
         }
@@ -60,27 +62,27 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        visible: root.item?.HasFirstLegInfo ?? false
+        visible: root.vm?.HasFirstLegInfo ?? false
         backgroundColor: AppResources.QorvalynxTransparentBrush
         pointerOverBackground: Constants.QorvalynxGray1Brush
         contentItem: Row {
             spacing: 6
-            Text {
+            TextBlock {
                 objectName: "FirstLegCaption"
                 textFormat: Text.PlainText
-                text: root.item?.Strings?.DetailsViewFirstLeg ?? ""
+                text: root.vm?.Strings?.DetailsViewFirstLeg ?? ""
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
             }
-            Text {
+            TextBlock {
                 objectName: "FirstLegScoreText"
                 textFormat: Text.PlainText
-                text: root.item?.FirstLegScore ?? ""
+                text: root.vm?.FirstLegScore ?? ""
                 font.pixelSize: 12
                 font.bold: true
                 color: Constants.QorvalynxGreenCBrush
             }
         }
-        onClicked: root.item?.NavigateToFirstLegCommand?.Execute(null)
+        onClicked: root.vm?.NavigateToFirstLegCommand?.Execute(null)
     }
 }

@@ -6,15 +6,17 @@ import Qorvalynx.Views
 // The head of a match page: the competition, both sides with logos, names and follow buttons (or
 // the two players of each side in doubles), the score with its colours, the half-time score, the
 // status, the start date and time with a countdown before the start, and the winner line.
-Rectangle {
+DataTemplate {
     id: root
-    property EventDetailsHeaderViewModel item: null
+    itemType: "EventDetailsHeaderViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.EventDetailsHeaderViewModel"
+    readonly property EventDetailsHeaderViewModel vm: dataRoot
     // A side's text or logo keeps what it showed when its team is absent (null steps write nothing).
-    readonly property bool subTeamsShown: Bind.visible(item?.SubTeamsVisibility)
+    readonly property bool subTeamsShown: Bind.visible(vm?.SubTeamsVisibility)
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 16
-    color: Constants.QorvalynxWhiteBrush
+    Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
 
     function brushColor(brush, fallback) {
         return brush && brush.Color && brush.Color.valid ? brush.Color : fallback
@@ -39,10 +41,10 @@ Rectangle {
                 uriSource: teamButton.team && teamButton.team.ImageUri ? teamButton.team.ImageUri : ""
             }
         }
-        MouseArea {
+        ClickArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: if (teamButton.command) teamButton.command.Execute(null)
+            onActivated: if (teamButton.command) teamButton.command.Execute(null)
         }
     }
 
@@ -58,15 +60,15 @@ Rectangle {
             width: parent.width
             height: 28
             color: Constants.QorvalynxGreenCBrush
-            visible: (root.item?.TournamentDetailsName, DetailTemplateValues.HasValue(root.item, "TournamentDetailsName"))
-            Text {
+            visible: (root.vm?.TournamentDetailsName, DetailTemplateValues.HasValue(root.vm, "TournamentDetailsName"))
+            TextBlock {
                 objectName: "TournamentNameText"
                 anchors.fill: parent
                 anchors.leftMargin: 12
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: root.item?.TournamentDetailsName ?? ""
+                text: root.vm?.TournamentDetailsName ?? ""
                 color: Constants.QorvalynxWhiteBrush
                 font.pixelSize: 13
                 font.weight: Font.Medium
@@ -87,8 +89,8 @@ Rectangle {
                     objectName: "HomeTeamButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: !root.subTeamsShown
-                    team: root.item?.HomeTeam ?? null
-                    command: root.item?.HomeTeam?.NavigateToTeamDetailsPageCommand ?? null
+                    team: root.vm?.HomeTeam ?? null
+                    command: root.vm?.HomeTeam?.NavigateToTeamDetailsPageCommand ?? null
                 }
                 Row {
                     objectName: "FirstSubTeamPanel"
@@ -97,23 +99,23 @@ Rectangle {
                     spacing: 4
                     TeamButton {
                         objectName: "HomeSubTeam1Button"; compact: true
-                        team: root.item?.HomeSubTeam1 ?? null
-                        command: root.item?.HomeSubTeam1?.NavigateToTeamDetailsPageCommand ?? null
+                        team: root.vm?.HomeSubTeam1 ?? null
+                        command: root.vm?.HomeSubTeam1?.NavigateToTeamDetailsPageCommand ?? null
                     }
                     TeamButton {
                         objectName: "HomeSubTeam2Button"; compact: true
-                        team: root.item?.HomeSubTeam2 ?? null
-                        command: root.item?.HomeSubTeam2?.NavigateToTeamDetailsPageCommand ?? null
+                        team: root.vm?.HomeSubTeam2 ?? null
+                        command: root.vm?.HomeSubTeam2?.NavigateToTeamDetailsPageCommand ?? null
                     }
                 }
-                Text {
+                TextBlock {
                     objectName: "HomeNameText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     textFormat: Text.PlainText
-                    text: root.item?.HomeTeam?.Name ?? ""
+                    text: root.vm?.HomeTeam?.Name ?? ""
                     font.pixelSize: 14
                     font.weight: Font.Medium
                     color: Constants.QorvalynxBlack80Brush
@@ -129,93 +131,93 @@ Rectangle {
                 Column {
                     objectName: "NotStartedPanel"
                     width: parent.width
-                    visible: root.item?.IsNotStarted ?? false
-                    Text {
+                    visible: root.vm?.IsNotStarted ?? false
+                    TextBlock {
                         objectName: "FirstStartText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         textFormat: Text.PlainText
-                        text: root.item ? root.item.StartDate + " " + root.item.StartTime : ""
+                        text: root.vm ? root.vm.StartDate + " " + root.vm.StartTime : ""
                         font.pixelSize: 13
                         color: Constants.QorvalynxBlack80Brush
                     }
                     CountdownTextBlock {
                         objectName: "Countdown"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        date: root.item?.StartDateTime ?? new Date(NaN)
+                        date: root.vm?.StartDateTime ?? new Date(NaN)
                     }
                 }
                 Column {
                     objectName: "StartedPanel"
                     width: parent.width
-                    visible: root.item?.IsNotStarted === false
+                    visible: root.vm?.IsNotStarted === false
                     Row {
                         objectName: "ResultPanel"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        visible: root.item?.ResultAvailable ?? false
+                        visible: root.vm?.ResultAvailable ?? false
                         spacing: 6
-                        Text {
+                        TextBlock {
                             objectName: "HomeScoreText"
                             textFormat: Text.PlainText
-                            text: root.item?.HomeScore ?? ""
+                            text: root.vm?.HomeScore ?? ""
                             font.pixelSize: 30; font.bold: true
-                            color: root.brushColor(root.item?.HomeScoreForeground ?? null, Constants.QorvalynxBlack80Brush)
+                            color: root.brushColor(root.vm?.HomeScoreForeground ?? null, Constants.QorvalynxBlack80Brush)
                         }
-                        Text {
+                        TextBlock {
                             objectName: "HyphenText"
                             text: "-"
                             font.pixelSize: 30; font.bold: true
-                            color: root.brushColor(root.item?.HyphenForeground ?? null, Constants.QorvalynxBlack80Brush)
+                            color: root.brushColor(root.vm?.HyphenForeground ?? null, Constants.QorvalynxBlack80Brush)
                         }
-                        Text {
+                        TextBlock {
                             objectName: "AwayScoreText"
                             textFormat: Text.PlainText
-                            text: root.item?.AwayScore ?? ""
+                            text: root.vm?.AwayScore ?? ""
                             font.pixelSize: 30; font.bold: true
-                            color: root.brushColor(root.item?.AwayScoreForeground ?? null, Constants.QorvalynxBlack80Brush)
+                            color: root.brushColor(root.vm?.AwayScoreForeground ?? null, Constants.QorvalynxBlack80Brush)
                         }
                     }
-                    Text {
+                    TextBlock {
                         objectName: "HalftimeText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        visible: (root.item?.HalftimeScore, DetailTemplateValues.HasValue(root.item, "HalftimeScore"))
+                        visible: (root.vm?.HalftimeScore, DetailTemplateValues.HasValue(root.vm, "HalftimeScore"))
                         textFormat: Text.PlainText
-                        text: root.item?.HalftimeScore ?? ""
+                        text: root.vm?.HalftimeScore ?? ""
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
                     }
-                    Text {
+                    TextBlock {
                         objectName: "StatusText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
-                        text: root.item?.StatusDescription ?? ""
+                        text: root.vm?.StatusDescription ?? ""
                         font.pixelSize: 13
                         font.weight: Font.Medium
-                        color: root.brushColor(root.item?.StatusDescriptionForeground ?? null, Constants.QorvalynxBlack80Brush)
+                        color: root.brushColor(root.vm?.StatusDescriptionForeground ?? null, Constants.QorvalynxBlack80Brush)
                     }
-                    Text {
+                    TextBlock {
                         objectName: "SecondStartText"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         textFormat: Text.PlainText
-                        text: root.item ? root.item.StartDate + " " + root.item.StartTime : ""
+                        text: root.vm ? root.vm.StartDate + " " + root.vm.StartTime : ""
                         font.pixelSize: 11
                         color: Constants.QorvalynxBlack40Brush
                     }
                     Column {
                         objectName: "WinnerPanel"
                         width: parent.width
-                        visible: root.item?.WinnerSpecified ?? false
-                        Text {
+                        visible: root.vm?.WinnerSpecified ?? false
+                        TextBlock {
                             objectName: "WinnerText"
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.WordWrap
                             textFormat: Text.PlainText
-                            text: root.item?.SpecifiedWinnerText ?? ""
+                            text: root.vm?.SpecifiedWinnerText ?? ""
                             font.pixelSize: 12
                             color: Constants.QorvalynxGreenCBrush
                         }
@@ -233,8 +235,8 @@ Rectangle {
                     objectName: "AwayTeamButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: !root.subTeamsShown
-                    team: root.item?.AwayTeam ?? null
-                    command: root.item?.AwayTeam?.NavigateToTeamDetailsPageCommand ?? null
+                    team: root.vm?.AwayTeam ?? null
+                    command: root.vm?.AwayTeam?.NavigateToTeamDetailsPageCommand ?? null
                 }
                 Row {
                     objectName: "SecondSubTeamPanel"
@@ -243,23 +245,23 @@ Rectangle {
                     spacing: 4
                     TeamButton {
                         objectName: "AwaySubTeam1Button"; compact: true
-                        team: root.item?.AwaySubTeam1 ?? null
-                        command: root.item?.AwaySubTeam1?.NavigateToTeamDetailsPageCommand ?? null
+                        team: root.vm?.AwaySubTeam1 ?? null
+                        command: root.vm?.AwaySubTeam1?.NavigateToTeamDetailsPageCommand ?? null
                     }
                     TeamButton {
                         objectName: "AwaySubTeam2Button"; compact: true
-                        team: root.item?.AwaySubTeam2 ?? null
-                        command: root.item?.AwaySubTeam2?.NavigateToTeamDetailsPageCommand ?? null
+                        team: root.vm?.AwaySubTeam2 ?? null
+                        command: root.vm?.AwaySubTeam2?.NavigateToTeamDetailsPageCommand ?? null
                     }
                 }
-                Text {
+                TextBlock {
                     objectName: "AwayNameText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     textFormat: Text.PlainText
-                    text: root.item?.AwayTeam?.Name ?? ""
+                    text: root.vm?.AwayTeam?.Name ?? ""
                     font.pixelSize: 14
                     font.weight: Font.Medium
                     color: Constants.QorvalynxBlack80Brush
@@ -271,24 +273,24 @@ Rectangle {
             objectName: "FollowPanel"
             width: parent.width
             height: 36
-            visible: Bind.visible(root.item?.FollowButtonsVisibility)
+            visible: Bind.visible(root.vm?.FollowButtonsVisibility)
             FollowButton {
                 objectName: "HomeFollowButton"
                 Accessible.name: status
                 anchors.verticalCenter: parent.verticalCenter
                 x: parent.width * 0.165 - width / 2
-                isFollowing: root.item?.HomeTeam?.IsFollowing ?? false
-                followCommand: root.item?.HomeTeam?.FollowCommand ?? null
-                unfollowCommand: root.item?.HomeTeam?.UnfollowCommand ?? null
+                isFollowing: root.vm?.HomeTeam?.IsFollowing ?? false
+                followCommand: root.vm?.HomeTeam?.FollowCommand ?? null
+                unfollowCommand: root.vm?.HomeTeam?.UnfollowCommand ?? null
             }
             FollowButton {
                 objectName: "AwayFollowButton"
                 Accessible.name: status
                 anchors.verticalCenter: parent.verticalCenter
                 x: parent.width * 0.835 - width / 2
-                isFollowing: root.item?.AwayTeam?.IsFollowing ?? false
-                followCommand: root.item?.AwayTeam?.FollowCommand ?? null
-                unfollowCommand: root.item?.AwayTeam?.UnfollowCommand ?? null
+                isFollowing: root.vm?.AwayTeam?.IsFollowing ?? false
+                followCommand: root.vm?.AwayTeam?.FollowCommand ?? null
+                unfollowCommand: root.vm?.AwayTeam?.UnfollowCommand ?? null
             }
         }
     }

@@ -4,14 +4,16 @@ import Qorvalynx.Resources
 
 // A compact match head made of the sides' logos; each logo opens its side's page. In doubles the
 // two players' pictures of each side take the place of the side's logo.
-Rectangle {
+DataTemplate {
     id: root
-    property EventDetailsSimpleHeaderViewModel item: null
-    readonly property bool subTeamsShown: Bind.visible(item?.SubTeamsVisibility)
+    itemType: "EventDetailsSimpleHeaderViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.EventDetailsSimpleHeaderViewModel"
+    readonly property EventDetailsSimpleHeaderViewModel vm: dataRoot
+    readonly property bool subTeamsShown: Bind.visible(vm?.SubTeamsVisibility)
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: 64
-    color: Constants.QorvalynxWhiteBrush
+    Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
 
     // A click reads the side from the item at the moment of the click.
     component LogoButton: Item {
@@ -26,10 +28,10 @@ Rectangle {
             anchors.fill: parent
             uriSource: logoButton.team && logoButton.team.ImageUri ? logoButton.team.ImageUri : ""
         }
-        MouseArea {
+        ClickArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: {
+            onActivated: {
                 var team = logoButton.headerItem ? logoButton.headerItem[logoButton.side] : null
                 if (team)
                     team.OnSelected()
@@ -37,7 +39,7 @@ Rectangle {
         }
     }
 
-    LogoButton { headerItem: root.item;
+    LogoButton { headerItem: root.vm;
         objectName: "HomeTeamButton"
         side: "HomeTeam"
         visible: !root.subTeamsShown
@@ -50,10 +52,10 @@ Rectangle {
         spacing: 4
         anchors.left: parent.left; anchors.leftMargin: 24
         anchors.verticalCenter: parent.verticalCenter
-        LogoButton { headerItem: root.item; objectName: "HomeSubTeam1Button"; side: "HomeSubTeam1"; size: 36 }
-        LogoButton { headerItem: root.item; objectName: "HomeSubTeam2Button"; side: "HomeSubTeam2"; size: 36 }
+        LogoButton { headerItem: root.vm; objectName: "HomeSubTeam1Button"; side: "HomeSubTeam1"; size: 36 }
+        LogoButton { headerItem: root.vm; objectName: "HomeSubTeam2Button"; side: "HomeSubTeam2"; size: 36 }
     }
-    LogoButton { headerItem: root.item;
+    LogoButton { headerItem: root.vm;
         objectName: "AwayTeamButton"
         side: "AwayTeam"
         visible: !root.subTeamsShown
@@ -66,7 +68,7 @@ Rectangle {
         spacing: 4
         anchors.right: parent.right; anchors.rightMargin: 24
         anchors.verticalCenter: parent.verticalCenter
-        LogoButton { headerItem: root.item; objectName: "AwaySubTeam1Button"; side: "AwaySubTeam1"; size: 36 }
-        LogoButton { headerItem: root.item; objectName: "AwaySubTeam2Button"; side: "AwaySubTeam2"; size: 36 }
+        LogoButton { headerItem: root.vm; objectName: "AwaySubTeam1Button"; side: "AwaySubTeam1"; size: 36 }
+        LogoButton { headerItem: root.vm; objectName: "AwaySubTeam2Button"; side: "AwaySubTeam2"; size: 36 }
     }
 }

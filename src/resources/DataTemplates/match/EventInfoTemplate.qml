@@ -5,15 +5,17 @@ import Qorvalynx.Resources
 // The facts of a match: venue, location, attendance, toss, umpires, man of the match and the
 // referee with the flag of the referee's country and the average cards per game. The view model
 // decides which rows show.
-Rectangle {
+DataTemplate {
     id: root
-    property EventInfoViewModel item: null
+    itemType: "EventInfoViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.EventInfoViewModel"
+    readonly property EventInfoViewModel vm: dataRoot
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 16
-    color: Constants.QorvalynxWhiteBrush
+    Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
 
-    function strings() { return root.item?.Strings ?? null }
+    function strings() { return root.vm?.Strings ?? null }
 
     component InfoRow: Item {
         id: infoRow
@@ -21,7 +23,7 @@ Rectangle {
         property string value
         width: parent ? parent.width : 0
         height: visible ? 28 : 0
-        Text {
+        TextBlock {
             objectName: "Caption"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
@@ -32,7 +34,7 @@ Rectangle {
             font.pixelSize: 13
             color: Constants.QorvalynxBlack40Brush
         }
-        Text {
+        TextBlock {
             objectName: "Value"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
@@ -51,12 +53,12 @@ Rectangle {
         x: 12
         y: 8
         width: parent.width - 24
-        Text {
+        TextBlock {
             objectName: "TitleText"
             height: 28
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
-            text: root.item?.Strings?.DetailsPageViewInfo ?? ""
+            text: root.vm?.Strings?.DetailsPageViewInfo ?? ""
             font.pixelSize: 15
             font.weight: Font.Medium
             color: Constants.QorvalynxBlack80Brush
@@ -66,19 +68,19 @@ Rectangle {
             objectName: "RefereeRow"
             width: column.width
             height: visible ? refereeColumn.implicitHeight + 6 : 0
-            visible: Bind.visible(root.item?.RefereeVisibility)
+            visible: Bind.visible(root.vm?.RefereeVisibility)
             Column {
                 id: refereeColumn
                 width: parent.width
                 Item {
                     width: parent.width
                     height: 28
-                    Text {
+                    TextBlock {
                         objectName: "RefereeCaption"
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: root.item?.Strings?.DetailsPageViewReferee ?? ""
+                        text: root.vm?.Strings?.DetailsPageViewReferee ?? ""
                         font.pixelSize: 13
                         color: Constants.QorvalynxBlack40Brush
                     }
@@ -91,16 +93,16 @@ Rectangle {
                             objectName: "RefereeFlag"
                             width: 20; height: 14
                             anchors.verticalCenter: parent.verticalCenter
-                            uriSource: root.item?.RefereeCountryFlag || ""
-                            MouseArea {
+                            uriSource: root.vm?.RefereeCountryFlag || ""
+                            ClickArea {
                                 anchors.fill: parent
-                                onClicked: root.item?.ShowRefereeCountryInfo?.Execute(null)
+                                onActivated: root.vm?.ShowRefereeCountryInfo?.Execute(null)
                             }
                         }
-                        Text {
+                        TextBlock {
                             objectName: "RefereeNameText"
                             textFormat: Text.PlainText
-                            text: root.item?.RefereeName ?? ""
+                            text: root.vm?.RefereeName ?? ""
                             font.pixelSize: 13
                             color: Constants.QorvalynxBlack80Brush
                         }
@@ -110,13 +112,13 @@ Rectangle {
                     objectName: "AverageCardsPanel"
                     width: parent.width
                     height: visible ? 24 : 0
-                    visible: Bind.visible(root.item?.RefereeAverageCardsVisibility)
-                    Text {
+                    visible: Bind.visible(root.vm?.RefereeAverageCardsVisibility)
+                    TextBlock {
                         objectName: "AverageCardsCaption"
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: root.item?.Strings?.Avg_cards ?? ""
+                        text: root.vm?.Strings?.Avg_cards ?? ""
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
                     }
@@ -126,31 +128,31 @@ Rectangle {
                         spacing: 6
                         Rectangle {
                             objectName: "RedCardImage"
-                            visible: Bind.visible(root.item?.RedCardVisibility)
+                            visible: Bind.visible(root.vm?.RedCardVisibility)
                             width: 9; height: 13; radius: 1
                             anchors.verticalCenter: parent.verticalCenter
                             color: Constants.QorvalynxRed1Brush
                         }
-                        Text {
+                        TextBlock {
                             objectName: "RedCardText"
-                            visible: Bind.visible(root.item?.RedCardVisibility)
+                            visible: Bind.visible(root.vm?.RedCardVisibility)
                             textFormat: Text.PlainText
-                            text: root.item?.RefereeRedCardsPerGame ?? ""
+                            text: root.vm?.RefereeRedCardsPerGame ?? ""
                             font.pixelSize: 12
                             color: Constants.QorvalynxBlack80Brush
                         }
                         Rectangle {
                             objectName: "YellowCardImage"
-                            visible: Bind.visible(root.item?.YellowCardVisibility)
+                            visible: Bind.visible(root.vm?.YellowCardVisibility)
                             width: 9; height: 13; radius: 1
                             anchors.verticalCenter: parent.verticalCenter
                             color: "#F5C518"
                         }
-                        Text {
+                        TextBlock {
                             objectName: "YellowCardText"
-                            visible: Bind.visible(root.item?.YellowCardVisibility)
+                            visible: Bind.visible(root.vm?.YellowCardVisibility)
                             textFormat: Text.PlainText
-                            text: root.item?.RefereeYellowCardsPerGame ?? ""
+                            text: root.vm?.RefereeYellowCardsPerGame ?? ""
                             font.pixelSize: 12
                             color: Constants.QorvalynxBlack80Brush
                         }
@@ -161,57 +163,57 @@ Rectangle {
 
         InfoRow {
             objectName: "LocationRow"
-            visible: Bind.visible(root.item?.LocationVisibility)
-            caption: root.item?.Strings?.DetailsPageViewLocation ?? ""
-            value: root.item?.Location ?? ""
+            visible: Bind.visible(root.vm?.LocationVisibility)
+            caption: root.vm?.Strings?.DetailsPageViewLocation ?? ""
+            value: root.vm?.Location ?? ""
         }
         InfoRow {
             objectName: "VenueRow"
-            visible: Bind.visible(root.item?.VenueVisibility)
-            caption: root.item?.Strings?.DetailsPageViewVenue ?? ""
-            value: root.item?.Venue ?? ""
+            visible: Bind.visible(root.vm?.VenueVisibility)
+            caption: root.vm?.Strings?.DetailsPageViewVenue ?? ""
+            value: root.vm?.Venue ?? ""
         }
         InfoRow {
             objectName: "AttendanceRow"
-            visible: Bind.visible(root.item?.AttendanceVisibility)
-            caption: root.item?.Strings?.DetailsPageViewAttendance ?? ""
-            value: root.item?.Attendance ?? ""
+            visible: Bind.visible(root.vm?.AttendanceVisibility)
+            caption: root.vm?.Strings?.DetailsPageViewAttendance ?? ""
+            value: root.vm?.Attendance ?? ""
         }
         InfoRow {
             objectName: "TossWinRow"
-            visible: Bind.visible(root.item?.TossWinVisibility)
-            caption: root.item?.Strings?.DetailsPageViewTossWin ?? ""
-            value: root.item?.TossWin ?? ""
+            visible: Bind.visible(root.vm?.TossWinVisibility)
+            caption: root.vm?.Strings?.DetailsPageViewTossWin ?? ""
+            value: root.vm?.TossWin ?? ""
         }
         InfoRow {
             objectName: "TossDecisionRow"
-            visible: Bind.visible(root.item?.TossDecisionVisibility)
-            caption: root.item?.Strings?.DetailsPageViewTossDecision ?? ""
-            value: root.item?.TossDecision ?? ""
+            visible: Bind.visible(root.vm?.TossDecisionVisibility)
+            caption: root.vm?.Strings?.DetailsPageViewTossDecision ?? ""
+            value: root.vm?.TossDecision ?? ""
         }
         InfoRow {
             objectName: "Umpire1Row"
-            visible: Bind.visible(root.item?.Umpire1Visibility)
-            caption: root.item?.Strings?.DetailsPageViewUmpire1 ?? ""
-            value: root.item?.Umpire1 ?? ""
+            visible: Bind.visible(root.vm?.Umpire1Visibility)
+            caption: root.vm?.Strings?.DetailsPageViewUmpire1 ?? ""
+            value: root.vm?.Umpire1 ?? ""
         }
         InfoRow {
             objectName: "Umpire2Row"
-            visible: Bind.visible(root.item?.Umpire2Visibility)
-            caption: root.item?.Strings?.DetailsPageViewUmpire2 ?? ""
-            value: root.item?.Umpire2 ?? ""
+            visible: Bind.visible(root.vm?.Umpire2Visibility)
+            caption: root.vm?.Strings?.DetailsPageViewUmpire2 ?? ""
+            value: root.vm?.Umpire2 ?? ""
         }
         InfoRow {
             objectName: "TvUmpireRow"
-            visible: Bind.visible(root.item?.TvUmpireVisibility)
-            caption: root.item?.Strings?.DetailsPageViewTvUmpire ?? ""
-            value: root.item?.TvUmpire ?? ""
+            visible: Bind.visible(root.vm?.TvUmpireVisibility)
+            caption: root.vm?.Strings?.DetailsPageViewTvUmpire ?? ""
+            value: root.vm?.TvUmpire ?? ""
         }
         InfoRow {
             objectName: "ManOfMatchRow"
-            visible: Bind.visible(root.item?.ManOfMatchVisibility)
-            caption: root.item?.Strings?.DetailsPageViewManOfMatch ?? ""
-            value: root.item?.ManOfMatchName ?? ""
+            visible: Bind.visible(root.vm?.ManOfMatchVisibility)
+            caption: root.vm?.Strings?.DetailsPageViewManOfMatch ?? ""
+            value: root.vm?.ManOfMatchName ?? ""
         }
     }
 }

@@ -3,12 +3,14 @@ import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // A shoot-out penalty of the home side: time, icon, taker and the outcome when known.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property PenaltyIncidentViewModel item: null
+    itemType: "PenaltyIncidentViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.PenaltyIncidentViewModel"
+    readonly property PenaltyIncidentViewModel vm: dataRoot
     readonly property real textWidth: width - 100
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
@@ -20,14 +22,14 @@ Item {
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        Text {
+        TextBlock {
             id: timeText
             objectName: "TimeText"
             width: 44
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
-            text: root.item?.Time ?? ""
+            text: root.vm?.Time ?? ""
             font.pixelSize: 13
             font.bold: true
             color: Constants.QorvalynxGreenCBrush
@@ -38,29 +40,29 @@ Item {
             height: 20
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
-            source: root.item?.ImageUri || ""
+            source: root.vm?.ImageUri || ""
         }
         Column {
             objectName: "Texts"
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            TextBlock {
                 objectName: "MainText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: root.item?.MainText ?? ""
+                text: root.vm?.MainText ?? ""
                 font.pixelSize: 13
                 color: Constants.QorvalynxBlack80Brush
             }
-            Text {
+            TextBlock {
                 objectName: "SubText"
                 width: Math.min(implicitWidth, root.textWidth)
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: root.item?.SubText ?? ""
+                text: root.vm?.SubText ?? ""
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
-                visible: (root.item?.SubText, DetailTemplateValues.HasValue(root.item, "SubText"))
+                visible: (root.vm?.SubText, DetailTemplateValues.HasValue(root.vm, "SubText"))
             }
         }
     }

@@ -3,21 +3,23 @@ import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The added time of a period: its text only.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property InjuryTimeIncidentViewModel item: null
+    itemType: "InjuryTimeIncidentViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.InjuryTimeIncidentViewModel"
+    readonly property InjuryTimeIncidentViewModel vm: dataRoot
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: 32
 
-    Text {
+    TextBlock {
         objectName: "Text"
         anchors.centerIn: parent
         textFormat: Text.PlainText
-        text: root.item?.Text ?? ""
+        text: root.vm?.Text ?? ""
         font.pixelSize: 12
         font.italic: true
         color: Constants.QorvalynxBlack40Brush

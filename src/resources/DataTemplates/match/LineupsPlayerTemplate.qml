@@ -5,13 +5,15 @@ import Qorvalynx.Views
 
 // One player of a line-up list: picture, name with shirt number, the substitution note, goal and
 // card icons and the rating badge.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property LineupsPlayerViewModel item: null
-    readonly property bool hasItem: item !== null && item !== undefined
+    itemType: "LineupsPlayerViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Lineups.LineupsPlayerViewModel"
+    readonly property LineupsPlayerViewModel vm: dataRoot
+    readonly property bool hasItem: vm !== null && vm !== undefined
 
     implicitHeight: 56
     width: ListView.view ? ListView.view.width : implicitWidth
@@ -24,7 +26,7 @@ Item {
         width: 36
         height: 36
         placeholderImageSource: Assets.DefaultPlayerImageSource
-        uriSource: root.hasItem && root.item.Player && root.item.Player.ImageUri ? root.item.Player.ImageUri : ""
+        uriSource: root.hasItem && root.vm.Player && root.vm.Player.ImageUri ? root.vm.Player.ImageUri : ""
     }
 
     Column {
@@ -35,20 +37,20 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             objectName: "PlayerNameTextBlock"
             width: parent.width
-            text: root.hasItem && root.item.PlayerNameWithShirtNumber ? root.item.PlayerNameWithShirtNumber : ""
+            text: root.hasItem && root.vm.PlayerNameWithShirtNumber ? root.vm.PlayerNameWithShirtNumber : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 14
             color: Constants.QorvalynxBlackBrush
         }
-        Text {
+        TextBlock {
             objectName: "SubstitutionTextBlock"
             width: parent.width
-            visible: root.hasItem && !!root.item.SubstitutionInfo
-            text: root.hasItem && root.item.SubstitutionInfo ? root.item.SubstitutionInfo : ""
+            visible: root.hasItem && !!root.vm.SubstitutionInfo
+            text: root.hasItem && root.vm.SubstitutionInfo ? root.vm.SubstitutionInfo : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 12
@@ -67,15 +69,15 @@ Item {
             objectName: "GoalImage"
             width: 16
             height: 16
-            visible: root.hasItem && Bind.text(root.item.GoalImageUri) !== ""
-            source: root.hasItem ? Bind.url(root.item.GoalImageUri) : ""
+            visible: root.hasItem && Bind.text(root.vm.GoalImageUri) !== ""
+            source: root.hasItem ? Bind.url(root.vm.GoalImageUri) : ""
         }
         Image {
             objectName: "CardImage"
             width: 16
             height: 16
-            visible: root.hasItem && Bind.text(root.item.CardImageUri) !== ""
-            source: root.hasItem ? Bind.url(root.item.CardImageUri) : ""
+            visible: root.hasItem && Bind.text(root.vm.CardImageUri) !== ""
+            source: root.hasItem ? Bind.url(root.vm.CardImageUri) : ""
         }
     }
 
@@ -88,13 +90,13 @@ Item {
         width: visible ? 36 : 0
         height: 22
         radius: 4
-        visible: root.hasItem && Bind.visible(root.item.RatingVisibility)
-        color: root.hasItem ? Bind.color(root.item.RatingBackground) : "transparent"
+        visible: root.hasItem && Bind.visible(root.vm.RatingVisibility)
+        color: root.hasItem ? Bind.color(root.vm.RatingBackground) : "transparent"
 
-        Text {
+        TextBlock {
             objectName: "RatingTextBlock"
             anchors.centerIn: parent
-            text: root.hasItem && root.item.Rating ? root.item.Rating : ""
+            text: root.hasItem && root.vm.Rating ? root.vm.Rating : ""
             textFormat: Text.PlainText
             font.pixelSize: 12
             font.weight: Font.DemiBold

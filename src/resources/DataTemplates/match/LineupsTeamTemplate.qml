@@ -1,12 +1,15 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 import Qorvalynx.Views
 
 // The head of one side's line-up: logo, team name and the coach line (hidden without a coach).
-Item {
+DataTemplate {
     id: root
-    property TeamViewModel item: null
-    readonly property bool hasItem: item !== null && item !== undefined
+    itemType: "TeamViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.TeamViewModel"
+    readonly property TeamViewModel vm: dataRoot
+    readonly property bool hasItem: vm !== null && vm !== undefined
 
     implicitHeight: 64
     width: ListView.view ? ListView.view.width : implicitWidth
@@ -25,7 +28,7 @@ Item {
         height: 32
         fillMode: Image.PreserveAspectFit
         asynchronous: true
-        source: root.hasItem && root.item.ImageUri ? root.item.ImageUri : ""
+        source: root.hasItem && root.vm.ImageUri ? root.vm.ImageUri : ""
     }
 
     Column {
@@ -36,23 +39,23 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             objectName: "TeamNameTextBlock"
             width: parent.width
-            text: root.hasItem && root.item.Name ? root.item.Name : ""
+            text: root.hasItem && root.vm.Name ? root.vm.Name : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 16
             font.weight: Font.DemiBold
             color: Constants.QorvalynxBlackBrush
         }
-        Text {
+        TextBlock {
             objectName: "CoachTextBlock"
             width: parent.width
-            visible: root.hasItem && root.item.ManagerName !== null && root.item.ManagerName !== undefined
-                     && root.item.ManagerName !== ""
-            text: (root.hasItem && root.item.ManagerName ? root.item.ManagerName : "") + " "
-                  + (root.hasItem && root.item.Strings ? root.item.Strings.LineupsViewCoach : "")
+            visible: root.hasItem && root.vm.ManagerName !== null && root.vm.ManagerName !== undefined
+                     && root.vm.ManagerName !== ""
+            text: (root.hasItem && root.vm.ManagerName ? root.vm.ManagerName : "") + " "
+                  + (root.hasItem && root.vm.Strings ? root.vm.Strings.LineupsViewCoach : "")
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 12

@@ -4,13 +4,17 @@ import Qorvalynx.Resources
 import Qorvalynx.Views
 
 // The name of one market of the odds, under a divider (hidden above the first market).
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
+    // It shows and holds controls of its own; activating the row itself does nothing.
+    property bool qorvNotActionable: true
     Accessible.name: AccessibleText.of(root)
-    property OddsCategoryHeaderViewModel item: null
-    readonly property bool hasItem: item !== null && item !== undefined
+    itemType: "OddsCategoryHeaderViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.OddsCategoryHeaderViewModel"
+    readonly property OddsCategoryHeaderViewModel vm: dataRoot
+    readonly property bool hasItem: vm !== null && vm !== undefined
 
     implicitHeight: 36
     width: ListView.view ? ListView.view.width : implicitWidth
@@ -19,13 +23,13 @@ Item {
         objectName: "DividerRectangle"
         width: parent.width
         height: 1
-        visible: root.hasItem && Bind.visible(root.item.DividerVisibility)
+        visible: root.hasItem && Bind.visible(root.vm.DividerVisibility)
         color: Constants.QorvalynxBlackE0Brush
     }
-    Text {
+    TextBlock {
         objectName: "HeaderTextBlock"
         anchors.verticalCenter: parent.verticalCenter
-        text: root.hasItem && root.item.HeaderText ? root.item.HeaderText : ""
+        text: root.hasItem && root.vm.HeaderText ? root.vm.HeaderText : ""
         textFormat: Text.PlainText
         font.pixelSize: 13
         font.weight: Font.DemiBold

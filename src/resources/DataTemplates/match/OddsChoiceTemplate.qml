@@ -5,10 +5,11 @@ import Qorvalynx.Views
 
 // One price: a button with the price in the user's odds format, coloured, and an arrow when the
 // price moved. Its values are read once, when the button gets its item.
-CustomButton {
+DataTemplate {
     id: root
-    objectName: "PriceButton"
-    property OddsChoiceViewModel item: null
+    itemType: "OddsChoiceViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.OddsChoiceViewModel"
+    readonly property OddsChoiceViewModel vm: dataRoot
     property var selectedCommand: null
     property color priceColor: Constants.QorvalynxBlackBrush
     property string priceText: ""
@@ -16,42 +17,49 @@ CustomButton {
     property string changeSource: ""
 
     function readItem() {
-        if (!item)
+        if (!vm)
             return
-        selectedCommand = item.SelectedCommand
-        priceColor = Bind.color(item.Foreground, Constants.QorvalynxBlackBrush)
-        priceText = item.Text ? item.Text : ""
-        changeShown = Bind.visible(item.ChangeImageVisibility)
-        changeSource = Bind.url(item.ChangeImageUri)
+        selectedCommand = vm.SelectedCommand
+        priceColor = Bind.color(vm.Foreground, Constants.QorvalynxBlackBrush)
+        priceText = vm.Text ? vm.Text : ""
+        changeShown = Bind.visible(vm.ChangeImageVisibility)
+        changeSource = Bind.url(vm.ChangeImageUri)
     }
-    onItemChanged: readItem()
+    onVmChanged: readItem()
     Component.onCompleted: readItem()
 
-    width: 64
-    height: 32
-    cornerRadius: 4
-    backgroundColor: Constants.QorvalynxBlackF0Brush
-    enabled: selectedCommand !== null && selectedCommand !== undefined && selectedCommand.CanExecute(null)
-    onClicked: if (selectedCommand) selectedCommand.Execute(null)
+    implicitWidth: button.width
+    implicitHeight: button.height
 
-    contentItem: Row {
-        spacing: 2
-        Text {
-            objectName: "PriceTextBlock"
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.priceText
-            textFormat: Text.PlainText
-            font.pixelSize: 13
-            font.weight: Font.DemiBold
-            color: root.priceColor
-        }
-        Image {
-            objectName: "ChangeImage"
-            anchors.verticalCenter: parent.verticalCenter
-            width: 8
-            height: 8
-            visible: root.changeShown && root.changeSource !== ""
-            source: root.changeSource
+    CustomButton {
+        id: button
+        objectName: "PriceButton"
+        width: 64
+        height: 32
+        cornerRadius: 4
+        backgroundColor: Constants.QorvalynxBlackF0Brush
+        enabled: root.selectedCommand !== null && root.selectedCommand !== undefined && root.selectedCommand.CanExecute(null)
+        onClicked: if (root.selectedCommand) root.selectedCommand.Execute(null)
+
+        contentItem: Row {
+            spacing: 2
+            TextBlock {
+                objectName: "PriceTextBlock"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.priceText
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: root.priceColor
+            }
+            Image {
+                objectName: "ChangeImage"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 8
+                height: 8
+                visible: root.changeShown && root.changeSource !== ""
+                source: root.changeSource
+            }
         }
     }
 }

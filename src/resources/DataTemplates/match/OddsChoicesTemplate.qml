@@ -4,22 +4,26 @@ import Qorvalynx.Resources
 import Qorvalynx.Views
 
 // One line of prices: the handicap (hidden without one) and a price button per choice.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
+    // It shows and holds controls of its own; activating the row itself does nothing.
+    property bool qorvNotActionable: true
     Accessible.name: AccessibleText.of(root)
-    property OddsChoicesViewModel item: null
-    readonly property bool hasItem: item !== null && item !== undefined
+    itemType: "OddsChoicesViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.OddsChoicesViewModel"
+    readonly property OddsChoicesViewModel vm: dataRoot
+    readonly property bool hasItem: vm !== null && vm !== undefined
 
     implicitHeight: 40
     width: ListView.view ? ListView.view.width : implicitWidth
 
-    Text {
+    TextBlock {
         objectName: "HandicapTextBlock"
         anchors.verticalCenter: parent.verticalCenter
-        visible: root.hasItem && root.item.Handicap !== null && root.item.Handicap !== undefined && root.item.Handicap !== ""
-        text: root.hasItem && root.item.Handicap ? root.item.Handicap : ""
+        visible: root.hasItem && root.vm.Handicap !== null && root.vm.Handicap !== undefined && root.vm.Handicap !== ""
+        text: root.hasItem && root.vm.Handicap ? root.vm.Handicap : ""
         textFormat: Text.PlainText
         font.pixelSize: 13
         color: Constants.QorvalynxBlack80Brush
@@ -31,7 +35,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         Repeater {
-            model: root.hasItem && root.item.Choices ? root.item.Choices : []
+            model: root.hasItem && root.vm.Choices ? root.vm.Choices : []
             delegate: OddsChoiceTemplate { item: modelData }
         }
     }

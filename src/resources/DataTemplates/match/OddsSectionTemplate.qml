@@ -7,23 +7,27 @@ import Qorvalynx.Views
 // The odds of a match: title, the odds rows (market headers, choice names, lines of prices), the
 // expander between the main market and every market, and the sponsor line with the bookmaker's
 // button. The title and sponsor caption are read once, when the section gets its item.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
+    // It shows and holds controls of its own; activating the row itself does nothing.
+    property bool qorvNotActionable: true
     Accessible.name: AccessibleText.of(root)
-    property OddsViewModel item: null
-    readonly property bool hasItem: item !== null && item !== undefined
+    itemType: "OddsViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.OddsViewModel"
+    readonly property OddsViewModel vm: dataRoot
+    readonly property bool hasItem: vm !== null && vm !== undefined
     property string titleText: ""
     property string sponsorText: ""
 
     function readTexts() {
-        if (item?.Strings) {
-            titleText = item.Strings.DetailsPageViewOdds
-            sponsorText = item.Strings.Sponsored_by
+        if (vm?.Strings) {
+            titleText = vm.Strings.DetailsPageViewOdds
+            sponsorText = vm.Strings.Sponsored_by
         }
     }
-    onItemChanged: readTexts()
+    onVmChanged: readTexts()
     Component.onCompleted: readTexts()
 
     implicitHeight: column.implicitHeight + 24
@@ -36,7 +40,7 @@ Item {
         width: root.width - 32
         spacing: 8
 
-        Text {
+        TextBlock {
             objectName: "TitleTextBlock"
             text: root.titleText
             textFormat: Text.PlainText
@@ -51,7 +55,7 @@ Item {
             width: parent.width
             Repeater {
                 objectName: "OddsListView"
-                model: root.hasItem ? root.item.Odds : null
+                model: root.hasItem ? root.vm.Odds : null
                 delegate: DelegateChooser {
                     role: "typeName"
                     DelegateChoice { roleValue: "OddsCategoryHeaderViewModel"; OddsCategoryHeaderTemplate { width: rows.width; item: model.item } }
@@ -66,32 +70,32 @@ Item {
             objectName: "ExpanderButton"
             width: parent.width
             height: 36
-            visible: root.hasItem && Bind.visible(root.item.ExpanderVisibility)
+            visible: root.hasItem && Bind.visible(root.vm.ExpanderVisibility)
             backgroundColor: Constants.QorvalynxTransparentBrush
-            onClicked: if (root.hasItem && root.item.ExpanderCommand) root.item.ExpanderCommand.Execute(null)
+            onClicked: if (root.hasItem && root.vm.ExpanderCommand) root.vm.ExpanderCommand.Execute(null)
             contentItem: Row {
                 spacing: 6
-                Text {
+                TextBlock {
                     objectName: "ExpanderTextBlock"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.hasItem && root.item.ExpanderText ? root.item.ExpanderText : ""
+                    text: root.hasItem && root.vm.ExpanderText ? root.vm.ExpanderText : ""
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: Constants.QorvalynxGreenCBrush
                 }
-                Text {
+                TextBlock {
                     objectName: "ExpanderArrow"
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u25BE"
                     color: Constants.QorvalynxGreenCBrush
-                    rotation: angleConverter.ConvertValue(root.hasItem ? root.item.IsExpanded : false)
+                    rotation: angleConverter.ConvertValue(root.hasItem ? root.vm.IsExpanded : false)
                 }
             }
         }
 
         Row {
             spacing: 8
-            Text {
+            TextBlock {
                 objectName: "SponsorTextBlock"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.sponsorText
@@ -106,8 +110,8 @@ Item {
                 cornerRadius: 4
                 foregroundColor: Constants.QorvalynxWhiteBrush
                 backgroundColor: Constants.Bet365GreenBrush
-                onClicked: if (root.hasItem && root.item.NavigateToBet365WebsiteCommand)
-                               root.item.NavigateToBet365WebsiteCommand.Execute(null)
+                onClicked: if (root.hasItem && root.vm.NavigateToBet365WebsiteCommand)
+                               root.vm.NavigateToBet365WebsiteCommand.Execute(null)
             }
         }
     }

@@ -3,22 +3,24 @@ import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // The mark of a period: its header on a band.
-Rectangle {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property PeriodIncidentViewModel item: null
+    itemType: "PeriodIncidentViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.PeriodIncidentViewModel"
+    readonly property PeriodIncidentViewModel vm: dataRoot
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: 30
-    color: Constants.QorvalynxGray1Brush
+    Rectangle { anchors.fill: parent; color: Constants.QorvalynxGray1Brush }
 
-    Text {
+    TextBlock {
         objectName: "HeaderText"
         anchors.centerIn: parent
         textFormat: Text.PlainText
-        text: root.item?.Header ?? ""
+        text: root.vm?.Header ?? ""
         font.pixelSize: 12
         font.weight: Font.Medium
         color: Constants.QorvalynxBlack80Brush

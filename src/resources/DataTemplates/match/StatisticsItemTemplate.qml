@@ -4,30 +4,32 @@ import Qorvalynx.Resources
 
 // One statistic: the home value, its name and the away value, with each side's share drawn as a
 // bar growing out from the middle.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property StatisticsItemViewModel item: null
-    readonly property real homeShare: item && item.HomePercentage !== undefined ? item.HomePercentage / 100 : 0
-    readonly property real awayShare: item && item.AwayPercentage !== undefined ? item.AwayPercentage / 100 : 0
+    itemType: "StatisticsItemViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Statistics.StatisticsItemViewModel"
+    readonly property StatisticsItemViewModel vm: dataRoot
+    readonly property real homeShare: vm && vm.HomePercentage !== undefined ? vm.HomePercentage / 100 : 0
+    readonly property real awayShare: vm && vm.AwayPercentage !== undefined ? vm.AwayPercentage / 100 : 0
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: 40
 
-    Text {
+    TextBlock {
         objectName: "HomeValueText"
         anchors.left: parent.left
         anchors.leftMargin: 16
         y: 6
         textFormat: Text.PlainText
-        text: root.item?.HomeValue ?? ""
+        text: root.vm?.HomeValue ?? ""
         font.pixelSize: 14
         font.bold: true
         color: Constants.QorvalynxBlack80Brush
     }
-    Text {
+    TextBlock {
         objectName: "DescriptionText"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 6
@@ -35,17 +37,17 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        text: root.item?.Description ?? ""
+        text: root.vm?.Description ?? ""
         font.pixelSize: 13
         color: Constants.QorvalynxBlack40Brush
     }
-    Text {
+    TextBlock {
         objectName: "AwayValueText"
         anchors.right: parent.right
         anchors.rightMargin: 16
         y: 6
         textFormat: Text.PlainText
-        text: root.item?.AwayValue ?? ""
+        text: root.vm?.AwayValue ?? ""
         font.pixelSize: 14
         font.bold: true
         color: Constants.QorvalynxBlack80Brush

@@ -5,18 +5,22 @@ import Qorvalynx.Resources
 // The fans' prediction of a match: three vote buttons while voting is open, then the counts, a bar
 // per outcome in proportion to its share and the percentages. Sports without draws take no room
 // for the draw.
-Rectangle {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
+    // It shows and holds controls of its own; activating the row itself does nothing.
+    property bool qorvNotActionable: true
     Accessible.name: AccessibleText.of(root)
-    property VoteViewModel item: null
-    readonly property bool canVote: item?.CanVote ?? false
-    readonly property bool canVoteForDraw: item?.CanVoteForDraw ?? false
+    itemType: "VoteViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.Details.VoteViewModel"
+    readonly property VoteViewModel vm: dataRoot
+    readonly property bool canVote: vm?.CanVote ?? false
+    readonly property bool canVoteForDraw: vm?.CanVoteForDraw ?? false
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 16
-    color: Constants.QorvalynxWhiteBrush
+    Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
 
     // The widths of columns that share a row by weight: a draw column takes none without draws.
     function shareOf(weight, weights, total) {
@@ -26,7 +30,7 @@ Rectangle {
         return sum > 0 ? total * Math.max(0, weight) / sum : 0
     }
     readonly property var buttonWeights: [1, canVoteForDraw ? 1 : 0, 1]
-    readonly property var barWeights: item ? [item.HomeTeamVotesRatio, canVoteForDraw ? item.DrawVotesRatio : 0, item.AwayTeamVotesRatio] : [0, 0, 0]
+    readonly property var barWeights: vm ? [vm.HomeTeamVotesRatio, canVoteForDraw ? vm.DrawVotesRatio : 0, vm.AwayTeamVotesRatio] : [0, 0, 0]
 
     Column {
         id: column
@@ -35,12 +39,12 @@ Rectangle {
         width: parent.width - 24
         spacing: 8
 
-        Text {
+        TextBlock {
             objectName: "StatusText"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
-            text: root.item?.VoteStatusText ?? ""
+            text: root.vm?.VoteStatusText ?? ""
             font.pixelSize: 13
             color: Constants.QorvalynxBlack40Brush
         }
@@ -77,7 +81,7 @@ Rectangle {
                         pointerOverBackground: Constants.QorvalynxGreenBBrush
                         disabledBackground: Constants.QorvalynxGray2Brush
                         onClicked: {
-                            var command = root.item?.[modelData.command] ?? null
+                            var command = root.vm?.[modelData.command] ?? null
                             if (command)
                                 command.Execute(null)
                         }
@@ -106,12 +110,12 @@ Rectangle {
                     width: resultsGrid.width
                     height: visible ? 24 : 0
                     visible: index !== 1 || root.canVoteForDraw
-                    Text {
+                    TextBlock {
                         objectName: resultRow.modelData.side + "CountText"
                         width: 64
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: root.item?.[resultRow.modelData.count] ?? ""
+                        text: root.vm?.[resultRow.modelData.count] ?? ""
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack80Brush
                     }
@@ -125,12 +129,12 @@ Rectangle {
                         width: root.shareOf(root.barWeights[resultRow.index], root.barWeights, resultRow.width - 120)
                         color: resultRow.modelData.color
                     }
-                    Text {
+                    TextBlock {
                         objectName: resultRow.modelData.side + "PercentageText"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: root.item?.[resultRow.modelData.percentage] || ""
+                        text: root.vm?.[resultRow.modelData.percentage] || ""
                         font.pixelSize: 12
                         font.bold: true
                         color: Constants.QorvalynxBlack80Brush

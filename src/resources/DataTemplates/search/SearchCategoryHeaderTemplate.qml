@@ -27,7 +27,7 @@ DataTemplate {
         visible: Bind.visible(root.vm?.DividerVisibility)
     }
 
-    Text {
+    TextBlock {
         objectName: "Text"
         anchors.left: parent.left
         anchors.leftMargin: 16

@@ -24,7 +24,7 @@ DataTemplate {
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
 
-    Text {
+    TextBlock {
         objectName: "Text"
         anchors.centerIn: parent
         // A caption that is not text shows nothing.

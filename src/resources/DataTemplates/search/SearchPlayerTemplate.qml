@@ -13,6 +13,7 @@ DataTemplate {
     itemType: "PlayerViewModel"
     dataType: "Qorvalynx.ViewModels.Other.PlayerViewModel"
     readonly property PlayerViewModel vm: dataRoot
+    containerStyleSelector: ItemContainerStyles.selectableItems
     // Suggestions of the favourites editor are tinted.
     property bool suggestion: false
     readonly property var team: vm?.Team ?? null
@@ -24,10 +25,11 @@ DataTemplate {
     Rectangle {
         objectName: "Background"
         anchors.fill: parent
-        color: hover.hovered ? Constants.QorvalynxGray1Brush : (root.suggestion ? Constants.QorvalynxGreen7Brush : "transparent")
+        color: Bind.background(root.containerStyle, hover.hovered, press.active, root.suggestion ? Constants.QorvalynxGreen7Brush : "transparent")
     }
 
     HoverHandler { id: hover }
+    PointHandler { id: press }
 
     CustomRoundImage {
         id: picture
@@ -62,7 +64,7 @@ DataTemplate {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             id: nameText
             objectName: "NameText"
             width: parent.width
@@ -83,7 +85,7 @@ DataTemplate {
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
             }
-            Text {
+            TextBlock {
                 id: teamNameText
                 objectName: "TeamNameText"
                 anchors.verticalCenter: parent.verticalCenter

@@ -12,6 +12,7 @@ DataTemplate {
     itemType: "TeamViewModel"
     dataType: "Qorvalynx.ViewModels.Other.TeamViewModel"
     readonly property TeamViewModel vm: dataRoot
+    containerStyleSelector: ItemContainerStyles.selectableItems
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 360
@@ -20,10 +21,11 @@ DataTemplate {
     Rectangle {
         objectName: "Background"
         anchors.fill: parent
-        color: hover.hovered ? Constants.QorvalynxGray1Brush : "transparent"
+        color: Bind.background(root.containerStyle, hover.hovered, press.active, "transparent")
     }
 
     HoverHandler { id: hover }
+    PointHandler { id: press }
 
     CustomImage {
         id: logo
@@ -37,7 +39,7 @@ DataTemplate {
         uriSource: root.vm?.ImageUri || ""
     }
 
-    Text {
+    TextBlock {
         objectName: "NameText"
         anchors.left: logo.right
         anchors.leftMargin: 12

@@ -12,6 +12,7 @@ DataTemplate {
     itemType: "TournamentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Tournaments.TournamentViewModel"
     readonly property TournamentViewModel vm: dataRoot
+    containerStyleSelector: ItemContainerStyles.selectableItems
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 360
@@ -20,10 +21,11 @@ DataTemplate {
     Rectangle {
         objectName: "Background"
         anchors.fill: parent
-        color: hover.hovered ? Constants.QorvalynxGray1Brush : "transparent"
+        color: Bind.background(root.containerStyle, hover.hovered, press.active, "transparent")
     }
 
     HoverHandler { id: hover }
+    PointHandler { id: press }
 
     CustomImage {
         id: logo
@@ -57,7 +59,7 @@ DataTemplate {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        TextBlock {
             objectName: "NameText"
             width: parent.width
             text: root.vm?.UniqueName || ""
@@ -68,7 +70,7 @@ DataTemplate {
         }
         Row {
             spacing: 6
-            Text {
+            TextBlock {
                 objectName: "CategoryText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.vm?.CategoryName || ""

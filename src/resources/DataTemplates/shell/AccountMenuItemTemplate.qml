@@ -5,20 +5,22 @@ import Qorvalynx.Resources
 
 // The account entry of the side menu: the account glyph while signed out, the user's picture and
 // name while signed in, and the label; every part follows the item.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "AccountMenuItemTemplate"
-    property AccountMenuItemViewModel item: null
+    itemType: "AccountMenuItemViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.SplitViewItems.AccountMenuItemViewModel"
+    readonly property AccountMenuItemViewModel vm: dataRoot
     property color foreground: "white"
 
 
     implicitWidth: 260
     implicitHeight: 56
 
-    ToolTip.text: item?.ToolTip || ""
+    ToolTip.text: vm?.ToolTip || ""
     ToolTip.visible: ToolTip.text.length > 0 && hover.hovered
     ToolTip.delay: 800
     HoverHandler { id: hover }
@@ -28,8 +30,8 @@ Item {
         objectName: "AccountIcon"
         x: 12
         anchors.verticalCenter: parent.verticalCenter
-        glyph: root.item?.Glyph || ""
-        visible: Bind.visible(root.item?.IconVisibility)
+        glyph: root.vm?.Glyph || ""
+        visible: Bind.visible(root.vm?.IconVisibility)
         color: root.foreground
     }
     CustomRoundImage {
@@ -39,29 +41,29 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 28
         height: 28
-        uriSource: root.item?.ProfilePictureUri || ""
-        visible: Bind.visible(root.item?.ProfilePictureVisibility)
+        uriSource: root.vm?.ProfilePictureUri || ""
+        visible: Bind.visible(root.vm?.ProfilePictureVisibility)
     }
     Column {
         anchors.left: parent.left
         anchors.leftMargin: 52
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        Text {
+        TextBlock {
             objectName: "Username"
             width: parent.width
-            text: root.item?.Username || ""
-            visible: Bind.visible(root.item?.UsernameVisibility)
+            text: root.vm?.Username || ""
+            visible: Bind.visible(root.vm?.UsernameVisibility)
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: root.foreground
             font.pixelSize: 15
             font.weight: Font.DemiBold
         }
-        Text {
+        TextBlock {
             objectName: "MenuItemLabel"
             width: parent.width
-            text: root.item?.Label || ""
+            text: root.vm?.Label || ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: root.foreground

@@ -5,13 +5,15 @@ import Qorvalynx.Resources
 
 // The application news entry of the side menu: the news glyph, the label (written once) and the
 // marker of unseen news, which follows the item.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "AppNewsMenuItemTemplate"
-    property AppNewsMenuItemViewModel item: null
+    itemType: "AppNewsMenuItemViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.SplitViewItems.AppNewsMenuItemViewModel"
+    readonly property AppNewsMenuItemViewModel vm: dataRoot
     property color foreground: "white"
     property string toolTipText: ""
 
@@ -19,10 +21,10 @@ Item {
     implicitHeight: 48
 
     function apply() {
-        toolTipText = item?.Label || ""
-        label.text = item?.Label || ""
+        toolTipText = vm?.Label || ""
+        label.text = vm?.Label || ""
     }
-    onItemChanged: apply()
+    onVmChanged: apply()
     Component.onCompleted: apply()
 
     ToolTip.text: toolTipText
@@ -48,9 +50,9 @@ Item {
         height: 9
         radius: 4.5
         color: Constants.QorvalynxRed1Brush
-        visible: Bind.visible(root.item?.NewItemsMarkerVisibility)
+        visible: Bind.visible(root.vm?.NewItemsMarkerVisibility)
     }
-    Text {
+    TextBlock {
         id: label
         objectName: "MenuItemLabel"
         anchors.left: icon.right

@@ -1,10 +1,11 @@
 import QtQuick
+import Qorvalynx.Controls
 import Qorvalynx.Resources
 
 // One glyph of the menu's icon set. The glyphs are code points of a symbol font the desktop does not
 // have, so each known glyph is drawn with a symbol the bundled fonts hold; any other text is shown
 // as it is.
-Text {
+TextBlock {
     id: icon
     property string glyph: ""
 

@@ -4,13 +4,15 @@ import Qorvalynx.Controls
 import QtQuick.Controls
 
 // A plain side-menu entry: icon and label, written once when the entry gets its item.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "MenuItemTemplate"
-    property MenuItemViewModel item: null
+    itemType: "MenuItemViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.SplitViewItems.MenuItemViewModel"
+    readonly property MenuItemViewModel vm: dataRoot
     property color foreground: "white"
     property string toolTipText: ""
 
@@ -18,11 +20,11 @@ Item {
     implicitHeight: 48
 
     function apply() {
-        toolTipText = item?.Label || ""
-        icon.glyph = item?.Glyph || ""
-        label.text = item?.Label || ""
+        toolTipText = vm?.Label || ""
+        icon.glyph = vm?.Glyph || ""
+        label.text = vm?.Label || ""
     }
-    onItemChanged: apply()
+    onVmChanged: apply()
     Component.onCompleted: apply()
 
     ToolTip.text: toolTipText
@@ -37,7 +39,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         color: root.foreground
     }
-    Text {
+    TextBlock {
         id: label
         objectName: "MenuItemLabel"
         anchors.left: icon.right

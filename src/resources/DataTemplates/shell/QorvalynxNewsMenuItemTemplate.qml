@@ -4,13 +4,15 @@ import Qorvalynx.Controls
 import QtQuick.Controls
 
 // The editorial news entry of the side menu: a news mark and the label, written once.
-Item {
+DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
     objectName: "QorvalynxNewsMenuItemTemplate"
-    property MenuItemViewModel item: null
+    itemType: "QorvalynxNewsMenuItemViewModel"
+    dataType: "Qorvalynx.ViewModels.Other.SplitViewItems.QorvalynxNewsMenuItemViewModel"
+    readonly property MenuItemViewModel vm: dataRoot
     property color foreground: "white"
     property string toolTipText: ""
 
@@ -18,10 +20,10 @@ Item {
     implicitHeight: 48
 
     function apply() {
-        toolTipText = item?.Label || ""
-        label.text = item?.Label || ""
+        toolTipText = vm?.Label || ""
+        label.text = vm?.Label || ""
     }
-    onItemChanged: apply()
+    onVmChanged: apply()
     Component.onCompleted: apply()
 
     ToolTip.text: toolTipText
@@ -39,7 +41,7 @@ Item {
         color: "transparent"
         border.color: root.foreground
         border.width: 1.5
-        Text {
+        TextBlock {
             anchors.centerIn: parent
             text: "N"
             color: root.foreground
@@ -47,7 +49,7 @@ Item {
             font.bold: true
         }
     }
-    Text {
+    TextBlock {
         id: label
         objectName: "MenuItemLabel"
         anchors.left: mark.right

@@ -1,0 +1,38 @@
+// Can a screen reader, switch access or voice control use what the window shows? Read from the
+// window's items and their accessible objects: every control a person can reach (buttons, tabs,
+// pickers, toggles, text fields, and areas that answer a click or a tap outside list rows) and every
+// list row carries a role and a name, a row's name says all the row shows, and every control and row
+// answers its accessible action as a click does, or is marked as doing nothing.
+#pragma once
+
+#include "AccessibleActionRule.h"
+
+#include <QString>
+#include <QStringList>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace Qorvalynx::Journeys {
+
+// Whether the screens are held to the action rule: on once the base controls answer their
+// accessible actions.
+inline constexpr bool CheckAccessibleActions = false;
+
+struct AccessibilityOptions
+{
+    // Apply the action rule (below) besides the role-and-name rule.
+    bool Actions = CheckAccessibleActions;
+    // A row's name says every text the row shows (a match row: the teams, the score, the minute or
+    // the kick-off, the status).
+    bool RowContent = true;
+};
+
+// The action rule's tests (AnswersAccessibleAction, IsMarkedNotActionable) are those of
+// AccessibleActionRule.h.
+
+// Every finding on what the window shows now, one line each (empty when all is well). Under an open
+// dialog only the dialog is read: what lies under its dimming layer is out of reach.
+QStringList CheckAccessibility(QQuickWindow* window, const AccessibilityOptions& options = {});
+
+} // namespace Qorvalynx::Journeys
