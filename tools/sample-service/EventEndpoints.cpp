@@ -471,7 +471,13 @@ void AddEventEndpoints(SampleServer& server)
             return SampleReply::NotFound();
         QList<std::shared_ptr<EventHighlight>> list;
         const QString id = QString::number(match->Id);
-        for (int k = 0; k < 2; ++k) {
+        // What there is to watch follows the match: the preview before it, the highlights and the
+        // report once it has ended, the live stream only while it can still be watched live.
+        const MatchMoment moment = MatchState(s->GetWorld(), *match).At(r.Now);
+        const bool ended = moment.Type == u"finished"_s;
+        const bool watchable = moment.Type == u"notstarted"_s || moment.Type == u"inprogress"_s;
+        const qint64 end = moment.End > 0 ? moment.End : r.Now;
+        for (int k = 0; k < (ended ? 2 : 1); ++k) {
             auto h = std::make_shared<EventHighlight>();
             // Match ids come close to the largest int: the highlight's id folds the wider number back.
             h->Id = int((qint64(match->Id) * 10 + k) % std::numeric_limits<int>::max());
@@ -479,7 +485,7 @@ void AddEventEndpoints(SampleServer& server)
             h->Subtitle = s->GetWorld().Teams()[size_t(match->Home)].Name + u" - "_s + s->GetWorld().Teams()[size_t(match->Away)].Name;
             h->Url = r.Origin + u"/media/"_s + id + u'-' + QString::number(k) + u".mp4"_s;
             h->ThumbnailUrl = r.Origin + u"/media/"_s + id + u'-' + QString::number(k) + u".jpg"_s;
-            h->CreatedAtTimestamp = match->Start - 3600 + k * 7200;
+            h->CreatedAtTimestamp = k == 0 ? std::min(match->Start - 3600, r.Now) : std::min(end + 900, r.Now);
             h->MediaType = 1;
             list.append(h);
         }
@@ -490,18 +496,20 @@ void AddEventEndpoints(SampleServer& server)
         report->Title = u"Match report"_s;
         report->Subtitle = subtitle;
         report->Url = r.Origin + u"/news/"_s + id + u".html"_s;
-        report->CreatedAtTimestamp = match->Start + 7200;
+        report->CreatedAtTimestamp = std::min(end + 1800, r.Now);
         report->MediaType = 2;
-        list.append(report);
+        if (ended)
+            list.append(report);
         auto stream = std::make_shared<EventHighlight>();
         stream->Id = int((qint64(match->Id) * 10 + 3) % std::numeric_limits<int>::max());
         stream->Title = u"Watch live"_s;
         stream->Subtitle = subtitle;
         stream->Url = r.Origin + u"/media/"_s + id + u"-stream.m3u8"_s;
         stream->IsMobileStream = true;
-        stream->CreatedAtTimestamp = match->Start;
+        stream->CreatedAtTimestamp = std::min(match->Start, r.Now);
         stream->MediaType = 4;
-        list.append(stream);
+        if (watchable)
+            list.append(stream);
         return SampleReply::Json(WriteList(list));
     });
 
