@@ -235,7 +235,7 @@ Window {
         EXPECT_EQ(CountNamed(findings, fine), 0) << fine.toStdString() << "\n" << all;
 }
 
-// Known faults are excused on their own screens only.
+// What is drawn so on purpose is excused on its own screens only.
 TEST(CompletenessExcuses, ExcuseOnlyTheirOwnScreens)
 {
     const CompletenessFinding over{Kind::ControlOverText, u"MatchDetailsPageView/ChatActionButton"_s, {}, {}};

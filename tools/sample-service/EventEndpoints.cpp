@@ -137,6 +137,19 @@ std::shared_ptr<EventLineups> Lineups(const SampleServer& s, const MatchInfo& ma
     return lineups;
 }
 
+// One statistic of a match: counts and, for cricket, overs and rates alike.
+struct MatchStatistic
+{
+    template<typename H, typename A>
+    MatchStatistic(const char* key, const char* name, H home, A away) : Key(key), Name(name), Home(double(home)), Away(double(away))
+    {
+    }
+    const char* Key;
+    const char* Name;
+    double Home;
+    double Away;
+};
+
 // Match statistics in both forms the client reads from one address: the periods with their groups, and
 // the flat form (the list of statistics with one home and one away member each).
 Json Statistics(const SampleServer& s, const MatchInfo& match, qint64 now)
@@ -145,20 +158,20 @@ Json Statistics(const SampleServer& s, const MatchInfo& match, qint64 now)
     const MatchMoment m = state.At(now);
     const double progress = ElapsedMinutes(state, now) / std::max(1.0, MatchLengthSeconds(state.Profile()) / 60.0);
     Rng r(match.Seed ^ 0x57A7);
-    struct Stat
-    {
-        const char* Key;
-        const char* Name;
-        int Home;
-        int Away;
-    };
-    std::vector<Stat> stats;
+    std::vector<MatchStatistic> stats;
     if (match.Sport == 1 || match.Sport == 11) {
         // Named as the service names them, so that the client finds their translations.
         stats = {{"aces", "Aces", int(r.Between(2, 14) * progress), int(r.Between(2, 14) * progress)},
                  {"doubleFaults", "Double Faults", int(r.Between(0, 6) * progress), int(r.Between(0, 6) * progress)},
                  {"servicePointsWon", "Service Points Won", int(r.Between(30, 60) * progress), int(r.Between(30, 60) * progress)},
                  {"breakPoints", "Break Points", int(r.Between(0, 5) * progress), int(r.Between(0, 5) * progress)}};
+    } else if (match.Sport == 7) {
+        // Cricket: the sides' innings as the score gives them, not corners and possession.
+        const auto rate = [](const SideScore& side) { return side.Overs > 0 ? std::round(side.Current / side.Overs * 100) / 100 : 0.0; };
+        stats = {{"runs", "Runs", m.Home.Current, m.Away.Current},
+                 {"wickets", "Wickets", m.Home.Wickets, m.Away.Wickets},
+                 {"overs", "Overs", m.Home.Overs, m.Away.Overs},
+                 {"runRate", "Run rate", rate(m.Home), rate(m.Away)}};
     } else {
         int cards[2] = {0, 0};
         for (const auto& b : state.Bookings()) {
@@ -195,8 +208,8 @@ Json Statistics(const SampleServer& s, const MatchInfo& match, qint64 now)
         names[st.Key] = st.Name;
     json["statisticsItems"] = names;
     for (const auto& st : stats) {
-        json[std::string("home") + st.Key] = std::to_string(st.Home);
-        json[std::string("away") + st.Key] = std::to_string(st.Away);
+        json[std::string("home") + st.Key] = QString::number(st.Home).toStdString();
+        json[std::string("away") + st.Key] = QString::number(st.Away).toStdString();
     }
     return json;
 }
