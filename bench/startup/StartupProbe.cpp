@@ -9,12 +9,22 @@
 //                                    at its centre with the mouse, as a person would
 //   qorv-probe clicked-rows <ns>     the first frame after the click that shows a row under the item named
 //                                    QORV_PROBE_CLICK_SHOWS (when both are set)
+//   The first-frame mark carries, after its time, the processor time the program had spent by then:
+//   "cpu=<ms of all its threads> main=<ms of its main thread>", which the machine's load does not
+//   stretch as it stretches the time from the start.
 //   qorv-probe first-frame-shows <ns>    the first frame showed every item QORV_PROBE_FIRST_FRAME_SHOWS
 //                                        lists (comma-separated object names; "Class*N": at least N
 //                                        items of that class), or, when one did not show:
 //   qorv-probe first-frame-lacks <ns> <entries>
 // A dialog that covers the window when the click is due is closed first, as a person would: the visible
 // item named QORV_PROBE_DISMISS (if set) is clicked.
+//   qorv-probe census <ns> <Class>=<n>,...  with QORV_PROBE_CENSUS=1: the objects the window holds
+//                                        at the first frame (its items and their child objects, shown
+//                                        or not), counted by class, most first, and the pictures
+//                                        its image items name
+//   qorv-probe probe-loaded <ns>     the application object made the probe (the platform is up)
+//   qorv-probe window <ns>           the first Qt Quick window received its first event
+//   qorv-probe first-sync <ns>       the first frame's synchronisation began (the scene is built)
 // QORV_PROBE_EXIT_AT=<mark> ends the program as soon as that mark is written (for a profiler's run).
 // Nothing else of the program is touched. The tree is searched at each frame's synchronisation (the
 // program's own thread is waiting then) until the rows are found, and not after.
@@ -27,11 +37,13 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <pthread.h>
 
 namespace {
 
@@ -72,8 +84,11 @@ public:
         , _clickShows(qEnvironmentVariable("QORV_PROBE_CLICK_SHOWS"))
         , _dismiss(qEnvironmentVariable("QORV_PROBE_DISMISS"))
         , _firstFrameShows(Names("QORV_PROBE_FIRST_FRAME_SHOWS", QString()))
+        , _census(qEnvironmentVariableIntValue("QORV_PROBE_CENSUS") != 0)
     {
         qApp->installEventFilter(this);
+        _mainThread = pthread_self();
+        Mark("probe-loaded", MonotonicNs());
     }
 
 protected:
@@ -82,6 +97,7 @@ protected:
         Q_UNUSED(event);
         // The first Qt Quick window is the one measured.
         if (auto* window = qobject_cast<QQuickWindow*>(watched)) {
+            Mark("window", MonotonicNs());
             qApp->removeEventFilter(this);
             Watch(window);
         }
@@ -94,14 +110,22 @@ private:
     void Watch(QQuickWindow* window)
     {
         // Both run on the thread that draws; during synchronisation the program's thread waits.
+        connect(window, &QQuickWindow::beforeSynchronizing, window, [this] {
+            if (!_syncMarked.exchange(true))
+                Mark("first-sync", MonotonicNs());
+        }, Qt::DirectConnection);
         connect(window, &QQuickWindow::afterSynchronizing, window, [this, window] { Inspect(window); }, Qt::DirectConnection);
         connect(window, &QQuickWindow::frameSwapped, window, [this] { Swapped(); }, Qt::DirectConnection);
     }
 
     void Inspect(QQuickWindow* window)
     {
-        if (!_firstFrameChecked.exchange(true) && !_firstFrameShows.isEmpty())
-            _firstFrameLacks = Lacking(window);
+        if (!_firstFrameChecked.exchange(true)) {
+            if (!_firstFrameShows.isEmpty())
+                _firstFrameLacks = Lacking(window);
+            if (_census)
+                _firstFrameCensus = Census(window);
+        }
         const Stage stage = _stage.load();
         if (stage != Stage::Rows && stage != Stage::ClickedRows)
             return;
@@ -126,7 +150,9 @@ private:
                 else
                     Mark("first-frame-lacks", now, _firstFrameLacks.join(u',').toUtf8().constData());
             }
-            Mark("first-frame", now);
+            if (_census)
+                Mark("census", now, _firstFrameCensus.toUtf8().constData());
+            Mark("first-frame", now, ProcessorTime().constData());
         }
         if (!_pendingMark.exchange(false))
             return;
@@ -224,6 +250,57 @@ private:
         return lacking;
     }
 
+    // The processor time of the whole program and of its main thread so far, in milliseconds.
+    QByteArray ProcessorTime() const
+    {
+        const auto milliseconds = [](clockid_t clock) {
+            timespec spent {};
+            return clock_gettime(clock, &spent) == 0 ? double(spent.tv_sec) * 1e3 + double(spent.tv_nsec) / 1e6 : -1.0;
+        };
+        clockid_t mainClock {};
+        const double main = pthread_getcpuclockid(_mainThread, &mainClock) == 0 ? milliseconds(mainClock) : -1.0;
+        return QByteArray("cpu=") + QByteArray::number(milliseconds(CLOCK_PROCESS_CPUTIME_ID), 'f', 1)
+               + " main=" + QByteArray::number(main, 'f', 1);
+    }
+
+    // Every object under the window (items and the objects they own), counted by class.
+    static QString Census(QQuickWindow* window)
+    {
+        QSet<const QObject*> seen;
+        QHash<QString, int> counts;
+        QStringList pictures;
+        const std::function<void(const QObject*)> walk = [&](const QObject* object) {
+            if (!object || seen.contains(object))
+                return;
+            seen.insert(object);
+            ++counts[QString::fromLatin1(object->metaObject()->className())];
+            if (object->inherits("QQuickImageBase")) {
+                const QUrl source = object->property("source").toUrl();
+                if (!source.isEmpty())
+                    pictures << source.toString();
+            }
+            const auto children = object->children();
+            for (const QObject* child : children)
+                walk(child);
+            if (const auto* item = qobject_cast<const QQuickItem*>(object)) {
+                const auto childItems = item->childItems();
+                for (const QQuickItem* child : childItems)
+                    walk(child);
+            }
+        };
+        walk(window);
+        QList<std::pair<int, QString>> sorted;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            sorted.append({ -it.value(), it.key() });
+        std::sort(sorted.begin(), sorted.end());
+        pictures.sort();
+        QStringList entries { QStringLiteral("total=%1").arg(seen.size()),
+                              QStringLiteral("pictures=%1").arg(pictures.join(u'|')) };
+        for (const auto& [count, name] : sorted)
+            entries << QStringLiteral("%1=%2").arg(name).arg(-count);
+        return entries.join(u',');
+    }
+
     // Whether a row text shows within `visible` (scene coordinates) under item; underNamed: the walk
     // has passed the item that QORV_PROBE_CLICK_SHOWS names.
     bool ShowsRow(QQuickItem* item, QRectF visible, bool underNamed) const
@@ -252,11 +329,15 @@ private:
     const QString _clickShows;
     const QString _dismiss;
     const QSet<QString> _firstFrameShows;
+    const bool _census;
+    pthread_t _mainThread {};
     // Written at the first frame's synchronisation, read when that frame is shown (the same thread).
     QStringList _firstFrameLacks;
+    QString _firstFrameCensus;
     std::atomic<bool> _firstFrameChecked { false };
     std::atomic<QQuickWindow*> _clickWindow { nullptr };
     std::atomic<bool> _firstFrame { false };
+    std::atomic<bool> _syncMarked { false };
     std::atomic<bool> _pendingMark { false };
     std::atomic<Stage> _stage { Stage::Rows };
 };

@@ -61,6 +61,39 @@
 #include "viewmodels/match/StatisticsTabViewModel.h"
 #include "viewmodels/team/TeamDetailsTabViewModel.h"
 #include "viewmodels/team/TeamMatchesTabViewModel.h"
+// The rows that the views' own delegates show (their `item` is typed with these).
+#include "viewmodels/rankings/FifaRankingHeaderViewModel.h"
+#include "viewmodels/rankings/FifaRankingItemViewModel.h"
+#include "viewmodels/rankings/UefaRankingHeaderViewModel.h"
+#include "viewmodels/rankings/UefaRankingItemViewModel.h"
+#include "viewmodels/rankings/LastUpdatedViewModel.h"
+#include "viewmodels/rankings/RugbyRankingHeaderViewModel.h"
+#include "viewmodels/rankings/RugbyRankingItemViewModel.h"
+#include "viewmodels/rankings/CategoryRankingViewModel.h"
+#include "viewmodels/racing/FormulaDriverRankingHeaderViewModel.h"
+#include "viewmodels/racing/FormulaDriverRankingViewModel.h"
+#include "viewmodels/racing/FormulaTeamRankingHeaderViewModel.h"
+#include "viewmodels/racing/FormulaTeamRankingViewModel.h"
+#include "viewmodels/racing/FormulaRaceViewModel.h"
+#include "viewmodels/racing/FormulaStandingsItemViewModel.h"
+#include "viewmodels/racing/FormulaSeasonGroupHeaderItemViewModel.h"
+#include "viewmodels/match/innings/BattingLineRowViewModel.h"
+#include "viewmodels/match/innings/BattingLineExtraInfoViewModel.h"
+#include "viewmodels/match/innings/BowlingLineRowViewModel.h"
+#include "viewmodels/match/innings/FallOfWicketRowViewModel.h"
+#include "viewmodels/match/innings/PartnershipRowViewModel.h"
+#include "viewmodels/match/statistics/EventStatisticsItemViewModel.h"
+#include "viewmodels/player/PlayerStatisticsGroupViewModel.h"
+#include "viewmodels/player/PlayerStatisticsItemViewModel.h"
+#include "viewmodels/racing/FormulaSessionDriverHeaderViewModel.h"
+#include "viewmodels/racing/FormulaSessionDriverViewModel.h"
+#include "viewmodels/news/AppNewsItemViewModel.h"
+#include "viewmodels/news/QorvalynxNewsItemViewModel.h"
+#include "viewmodels/competition/TopPlayerViewModel.h"
+#include "viewmodels/settings/NotificationSettingsItemViewModel.h"
+#include "viewmodels/common/SportViewModel.h"
+#include "viewmodels/match/PointByPointSetViewModel.h"
+#include "viewmodels/match/PointByPointGameViewModel.h"
 
 #include "foundation/mvvm/QmlForeignType.h"
 
@@ -135,5 +168,39 @@ QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Tabs::TennisRankingsTabViewModel, Ten
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Dialogs::TopPlayerCategoryDialogViewModel, TopPlayerCategoryDialogViewModel)
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Dialogs::TournamentFollowedDialogViewModel, TournamentFollowedDialogViewModel)
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Pages::WebContentPageViewModel, WebContentPageViewModel)
+
+// Rows of the views' own delegates.
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FifaRankingHeaderViewModel, FifaRankingHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FifaRankingItemViewModel, FifaRankingItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::UefaRankingHeaderViewModel, UefaRankingHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::UefaRankingItemViewModel, UefaRankingItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::LastUpdatedViewModel, LastUpdatedViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::RugbyRankingHeaderViewModel, RugbyRankingHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::RugbyRankingItemViewModel, RugbyRankingItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::CategoryRankingViewModel, CategoryRankingViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FormulaDriverRankingHeaderViewModel, FormulaDriverRankingHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FormulaDriverRankingViewModel, FormulaDriverRankingViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FormulaTeamRankingHeaderViewModel, FormulaTeamRankingHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FormulaTeamRankingViewModel, FormulaTeamRankingViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FormulaRaceViewModel, FormulaRaceViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FormulaStandingsItemViewModel, FormulaStandingsItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FormulaSeasonGroupHeaderItemViewModel, FormulaSeasonGroupHeaderItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::BattingLineRowViewModel, BattingLineRowViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::BattingLineExtraInfoViewModel, BattingLineExtraInfoViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::BowlingLineRowViewModel, BowlingLineRowViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FallOfWicketRowViewModel, FallOfWicketRowViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PartnershipRowViewModel, PartnershipRowViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::EventStatisticsItemViewModel, EventStatisticsItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PlayerStatisticsGroupViewModel, PlayerStatisticsGroupViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PlayerStatisticsItemViewModel, PlayerStatisticsItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FormulaSessionDriverHeaderViewModel, FormulaSessionDriverHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::FormulaSessionDriverViewModel, FormulaSessionDriverViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::News::AppNewsItemViewModel, AppNewsItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::News::QorvalynxNewsItemViewModel, QorvalynxNewsItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::TopStats::TopPlayerViewModel, TopPlayerViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::NotificationSettings::NotificationSettingsItemViewModel, NotificationSettingsItemViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::SportViewModel, SportViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PointByPointSetViewModel, PointByPointSetViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PointByPointGameViewModel, PointByPointGameViewModel)
 
 } // namespace Qorvalynx::Views::ViewModelTypes

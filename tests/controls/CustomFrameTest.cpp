@@ -409,8 +409,9 @@ TEST(CustomFrameTest, OnlyThePageShownTakesInputAndFocus)
     EXPECT_FALSE(tabStops().contains(aControl));
     EXPECT_TRUE(tabStops().contains(bControl));
     for (QQuickItem* child : f.frame->ContentGrid()->childItems())
-        if (child != b->InternalPage())
+        if (child != b->InternalPage()) {
             EXPECT_FALSE(child->isEnabled() && child->isVisible());
+        }
 
     EXPECT_TRUE(Await(f.frame->GoBackAsync()));
     EXPECT_EQ(f.Current(), a);

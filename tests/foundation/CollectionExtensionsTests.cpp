@@ -8,6 +8,7 @@
 #include "foundation/helpers/collections/ObservableCollection.h"
 
 #include <QAbstractItemModelTester>
+#include <qcoro/qcorotimer.h>
 #include <QHash>
 #include <QSignalSpy>
 
@@ -185,6 +186,8 @@ public:
     QCoro::Task<std::shared_ptr<IPagedResponse<int>>> GetPage(int pageNumber) override
     {
         requested.push_back(pageNumber);
+        if (delay.count() > 0)
+            co_await QCoro::sleepFor(delay);
         if (failNext) {
             failNext = false;
             throw std::runtime_error("page failed");
@@ -196,6 +199,7 @@ public:
     int virtualCount = 60;
     int pagesWithItems = 10;
     bool failNext = false;
+    std::chrono::milliseconds delay { 0 };
 };
 
 } // namespace
@@ -233,6 +237,20 @@ TEST(IncrementalSourceTest, PagesAdvanceOnlyAfterALoadAndEndAtTheCountOrAnEmptyP
     EXPECT_TRUE(unknown.canFetchMore(QModelIndex()));
     EXPECT_EQ(WaitFor(unknown.LoadMoreItemsAsync(1)), 0);
     EXPECT_FALSE(unknown.HasMoreItems()); // an empty page ends the source
+}
+
+TEST(IncrementalSourceTest, AListThatGoesWhileItsPageLoadsTakesNothingMore)
+{
+    // The page a list asked for arrives after the list has gone (its page was left): the load ends
+    // with nothing added, and the source lives until its page is in.
+    auto list = std::make_unique<IncrementalSource<ScriptedSource, int>>();
+    list->Source()->delay = std::chrono::milliseconds(20);
+    std::weak_ptr<ScriptedSource> source = list->Source();
+    auto load = list->LoadMoreItemsAsync(1);
+    list.reset();
+    EXPECT_FALSE(source.expired());
+    EXPECT_EQ(WaitFor(std::move(load)), 0);
+    EXPECT_TRUE(source.expired());
 }
 
 namespace {

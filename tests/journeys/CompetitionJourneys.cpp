@@ -592,8 +592,9 @@ TEST_F(CompetitionJourney, FootballRankingsShowRankMovementAndPointsAndOpenTheir
         EXPECT_TRUE(texts.contains(QString::number(i + 1) + u'.')) << texts.join(u" | ").toStdString();
         EXPECT_TRUE(texts.contains(QString::number(qRound(fifa[i]["points"].get<double>())))) << texts.join(u" | ").toStdString();
         const int change = fifa[i]["positionsChanged"].get<int>();
-        if (change != 0)
+        if (change != 0) {
             EXPECT_TRUE(texts.contains(change > 0 ? u"\u25B2"_s : u"\u25BC"_s)) << texts.join(u" | ").toStdString();
+        }
     }
     const QString first = JsonText(fifa[0]["team"]["name"]);
     ClickStill(WaitFor(first));
@@ -667,8 +668,9 @@ TEST_F(CompetitionJourney, TennisAndRugbyRankingsFromTheirLeaguesTabsShowRowsTha
             return ok && std::abs(shown - points) < 0.01;
         })) << points << ": " << texts.join(u" | ").toStdString();
         const int moved = union_[i]["rankingPrevious"].get<int>() - union_[i]["ranking"].get<int>();
-        if (moved != 0)
+        if (moved != 0) {
             EXPECT_TRUE(texts.contains(moved > 0 ? u"\u25B2"_s : u"\u25BC"_s)) << texts.join(u" | ").toStdString();
+        }
     }
     ClickStill(WaitFor(JsonText(union_[0]["country"])));
     JOURNEY_WAIT_FOR(sideFollow, u"FOLLOW"_s);

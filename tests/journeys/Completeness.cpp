@@ -22,28 +22,11 @@ namespace {
 constexpr qreal MinPanelWidth = 24;
 constexpr qreal MinPanelHeight = 16;
 
-bool IsTextItem(const QQuickItem* item)
-{
-    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
-}
-
 bool HasText(const QQuickItem* item) { return IsTextItem(item) && !item->property("text").toString().trimmed().isEmpty(); }
 
 bool IsPictureControl(const QQuickItem* item) { return item->inherits("Qorvalynx::Controls::PlaceholderImageBase"); }
 
-QRectF SceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
-
-// The part of the item that is painted: inside every clipping ancestor, lists' viewports and the window.
-QRectF VisibleRect(const QQuickItem* item, const QRectF& window)
-{
-    QRectF rect = SceneRect(item) & window;
-    for (const QQuickItem* parent = item->parentItem(); parent && !rect.isEmpty(); parent = parent->parentItem())
-        if (parent->clip() || parent->inherits("QQuickFlickable"))
-            rect &= SceneRect(parent);
-    return rect;
-}
-
-// The same without the lists' viewports: where the item is, scrolled out of view or not.
+// VisibleRect without the lists' viewports: where the item is, scrolled out of view or not.
 QRectF PlacedRect(const QQuickItem* item, const QRectF& window)
 {
     QRectF rect = SceneRect(item);
@@ -143,14 +126,11 @@ QList<CompletenessFinding> CheckCompleteness(QQuickWindow* window)
     const QList<QQuickItem*> order = ItemsInPaintOrder(window->contentItem());
 
     QList<Painted> items;
-    for (int i = 0; i < order.size(); ++i) {
-        QQuickItem* item = order[i];
-        if (EffectiveOpacity(item) < 0.05 || item->width() <= 0 || item->height() <= 0)
-            continue;
-        const QRectF placed = PlacedRect(item, windowRect);
+    for (const PaintedItem& painted : PaintedItems(order, windowRect)) {
+        const QRectF placed = PlacedRect(painted.Item, windowRect);
         if (placed.isEmpty())
             continue;
-        items << Painted{item, i, VisibleRect(item, windowRect), placed};
+        items << Painted{painted.Item, painted.Order, painted.Visible, placed};
     }
     const auto isOpaqueRectangle = [](const QQuickItem* item) {
         return item->inherits("QQuickRectangle") && FillOf(item).alphaF() * EffectiveOpacity(item) >= 0.3;

@@ -63,6 +63,20 @@ protected:
         return window;
     }
 
+    // Loads the window and checks it: each of `found` has one finding of the kind, each of `fine`
+    // none of any kind.
+    void ExpectFindings(const QString& qml, Kind kind, const QStringList& found, const QStringList& fine)
+    {
+        QQuickWindow* window = Load(qml);
+        ASSERT_NE(window, nullptr);
+        const auto findings = CheckCompleteness(window);
+        const std::string all = Describe(findings).toStdString();
+        for (const QString& item : found)
+            EXPECT_EQ(Count(findings, kind, item), 1) << item.toStdString() << "\n" << all;
+        for (const QString& item : fine)
+            EXPECT_EQ(CountNamed(findings, item), 0) << item.toStdString() << "\n" << all;
+    }
+
     QTemporaryDir _folder;
     QQmlApplicationEngine _engine;
 };
@@ -74,7 +88,7 @@ protected:
 // a band hidden under an opaque panel and the box of an unticked check box are not.
 TEST_F(CompletenessCheck, FindsPanelsWithNothingInThem)
 {
-    QQuickWindow* window = Load(uR"(
+    ExpectFindings(uR"(
 import QtQuick
 import QtQuick.Controls
 Window {
@@ -99,21 +113,15 @@ Window {
     CheckBox { objectName: "Box"; x: 200; y: 300
         indicator: Rectangle { implicitWidth: 28; implicitHeight: 28; y: 6; color: "white"; border.width: 2 } }
 }
-)"_s);
-    ASSERT_NE(window, nullptr);
-    const auto findings = CheckCompleteness(window);
-    const std::string all = Describe(findings).toStdString();
-    EXPECT_EQ(Count(findings, Kind::EmptyPanel, u"EmptyBand"_s), 1) << all;
-    EXPECT_EQ(Count(findings, Kind::EmptyPanel, u"Card/EmptyInner"_s), 1) << all;
-    for (const QString& fine : {u"Card"_s, u"WithPicture"_s, u"LaidOver"_s, u"WithMark"_s, u"Line"_s, u"Covered"_s, u"Invisible"_s, u"Box"_s})
-        EXPECT_EQ(CountNamed(findings, fine), 0) << fine.toStdString() << "\n" << all;
+)"_s, Kind::EmptyPanel, {u"EmptyBand"_s, u"Card/EmptyInner"_s},
+                   {u"Card"_s, u"WithPicture"_s, u"LaidOver"_s, u"WithMark"_s, u"Line"_s, u"Covered"_s, u"Invisible"_s, u"Box"_s});
 }
 
 // A table of two sides whose value cells are all empty (under headings that do have texts), or
 // all hidden, is found; one with a single value, and a column of rows that are labels only, are not.
 TEST_F(CompletenessCheck, FindsTablesWithoutAnyValue)
 {
-    QQuickWindow* window = Load(uR"(
+    ExpectFindings(uR"(
 import QtQuick
 Window {
     width: 400; height: 300; visible: true; color: "white"
@@ -146,21 +154,14 @@ Window {
         Cells { name: "Second" }
     }
 }
-)"_s);
-    ASSERT_NE(window, nullptr);
-    const auto findings = CheckCompleteness(window);
-    const std::string all = Describe(findings).toStdString();
-    EXPECT_EQ(Count(findings, Kind::EmptyTable, u"EmptyTable"_s), 1) << all;
-    EXPECT_EQ(Count(findings, Kind::EmptyTable, u"HiddenCells"_s), 1) << all;
-    EXPECT_EQ(CountNamed(findings, u"FilledTable"_s), 0) << all;
-    EXPECT_EQ(CountNamed(findings, u"Labels"_s), 0) << all;
+)"_s, Kind::EmptyTable, {u"EmptyTable"_s, u"HiddenCells"_s}, {u"FilledTable"_s, u"Labels"_s});
 }
 
 // A picture control with neither its picture nor its placeholder, and a plain picture that failed,
 // are found; a control showing its placeholder (its picture failed) or its picture is not.
 TEST_F(CompletenessCheck, FindsPicturesThatShowNothing)
 {
-    QQuickWindow* window = Load(uR"(
+    ExpectFindings(uR"(
 import QtQuick
 import Qorvalynx.Controls
 Window {
@@ -171,14 +172,7 @@ Window {
     Image { objectName: "Failed"; y: 100; width: 40; height: 40; source: "$MISSING" }
     Image { objectName: "Plain"; x: 100; y: 100; width: 40; height: 40; source: "$PICTURE" }
 }
-)"_s);
-    ASSERT_NE(window, nullptr);
-    const auto findings = CheckCompleteness(window);
-    const std::string all = Describe(findings).toStdString();
-    EXPECT_EQ(Count(findings, Kind::MissingPicture, u"Nothing"_s), 1) << all;
-    EXPECT_EQ(Count(findings, Kind::MissingPicture, u"Failed"_s), 1) << all;
-    for (const QString& fine : {u"Placeholder"_s, u"Loaded"_s, u"Plain"_s})
-        EXPECT_EQ(CountNamed(findings, fine), 0) << fine.toStdString() << "\n" << all;
+)"_s, Kind::MissingPicture, {u"Nothing"_s, u"Failed"_s}, {u"Placeholder"_s, u"Loaded"_s, u"Plain"_s});
 }
 
 // A round button over the last price of a list that cannot scroll further (also while it has
@@ -186,7 +180,7 @@ Window {
 // one over a list that can still scroll the text out from under it, and a text above the control are not.
 TEST_F(CompletenessCheck, FindsControlsLyingOverTexts)
 {
-    QQuickWindow* window = Load(uR"(
+    ExpectFindings(uR"(
 import QtQuick
 import QtQuick.Controls
 Window {
@@ -224,15 +218,8 @@ Window {
         background: Rectangle { radius: 28; color: "green" } }
     Text { x: 230; y: 310; text: "On top" }
 }
-)"_s);
-    ASSERT_NE(window, nullptr);
-    const auto findings = CheckCompleteness(window);
-    const std::string all = Describe(findings).toStdString();
-    EXPECT_EQ(Count(findings, Kind::ControlOverText, u"OverLastPrice"_s), 1) << all;
-    EXPECT_EQ(Count(findings, Kind::ControlOverText, u"OverHeading"_s), 1) << all;
-    EXPECT_EQ(Count(findings, Kind::ControlOverText, u"SlidAway"_s), 1) << all;
-    for (const QString& fine : {u"Beside"_s, u"RowArea"_s, u"OverLongList"_s, u"Under"_s})
-        EXPECT_EQ(CountNamed(findings, fine), 0) << fine.toStdString() << "\n" << all;
+)"_s, Kind::ControlOverText, {u"OverLastPrice"_s, u"OverHeading"_s, u"SlidAway"_s},
+                   {u"Beside"_s, u"RowArea"_s, u"OverLongList"_s, u"Under"_s});
 }
 
 // What is drawn so on purpose is excused on its own screens only.

@@ -258,6 +258,9 @@ QList<QPair<QString, QString>> SportNames()
 class SportChoiceJourney : public Journey
 {
 protected:
+    // The sport counts the list shows are compared with the service's.
+    SportChoiceJourney() { ServiceClockRuns = false; }
+
     // The row of the sport list that a screen reader names after the sport (not the header's text).
     QQuickItem* SportRow(const QString& name) const
     {
@@ -267,19 +270,46 @@ protected:
         return nullptr;
     }
 
-    // Opens the sport choice from the header; the list of sports, or null when it did not open.
+    // Any row of the sport list that shows; null while the list is shut.
+    QQuickItem* AnySportRow() const
+    {
+        for (const auto& sport : SportNames())
+            if (QQuickItem* row = SportRow(sport.second))
+                return row;
+        return nullptr;
+    }
+
+    // Opens the sport choice from the header; the list of sports once it has opened and stands
+    // still, or null when it did not open. The list opens on the sport shown, wherever that is.
     QQuickItem* OpenSportChoice()
     {
         QQuickItem* choice = FindName(Strings::AccessibleSportChoice().section(u"%1"_s, 1), Match::Contains);
         if (!choice)
             return nullptr;
         Click(choice);
-        QQuickItem* first = nullptr;
-        WaitUntil([&] { return (first = SportRow(Strings::SportDescriptionFootball())) != nullptr; });
-        for (QQuickItem* parent = first ? first->parentItem() : nullptr; parent; parent = parent->parentItem())
+        QQuickItem* row = nullptr;
+        WaitUntil([&] { return (row = AnySportRow()) != nullptr; });
+        for (QQuickItem* parent = row ? row->parentItem() : nullptr; parent; parent = parent->parentItem())
             if (parent->inherits("QQuickFlickable"))
-                return parent;
+                return HoldsStill(parent) ? parent : nullptr;
         return nullptr;
+    }
+
+    // Turns the wheel over the open sport list, as a person looks for a sport in it, up to its top
+    // and then down to its end, until the sport's row shows; null when it is in neither part.
+    QQuickItem* ScrollToSport(QQuickItem* list, const QString& name)
+    {
+        for (const int direction : {1, -1}) {
+            for (int step = 0; step < 40; ++step) {
+                if (QQuickItem* row = SportRow(name))
+                    return row;
+                if (list->property(direction > 0 ? "atYBeginning" : "atYEnd").toBool())
+                    break;
+                Wheel(list, direction);
+                WaitUntil([&] { return !list->property("moving").toBool(); }, 3000);
+            }
+        }
+        return SportRow(name);
     }
 
     // Chooses the sport in the sport list (scrolling it as needed); waits for the list to close.
@@ -287,15 +317,10 @@ protected:
     {
         QQuickItem* list = OpenSportChoice();
         ASSERT_NE(list, nullptr) << "the sport choice did not open";
-        QQuickItem* row = SportRow(name);
-        for (int step = 0; !row && step < 40 && !list->property("atYEnd").toBool(); ++step) {
-            Wheel(list, -1);
-            WaitUntil([&] { return !list->property("moving").toBool(); }, 3000);
-            row = SportRow(name);
-        }
+        QQuickItem* row = ScrollToSport(list, name);
         ASSERT_NE(row, nullptr) << qPrintable(name) << " is not in the sport choice";
         Click(row);
-        ASSERT_TRUE(WaitUntil([&] { return SportRow(name) == nullptr; })) << "the sport choice stayed open";
+        ASSERT_TRUE(WaitUntil([&] { return AnySportRow() == nullptr; })) << "the sport choice stayed open";
     }
 
     // The header's sport choice shows the sport, and says it to a screen reader ("Football, choose
@@ -320,8 +345,6 @@ TEST_F(SportChoiceJourney, EverySportIsOfferedAndTheChosenOneBringsItsTabsAndMat
     ASSERT_TRUE(counts.is_object());
     QQuickItem* list = OpenSportChoice();
     ASSERT_NE(list, nullptr);
-    QMap<QString, QStringList> rows;
-    QSet<QString> withIcon;
     // A row's icon: a picture that loaded (Image.Ready).
     const std::function<bool(QQuickItem*)> hasIcon = [&](QQuickItem* item) {
         if (item->inherits("QQuickImage") && IsShown(item) && item->property("status").toInt() == 1)
@@ -329,33 +352,39 @@ TEST_F(SportChoiceJourney, EverySportIsOfferedAndTheChosenOneBringsItsTabsAndMat
         const auto children = item->childItems();
         return std::any_of(children.begin(), children.end(), hasIcon);
     };
-    ScrollThrough(list, [&] {
-        for (const auto& [slug, name] : SportNames())
-            if (QQuickItem* row = SportRow(name); row && IsShown(row)) {
-                rows[slug] = TextsIn(row);
-                if (WaitUntil([&] { return hasIcon(row); }, 3000))
-                    withIcon << slug;
-            }
-    });
-    for (const auto& [slug, name] : SportNames()) {
-        ASSERT_TRUE(rows.contains(slug)) << qPrintable(name) << " is not offered";
-        const QStringList& texts = rows[slug];
+    // Sport by sport, wherever the list stands: its row brought wholly into view and read there.
+    for (const auto& sport : SportNames()) {
+        const QString& slug = sport.first;
+        const QString& name = sport.second;
+        QQuickItem* row = ScrollToSport(list, name);
+        ASSERT_NE(row, nullptr) << qPrintable(name) << " is not offered";
+        ScrollIntoView(row);
+        const Json& expected = counts[slug.toStdString()];
+        const int live = expected.value("live", 0);
+        const int total = expected.value("total", 0);
+        // Motor racing says "Live" while a race is on; the others their live and total matches.
+        const auto showsCounts = [&](const QStringList& texts) {
+            if (slug == u"formula"_s)
+                return texts.contains(Strings::MainPageViewLive()) == (live > 0);
+            if (live > 0)
+                return texts.contains(QString::number(live)) && texts.contains(u"/"_s + QString::number(total));
+            return total == 0 || texts.contains(QString::number(total));
+        };
+        // A row the list reuses takes its sport's texts and icon as it comes into view.
+        QStringList texts;
+        bool icon = false;
+        WaitUntil([&] {
+            QQuickItem* shown = SportRow(name);
+            texts = shown ? TextsIn(shown) : QStringList();
+            icon = shown && hasIcon(shown);
+            return texts.contains(name) && showsCounts(texts) && icon;
+        }, 3000);
         EXPECT_TRUE(texts.contains(name)) << texts.join(u" | ").toStdString();
-        EXPECT_TRUE(withIcon.contains(slug)) << qPrintable(name) << " shows no icon";
-        const Json& sport = counts[slug.toStdString()];
-        const int live = sport.value("live", 0);
-        const int total = sport.value("total", 0);
-        if (slug == u"formula"_s) {
-            EXPECT_EQ(texts.contains(Strings::MainPageViewLive()), live > 0) << texts.join(u" | ").toStdString();
-        } else if (live > 0) {
-            EXPECT_TRUE(texts.contains(QString::number(live)) && texts.contains(u"/"_s + QString::number(total)))
-                << qPrintable(name) << ": " << texts.join(u" | ").toStdString();
-        } else if (total > 0) {
-            EXPECT_TRUE(texts.contains(QString::number(total))) << qPrintable(name) << ": " << texts.join(u" | ").toStdString();
-        }
+        EXPECT_TRUE(showsCounts(texts)) << qPrintable(name) << ": " << texts.join(u" | ").toStdString();
+        EXPECT_TRUE(icon) << qPrintable(name) << " shows no icon";
     }
     PressKey(Qt::Key_Escape);
-    ASSERT_TRUE(WaitUntil([&] { return SportRow(Strings::SportDescriptionFootball()) == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return AnySportRow() == nullptr; }));
 
     // Each chosen sport: its tabs, and its day (a category no other sport had) or its next race.
     QSet<QString> earlierCategories;

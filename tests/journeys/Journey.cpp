@@ -159,11 +159,13 @@ std::pair<QString, QString> Journey::DefaultLeagueOfToday() const
 void Journey::ClosePinnedLeagues()
 {
     const QString league = DefaultLeagueOfToday().first;
-    if (!league.isEmpty())
+    if (!league.isEmpty()) {
         ASSERT_NE(WaitFor(league, Match::Exact, 10000), nullptr) << league.toStdString();
+    }
     Click(Localization::Strings::MainPageViewPinnedLeagues());
-    if (!league.isEmpty())
+    if (!league.isEmpty()) {
         EXPECT_TRUE(WaitGone(league)) << league.toStdString();
+    }
 }
 
 nlohmann::json Journey::ServiceGet(const QString& path) const

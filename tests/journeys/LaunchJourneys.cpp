@@ -252,8 +252,9 @@ TEST_F(LaunchJourney, PageTargetsOpenTheirScreens)
             const QStringList texts = VisibleTexts();
             return texts.size() > 2 && texts[1] == title;
         })) << target.toStdString() << ": " << VisibleTexts().join(u" | ").toStdString();
-        if (title == u"Players"_s)
+        if (title == u"Players"_s) {
             EXPECT_NE(WaitFor(LaunchText(firstPlayer["name"])), nullptr) << target.toStdString();
+        }
     }
 
     // Not a number: nothing opens, and the failure reaches the exception report.

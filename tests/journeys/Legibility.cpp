@@ -16,11 +16,6 @@ namespace Qorvalynx::Journeys {
 
 namespace {
 
-bool IsTextItem(const QQuickItem* item)
-{
-    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
-}
-
 bool IsFlickable(const QQuickItem* item) { return item->inherits("QQuickFlickable"); }
 
 void PaintOrder(QQuickItem* item, QList<QQuickItem*>& order)
@@ -37,8 +32,6 @@ void PaintOrder(QQuickItem* item, QList<QQuickItem*>& order)
         if (child->z() >= 0)
             PaintOrder(child, order);
 }
-
-QRectF SceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 // Where the item's text is laid out, in its own coordinates: the content box placed by the
 // alignment inside the padded item.
@@ -133,6 +126,22 @@ bool IsLarge(const QFont& font)
 
 } // namespace
 
+bool IsTextItem(const QQuickItem* item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+QRectF SceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+QRectF VisibleRect(const QQuickItem* item, const QRectF& window)
+{
+    QRectF rect = SceneRect(item) & window;
+    for (const QQuickItem* parent = item->parentItem(); parent && !rect.isEmpty(); parent = parent->parentItem())
+        if (parent->clip() || IsFlickable(parent))
+            rect &= SceneRect(parent);
+    return rect;
+}
+
 QList<QQuickItem*> ItemsInPaintOrder(QQuickItem* root)
 {
     QList<QQuickItem*> order;
@@ -147,6 +156,19 @@ qreal EffectiveOpacity(const QQuickItem* item)
     for (const QQuickItem* i = item; i; i = i->parentItem())
         opacity *= i->opacity();
     return opacity;
+}
+
+QList<PaintedItem> PaintedItems(const QList<QQuickItem*>& order, const QRectF& window)
+{
+    QList<PaintedItem> painted;
+    for (int i = 0; i < order.size(); ++i) {
+        QQuickItem* item = order[i];
+        const qreal opacity = EffectiveOpacity(item);
+        if (opacity < 0.05 || item->width() <= 0 || item->height() <= 0)
+            continue;
+        painted << PaintedItem{item, i, opacity, VisibleRect(item, window)};
+    }
+    return painted;
 }
 
 double RelativeLuminance(const QColor& colour)
@@ -197,16 +219,8 @@ QList<LegibilityFinding> CheckLegibility(QQuickWindow* window)
     };
     QList<Cover> covers;
     QList<ShownText> texts;
-    for (int i = 0; i < order.size(); ++i) {
-        QQuickItem* item = order[i];
-        const qreal opacity = EffectiveOpacity(item);
-        if (opacity < 0.05 || item->width() <= 0 || item->height() <= 0)
-            continue;
-        // Clipping as painted.
-        QRectF clipped = SceneRect(item) & windowRect;
-        for (QQuickItem* parent = item->parentItem(); parent && !clipped.isEmpty(); parent = parent->parentItem())
-            if (parent->clip() || IsFlickable(parent))
-                clipped &= SceneRect(parent);
+    // Each item as painted: `clipped` is what of it shows.
+    for (const auto& [item, i, opacity, clipped] : PaintedItems(order, windowRect)) {
         if (clipped.isEmpty())
             continue;
         if (item->inherits("QQuickRectangle")) {

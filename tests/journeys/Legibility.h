@@ -43,6 +43,25 @@ QList<QQuickItem*> ItemsInPaintOrder(QQuickItem* root);
 // The item's opacity times its ancestors'.
 qreal EffectiveOpacity(const QQuickItem* item);
 
+// A text, a text field or a text area.
+bool IsTextItem(const QQuickItem* item);
+// The item's bounds in window coordinates.
+QRectF SceneRect(const QQuickItem* item);
+// The part of the item that is painted: inside every clipping ancestor, lists' viewports and the window.
+QRectF VisibleRect(const QQuickItem* item, const QRectF& window);
+
+// An item of the paint order that paints anything, with its index in that order, its effective
+// opacity and what of it shows (VisibleRect, possibly empty).
+struct PaintedItem
+{
+    QQuickItem* Item = nullptr;
+    int Order = 0;
+    qreal Opacity = 1;
+    QRectF Visible;
+};
+// The items of the paint order that are not (nearly) transparent and not of zero size.
+QList<PaintedItem> PaintedItems(const QList<QQuickItem*>& order, const QRectF& window);
+
 // Renders the window and checks every text a person sees in it. Texts under a modal layer or an
 // opaque item painted above them are not seen and not checked; nor are texts of disabled controls.
 QList<LegibilityFinding> CheckLegibility(QQuickWindow* window);

@@ -10,7 +10,6 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
-using namespace Qorvalynx::Platform;
 using namespace Qt::StringLiterals;
 
 namespace ToastNotifierTests {
@@ -44,24 +43,44 @@ public slots:
     QStringList GetCapabilities() { return Capabilities; }
 };
 
+using Qorvalynx::Platform::ApplicationIdentity;
 using Qorvalynx::Tests::WaitUntil;
+using Notifier = Qorvalynx::Platform::DesktopToastNotifier;
 
-} // namespace ToastNotifierTests
-
-using namespace ToastNotifierTests;
-
-// Runs under dbus-run-session (its own CTest entry); skipped without a session bus.
-TEST(DesktopToastNotifier, ShowsRoutesTheDefaultActionAndRemovesAGroup)
+// The tests run under dbus-run-session (their own CTest entry) with the fake server on that private
+// bus, and are skipped without one. The server leaves the bus after each test, passed or failed.
+class DesktopToastNotifier : public ::testing::Test
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || bus.interface()->isServiceRegistered(u"org.freedesktop.Notifications"_s))
-        GTEST_SKIP() << "needs a private session bus (dbus-run-session)";
-    FakeNotificationServer server;
-    ASSERT_TRUE(bus.registerObject(u"/org/freedesktop/Notifications"_s, &server, QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(bus.registerService(u"org.freedesktop.Notifications"_s));
+protected:
+    void SetUp() override
+    {
+        if (!bus.isConnected() || bus.interface()->isServiceRegistered(u"org.freedesktop.Notifications"_s))
+            GTEST_SKIP() << "needs a private session bus (dbus-run-session)";
+        _onBus = true;
+        ASSERT_TRUE(bus.registerObject(u"/org/freedesktop/Notifications"_s, &server, QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(bus.registerService(u"org.freedesktop.Notifications"_s));
+    }
 
+    void TearDown() override
+    {
+        if (!_onBus)
+            return;
+        bus.unregisterService(u"org.freedesktop.Notifications"_s);
+        bus.unregisterObject(u"/org/freedesktop/Notifications"_s);
+    }
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    FakeNotificationServer server;
+
+private:
+    bool _onBus = false;
+};
+
+// In the namespace: the fixture, not the notifier class, is the suite.
+TEST_F(DesktopToastNotifier, ShowsRoutesTheDefaultActionAndRemovesAGroup)
+{
     QStringList launched;
-    DesktopToastNotifier notifier([&](const QString& launch) { launched.append(launch); });
+    Notifier notifier([&](const QString& launch) { launched.append(launch); });
     notifier.Show({u"<toast/>"_s, u"<b>Goal</b>"_s, u"1 - 0"_s, u"openTarget=details&openId=5"_s, u"5"_s});
     notifier.Show({u"<toast/>"_s, u"Other"_s, QString(), QString(), u"6"_s});
     ASSERT_TRUE(WaitUntil([&] { return server.Summaries.size() == 2; }));
@@ -91,27 +110,19 @@ TEST(DesktopToastNotifier, ShowsRoutesTheDefaultActionAndRemovesAGroup)
     notifier.RemoveGroup(u"5"_s);
     ASSERT_TRUE(WaitUntil([&] { return !server.Closed.isEmpty(); }));
     EXPECT_EQ(server.Closed, QList<uint>{1});
-    bus.unregisterService(u"org.freedesktop.Notifications"_s);
-    bus.unregisterObject(u"/org/freedesktop/Notifications"_s);
 }
 
 // Texts from a push show literally: the summary is plain text to every server, a body is escaped
 // only for a server that reads markup in it.
-TEST(DesktopToastNotifier, TextsShowLiterallyWhateverTheServerReads)
+TEST_F(DesktopToastNotifier, TextsShowLiterallyWhateverTheServerReads)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || bus.interface()->isServiceRegistered(u"org.freedesktop.Notifications"_s))
-        GTEST_SKIP() << "needs a private session bus (dbus-run-session)";
-    FakeNotificationServer server;
-    ASSERT_TRUE(bus.registerObject(u"/org/freedesktop/Notifications"_s, &server, QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(bus.registerService(u"org.freedesktop.Notifications"_s));
     const QString markup = u"1 - 0 <img src=x><b>bold</b>&amp;<a href=\"https://example.invalid/\">link</a>"_s;
     const QString escaped = u"1 - 0 &lt;img src=x&gt;&lt;b&gt;bold&lt;/b&gt;&amp;amp;&lt;a href=&quot;https://example.invalid/&quot;&gt;link&lt;/a&gt;"_s;
     for (const bool reads : {true, false}) {
         server.Capabilities = reads ? QStringList{u"body"_s, u"body-markup"_s} : QStringList{u"body"_s};
         server.Bodies.clear();
         server.Summaries.clear();
-        DesktopToastNotifier notifier;
+        Notifier notifier;
         notifier.StartListening();
         // The server's answer about markup arrives first.
         QDeadlineTimer settle(300);
@@ -122,8 +133,8 @@ TEST(DesktopToastNotifier, TextsShowLiterallyWhateverTheServerReads)
         EXPECT_EQ(server.Summaries[0], u"<b>Goal</b> & more"_s);
         EXPECT_EQ(server.Bodies[0], reads ? escaped : markup) << (reads ? "body-markup" : "no body-markup");
     }
-    bus.unregisterService(u"org.freedesktop.Notifications"_s);
-    bus.unregisterObject(u"/org/freedesktop/Notifications"_s);
 }
+
+} // namespace ToastNotifierTests
 
 #include "DesktopToastNotifierTest.moc"

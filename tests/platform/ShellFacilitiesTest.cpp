@@ -44,22 +44,28 @@ HttpAnswer SendLoopbackRequest(const QUrl& url, const QByteArray& method = "GET"
     return answer;
 }
 
-// Sends raw request text on a plain socket and returns the status of the answer (0: none, the
-// connection closed).
-int SendRawRequest(quint16 port, const QByteArray& text)
+// What the socket receives up to the end of the answer's first line, or until the connection
+// closes. The endpoint runs on this thread: wait with the event loop running, never blocking it.
+QByteArray ReadAnswer(QTcpSocket& socket)
 {
-    // The endpoint runs on this thread: wait with the event loop running, never blocking it.
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000))
-        return -1;
-    socket.write(text);
     QByteArray answer;
     (void)QTest::qWaitFor([&] {
         answer += socket.readAll();
         return answer.contains("\r\n") || socket.state() == QAbstractSocket::UnconnectedState;
     }, 5000);
-    answer += socket.readAll();
+    return answer + socket.readAll();
+}
+
+// Sends raw request text on a plain socket and returns the status of the answer (0: none, the
+// connection closed).
+int SendRawRequest(quint16 port, const QByteArray& text)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000))
+        return -1;
+    socket.write(text);
+    const QByteArray answer = ReadAnswer(socket);
     const QList<QByteArray> statusLine = answer.left(answer.indexOf("\r\n")).split(' ');
     return statusLine.size() >= 2 ? statusLine[1].toInt() : 0;
 }
@@ -177,12 +183,7 @@ TEST(DesktopWebAuthenticationBroker, ARequestArrivingAfterTheSessionEndedNeverRe
     socket.write("GET /?code=late HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n");
     socket.flush();
     session.reset();
-    QByteArray answer;
-    (void)QTest::qWaitFor([&] {
-        answer += socket.readAll();
-        return answer.contains("\r\n") || socket.state() == QAbstractSocket::UnconnectedState;
-    }, 5000);
-    answer += socket.readAll();
+    const QByteArray answer = ReadAnswer(socket);
     // Not found, or the connection closed with the listener: never the session's answer.
     EXPECT_FALSE(answer.startsWith("HTTP/1.1 200")) << answer.constData();
 }

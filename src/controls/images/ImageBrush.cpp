@@ -2,6 +2,7 @@
 #include "foundation/http/BoundedNetworkAccessManager.h"
 #include "foundation/resources/PackageUri.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -63,6 +64,20 @@ QImage ImageBrush::DataPicture(const QUrl& url)
     return image;
 }
 
+QImage ImageBrush::PackagePicture(const QString& path)
+{
+    // The package's pictures are named by their format: only that format's reader is asked, where
+    // guessing would load every image plugin there is to ask each whether it reads the file.
+    QImageReader named(path, QFileInfo(path).suffix().toLower().toLatin1());
+    named.setAutoDetectImageFormat(false);
+    QImage image = named.read();
+    if (image.isNull()) {
+        QImageReader guessed(path);
+        image = guessed.read();
+    }
+    return image;
+}
+
 void ImageBrush::Load()
 {
     if (_reply) {
@@ -80,8 +95,7 @@ void ImageBrush::Load()
     // Only a picture of the web, of the package or inline: never a file of this machine.
     const QUrl url = Resources::PackageUri::ForPicture(_source);
     if (url.scheme() == QLatin1String("qrc")) {
-        QImageReader reader(QLatin1Char(':') + url.path());
-        Finish(reader.read());
+        Finish(PackagePicture(QLatin1Char(':') + url.path()));
         return;
     }
     if (url.scheme() == QLatin1String("data")) {

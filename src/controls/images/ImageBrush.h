@@ -57,6 +57,7 @@ signals:
 private:
     void Load();
     static QImage DataPicture(const QUrl& url);
+    static QImage PackagePicture(const QString& path);
     void Finish(const QImage& image);
     QNetworkAccessManager* Network();
 

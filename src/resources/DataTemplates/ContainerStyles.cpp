@@ -55,13 +55,12 @@ QVariant SelectableItemStyleSelector::SelectStyleCore(const QVariant& item, QObj
     return IsSelectable(ObjectOf(item)) ? _selectableStyle : _nonSelectableStyle;
 }
 
-QVariant FavoritesEditorTabContainerStyleSelector::SelectStyleCore(const QVariant& item, QObject*)
+QVariant FavoritesEditorTabContainerStyleSelector::SelectStyleCore(const QVariant& item, QObject* container)
 {
     const QObject* object = ObjectOf(item);
-    const bool selectable = SelectableItemStyleSelector::IsSelectable(object);
     if (IsSuggestion(object))
-        return selectable ? _selectableSuggestionStyle : _nonSelectableSuggestionStyle;
-    return selectable ? _selectableStyle : _nonSelectableStyle;
+        return IsSelectable(object) ? _selectableSuggestionStyle : _nonSelectableSuggestionStyle;
+    return SelectableItemStyleSelector::SelectStyleCore(item, container);
 }
 
 QVariant StandingsTabContainerStyleSelector::SelectStyleCore(const QVariant& item, QObject* container)

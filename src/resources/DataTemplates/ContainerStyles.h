@@ -63,25 +63,18 @@ private:
 
 // The favourites editor: the suggestions (suggested teams, tournaments, players and sport headers)
 // have styles of their own, selectable or not; all other items are styled as SelectableItemStyleSelector.
-class FavoritesEditorTabContainerStyleSelector : public Controls::TypeMapStyleSelector
+class FavoritesEditorTabContainerStyleSelector : public SelectableItemStyleSelector
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariant selectableStyle MEMBER _selectableStyle NOTIFY stylesChanged)
-    Q_PROPERTY(QVariant nonSelectableStyle MEMBER _nonSelectableStyle NOTIFY stylesChanged)
     Q_PROPERTY(QVariant selectableSuggestionStyle MEMBER _selectableSuggestionStyle NOTIFY stylesChanged)
     Q_PROPERTY(QVariant nonSelectableSuggestionStyle MEMBER _nonSelectableSuggestionStyle NOTIFY stylesChanged)
 public:
-    using TypeMapStyleSelector::TypeMapStyleSelector;
+    using SelectableItemStyleSelector::SelectableItemStyleSelector;
 
     QVariant SelectStyleCore(const QVariant& item, QObject* container) override;
 
-signals:
-    void stylesChanged();
-
 private:
-    QVariant _selectableStyle;
-    QVariant _nonSelectableStyle;
     QVariant _selectableSuggestionStyle;
     QVariant _nonSelectableSuggestionStyle;
 };

@@ -35,7 +35,7 @@ BasePageView {
         foreground: page.headerForeground
         // The tab has no heading of its own: the page's title names it.
         title: page.vm && page.vm.ActiveItem && page.vm.ActiveItem.Header ? page.vm.ActiveItem.Header
-               : ViewStrings.texts ? ViewStrings.texts.LoginPageViewLogin : ""
+               : ViewStrings.texts?.LoginPageViewLogin ?? ""
         subtitle: ""
         imageSource: ""
     }

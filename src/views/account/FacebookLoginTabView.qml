@@ -36,7 +36,7 @@ BaseTabView {
                 backgroundColor: Constants.FacebookBlueBrush
                 pressedBackground: Constants.FacebookPressedBrush
                 foregroundColor: Constants.QorvalynxWhiteBrush
-                onClicked: view.runCommand(view.vm ? view.vm.FacebookLoginCommand : null)
+                onClicked: view.runCommand(view.vm?.FacebookLoginCommand ?? null)
             }
             CustomButton {
                 objectName: "MoreLoginMethodsButton"
@@ -45,13 +45,13 @@ BaseTabView {
                 font.pixelSize: 13
                 foregroundColor: Constants.QorvalynxGreenCBrush
                 pointerOverForeground: Constants.QorvalynxGreenBBrush
-                onClicked: view.runCommand(view.vm ? view.vm.MoreLoginMethodsCommand : null)
+                onClicked: view.runCommand(view.vm?.MoreLoginMethodsCommand ?? null)
             }
         }
     }
 
     LoginStatusOverlay {
         anchors.fill: parent
-        client: view.vm ? view.vm.SocialMediaClient : null
+        client: view.vm?.SocialMediaClient ?? null
     }
 }

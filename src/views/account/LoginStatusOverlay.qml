@@ -12,7 +12,7 @@ Rectangle {
     readonly property alias progressRing: ring
 
     color: "#E6FFFFFF"
-    visible: client ? client.IsLoggingIn === true : false
+    visible: client?.IsLoggingIn === true
 
     // Swallows clicks on the fields below while signing in.
     MouseArea { anchors.fill: parent }
@@ -29,7 +29,7 @@ Rectangle {
         TextBlock {
             objectName: "LoginStateText"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: overlay.client && overlay.client.CurrentLoginState ? overlay.client.CurrentLoginState : ""
+            text: overlay.client?.CurrentLoginState ?? ""
             textFormat: Text.PlainText
             font.pixelSize: 15
             color: Constants.QorvalynxBlack80Brush

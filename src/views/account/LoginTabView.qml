@@ -10,7 +10,7 @@ BaseTabView {
     id: view
 
     readonly property LoginTabViewModel vm: dataContext
-    readonly property var client: vm ? vm.SocialMediaClient : null
+    readonly property var client: vm?.SocialMediaClient ?? null
 
     function runCommand(command) {
         if (command && command.CanExecute(null))
@@ -77,13 +77,13 @@ BaseTabView {
                 placeholderText: ViewStrings.texts.LoginPageViewWatermarkEmail
                 Accessible.name: placeholderText
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                text: view.vm && view.vm.QorvUsername ? view.vm.QorvUsername : ""
+                text: view.vm?.QorvUsername ?? ""
                 onTextEdited: if (view.vm) view.vm.QorvUsername = text
                 onAccepted: passwordBox.forceActiveFocus()
             }
             ErrorText {
                 objectName: "UsernameErrorText"
-                text: view.vm && view.vm.QorvUsernameError ? view.vm.QorvUsernameError : ""
+                text: view.vm?.QorvUsernameError ?? ""
             }
             TextField {
                 id: passwordBox
@@ -93,13 +93,13 @@ BaseTabView {
                 placeholderText: ViewStrings.texts.LoginPageViewWatermarkPassword
                 Accessible.name: placeholderText
                 echoMode: TextInput.Password
-                text: view.vm && view.vm.QorvPassword ? view.vm.QorvPassword : ""
+                text: view.vm?.QorvPassword ?? ""
                 onTextEdited: if (view.vm) view.vm.QorvPassword = text
                 onAccepted: view.signIn()
             }
             ErrorText {
                 objectName: "PasswordErrorText"
-                text: view.vm && view.vm.QorvPasswordError ? view.vm.QorvPasswordError : ""
+                text: view.vm?.QorvPasswordError ?? ""
             }
             CustomButton {
                 objectName: "SignInButton"
@@ -118,7 +118,7 @@ BaseTabView {
             LinkButton {
                 objectName: "ForgotPasswordButton"
                 text: ViewStrings.texts.LoginPageViewForgotPassword
-                onClicked: view.runCommand(view.vm ? view.vm.ForgotPasswordCommand : null)
+                onClicked: view.runCommand(view.vm?.ForgotPasswordCommand ?? null)
             }
 
             Item { width: 1; height: 12 }
@@ -128,21 +128,21 @@ BaseTabView {
                 text: "Facebook"
                 backgroundColor: Constants.FacebookBlueBrush
                 pressedBackground: Constants.FacebookPressedBrush
-                onClicked: view.runCommand(view.vm ? view.vm.FacebookLoginCommand : null)
+                onClicked: view.runCommand(view.vm?.FacebookLoginCommand ?? null)
             }
             SocialButton {
                 objectName: "GoogleLoginButton"
                 text: "Google"
                 backgroundColor: Constants.GoogleRedBrush
                 pressedBackground: Constants.GooglePressedBrush
-                onClicked: view.runCommand(view.vm ? view.vm.GoogleLoginCommand : null)
+                onClicked: view.runCommand(view.vm?.GoogleLoginCommand ?? null)
             }
             SocialButton {
                 objectName: "TwitterLoginButton"
                 text: "Twitter"
                 backgroundColor: Constants.TwitterBlueBrush
                 pressedBackground: Constants.TwitterPressedBrush
-                onClicked: view.runCommand(view.vm ? view.vm.TwitterLoginCommand : null)
+                onClicked: view.runCommand(view.vm?.TwitterLoginCommand ?? null)
             }
 
             Item { width: 1; height: 12 }
@@ -158,7 +158,7 @@ BaseTabView {
             LinkButton {
                 objectName: "TermsOfServiceButton"
                 text: ViewStrings.texts.LoginPageViewPrivacyTermsOfService
-                onClicked: view.runCommand(view.vm ? view.vm.TermsOfServiceCommand : null)
+                onClicked: view.runCommand(view.vm?.TermsOfServiceCommand ?? null)
             }
             TextBlock {
                 width: parent.width
@@ -171,7 +171,7 @@ BaseTabView {
             LinkButton {
                 objectName: "PrivacyPolicyButton"
                 text: ViewStrings.texts.LoginPageViewPrivacyPrivacyPolicy
-                onClicked: view.runCommand(view.vm ? view.vm.PrivacyPolicyCommand : null)
+                onClicked: view.runCommand(view.vm?.PrivacyPolicyCommand ?? null)
             }
         }
     }

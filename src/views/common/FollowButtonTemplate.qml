@@ -8,9 +8,9 @@ Rectangle {
     implicitWidth: row.implicitWidth + 12
     implicitHeight: 28
     radius: 2
-    color: control ? control.background : "white"
-    border.width: control ? control.borderThickness : 1
-    border.color: control ? control.foreground : "black"
+    color: control?.background ?? "white"
+    border.width: control?.borderThickness ?? 1
+    border.color: control?.foreground ?? "black"
     opacity: control && control.pressed ? 0.7 : 1.0
 
     Row {
@@ -18,20 +18,20 @@ Rectangle {
         anchors.centerIn: parent
         TextBlock {
             objectName: "Image"
-            visible: root.control ? root.control.imageVisible : false
+            visible: root.control?.imageVisible ?? false
             anchors.verticalCenter: parent.verticalCenter
             text: "\u2713"
-            color: root.control ? root.control.foreground : "black"
+            color: root.control?.foreground ?? "black"
             font.pixelSize: 12
         }
         TextBlock {
             objectName: "TextBlock"
             anchors.verticalCenter: parent.verticalCenter
-            leftPadding: root.control ? root.control.textLeftMargin : 6
-            rightPadding: root.control ? root.control.textRightMargin : 6
-            text: root.control && root.control.status ? root.control.status : ""
+            leftPadding: root.control?.textLeftMargin ?? 6
+            rightPadding: root.control?.textRightMargin ?? 6
+            text: root.control?.status ?? ""
             textFormat: Text.PlainText
-            color: root.control ? root.control.foreground : "black"
+            color: root.control?.foreground ?? "black"
             font.pixelSize: 12
             font.bold: true
         }

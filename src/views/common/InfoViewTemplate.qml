@@ -11,7 +11,7 @@ Item {
 
     Rectangle {
         id: mark
-        visible: root.control ? root.control.imageVisible : true
+        visible: root.control?.imageVisible ?? true
         width: visible ? 20 : 0
         height: 20
         radius: 10
@@ -19,7 +19,7 @@ Item {
         color: Constants.QorvalynxBlack40Brush
         Image {
             anchors.fill: parent
-            source: root.control ? root.control.imageSource : ""
+            source: root.control?.imageSource ?? ""
         }
         TextBlock {
             anchors.centerIn: parent
@@ -39,6 +39,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
-        text: root.control ? root.control.displayText : ""
+        text: root.control?.displayText ?? ""
     }
 }

@@ -11,8 +11,8 @@ PivotPageContent {
     // The page view model (a conductor of tabs).
     property var pageViewModel: null
 
-    tabs: pageViewModel ? pageViewModel.Items : null
-    isLoading: pageViewModel ? pageViewModel.IsLoading === true : false
+    tabs: pageViewModel?.Items ?? null
+    isLoading: pageViewModel?.IsLoading === true
 
     function followActiveItem() {
         if (!pageViewModel)

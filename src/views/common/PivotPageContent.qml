@@ -108,7 +108,7 @@ Item {
         onPivotItemLoading: function(pivotItem) { content.handlePivotItemLoading(pivotItem) }
     }
 
-    ProgressBar {
+    CustomProgressBar {
         id: progressBar
         objectName: "ProgressBar"
         anchors.left: parent.left

@@ -257,7 +257,7 @@ Kind EventKind(const QObject* item)
     }
 }
 
-// A list given by a table: the first class (an "is a" test) that the item is decides.
+// A list given by a table: the first rule whose test the item passes decides (mostly an "is a" test).
 template <class Kind>
 struct Rule
 {
@@ -622,20 +622,14 @@ SearchRows::Kind SearchRowKind(const QObject* item)
 {
     using K = SearchRows::Kind;
     // The search list reuses rows among rows of one kind: a kind stands for one exact class.
-    if (!item)
-        return K::None;
-    for (const auto& [type, kind] : std::initializer_list<Rule<K>>{
-             { &IsExactly<TeamViewModel>, K::Team },
-             { &IsExactly<TournamentViewModel>, K::Tournament },
-             { &IsExactly<PlayerViewModel>, K::Player },
-             { &IsExactly<SearchCategoryHeaderViewModel>, K::CategoryHeader },
-             { &IsExactly<SearchSportHeaderViewModel>, K::SportHeader },
-             { &IsExactly<SearchLoadMoreViewModel>, K::MoreItems },
-         }) {
-        if (type(item))
-            return kind;
-    }
-    return K::None;
+    return ByRules<K>(item, {
+        { &IsExactly<TeamViewModel>, K::Team },
+        { &IsExactly<TournamentViewModel>, K::Tournament },
+        { &IsExactly<PlayerViewModel>, K::Player },
+        { &IsExactly<SearchCategoryHeaderViewModel>, K::CategoryHeader },
+        { &IsExactly<SearchSportHeaderViewModel>, K::SportHeader },
+        { &IsExactly<SearchLoadMoreViewModel>, K::MoreItems },
+    });
 }
 
 FavoritesEditorRows::Kind FavoritesEditorRowKind(const QObject* item)

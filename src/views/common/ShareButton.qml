@@ -16,7 +16,7 @@ CustomToolButton {
     implicitWidth: 48
     implicitHeight: 48
     enabled: command !== null
-    text: ViewStrings.texts ? ViewStrings.texts.AccessibleShare : ""
+    text: ViewStrings.texts?.AccessibleShare ?? ""
     display: AbstractButton.IconOnly
     Accessible.role: Accessible.Button
     Accessible.name: text

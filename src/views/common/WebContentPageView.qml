@@ -10,7 +10,7 @@ BasePageView {
     objectName: "WebContentPageView"
 
     readonly property WebContentPageViewModel vm: dataContext
-    readonly property string address: vm && vm.SourceUri ? vm.SourceUri.toString() : ""
+    readonly property string address: vm?.SourceUri?.toString() ?? ""
     property bool opened: false
 
     titleBarBackground: Constants.QorvalynxGreenCBrush
@@ -64,7 +64,7 @@ BasePageView {
             Accessible.role: Accessible.Button
             Accessible.name: text
             anchors.horizontalCenter: parent.horizontalCenter
-            text: (ViewStrings.texts ? ViewStrings.texts.WebContentViewOpenInBrowser : "")
+            text: (ViewStrings.texts?.WebContentViewOpenInBrowser ?? "")
             enabled: page.address.length > 0
             onClicked: page.openInBrowser()
         }

@@ -13,7 +13,7 @@ Item {
 
     property var dataContext: null
     readonly property alias webView: webView
-    readonly property string address: dataContext && dataContext.SourceUri ? dataContext.SourceUri.toString() : ""
+    readonly property string address: dataContext?.SourceUri?.toString() ?? ""
 
     function runCommand(command) {
         if (command && command.CanExecute(null))
@@ -57,7 +57,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             visible: text !== ""
-            text: panel.dataContext && panel.dataContext.Header ? panel.dataContext.Header : ""
+            text: panel.dataContext?.Header ?? ""
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: 22
@@ -96,7 +96,7 @@ Item {
             disabledBackground: Constants.QorvalynxGray2Brush
             foregroundColor: Constants.QorvalynxWhiteBrush
             padding: 10
-            onClicked: panel.runCommand(panel.dataContext ? panel.dataContext.OpenInBrowserCommand : null)
+            onClicked: panel.runCommand(panel.dataContext?.OpenInBrowserCommand ?? null)
         }
     }
 

@@ -15,8 +15,8 @@ BasePageView {
     function brushColor(brush, fallback) {
         return brush && brush.Color && brush.Color.valid ? brush.Color : fallback
     }
-    readonly property color headerColor: page.brushColor(page.vm ? page.vm.HeaderBackground : null, Constants.QorvalynxGreenCBrush)
-    readonly property color headerForeground: page.brushColor(page.vm ? page.vm.HeaderForeground : null, Constants.QorvalynxWhiteBrush)
+    readonly property color headerColor: page.brushColor(page.vm?.HeaderBackground ?? null, Constants.QorvalynxGreenCBrush)
+    readonly property color headerForeground: page.brushColor(page.vm?.HeaderForeground ?? null, Constants.QorvalynxWhiteBrush)
 
     titleBarBackground: headerColor
     titleBarForeground: headerForeground
@@ -33,7 +33,7 @@ BasePageView {
         width: parent.width
         color: page.headerColor
         foreground: page.headerForeground
-        title: page.vm && page.vm.Title ? page.vm.Title : ""
+        title: page.vm?.Title ?? ""
         imageSource: ""
 
         // The chosen season; a press offers the competition's other seasons.
@@ -55,7 +55,7 @@ BasePageView {
             pointerOverBackground: Qt.rgba(1, 1, 1, 0.15)
             pressedBackground: Qt.rgba(1, 1, 1, 0.25)
             Accessible.role: Accessible.ButtonMenu
-            Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseSeason : ""
+            Accessible.name: ViewStrings.texts?.AccessibleChooseSeason ?? ""
             Accessible.description: seasonName
             onClicked: {
                 // Under the button, in the window the page is shown in now.
@@ -64,7 +64,7 @@ BasePageView {
             }
         }
         ShareButton {
-            command: page.vm && page.vm.ShareCommand ? page.vm.ShareCommand : null
+            command: page.vm?.ShareCommand ?? null
             glyphColor: page.headerForeground
         }
     }
@@ -73,9 +73,9 @@ BasePageView {
         id: seasonFlyout
         x: parent ? parent.width - width : 0
         y: parent ? parent.height + 4 : 0
-        seasons: page.vm ? page.vm.Seasons : null
-        currentSeason: page.vm ? page.vm.CurrentSeason : null
-        seasonSelectedCommand: page.vm ? page.vm.SeasonSelectedCommand : null
+        seasons: page.vm?.Seasons ?? null
+        currentSeason: page.vm?.CurrentSeason ?? null
+        seasonSelectedCommand: page.vm?.SeasonSelectedCommand ?? null
     }
 
     PageTabsContent {

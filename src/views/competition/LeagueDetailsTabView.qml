@@ -23,9 +23,9 @@ BaseTabView {
         id: listView
         objectName: "ListView"
         anchors.fill: parent
-        itemsSource: tab.vm ? tab.vm.Items : null
+        itemsSource: tab.vm?.Items ?? null
         rowKindOf: RowKindOf.LeagueDetails
-        itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
+        itemClickCommand: tab.vm?.ItemSelectedCommand ?? null
         delegate: leagueDetailsSelector
     }
     Binding {
@@ -65,7 +65,7 @@ BaseTabView {
                         objectName: "LeagueLogo"
                         width: 56
                         height: 56
-                        uriSource: tab.vm && tab.vm.LeagueLogoUri ? tab.vm.LeagueLogoUri : ""
+                        uriSource: tab.vm?.LeagueLogoUri ?? ""
                     }
                     Column {
                         spacing: 4
@@ -83,7 +83,7 @@ BaseTabView {
                             CustomImage {
                                 width: 16
                                 height: 16
-                                uriSource: tab.vm && tab.vm.LeagueCountryUri ? tab.vm.LeagueCountryUri : ""
+                                uriSource: tab.vm?.LeagueCountryUri ?? ""
                             }
                             TextBlock {
                                 objectName: "LeagueCountry"
@@ -98,9 +98,9 @@ BaseTabView {
                 FollowView {
                     objectName: "FollowView"
                     visible: tab.vm && tab.vm.Tournament ? Bind.visible(tab.vm.FollowViewVisibility) : false
-                    isFollowing: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.IsFollowing : false
-                    followCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.FollowCommand : null
-                    unfollowCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.UnfollowCommand : null
+                    isFollowing: tab.vm?.Tournament?.IsFollowing ?? false
+                    followCommand: tab.vm?.Tournament?.FollowCommand ?? null
+                    unfollowCommand: tab.vm?.Tournament?.UnfollowCommand ?? null
                 }
                 // The season from its start to its end, filled as far as it has gone.
                 Item {
@@ -121,7 +121,7 @@ BaseTabView {
                         y: 6
                         height: 6
                         radius: 3
-                        width: track.width * Math.max(0, Math.min(1, tab.vm ? tab.vm.LeagueFinishPercentage : 0))
+                        width: track.width * Math.max(0, Math.min(1, tab.vm?.LeagueFinishPercentage ?? 0))
                         color: tab.vm ? Bind.color(tab.vm.SecondaryColor).a > 0
                                         ? Bind.color(tab.vm.SecondaryColor) : Constants.QorvalynxGreenCBrush
                                       : Constants.QorvalynxGreenCBrush
@@ -223,7 +223,7 @@ BaseTabView {
                     onWidthChanged: LeagueDetailsTabHandlers.LeagueInfoListPanel_OnSizeChanged(infoPanel, card.model.item)
                     Component.onCompleted: LeagueDetailsTabHandlers.LeagueInfoListPanel_OnSizeChanged(infoPanel, card.model.item)
                     Repeater {
-                        model: card.model.item ? card.model.item.Items : []
+                        model: card.model.item?.Items ?? []
                         Column {
                             required property var modelData
                             objectName: "LeagueInfoEntry"
@@ -315,7 +315,7 @@ BaseTabView {
                 width: 28
                 height: 28
                 anchors.verticalCenter: parent.verticalCenter
-                uriSource: model.item && model.item.ImageUri ? model.item.ImageUri : ""
+                uriSource: model.item?.ImageUri ?? ""
             }
             TextBlock {
                 objectName: "Name"
@@ -345,7 +345,7 @@ BaseTabView {
                 width: 28
                 height: 28
                 anchors.verticalCenter: parent.verticalCenter
-                uriSource: model.item && model.item.ImageUri ? model.item.ImageUri : ""
+                uriSource: model.item?.ImageUri ?? ""
             }
             TextBlock {
                 objectName: "Name"

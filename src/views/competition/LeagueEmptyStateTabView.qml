@@ -27,7 +27,7 @@ BaseTabView {
             font.pixelSize: 15
             color: Constants.QorvalynxBlack40Brush
             textFormat: Text.PlainText
-            text: (ViewStrings.texts ? ViewStrings.texts.LeagueDetailsNoDetailsForSeason : "")
+            text: (ViewStrings.texts?.LeagueDetailsNoDetailsForSeason ?? "")
         }
     }
 }

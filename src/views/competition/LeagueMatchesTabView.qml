@@ -27,9 +27,9 @@ BaseTabView {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             visible: tab.vm && tab.vm.Tournament ? Bind.visible(tab.vm.FollowViewVisibility) : false
-            isFollowing: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.IsFollowing : false
-            followCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.FollowCommand : null
-            unfollowCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.UnfollowCommand : null
+            isFollowing: tab.vm?.Tournament?.IsFollowing ?? false
+            followCommand: tab.vm?.Tournament?.FollowCommand ?? null
+            unfollowCommand: tab.vm?.Tournament?.UnfollowCommand ?? null
         }
     }
 
@@ -53,7 +53,7 @@ BaseTabView {
         }
     }
     // The view model's next match (a binding follows its change notice).
-    readonly property QtObject nearestItem: tab.vm ? tab.vm.NearestItem : null
+    readonly property QtObject nearestItem: tab.vm?.NearestItem ?? null
     onNearestItemChanged: Qt.callLater(tab.scrollToNearest)
     Connections {
         target: rows
@@ -79,7 +79,7 @@ BaseTabView {
         for (var i = row; i >= 0; --i) {
             if (rows.RowKindAt(i) === LeagueMatchesRowKind.Round) {
                 var item = rows.ItemAt(i)
-                return { row: i, name: item && item.RoundName ? item.RoundName : "" }
+                return { row: i, name: item?.RoundName ?? "" }
             }
         }
         return { row: -1, name: "" }
@@ -92,9 +92,9 @@ BaseTabView {
         y: followBar.height
         width: parent.width
         height: parent.height - y
-        itemsSource: tab.vm ? tab.vm.Items : null
+        itemsSource: tab.vm?.Items ?? null
         rowKindOf: RowKindOf.LeagueMatches
-        itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
+        itemClickCommand: tab.vm?.ItemSelectedCommand ?? null
         delegate: DelegateChooser {
             role: "rowKind"
             DelegateChoice {
@@ -124,7 +124,7 @@ BaseTabView {
                         font.bold: true
                         color: Constants.QorvalynxBlack40Brush
                         textFormat: Text.PlainText
-                        text: model.item && model.item.RoundName ? model.item.RoundName : ""
+                        text: model.item?.RoundName ?? ""
                     }
                 }
             }

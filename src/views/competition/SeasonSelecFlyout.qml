@@ -63,7 +63,7 @@ CustomFlyout {
             width: ListView.view ? ListView.view.width : 220
             height: 40
             Accessible.role: Accessible.ListItem
-            Accessible.name: model.item && model.item.Name ? model.item.Name : ""
+            Accessible.name: model.item?.Name ?? ""
             Accessible.selected: model.item && model.item === flyout.currentSeason
             Rectangle {
                 anchors.fill: parent
@@ -76,7 +76,7 @@ CustomFlyout {
                 font.pixelSize: 14
                 color: Constants.QorvalynxBlackBrush
                 textFormat: Text.PlainText
-                text: model.item && model.item.Name ? model.item.Name : ""
+                text: model.item?.Name ?? ""
             }
         }
     }

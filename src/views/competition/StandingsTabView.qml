@@ -30,9 +30,9 @@ BaseTabView {
             widths[k] = Math.max(widths[k] || 0, tab.textWidth(texts[k]))
     }
     function computeColumnWidths() {
-        var items = tab.vm ? tab.vm.Items : null
+        var items = tab.vm?.Items ?? null
         var result = []
-        var count = items ? items.Count : 0
+        var count = items?.Count ?? 0
         var table = null
         for (var i = 0; i < count; ++i) {
             var item = items.Get(i)
@@ -51,9 +51,9 @@ BaseTabView {
     function widthsOf(row) { return row >= 0 && row < columnWidthsByRow.length ? columnWidthsByRow[row] : null }
     // Measured again when the list, its rows or their values change (bindings follow the view
     // model's change notices).
-    readonly property QtObject standingsItems: tab.vm ? tab.vm.Items : null
-    readonly property int standingsCount: standingsItems ? standingsItems.Count : 0
-    readonly property bool fullStandings: tab.vm ? tab.vm.IsFullStandingsEnabled === true : false
+    readonly property QtObject standingsItems: tab.vm?.Items ?? null
+    readonly property int standingsCount: standingsItems?.Count ?? 0
+    readonly property bool fullStandings: tab.vm?.IsFullStandingsEnabled === true
     onStandingsItemsChanged: Qt.callLater(tab.computeColumnWidths)
     onStandingsCountChanged: Qt.callLater(tab.computeColumnWidths)
     onFullStandingsChanged: Qt.callLater(tab.computeColumnWidths)
@@ -80,11 +80,11 @@ BaseTabView {
                 id: tournamentPicker
                 objectName: "TeamTournamentsPicker"
                 Accessible.role: Accessible.ComboBox
-                Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseCompetition : ""
+                Accessible.name: ViewStrings.texts?.AccessibleChooseCompetition ?? ""
                 Accessible.description: displayText
-                visible: tab.vm ? tab.vm.TeamTournaments.length > 1 : false
+                visible: tab.vm?.TeamTournaments?.length > 1
                 width: 240
-                model: tab.vm ? tab.vm.TeamTournaments : []
+                model: tab.vm?.TeamTournaments ?? []
                 textRole: "Name"
                 currentIndex: {
                     if (!tab.vm || !tab.vm.CurrentTournament)
@@ -99,9 +99,9 @@ BaseTabView {
             FollowView {
                 objectName: "FollowView"
                 visible: tab.vm && tab.vm.Tournament ? Bind.visible(tab.vm.FollowViewVisibility) : false
-                isFollowing: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.IsFollowing : false
-                followCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.FollowCommand : null
-                unfollowCommand: tab.vm && tab.vm.Tournament ? tab.vm.Tournament.UnfollowCommand : null
+                isFollowing: tab.vm?.Tournament?.IsFollowing ?? false
+                followCommand: tab.vm?.Tournament?.FollowCommand ?? null
+                unfollowCommand: tab.vm?.Tournament?.UnfollowCommand ?? null
             }
         }
         Row {
@@ -113,9 +113,9 @@ BaseTabView {
                 Repeater {
                     readonly property var texts: ViewStrings.texts
                     model: [
-                        { name: "ShowAllStandingsButton", label: texts ? texts.ALL : "", selected: "ShowAllStandings", command: "ShowAllStandingsCommand" },
-                        { name: "ShowHomeStandingsButton", label: texts ? texts.MatchesViewHome : "", selected: "ShowHomeStandings", command: "ShowHomeStandingsCommand" },
-                        { name: "ShowAwayStandingsButton", label: texts ? texts.MatchesViewAway : "", selected: "ShowAwayStandings", command: "ShowAwayStandingsCommand" }
+                        { name: "ShowAllStandingsButton", label: texts?.ALL ?? "", selected: "ShowAllStandings", command: "ShowAllStandingsCommand" },
+                        { name: "ShowHomeStandingsButton", label: texts?.MatchesViewHome ?? "", selected: "ShowHomeStandings", command: "ShowHomeStandingsCommand" },
+                        { name: "ShowAwayStandingsButton", label: texts?.MatchesViewAway ?? "", selected: "ShowAwayStandings", command: "ShowAwayStandingsCommand" }
                     ]
                     CustomButton {
                         required property var modelData
@@ -136,8 +136,8 @@ BaseTabView {
                 Accessible.checkable: true
                 Accessible.checked: checked
                 visible: !tab.wide
-                text: ViewStrings.texts ? ViewStrings.texts.StandingsFullTable : ""
-                checked: tab.vm ? tab.vm.IsFullStandingsEnabled : false
+                text: ViewStrings.texts?.StandingsFullTable ?? ""
+                checked: tab.vm?.IsFullStandingsEnabled ?? false
                 onToggled: if (tab.vm) tab.vm.IsFullStandingsEnabled = checked
             }
         }
@@ -149,9 +149,9 @@ BaseTabView {
         y: choosers.height
         width: parent.width
         height: parent.height - y
-        itemsSource: tab.vm ? tab.vm.Items : null
+        itemsSource: tab.vm?.Items ?? null
         rowKindOf: RowKindOf.Standings
-        itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
+        itemClickCommand: tab.vm?.ItemSelectedCommand ?? null
         delegate: tab.wide ? wideSelector : narrowSelector
     }
 

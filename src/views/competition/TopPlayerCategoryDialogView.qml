@@ -22,8 +22,8 @@ CustomContentDialog {
             dialog.OnCanceled()
     }
 
-    title: vm && vm.CategoryName ? vm.CategoryName : ""
-    primaryButtonText: (ViewStrings.texts ? ViewStrings.texts.ButtonOkText : "")
+    title: vm?.CategoryName ?? ""
+    primaryButtonText: (ViewStrings.texts?.ButtonOkText ?? "")
 
     Item {
         width: parent ? parent.width : 400
@@ -41,13 +41,13 @@ CustomContentDialog {
             anchors.fill: parent
             clip: true
             reuseItems: true
-            model: dialog.vm ? dialog.vm.Items : null
+            model: dialog.vm?.Items ?? null
             delegate: Item {
                 id: row
                 required property var model
-                readonly property var item: model.item
-                readonly property var player: item ? item.Player : null
-                readonly property var team: item ? item.Team : null
+                readonly property TopPlayerViewModel item: model.item
+                readonly property var player: item?.Player ?? null
+                readonly property var team: item?.Team ?? null
                 width: ListView.view ? ListView.view.width : 0
                 height: 52
                 CustomRoundImage {
@@ -57,7 +57,7 @@ CustomContentDialog {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 36
                     height: 36
-                    uriSource: row.player && row.player.ImageUri ? row.player.ImageUri : ""
+                    uriSource: row.player?.ImageUri ?? ""
                 }
                 Column {
                     anchors.left: picture.right
@@ -68,7 +68,7 @@ CustomContentDialog {
                     TextBlock {
                         objectName: "PlayerName"
                         width: parent.width
-                        text: row.player && row.player.Name ? row.player.Name : ""
+                        text: row.player?.Name ?? ""
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: "#202020"
@@ -77,7 +77,7 @@ CustomContentDialog {
                     TextBlock {
                         objectName: "TeamName"
                         width: parent.width
-                        text: row.team && row.team.Name ? row.team.Name : ""
+                        text: row.team?.Name ?? ""
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: "#757575"
@@ -90,7 +90,7 @@ CustomContentDialog {
                     anchors.right: parent.right
                     anchors.rightMargin: 4
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.item && row.item.Value ? row.item.Value : ""
+                    text: row.item?.Value ?? ""
                     textFormat: Text.PlainText
                     color: "#202020"
                     font.pixelSize: 15

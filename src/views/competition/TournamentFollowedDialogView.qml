@@ -14,8 +14,8 @@ CustomContentDialog {
     title: followedName
 
     // The stored choice is read when the dialog gets its view model (it announces no changes).
-    onVmChanged: dontShowAgain.checked = vm ? vm.DontShowAgainChecked === true : false
-    primaryButtonText: ViewStrings.texts ? ViewStrings.texts.ButtonOkText : ""
+    onVmChanged: dontShowAgain.checked = vm?.DontShowAgainChecked === true
+    primaryButtonText: ViewStrings.texts?.ButtonOkText ?? ""
 
     Column {
         width: parent ? parent.width : 400
@@ -36,7 +36,7 @@ CustomContentDialog {
             Accessible.name: text
             Accessible.checkable: true
             Accessible.checked: checked
-            text: (ViewStrings.texts ? ViewStrings.texts.FollowedDialogDontShowAgain : "")
+            text: (ViewStrings.texts?.FollowedDialogDontShowAgain ?? "")
             onToggled: if (dialog.vm) dialog.vm.DontShowAgainChecked = checked
         }
     }

@@ -30,7 +30,7 @@ BasePageView {
             objectName: "SearchAppBarButton"
             Accessible.role: Accessible.Button
             text: "\u2315"
-            Accessible.name: ViewStrings.texts ? ViewStrings.texts.SearchPageViewSearch : ""
+            Accessible.name: ViewStrings.texts?.SearchPageViewSearch ?? ""
             font.pixelSize: 20
             palette.buttonText: Constants.QorvalynxWhiteBrush
             enabled: page.vm && page.vm.NavigateToSearchPageCommand ? true : false

@@ -24,7 +24,7 @@ BaseTabView {
 
     RowKindModel {
         id: rows
-        source: view.vm ? view.vm.Items : null
+        source: view.vm?.Items ?? null
         rowKindOf: RowKindOf.FavoritesEditor
     }
 
@@ -40,7 +40,7 @@ BaseTabView {
 
         // A tap on a row opens what the row stands for (the view model decides).
         function openRow(row) {
-            var command = view.vm ? view.vm.ItemSelectedCommand : null
+            var command = view.vm?.ItemSelectedCommand ?? null
             if (row < 0 || !command)
                 return
             var item = rows.ItemAt(row)
@@ -71,7 +71,7 @@ BaseTabView {
         width: Math.min(parent.width - 48, 420)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        visible: view.vm ? view.vm.IsLoading !== true && rows.count === 0 : false
+        visible: view.vm?.IsLoading === false && rows.count === 0
         text: view.emptyText
         textFormat: Text.PlainText
         font.pixelSize: 16
@@ -83,7 +83,7 @@ BaseTabView {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 24
-        running: view.vm ? view.vm.IsLoading === true : false
+        running: view.vm?.IsLoading === true
         visible: running
     }
 }

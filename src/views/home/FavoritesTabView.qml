@@ -53,7 +53,7 @@ BaseTabView {
 
     // A tapped row goes to the tab's selection command (handed over from script, with its item).
     function selectItem(item) {
-        var command = view.vm ? view.vm.ItemSelectedCommand : null
+        var command = view.vm?.ItemSelectedCommand ?? null
         if (command && item && command.CanExecute(item))
             command.Execute(item)
     }
@@ -78,7 +78,7 @@ BaseTabView {
         id: favoritesList
         objectName: "ListView"
         anchors.fill: parent
-        itemsSource: view.vm ? view.vm.Items : null
+        itemsSource: view.vm?.Items ?? null
         rowKindOf: RowKindOf.Favorites
         Component.onCompleted: favoritesList.ItemClick.connect(view.selectItem)
         delegate: rowChooser
@@ -91,8 +91,8 @@ BaseTabView {
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.topMargin: 6
-        visible: view.vm ? view.vm.IsPreviousDaysHeaderVisible : false
-        text: view.vm ? view.vm.PreviousDaysHeaderText : ""
+        visible: view.vm?.IsPreviousDaysHeaderVisible ?? false
+        text: view.vm?.PreviousDaysHeaderText ?? ""
         font.pixelSize: 12
         font.bold: true
         cornerRadius: 14
@@ -101,21 +101,21 @@ BaseTabView {
         foregroundColor: Constants.QorvalynxGreenCBrush
         borderBrush: Constants.QorvalynxGray2Brush
         borderThickness: 1
-        onClicked: view.execute(view.vm ? view.vm.PrevoiusDaysHeaderCommand : null, null)
+        onClicked: view.execute(view.vm?.PrevoiusDaysHeaderCommand ?? null, null)
     }
 
     EmptyStateView {
         objectName: "FavoritesEmptyState"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
-        visible: view.vm ? view.vm.ShowEmptyState : false
+        visible: view.vm?.ShowEmptyState ?? false
         header: ViewStrings.texts.MainPageViewNoFavoritesMessage
     }
     EmptyStateView {
         objectName: "FavoritesEmptyState2"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
-        visible: view.vm ? view.vm.ShowEmptyState2 : false
+        visible: view.vm?.ShowEmptyState2 ?? false
         header: ViewStrings.texts.EmptyStateFavoritesUpcomingMatches
     }
 
@@ -153,7 +153,7 @@ BaseTabView {
                     TextBlock {
                         objectName: "AdditionalText"
                         visible: dateHeader.item ? Bind.visible(dateHeader.item.AdditionalTextVisibility) : false
-                        text: dateHeader.item && dateHeader.item.AdditionalText ? dateHeader.item.AdditionalText : ""
+                        text: dateHeader.item?.AdditionalText ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 14
                         font.bold: true
@@ -161,7 +161,7 @@ BaseTabView {
                     }
                     TextBlock {
                         objectName: "DateText"
-                        text: dateHeader.item && dateHeader.item.DateString ? dateHeader.item.DateString : ""
+                        text: dateHeader.item?.DateString ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 14
                         color: Constants.QorvalynxBlackBrush
@@ -172,7 +172,7 @@ BaseTabView {
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    text: dateHeader.item && dateHeader.item.NumberOfEventsString ? dateHeader.item.NumberOfEventsString : ""
+                    text: dateHeader.item?.NumberOfEventsString ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack40Brush
@@ -230,19 +230,19 @@ BaseTabView {
                 state2Content: Assets.ic_app_bar_notification_mute_80
                 Accessible.role: Accessible.Button
                 Accessible.name: currentState === ThreeStateAppBarButton.State2 ? state2Label : state1Label
-                state2Command: view.vm ? view.vm.UnmuteNotificationsCommand : null
+                state2Command: view.vm?.UnmuteNotificationsCommand ?? null
                 onState1Tap: view.threeStateAppBarButton_OnState1Tap(notificationsButton)
             }
             CustomButton {
                 objectName: "RemoveFinishedButton"
                 height: 48
                 text: ViewStrings.texts.Delete_events_Header
-                enabled: view.vm ? view.vm.RemoveFinishedIsEnabled : false
+                enabled: view.vm?.RemoveFinishedIsEnabled ?? false
                 foregroundColor: Constants.QorvalynxWhiteBrush
                 pointerOverBackground: Qt.rgba(1, 1, 1, 0.15)
                 pressedBackground: Qt.rgba(1, 1, 1, 0.25)
                 cornerRadius: 4
-                onClicked: view.execute(view.vm ? view.vm.RemoveFinishedEventsCommand : null, null)
+                onClicked: view.execute(view.vm?.RemoveFinishedEventsCommand ?? null, null)
             }
         }
     }

@@ -12,13 +12,13 @@ BaseTabView {
     id: view
 
     readonly property GamesTabViewModel vm: dataContext
-    readonly property bool showLiveGames: vm ? vm.ShowLiveGames : false
+    readonly property bool showLiveGames: vm?.ShowLiveGames ?? false
     property int liveItemsRevision: 0
 
     readonly property alias listView: gamesList
     // The day picker, made when it first opens.
     readonly property var calendarFlyout: calendarLoader.item
-    readonly property DayCalendar calendarView: calendarFlyout ? calendarFlyout.calendarView : null
+    readonly property DayCalendar calendarView: calendarFlyout?.calendarView ?? null
 
     Connections {
         target: view.vm
@@ -37,14 +37,14 @@ BaseTabView {
 
     // A tapped row goes to the tab's selection command (handed over from script, with its item).
     function selectItem(item) {
-        var command = view.vm ? view.vm.ItemSelectedCommand : null
+        var command = view.vm?.ItemSelectedCommand ?? null
         if (command && item && command.CanExecute(item))
             command.Execute(item)
     }
 
     function openCalendar() {
         calendarLoader.active = true
-        var day = view.vm ? view.vm.CurrentDay() : null
+        var day = view.vm?.CurrentDay() ?? null
         if (day && day.valid)
             calendarView.show(day.year, day.month, day.day)
         calendarFlyout.open()
@@ -63,7 +63,7 @@ BaseTabView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        readonly property string since: view.vm ? view.vm.StaleSince : ""
+        readonly property string since: view.vm?.StaleSince ?? ""
         visible: since !== ""
         height: visible ? staleText.implicitHeight + 16 : 0
         color: Constants.QorvalynxGray1Brush
@@ -96,7 +96,7 @@ BaseTabView {
             objectName: "ListView"
             anchors.fill: parent
             itemsPath: "GroupItems"
-            groupItemsSource: view.vm ? view.vm.Items : null
+            groupItemsSource: view.vm?.Items ?? null
             rowKindOf: RowKindOf.Games
             delegate: GamesRowChooser { }
             Component.onCompleted: {
@@ -109,7 +109,7 @@ BaseTabView {
             objectName: "GamesEmptyState"
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
-            visible: view.vm ? view.vm.ShowEmptyState : false
+            visible: view.vm?.ShowEmptyState ?? false
             header: ViewStrings.texts.MainPageViewNoScheduledGames
         }
 
@@ -118,7 +118,7 @@ BaseTabView {
             objectName: "GamesErrorState"
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
-            visible: view.vm ? view.vm.ShowErrorState === true : false
+            visible: view.vm?.ShowErrorState === true
             header: ViewStrings.texts.EmptyStateServiceUnreachableHeader
             subheader: ViewStrings.texts.EmptyStateServiceUnreachableSubheader
         }
@@ -135,7 +135,7 @@ BaseTabView {
             id: liveList
             objectName: "LiveListView"
             anchors.fill: parent
-            itemsSource: view.vm ? view.vm.LiveItems : null
+            itemsSource: view.vm?.LiveItems ?? null
             rowKindOf: RowKindOf.Games
             Component.onCompleted: liveList.ItemClick.connect(view.selectItem)
             delegate: GamesRowChooser { }
@@ -145,7 +145,7 @@ BaseTabView {
             objectName: "LiveEmptyState"
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
-            visible: view.vm ? view.vm.ShowLiveEmptyState : false
+            visible: view.vm?.ShowLiveEmptyState ?? false
             header: ViewStrings.texts.MainPageViewNoLiveGames
         }
 
@@ -154,7 +154,7 @@ BaseTabView {
             objectName: "LiveErrorState"
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
-            visible: view.vm ? view.vm.ShowLiveErrorState === true : false
+            visible: view.vm?.ShowLiveErrorState === true
             header: ViewStrings.texts.EmptyStateServiceUnreachableHeader
             subheader: ViewStrings.texts.EmptyStateServiceUnreachableSubheader
         }
@@ -175,7 +175,7 @@ BaseTabView {
             CustomButton {
                 objectName: "CalendarButton"
                 height: 40
-                text: view.vm ? view.vm.DayText : ""
+                text: view.vm?.DayText ?? ""
                 foregroundColor: Constants.QorvalynxWhiteBrush
                 pointerOverBackground: Qt.rgba(1, 1, 1, 0.15)
                 pressedBackground: Qt.rgba(1, 1, 1, 0.25)
@@ -197,7 +197,7 @@ BaseTabView {
                 pressedBackground: Qt.rgba(1, 1, 1, 0.25)
                 cornerRadius: 4
                 onClicked: {
-                    var command = view.vm ? view.vm.ToggleLiveItemsCommand : null
+                    var command = view.vm?.ToggleLiveItemsCommand ?? null
                     if (command && command.CanExecute(null))
                         command.Execute(null)
                 }

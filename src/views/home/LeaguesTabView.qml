@@ -18,7 +18,7 @@ BaseTabView {
 
     // A tapped row goes to the tab's selection command (handed over from script, with its item).
     function selectItem(item) {
-        var command = view.vm ? view.vm.ItemSelectedCommand : null
+        var command = view.vm?.ItemSelectedCommand ?? null
         if (command && item && command.CanExecute(item))
             command.Execute(item)
     }
@@ -45,7 +45,7 @@ BaseTabView {
         objectName: "ListView"
         anchors.fill: parent
         itemsPath: "GroupItems"
-        groupItemsSource: view.vm ? view.vm.Items : null
+        groupItemsSource: view.vm?.Items ?? null
         rowKindOf: RowKindOf.Leagues
         delegate: rowChooser
         Component.onCompleted: {
@@ -76,8 +76,8 @@ BaseTabView {
                 property string flagUri: ""
                 function bind() {
                     var item = model.item
-                    name = item && item.Name ? item.Name : ""
-                    flagUri = item && item.FlagUri ? item.FlagUri : ""
+                    name = item?.Name ?? ""
+                    flagUri = item?.FlagUri ?? ""
                 }
                 Component.onCompleted: bind()
                 ListView.onReused: bind()
@@ -122,8 +122,8 @@ BaseTabView {
                 property string imageUri: ""
                 function bind() {
                     var item = model.item
-                    title = item && item.Title ? item.Title : ""
-                    imageUri = item && item.ImageUri ? item.ImageUri : ""
+                    title = item?.Title ?? ""
+                    imageUri = item?.ImageUri ?? ""
                 }
                 Component.onCompleted: bind()
                 ListView.onReused: bind()
@@ -164,7 +164,7 @@ BaseTabView {
                 objectName: "GroupHeader"
                 required property var model
                 property string title: ""
-                function bind() { title = model.item && model.item.Title ? model.item.Title : "" }
+                function bind() { title = model.item?.Title ?? "" }
                 Component.onCompleted: bind()
                 ListView.onReused: bind()
                 width: ListView.view ? ListView.view.width : 0
@@ -192,7 +192,7 @@ BaseTabView {
                 objectName: "SectionTitle"
                 required property var model
                 property string title: ""
-                function bind() { title = model.item && model.item.Title ? model.item.Title : "" }
+                function bind() { title = model.item?.Title ?? "" }
                 Component.onCompleted: bind()
                 ListView.onReused: bind()
                 width: ListView.view ? ListView.view.width : 0

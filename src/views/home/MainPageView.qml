@@ -222,7 +222,7 @@ BasePageView {
                 width: 48
                 height: 48
                 text: "\u2630"
-                Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleMenu : ""
+                Accessible.name: ViewStrings.texts?.AccessibleMenu ?? ""
                 font.pixelSize: 20
                 palette.buttonText: Constants.QorvalynxWhiteBrush
                 onClicked: page.hamburgerButton_OnTapped()
@@ -258,7 +258,7 @@ BasePageView {
                         Accessible.role: Accessible.Button
                         anchors.centerIn: parent
                         text: "\u2630"
-                        Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleMenu : ""
+                        Accessible.name: ViewStrings.texts?.AccessibleMenu ?? ""
                         font.pixelSize: 20
                         palette.buttonText: Constants.QorvalynxWhiteBrush
                         onClicked: page.hamburgerButton_OnTapped()
@@ -298,8 +298,8 @@ BasePageView {
                     anchors.verticalCenter: parent.verticalCenter
                     height: 40
                     visible: placeholder.visible
-                    readonly property var sport: page.vm && page.vm.CurrentSport ? page.vm.CurrentSport : null
-                    text: sport && sport.Name ? sport.Name : ""
+                    readonly property var sport: page.vm?.CurrentSport ?? null
+                    text: sport?.Name ?? ""
                     Accessible.role: Accessible.ButtonDropDown
                     // The sport shown, then what the button does ("Football, choose sport").
                     Accessible.name: !ViewStrings.texts ? ""
@@ -315,6 +315,9 @@ BasePageView {
                             sourceSize.width: 40
                             sourceSize.height: 40
                             fillMode: Image.PreserveAspectFit
+                            // Read beside the page's making: the first picture read wakes every
+                            // image plugin there is, which the page's first frame need not wait for.
+                            asynchronous: true
                             source: sportChoiceButton.sport ? Bind.url(sportChoiceButton.sport.SportImageUri) : ""
                         }
                         TextBlock {
@@ -364,8 +367,8 @@ BasePageView {
                     sourceComponent: SearchSuggestBox {
                         id: searchBox
                         visible: false
-                        placeholderText: ViewStrings.texts ? ViewStrings.texts.SearchPageViewSearch : ""
-                        suggestions: page.vm && page.vm.Suggestions ? page.vm.Suggestions : []
+                        placeholderText: ViewStrings.texts?.SearchPageViewSearch ?? ""
+                        suggestions: page.vm?.Suggestions ?? []
                         onGotFocus: page.searchBox_OnGotFocus(searchBox)
                         onLostFocus: page.searchBox_OnLostFocus(searchBox)
                         onSearchTextChanged: function(text, reason) { page.searchBox_OnTextChanged(text, reason) }
@@ -381,7 +384,7 @@ BasePageView {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u2315"
-                    Accessible.name: ViewStrings.texts ? ViewStrings.texts.SearchPageViewSearch : ""
+                    Accessible.name: ViewStrings.texts?.SearchPageViewSearch ?? ""
                     font.pixelSize: 20
                     palette.buttonText: Constants.QorvalynxWhiteBrush
                     onClicked: page.searchAppBarButton_OnTapped()
@@ -458,7 +461,7 @@ BasePageView {
                 clip: true
                 interactive: contentHeight > height
                 reuseItems: true
-                model: RowKindModel { source: page.vm && page.vm.TopMenuItems ? page.vm.TopMenuItems : null; rowKindOf: RowKindOf.SideMenu }
+                model: RowKindModel { source: page.vm?.TopMenuItems ?? null; rowKindOf: RowKindOf.SideMenu }
                 delegate: menuChooser
             }
 
@@ -478,7 +481,7 @@ BasePageView {
                 height: contentHeight
                 interactive: false
                 reuseItems: true
-                model: RowKindModel { source: page.vm && page.vm.BottomMenuItems ? page.vm.BottomMenuItems : null; rowKindOf: RowKindOf.SideMenu }
+                model: RowKindModel { source: page.vm?.BottomMenuItems ?? null; rowKindOf: RowKindOf.SideMenu }
                 delegate: menuChooser
             }
         }

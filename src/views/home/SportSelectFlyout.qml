@@ -31,7 +31,7 @@ CustomFlyout {
     // selection command.
     function sportListView_OnSelectionChanged(item) {
         flyout.close()
-        var command = flyout.dataContext ? flyout.dataContext.SportSelectedCommand : null
+        var command = flyout.dataContext?.SportSelectedCommand ?? null
         if (command && item && command.CanExecute(item))
             command.Execute(item)
     }
@@ -40,7 +40,7 @@ CustomFlyout {
         id: sportList
         readonly property real contentHeight: listView ? listView.contentHeight : 0
         implicitHeight: contentHeight
-        itemsSource: flyout.dataContext ? flyout.dataContext.SportList : null
+        itemsSource: flyout.dataContext?.SportList ?? null
         // Rows are selectable; the selection itself is handled above.
         itemSelectedCommand: QtObject {
             function canExecute(parameter) { return true }
@@ -79,7 +79,7 @@ CustomFlyout {
 
     // Whether the row's sport is the one the page shows.
     function isCurrent(item) {
-        var current = flyout.dataContext ? flyout.dataContext.CurrentSport : null
+        var current = flyout.dataContext?.CurrentSport ?? null
         return item && current ? item.Name === current.Name && item.SportImageUri === current.SportImageUri : false
     }
 
@@ -95,7 +95,7 @@ CustomFlyout {
             height: 52
             color: rowArea.containsMouse || (row.ListView.isCurrentItem && row.ListView.view.activeFocus) ? Constants.QorvalynxGray1Brush : "transparent"
             Accessible.role: Accessible.ListItem
-            Accessible.name: row.item && row.item.Name ? row.item.Name : ""
+            Accessible.name: row.item?.Name ?? ""
             Accessible.selected: row.current
 
             // The sport shown now is marked.
@@ -127,7 +127,7 @@ CustomFlyout {
                 anchors.right: counts.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: row.item && row.item.Name ? row.item.Name : ""
+                text: row.item?.Name ?? ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 15
@@ -143,7 +143,7 @@ CustomFlyout {
                 anchors.verticalCenter: parent.verticalCenter
                 TextBlock {
                     objectName: "LiveEventsRun"
-                    text: row.item && row.item.LiveEvents ? row.item.LiveEvents : ""
+                    text: row.item?.LiveEvents ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     font.bold: true
@@ -151,7 +151,7 @@ CustomFlyout {
                 }
                 TextBlock {
                     objectName: "TotalEventsRun"
-                    text: row.item && row.item.TotalEvents ? row.item.TotalEvents : ""
+                    text: row.item?.TotalEvents ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: Constants.QorvalynxBlack40Brush

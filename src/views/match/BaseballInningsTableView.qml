@@ -54,14 +54,14 @@ Item {
             totalWidth: root.width
             objectName: "HomeInnings"
             name: root.homeName
-            innings: root.dataContext ? root.dataContext.HomeInningInfo : []
+            innings: root.dataContext?.HomeInningInfo ?? []
         }
         InningRow {
             cellWidth: root.cellWidth
             totalWidth: root.width
             objectName: "AwayInnings"
             name: root.awayName
-            innings: root.dataContext ? root.dataContext.AwayInningInfo : []
+            innings: root.dataContext?.AwayInningInfo ?? []
         }
     }
 }

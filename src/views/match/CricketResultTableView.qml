@@ -59,45 +59,45 @@ Item {
             objectName: "HomeInnings"
             TextBlock { width: Math.max(80, root.width - 240); textFormat: Text.PlainText; text: root.homeName; font.pixelSize: 13; elide: Text.ElideRight; color: Constants.QorvalynxBlack80Brush }
             InningCell {
-                cellVisible: Bind.visible(root.dataContext ? root.dataContext.FirstInningResultVisibility : null)
-                score: root.dataContext ? root.dataContext.FirstInningHomeScore : ""
-                brush: root.dataContext ? root.dataContext.FirstInningHomeScoreBrush : undefined
-                batting: Bind.visible(root.dataContext ? root.dataContext.FirstInningHomeBattingIndicatorVisibility : null)
-                bowling: Bind.visible(root.dataContext ? root.dataContext.FirstInningHomeBowlingIndicatorVisibility : null)
+                cellVisible: Bind.visible(root.dataContext?.FirstInningResultVisibility ?? null)
+                score: root.dataContext?.FirstInningHomeScore ?? ""
+                brush: root.dataContext?.FirstInningHomeScoreBrush ?? undefined
+                batting: Bind.visible(root.dataContext?.FirstInningHomeBattingIndicatorVisibility ?? null)
+                bowling: Bind.visible(root.dataContext?.FirstInningHomeBowlingIndicatorVisibility ?? null)
             }
             InningCell {
-                cellVisible: Bind.visible(root.dataContext ? root.dataContext.SecondInningResultVisibility : null)
-                score: root.dataContext ? root.dataContext.SecondInningHomeScore : ""
-                brush: root.dataContext ? root.dataContext.SecondInningHomeScoreBrush : undefined
-                batting: Bind.visible(root.dataContext ? root.dataContext.SecondInningHomeBattingIndicatorVisibility : null)
-                bowling: Bind.visible(root.dataContext ? root.dataContext.SecondInningHomeBowlingIndicatorVisibility : null)
+                cellVisible: Bind.visible(root.dataContext?.SecondInningResultVisibility ?? null)
+                score: root.dataContext?.SecondInningHomeScore ?? ""
+                brush: root.dataContext?.SecondInningHomeScoreBrush ?? undefined
+                batting: Bind.visible(root.dataContext?.SecondInningHomeBattingIndicatorVisibility ?? null)
+                bowling: Bind.visible(root.dataContext?.SecondInningHomeBowlingIndicatorVisibility ?? null)
             }
         }
         Row {
             objectName: "AwayInnings"
             TextBlock { width: Math.max(80, root.width - 240); textFormat: Text.PlainText; text: root.awayName; font.pixelSize: 13; elide: Text.ElideRight; color: Constants.QorvalynxBlack80Brush }
             InningCell {
-                cellVisible: Bind.visible(root.dataContext ? root.dataContext.FirstInningResultVisibility : null)
-                score: root.dataContext ? root.dataContext.FirstInningAwayScore : ""
-                brush: root.dataContext ? root.dataContext.FirstInningAwayScoreBrush : undefined
-                batting: Bind.visible(root.dataContext ? root.dataContext.FirstInningAwayBattingIndicatorVisibility : null)
-                bowling: Bind.visible(root.dataContext ? root.dataContext.FirstInningAwayBowlingIndicatorVisibility : null)
+                cellVisible: Bind.visible(root.dataContext?.FirstInningResultVisibility ?? null)
+                score: root.dataContext?.FirstInningAwayScore ?? ""
+                brush: root.dataContext?.FirstInningAwayScoreBrush ?? undefined
+                batting: Bind.visible(root.dataContext?.FirstInningAwayBattingIndicatorVisibility ?? null)
+                bowling: Bind.visible(root.dataContext?.FirstInningAwayBowlingIndicatorVisibility ?? null)
             }
             InningCell {
-                cellVisible: Bind.visible(root.dataContext ? root.dataContext.SecondInningResultVisibility : null)
-                score: root.dataContext ? root.dataContext.SecondInningAwayScore : ""
-                brush: root.dataContext ? root.dataContext.SecondInningAwayScoreBrush : undefined
-                batting: Bind.visible(root.dataContext ? root.dataContext.SecondInningAwayBattingIndicatorVisibility : null)
-                bowling: Bind.visible(root.dataContext ? root.dataContext.SecondInningAwayBowlingIndicatorVisibility : null)
+                cellVisible: Bind.visible(root.dataContext?.SecondInningResultVisibility ?? null)
+                score: root.dataContext?.SecondInningAwayScore ?? ""
+                brush: root.dataContext?.SecondInningAwayScoreBrush ?? undefined
+                batting: Bind.visible(root.dataContext?.SecondInningAwayBattingIndicatorVisibility ?? null)
+                bowling: Bind.visible(root.dataContext?.SecondInningAwayBowlingIndicatorVisibility ?? null)
             }
         }
         TextBlock {
             objectName: "Note"
-            visible: Bind.visible(root.dataContext ? root.dataContext.NoteVisibility : null)
+            visible: Bind.visible(root.dataContext?.NoteVisibility ?? null)
             width: root.width - 16
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            text: root.dataContext ? root.dataContext.Note : ""
+            text: root.dataContext?.Note ?? ""
             font.pixelSize: 12
             color: Constants.QorvalynxBlack40Brush
         }

@@ -12,13 +12,13 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     readonly property DetailsTabViewModel vm: dataContext
-    readonly property QtObject header: vm ? vm.EventHeader : null
+    readonly property QtObject header: vm?.EventHeader ?? null
 
     function hasPoints(list) { return list !== undefined && list !== null && list.length > 0 }
 
     RowKindModel {
         id: rows
-        source: tab.vm ? tab.vm.Items : null
+        source: tab.vm?.Items ?? null
         rowKindOf: RowKindOf.Details
     }
 
@@ -59,14 +59,14 @@ BaseTabView {
             EventDetailsAggregateTemplate {
                 objectName: "AggregateStrip"
                 width: parent.width
-                visible: tab.header ? tab.header.HasAggregatedScoreOrFirstLeg : false
+                visible: tab.header?.HasAggregatedScoreOrFirstLeg ?? false
                 item: tab.header
             }
             Rectangle {
                 objectName: "CoverageInfo"
                 width: parent.width
                 height: 32
-                visible: tab.vm ? tab.vm.IsCoverageInfoMessageVisible : false
+                visible: tab.vm?.IsCoverageInfoMessageVisible ?? false
                 color: Constants.QorvalynxGray1Brush
                 TextBlock {
                     anchors.centerIn: parent
@@ -88,9 +88,9 @@ BaseTabView {
                     id: resultTable
                     objectName: "ResultTable"
                     width: parent.width
-                    dataContext: tab.vm ? tab.vm.ResultTable : null
-                    homeName: tab.header && tab.header.HomeTeam ? tab.header.HomeTeam.Name : ""
-                    awayName: tab.header && tab.header.AwayTeam ? tab.header.AwayTeam.Name : ""
+                    dataContext: tab.vm?.ResultTable ?? null
+                    homeName: tab.header?.HomeTeam?.Name ?? ""
+                    awayName: tab.header?.AwayTeam?.Name ?? ""
                 }
             }
             Rectangle {
@@ -102,9 +102,9 @@ BaseTabView {
                     id: cricketTable
                     objectName: "CricketResultTable"
                     width: parent.width
-                    dataContext: tab.vm ? tab.vm.CricketResultTable : null
-                    homeName: tab.header && tab.header.HomeTeam ? tab.header.HomeTeam.Name : ""
-                    awayName: tab.header && tab.header.AwayTeam ? tab.header.AwayTeam.Name : ""
+                    dataContext: tab.vm?.CricketResultTable ?? null
+                    homeName: tab.header?.HomeTeam?.Name ?? ""
+                    awayName: tab.header?.AwayTeam?.Name ?? ""
                 }
             }
             Rectangle {
@@ -116,9 +116,9 @@ BaseTabView {
                     id: baseballTable
                     objectName: "BaseballResultTable"
                     width: parent.width
-                    dataContext: tab.vm ? tab.vm.BaseballResultTable : null
-                    homeName: tab.header && tab.header.HomeTeam ? tab.header.HomeTeam.Name : ""
-                    awayName: tab.header && tab.header.AwayTeam ? tab.header.AwayTeam.Name : ""
+                    dataContext: tab.vm?.BaseballResultTable ?? null
+                    homeName: tab.header?.HomeTeam?.Name ?? ""
+                    awayName: tab.header?.AwayTeam?.Name ?? ""
                 }
             }
             // The statistics of a tennis match, above its games point by point.
@@ -131,7 +131,7 @@ BaseTabView {
                     id: tennisStatistics
                     objectName: "TennisStatistics"
                     width: parent.width
-                    item: tab.vm ? tab.vm.TennisStatistics : null
+                    item: tab.vm?.TennisStatistics ?? null
                 }
             }
             // Player ratings of the match: a link to the line-ups once there are ratings, a note
@@ -140,7 +140,7 @@ BaseTabView {
                 objectName: "PlayerRatingInfo"
                 width: parent.width
                 height: 36
-                visible: Bind.visible(tab.vm ? tab.vm.PlayerRatingInfoVisibility : null)
+                visible: Bind.visible(tab.vm?.PlayerRatingInfoVisibility ?? null)
                 color: Constants.QorvalynxWhiteBrush
                 TextBlock {
                     anchors.left: parent.left
@@ -156,7 +156,7 @@ BaseTabView {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
                     onActivated: {
-                        var command = tab.vm ? tab.vm.PlayerRatingInfoCommand : null
+                        var command = tab.vm?.PlayerRatingInfoCommand ?? null
                         if (command)
                             command.Execute(null)
                     }
@@ -166,7 +166,7 @@ BaseTabView {
                 objectName: "PlayerRatingsNotAvailable"
                 width: parent.width
                 height: 32
-                visible: Bind.visible(tab.vm ? tab.vm.IsPlayerRatingsNotAvailableMessageVisibility : null)
+                visible: Bind.visible(tab.vm?.IsPlayerRatingsNotAvailableMessageVisibility ?? null)
                 color: Constants.QorvalynxGray1Brush
                 TextBlock {
                     anchors.centerIn: parent
@@ -183,13 +183,13 @@ BaseTabView {
                 objectName: "LiveForm"
                 width: parent.width
                 visible: tab.vm !== null && tab.vm.LiveForm !== null && tab.hasPoints(tab.vm.LiveForm.LiveFormPoints)
-                dataContext: tab.vm ? tab.vm.LiveForm : null
+                dataContext: tab.vm?.LiveForm ?? null
             }
             ScoreGraphView {
                 objectName: "ScoreGraph"
                 width: parent.width
                 visible: tab.vm !== null && tab.vm.ScoreGraph !== null && tab.hasPoints(tab.vm.ScoreGraph.ScoreGraphPointList)
-                dataContext: tab.vm ? tab.vm.ScoreGraph : null
+                dataContext: tab.vm?.ScoreGraph ?? null
             }
         }
 
@@ -202,7 +202,7 @@ BaseTabView {
                 objectName: "Vote"
                 width: parent.width
                 visible: item !== null
-                item: tab.vm ? tab.vm.Vote : null
+                item: tab.vm?.Vote ?? null
             }
             Rectangle {
                 width: parent.width
@@ -213,14 +213,14 @@ BaseTabView {
                     id: oddsSection
                     objectName: "OddsSection"
                     width: parent.width
-                    item: tab.vm ? tab.vm.Odds : null
+                    item: tab.vm?.Odds ?? null
                 }
             }
             EventInfoTemplate {
                 objectName: "EventInfo"
                 width: parent.width
                 visible: item !== null
-                item: tab.vm ? tab.vm.EventInfo : null
+                item: tab.vm?.EventInfo ?? null
             }
         }
 
@@ -252,7 +252,7 @@ BaseTabView {
     component PointByPointSetRow: Rectangle {
         id: setRow
         objectName: "PointByPointSetRow"
-        property var item: null
+        property PointByPointSetViewModel item
         implicitHeight: 32
         color: Constants.QorvalynxGray1Brush
         TextBlock {
@@ -261,7 +261,7 @@ BaseTabView {
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
-            text: setRow.item ? setRow.item.HeaderText : ""
+            text: setRow.item?.HeaderText ?? ""
             font.pixelSize: 13
             font.weight: Font.Medium
             color: Constants.QorvalynxBlack80Brush
@@ -272,8 +272,8 @@ BaseTabView {
     component PointByPointGameRow: Rectangle {
         id: gameRow
         objectName: "PointByPointGameRow"
-        property var item: null
-        readonly property bool scoreShown: Bind.visible(item ? item.GameScoreVisibility : null)
+        property PointByPointGameViewModel item
+        readonly property bool scoreShown: Bind.visible(item?.GameScoreVisibility ?? null)
         implicitHeight: 44
         color: Constants.QorvalynxWhiteBrush
 
@@ -287,9 +287,9 @@ BaseTabView {
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             width: 28
-            visible: Bind.visible(gameRow.item ? gameRow.item.GameOrderVisibility : null)
+            visible: Bind.visible(gameRow.item?.GameOrderVisibility ?? null)
             textFormat: Text.PlainText
-            text: gameRow.item ? gameRow.item.GameOrder : ""
+            text: gameRow.item?.GameOrder ?? ""
             font.pixelSize: 12
             color: Constants.QorvalynxBlack40Brush
         }
@@ -302,13 +302,13 @@ BaseTabView {
                 objectName: "HomeServeMark"
                 width: 6; height: 6; radius: 3
                 color: Constants.QorvalynxGreenCBrush
-                opacity: Bind.visible(gameRow.item ? gameRow.item.HomeTeamServeVisibility : null) ? 1 : 0
+                opacity: Bind.visible(gameRow.item?.HomeTeamServeVisibility ?? null) ? 1 : 0
             }
             Rectangle {
                 objectName: "AwayServeMark"
                 width: 6; height: 6; radius: 3
                 color: Constants.QorvalynxGreenCBrush
-                opacity: Bind.visible(gameRow.item ? gameRow.item.AwayTeamServeVisibility : null) ? 1 : 0
+                opacity: Bind.visible(gameRow.item?.AwayTeamServeVisibility ?? null) ? 1 : 0
             }
         }
         Column {
@@ -319,18 +319,18 @@ BaseTabView {
             TextBlock {
                 objectName: "HomeGameScoreText"
                 textFormat: Text.PlainText
-                text: gameRow.item ? gameRow.item.HomeGameScore : ""
+                text: gameRow.item?.HomeGameScore ?? ""
                 font.pixelSize: 13
                 font.bold: true
-                color: gameRow.brushColor(gameRow.item ? gameRow.item.HomeGameScoreForeground : null)
+                color: gameRow.brushColor(gameRow.item?.HomeGameScoreForeground ?? null)
             }
             TextBlock {
                 objectName: "AwayGameScoreText"
                 textFormat: Text.PlainText
-                text: gameRow.item ? gameRow.item.AwayGameScore : ""
+                text: gameRow.item?.AwayGameScore ?? ""
                 font.pixelSize: 13
                 font.bold: true
-                color: gameRow.brushColor(gameRow.item ? gameRow.item.AwayGameScoreForeground : null)
+                color: gameRow.brushColor(gameRow.item?.AwayGameScoreForeground ?? null)
             }
         }
         Rectangle {
@@ -351,7 +351,7 @@ BaseTabView {
             interactive: contentWidth > width
             clip: true
             spacing: 6
-            model: gameRow.item ? gameRow.item.Points : null
+            model: gameRow.item?.Points ?? null
             delegate: Column {
                 id: pointCell
                 objectName: "PointCell"
@@ -363,18 +363,18 @@ BaseTabView {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     textFormat: Text.PlainText
-                    text: pointCell.item ? pointCell.item.HomePointScore : ""
+                    text: pointCell.item?.HomePointScore ?? ""
                     font.pixelSize: 12
-                    color: gameRow.brushColor(pointCell.item ? pointCell.item.HomePointScoreForeground : null)
+                    color: gameRow.brushColor(pointCell.item?.HomePointScoreForeground ?? null)
                 }
                 TextBlock {
                     objectName: "AwayPointText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     textFormat: Text.PlainText
-                    text: pointCell.item ? pointCell.item.AwayPointScore : ""
+                    text: pointCell.item?.AwayPointScore ?? ""
                     font.pixelSize: 12
-                    color: gameRow.brushColor(pointCell.item ? pointCell.item.AwayPointScoreForeground : null)
+                    color: gameRow.brushColor(pointCell.item?.AwayPointScoreForeground ?? null)
                 }
             }
         }
@@ -398,7 +398,7 @@ BaseTabView {
         id: chatActionButton
         objectName: "ChatActionButton"
         Accessible.role: Accessible.Button
-        Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleOpenChat : ""
+        Accessible.name: ViewStrings.texts?.AccessibleOpenChat ?? ""
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 20
@@ -426,7 +426,7 @@ BaseTabView {
             color: chatActionButton.down ? Constants.QorvalynxGreenBBrush : Constants.QorvalynxGreenCBrush
         }
         onClicked: {
-            var command = tab.vm ? tab.vm.NavigateToChatCommand : null
+            var command = tab.vm?.NavigateToChatCommand ?? null
             if (command)
                 command.Execute(null)
         }

@@ -42,7 +42,7 @@ CustomContentDialog {
             id: playerImageButton
             objectName: "PlayerImageButton"
             Accessible.role: Accessible.Button
-            Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleClosePlayer : ""
+            Accessible.name: ViewStrings.texts?.AccessibleClosePlayer ?? ""
             x: 0
             y: 0
             width: 64
@@ -103,7 +103,7 @@ CustomContentDialog {
                 objectName: "ShareButton"
                 anchors.fill: parent
                 visible: !share.sharing
-                text: ViewStrings.texts ? ViewStrings.texts.AccessibleShare : ""
+                text: ViewStrings.texts?.AccessibleShare ?? ""
                 Accessible.name: text
                 cornerRadius: 4
                 foregroundColor: Constants.QorvalynxGreenCBrush
@@ -165,7 +165,7 @@ CustomContentDialog {
                     roleValue: EventPlayerStatisticsRowKind.StatisticItem
                     delegate: Item {
                         objectName: "StatisticRow"
-                        property var item: model.item
+                        property PlayerStatisticsItemViewModel item: model.item
                         width: ListView.view ? ListView.view.width : 0
                         height: 32
                         TextBlock {
@@ -173,7 +173,7 @@ CustomContentDialog {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 80
                             elide: Text.ElideRight
-                            text: parent.item && parent.item.StatisticName ? parent.item.StatisticName : ""
+                            text: parent.item?.StatisticName ?? ""
                             textFormat: Text.PlainText
                             font.pixelSize: 13
                             color: Constants.QorvalynxBlack80Brush
@@ -182,7 +182,7 @@ CustomContentDialog {
                             objectName: "StatisticValueTextBlock"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            text: parent.item && parent.item.StatisticValue ? parent.item.StatisticValue : ""
+                            text: parent.item?.StatisticValue ?? ""
                             textFormat: Text.PlainText
                             font.pixelSize: 13
                             font.weight: Font.DemiBold

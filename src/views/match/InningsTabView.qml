@@ -15,8 +15,8 @@ BaseTabView {
     // (replaced, or gone with the tab while this view is still shown), while the list still exists,
     // so the chooser, which casts the model it holds whenever it is given another, never holds a
     // freed one. Only the model reads it (the tab may be half destroyed when it turns null).
-    readonly property QtObject inningList: vm ? vm.Items : null
-    readonly property var currentInning: vm ? vm.CurrentInning : null
+    readonly property QtObject inningList: vm?.Items ?? null
+    readonly property var currentInning: vm?.CurrentInning ?? null
 
     // One column of a scorecard row: a fixed-width, right-aligned number.
     component Cell: TextBlock {
@@ -69,14 +69,14 @@ BaseTabView {
             id: inningChooser
             objectName: "InningsComboBox"
             Accessible.role: Accessible.ComboBox
-            Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseInnings : ""
+            Accessible.name: ViewStrings.texts?.AccessibleChooseInnings ?? ""
             Accessible.description: displayText
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(parent.width - 32, 420)
             model: view.inningList
             textRole: "typeName"
-            currentIndex: view.vm ? view.vm.CurrentInningIndex : -1
+            currentIndex: view.vm?.CurrentInningIndex ?? -1
             onActivated: function(index) { if (view.vm) view.vm.SelectInning(index) }
             contentItem: InningEntry { inning: view.currentInning }
             delegate: CustomItemDelegate {
@@ -98,7 +98,7 @@ BaseTabView {
             width: 24
             height: 24
             fillMode: Image.PreserveAspectFit
-            source: parent.inning && parent.inning.TeamLogoUri ? parent.inning.TeamLogoUri : ""
+            source: parent.inning?.TeamLogoUri ?? ""
         }
         TextBlock {
             objectName: "InningDescriptionTextBlock"
@@ -107,7 +107,7 @@ BaseTabView {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
-            text: parent.inning && parent.inning.InningDescription ? parent.inning.InningDescription : ""
+            text: parent.inning?.InningDescription ?? ""
             textFormat: Text.PlainText
             font.pixelSize: 14
             color: Constants.QorvalynxBlackBrush
@@ -122,7 +122,7 @@ BaseTabView {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         selectionMode: CustomListView.None
-        itemsSource: view.currentInning ? view.currentInning.InningItems : null
+        itemsSource: view.currentInning?.InningItems ?? null
         rowKindOf: RowKindOf.Innings
         delegate: DelegateChooser {
             role: "rowKind"
@@ -143,7 +143,7 @@ BaseTabView {
         Item {
             id: row
             objectName: "BattingLineRow"
-            property var item: model.item
+            property BattingLineRowViewModel item: model.item
             readonly property bool marked: item ? Bind.visible(item.CurrentBatsmanMarkerVisibility) : false
             width: ListView.view ? ListView.view.width : 0
             height: 52
@@ -171,7 +171,7 @@ BaseTabView {
                     objectName: "BatsmanNameTextBlock"
                     width: parent.width
                     elide: Text.ElideRight
-                    text: row.item && row.item.BatsmanName ? row.item.BatsmanName : ""
+                    text: row.item?.BatsmanName ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 14
                     color: Constants.QorvalynxBlackBrush
@@ -181,7 +181,7 @@ BaseTabView {
                     TextBlock {
                         objectName: "WicketTypeTextBlock"
                         visible: row.item ? Bind.visible(row.item.WicketTypeVisibility) : false
-                        text: row.item && row.item.WicketType ? row.item.WicketType : ""
+                        text: row.item?.WicketType ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 11
                         color: Constants.QorvalynxBlack40Brush
@@ -189,7 +189,7 @@ BaseTabView {
                     TextBlock {
                         objectName: "CatcherTextBlock"
                         visible: row.item ? Bind.visible(row.item.CatcherVisibility) : false
-                        text: row.item && row.item.Catcher ? row.item.Catcher : ""
+                        text: row.item?.Catcher ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 11
                         color: Constants.QorvalynxBlack40Brush
@@ -197,7 +197,7 @@ BaseTabView {
                     TextBlock {
                         objectName: "BowlerTextBlock"
                         visible: row.item ? Bind.visible(row.item.BowlerVisibility) : false
-                        text: row.item && row.item.Bowler ? row.item.Bowler : ""
+                        text: row.item?.Bowler ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 11
                         color: Constants.QorvalynxBlack40Brush
@@ -209,11 +209,11 @@ BaseTabView {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                Cell { objectName: "RunsTextBlock"; text: row.item && row.item.Runs ? row.item.Runs : ""; font.weight: Font.DemiBold }
-                Cell { objectName: "BallsTextBlock"; text: row.item && row.item.Balls ? row.item.Balls : "" }
-                Cell { objectName: "BoundriesTextBlock"; text: row.item && row.item.Boundries ? row.item.Boundries : "" }
-                Cell { objectName: "SixersTextBlock"; text: row.item && row.item.Sixers ? row.item.Sixers : "" }
-                Cell { objectName: "StrikeRateTextBlock"; text: row.item && row.item.StrikeRate ? row.item.StrikeRate : "" }
+                Cell { objectName: "RunsTextBlock"; text: row.item?.Runs ?? ""; font.weight: Font.DemiBold }
+                Cell { objectName: "BallsTextBlock"; text: row.item?.Balls ?? "" }
+                Cell { objectName: "BoundriesTextBlock"; text: row.item?.Boundries ?? "" }
+                Cell { objectName: "SixersTextBlock"; text: row.item?.Sixers ?? "" }
+                Cell { objectName: "StrikeRateTextBlock"; text: row.item?.StrikeRate ?? "" }
             }
         }
     }
@@ -223,7 +223,7 @@ BaseTabView {
         Rectangle {
             id: row
             objectName: "BattingExtrasRow"
-            property var item: model.item
+            property BattingLineExtraInfoViewModel item: model.item
             function value(name) { var v = row.item ? row.item[name] : undefined; return v === undefined || v === null ? "" : String(v) }
             width: ListView.view ? ListView.view.width : 0
             height: 40
@@ -249,7 +249,7 @@ BaseTabView {
         Item {
             id: row
             objectName: "BowlingLineRow"
-            property var item: model.item
+            property BowlingLineRowViewModel item: model.item
             readonly property bool marked: item ? Bind.visible(item.CurrentBowlerMarkerVisibility) : false
             width: ListView.view ? ListView.view.width : 0
             height: 40
@@ -275,7 +275,7 @@ BaseTabView {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - numbers.width - 40
                 elide: Text.ElideRight
-                text: row.item && row.item.BowlerName ? row.item.BowlerName : ""
+                text: row.item?.BowlerName ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 14
                 color: Constants.QorvalynxBlackBrush
@@ -285,13 +285,13 @@ BaseTabView {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                Cell { objectName: "OversTextBlock"; text: row.item && row.item.Overs ? row.item.Overs : "" }
-                Cell { objectName: "MdnsTextBlock"; text: row.item && row.item.Mdns ? row.item.Mdns : "" }
-                Cell { objectName: "RunsTextBlock"; text: row.item && row.item.Runs ? row.item.Runs : "" }
-                Cell { objectName: "WicketsTextBlock"; text: row.item && row.item.Wickets ? row.item.Wickets : ""; font.weight: Font.DemiBold }
-                Cell { objectName: "NoballsTextBlock"; text: row.item && row.item.Noballs ? row.item.Noballs : "" }
-                Cell { objectName: "WidesTextBlock"; text: row.item && row.item.Wides ? row.item.Wides : "" }
-                Cell { objectName: "EconomyRateTextBlock"; text: row.item && row.item.EconomyRate ? row.item.EconomyRate : "" }
+                Cell { objectName: "OversTextBlock"; text: row.item?.Overs ?? "" }
+                Cell { objectName: "MdnsTextBlock"; text: row.item?.Mdns ?? "" }
+                Cell { objectName: "RunsTextBlock"; text: row.item?.Runs ?? "" }
+                Cell { objectName: "WicketsTextBlock"; text: row.item?.Wickets ?? ""; font.weight: Font.DemiBold }
+                Cell { objectName: "NoballsTextBlock"; text: row.item?.Noballs ?? "" }
+                Cell { objectName: "WidesTextBlock"; text: row.item?.Wides ?? "" }
+                Cell { objectName: "EconomyRateTextBlock"; text: row.item?.EconomyRate ?? "" }
             }
         }
     }
@@ -301,7 +301,7 @@ BaseTabView {
         Item {
             id: row
             objectName: "FallOfWicketRow"
-            property var item: model.item
+            property FallOfWicketRowViewModel item: model.item
             width: ListView.view ? ListView.view.width : 0
             height: 36
             Row {
@@ -310,14 +310,14 @@ BaseTabView {
                 spacing: 8
                 TextBlock {
                     objectName: "WicketNumberTextBlock"
-                    text: row.item && row.item.WicketNumber ? row.item.WicketNumber : ""
+                    text: row.item?.WicketNumber ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: Constants.QorvalynxBlack40Brush
                 }
                 TextBlock {
                     objectName: "BatsmanNameTextBlock"
-                    text: row.item && row.item.BatsmanName ? row.item.BatsmanName : ""
+                    text: row.item?.BatsmanName ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: Constants.QorvalynxBlackBrush
@@ -327,8 +327,8 @@ BaseTabView {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                Cell { objectName: "ScoreTextBlock"; text: row.item && row.item.Score ? row.item.Score : "" }
-                Cell { objectName: "OverTextBlock"; text: row.item && row.item.Over ? row.item.Over : "" }
+                Cell { objectName: "ScoreTextBlock"; text: row.item?.Score ?? "" }
+                Cell { objectName: "OverTextBlock"; text: row.item?.Over ?? "" }
             }
         }
     }
@@ -338,7 +338,7 @@ BaseTabView {
         Item {
             id: row
             objectName: "PartnershipRow"
-            property var item: model.item
+            property PartnershipRowViewModel item: model.item
             width: ListView.view ? ListView.view.width : 0
             height: 36
             Row {
@@ -347,14 +347,14 @@ BaseTabView {
                 spacing: 8
                 TextBlock {
                     objectName: "IdTextBlock"
-                    text: row.item && row.item.Id ? row.item.Id : ""
+                    text: row.item?.Id ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: Constants.QorvalynxBlack40Brush
                 }
                 TextBlock {
                     objectName: "NameTextBlock"
-                    text: row.item && row.item.Name ? row.item.Name : ""
+                    text: row.item?.Name ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: Constants.QorvalynxBlackBrush
@@ -364,8 +364,8 @@ BaseTabView {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                Cell { objectName: "ScoreTextBlock"; text: row.item && row.item.Score ? row.item.Score : "" }
-                Cell { objectName: "BallsTextBlock"; text: row.item && row.item.Balls ? row.item.Balls : "" }
+                Cell { objectName: "ScoreTextBlock"; text: row.item?.Score ?? "" }
+                Cell { objectName: "BallsTextBlock"; text: row.item?.Balls ?? "" }
             }
         }
     }

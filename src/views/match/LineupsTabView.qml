@@ -25,9 +25,9 @@ BaseTabView {
         objectName: "ListView"
         anchors.fill: parent
         selectionMode: CustomListView.Single
-        itemsSource: view.vm ? view.vm.Items : null
+        itemsSource: view.vm?.Items ?? null
         rowKindOf: RowKindOf.Lineups
-        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        itemSelectedCommand: view.vm?.ItemSelectedCommand ?? null
         onListViewChanged: if (listView.listView) listView.listView.header = listHeader
         Component.onCompleted: if (listView.listView) listView.listView.header = listHeader
         delegate: DelegateChooser {
@@ -65,7 +65,7 @@ BaseTabView {
                 width: parent.width
                 height: visible ? width * 1.3 : 0
                 visible: view.vm !== null && view.vm.InteractiveLineups !== null
-                dataContext: view.vm ? view.vm.InteractiveLineups : null
+                dataContext: view.vm?.InteractiveLineups ?? null
             }
             // The note keeps a margin around its wrapped lines; the box, not the text, takes the
             // note's height, so the text's own height never feeds back into its layout.
@@ -80,7 +80,7 @@ BaseTabView {
                     width: parent.width - 32
                     visible: text !== ""
                     wrapMode: Text.WordWrap
-                    text: view.vm && view.vm.PlayerRatingsInfoMessage ? view.vm.PlayerRatingsInfoMessage : ""
+                    text: view.vm?.PlayerRatingsInfoMessage ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack40Brush

@@ -9,8 +9,8 @@ CustomContentDialog {
     property var dataContext: null
     readonly property LiveFormInfoDialogViewModel vm: dataContext
 
-    title: (ViewStrings.texts ? ViewStrings.texts.LiveFormInfoTitle : "")
-    primaryButtonText: ViewStrings.texts ? ViewStrings.texts.ButtonOkText : ""
+    title: (ViewStrings.texts?.LiveFormInfoTitle ?? "")
+    primaryButtonText: ViewStrings.texts?.ButtonOkText ?? ""
 
     Column {
         id: dialogColumn
@@ -24,13 +24,13 @@ CustomContentDialog {
                 width: 32
                 height: 32
                 fillMode: Image.PreserveAspectFit
-                source: dialog.vm && dialog.vm.HomeTeamImageUri ? dialog.vm.HomeTeamImageUri : ""
+                source: dialog.vm?.HomeTeamImageUri ?? ""
             }
             TextBlock {
                 anchors.verticalCenter: parent.verticalCenter
                 width: dialogColumn.width - 44
                 wrapMode: Text.Wrap
-                text: (ViewStrings.texts ? ViewStrings.texts.LiveFormInfoAbove : "")
+                text: (ViewStrings.texts?.LiveFormInfoAbove ?? "")
                 color: "#202020"
                 font.pixelSize: 14
             }
@@ -43,13 +43,13 @@ CustomContentDialog {
                 width: 32
                 height: 32
                 fillMode: Image.PreserveAspectFit
-                source: dialog.vm && dialog.vm.AwayTeamImageUri ? dialog.vm.AwayTeamImageUri : ""
+                source: dialog.vm?.AwayTeamImageUri ?? ""
             }
             TextBlock {
                 anchors.verticalCenter: parent.verticalCenter
                 width: dialogColumn.width - 44
                 wrapMode: Text.Wrap
-                text: (ViewStrings.texts ? ViewStrings.texts.LiveFormInfoBelow : "")
+                text: (ViewStrings.texts?.LiveFormInfoBelow ?? "")
                 color: "#202020"
                 font.pixelSize: 14
             }
@@ -57,7 +57,7 @@ CustomContentDialog {
         TextBlock {
             width: parent.width
             wrapMode: Text.Wrap
-            text: (ViewStrings.texts ? ViewStrings.texts.LiveFormInfoHeight : "")
+            text: (ViewStrings.texts?.LiveFormInfoHeight ?? "")
             color: "#606060"
             font.pixelSize: 13
         }

@@ -57,7 +57,7 @@ Item {
     CustomButton {
         id: graphInfoButton
         objectName: "GraphInfoButton"
-        Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleMoreInformation : ""
+        Accessible.name: ViewStrings.texts?.AccessibleMoreInformation ?? ""
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.top: parent.top
@@ -70,7 +70,7 @@ Item {
         backgroundColor: Constants.QorvalynxBlackF0Brush
         foregroundColor: Constants.QorvalynxBlack80Brush
         onClicked: {
-            var command = root.dataContext ? root.dataContext.ShowGraphInfoCommand : null
+            var command = root.dataContext?.ShowGraphInfoCommand ?? null
             if (command)
                 command.Execute(null)
         }
@@ -186,12 +186,12 @@ Item {
             CustomImage {
                 anchors.left: parent.left; anchors.top: parent.top
                 width: 28; height: 28
-                uriSource: root.dataContext && root.dataContext.HomeTeam ? root.dataContext.HomeTeam.ImageUri : ""
+                uriSource: root.dataContext?.HomeTeam?.ImageUri ?? ""
             }
             CustomImage {
                 anchors.left: parent.left; anchors.bottom: parent.bottom
                 width: 28; height: 28
-                uriSource: root.dataContext && root.dataContext.AwayTeam ? root.dataContext.AwayTeam.ImageUri : ""
+                uriSource: root.dataContext?.AwayTeam?.ImageUri ?? ""
             }
             Behavior on opacity { NumberAnimation { duration: 250 } }
         }
@@ -213,7 +213,7 @@ Item {
             objectName: "HTTextBlock"
             visible: !bottomStatusGrid.meetsStatus(htTextBlock)
             x: firstHalfGrid.width - width / 2
-            text: (ViewStrings.texts ? ViewStrings.texts.LiveFormHalfTimeShort : "")
+            text: (ViewStrings.texts?.LiveFormHalfTimeShort ?? "")
             font.pixelSize: 11
             color: chart.firstHalfComplete ? Constants.QorvalynxGreenBBrush : Constants.QorvalynxBlack80Brush
         }
@@ -222,7 +222,7 @@ Item {
             objectName: "ETTextBlock"
             visible: extraTimeGrid.count > 0 && !bottomStatusGrid.meetsStatus(etTextBlock)
             x: firstHalfGrid.width + secondHalfGrid.width - width / 2
-            text: (ViewStrings.texts ? ViewStrings.texts.LiveFormExtraTimeShort : "")
+            text: (ViewStrings.texts?.LiveFormExtraTimeShort ?? "")
             font.pixelSize: 11
             color: Constants.QorvalynxBlack80Brush
         }
@@ -233,7 +233,7 @@ Item {
             x: chart.statusX
             anchors.bottom: parent.bottom
             textFormat: Text.PlainText
-            text: root.dataContext && root.dataContext.EventHeader ? root.dataContext.EventHeader.StatusDescription : ""
+            text: root.dataContext?.EventHeader?.StatusDescription ?? ""
             font.pixelSize: 11
             font.bold: true
             color: Constants.QorvalynxRed1Brush

@@ -135,14 +135,14 @@ BasePageView {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: page.eventRow !== null
                 currentState: page.eventRow && page.eventRow.FavoritesButtonState !== undefined ? page.eventRow.FavoritesButtonState : ThreeStateAppBarButton.State1
-                state1Command: page.eventRow ? page.eventRow.FollowCommand : null
-                state3Command: page.eventRow ? page.eventRow.UnmuteCommand : null
+                state1Command: page.eventRow?.FollowCommand ?? null
+                state3Command: page.eventRow?.UnmuteCommand ?? null
                 state1Content: "\u2606"
                 state2Content: "\u2605"
                 state3Content: "\u2605"
-                state1Label: ViewStrings.texts ? ViewStrings.texts.FOLLOW : ""
-                state2Label: ViewStrings.texts ? ViewStrings.texts.FOLLOWING : ""
-                state3Label: ViewStrings.texts ? ViewStrings.texts.FOLLOWING : ""
+                state1Label: ViewStrings.texts?.FOLLOW ?? ""
+                state2Label: ViewStrings.texts?.FOLLOWING ?? ""
+                state3Label: ViewStrings.texts?.FOLLOWING ?? ""
                 onState2Tap: page.favoritesButton_OnState2Tap(favoritesButton)
                 Accessible.role: Accessible.Button
                 Accessible.name: page.favoritesButtonName(currentState)
@@ -158,14 +158,14 @@ BasePageView {
                 palette.buttonText: Constants.QorvalynxWhiteBrush
                 enabled: page.vm && page.vm.RefreshCurrentItemCommand ? true : false
                 onClicked: page.vm.RefreshCurrentItemCommand.Execute(null)
-                Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleRefresh : ""
+                Accessible.name: ViewStrings.texts?.AccessibleRefresh ?? ""
             }
             // Shares what the tab being shown shares (the page passes it on to its active tab).
             ShareButton {
                 id: shareButton
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                command: page.vm && page.vm.ShareCommand ? page.vm.ShareCommand : null
+                command: page.vm?.ShareCommand ?? null
                 glyphColor: Constants.QorvalynxWhiteBrush
             }
         }

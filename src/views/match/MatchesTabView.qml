@@ -21,9 +21,9 @@ BaseTabView {
         objectName: "GroupListView"
         anchors.fill: parent
         itemsPath: "GroupItems"
-        groupItemsSource: view.vm ? view.vm.Items : null
-        groupClickCommand: view.vm ? view.vm.ItemSelectedCommand : null
-        groupChildClickCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        groupItemsSource: view.vm?.Items ?? null
+        groupClickCommand: view.vm?.ItemSelectedCommand ?? null
+        groupChildClickCommand: view.vm?.ItemSelectedCommand ?? null
         header: listHeader
         rowKindOf: RowKindOf.Matches
         delegate: MatchesRowChooser { }
@@ -36,7 +36,7 @@ BaseTabView {
             width: groupListView.width
             EventDetailsSimpleHeaderTemplate {
                 width: parent.width
-                item: view.vm ? view.vm.EventHeader : null
+                item: view.vm?.EventHeader ?? null
             }
             Item {
                 objectName: "Head2HeadFrame"
@@ -49,7 +49,7 @@ BaseTabView {
                     x: 16
                     y: 12
                     width: parent.width - 32
-                    item: view.vm ? view.vm.Head2HeadInfoViewModel : null
+                    item: view.vm?.Head2HeadInfoViewModel ?? null
                 }
             }
         }

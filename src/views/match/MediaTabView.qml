@@ -14,8 +14,8 @@ BaseTabView {
         objectName: "ListView"
         anchors.fill: parent
         selectionMode: CustomListView.Single
-        itemsSource: view.vm ? view.vm.Items : null
-        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        itemsSource: view.vm?.Items ?? null
+        itemSelectedCommand: view.vm?.ItemSelectedCommand ?? null
         // Every row of the list is a highlight.
         delegate: highlightRow
     }

@@ -11,8 +11,8 @@ Item {
     property QtObject dataContext: null
     property string homeName: ""
     property string awayName: ""
-    readonly property var headers: dataContext ? dataContext.Headers : []
-    readonly property bool showGameScore: dataContext ? dataContext.TennisShowGameScore : false
+    readonly property var headers: dataContext?.Headers ?? []
+    readonly property bool showGameScore: dataContext?.TennisShowGameScore ?? false
     implicitHeight: table.implicitHeight + 16
     implicitWidth: table.implicitWidth
 
@@ -119,11 +119,11 @@ Item {
             liveColumns: root.liveColumns
             objectName: "HomeRow"
             name: root.homeName
-            results: root.dataContext ? root.dataContext.HomeResults : []
-            winners: root.dataContext ? root.dataContext.HomeResultsWinners : []
-            tieBreaks: root.dataContext ? root.dataContext.HomeTieBreakResults : []
-            serving: root.dataContext ? root.dataContext.TennisHomePlayerServe : false
-            gameScore: root.dataContext ? root.dataContext.TennisHomeGameScore : ""
+            results: root.dataContext?.HomeResults ?? []
+            winners: root.dataContext?.HomeResultsWinners ?? []
+            tieBreaks: root.dataContext?.HomeTieBreakResults ?? []
+            serving: root.dataContext?.TennisHomePlayerServe ?? false
+            gameScore: root.dataContext?.TennisHomeGameScore ?? ""
         }
         ScoreRow {
             nameWidth: root.nameWidth
@@ -132,11 +132,11 @@ Item {
             liveColumns: root.liveColumns
             objectName: "AwayRow"
             name: root.awayName
-            results: root.dataContext ? root.dataContext.AwayResults : []
-            winners: root.dataContext ? root.dataContext.AwayResultsWinners : []
-            tieBreaks: root.dataContext ? root.dataContext.AwayTieBreakResults : []
-            serving: root.dataContext ? root.dataContext.TennisAwayPlayerServe : false
-            gameScore: root.dataContext ? root.dataContext.TennisAwayGameScore : ""
+            results: root.dataContext?.AwayResults ?? []
+            winners: root.dataContext?.AwayResultsWinners ?? []
+            tieBreaks: root.dataContext?.AwayTieBreakResults ?? []
+            serving: root.dataContext?.TennisAwayPlayerServe ?? false
+            gameScore: root.dataContext?.TennisAwayGameScore ?? ""
         }
         ScoreRow {
             nameWidth: root.nameWidth
@@ -144,9 +144,9 @@ Item {
             showGameScore: root.showGameScore
             liveColumns: root.liveColumns
             objectName: "PeriodTimingsRow"
-            visible: root.dataContext ? root.dataContext.HasPeriodTimings : false
+            visible: root.dataContext?.HasPeriodTimings ?? false
             header: true
-            results: root.dataContext ? root.dataContext.PeriodTimings : []
+            results: root.dataContext?.PeriodTimings ?? []
         }
     }
 }

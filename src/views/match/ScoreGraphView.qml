@@ -133,12 +133,12 @@ Item {
             CustomImage {
                 anchors.left: parent.left; anchors.top: parent.top
                 width: 28; height: 28
-                uriSource: root.dataContext && root.dataContext.HomeTeam ? root.dataContext.HomeTeam.ImageUri : ""
+                uriSource: root.dataContext?.HomeTeam?.ImageUri ?? ""
             }
             CustomImage {
                 anchors.left: parent.left; anchors.bottom: parent.bottom
                 width: 28; height: 28
-                uriSource: root.dataContext && root.dataContext.AwayTeam ? root.dataContext.AwayTeam.ImageUri : ""
+                uriSource: root.dataContext?.AwayTeam?.ImageUri ?? ""
             }
             Behavior on opacity { NumberAnimation { duration: 250 } }
         }
@@ -156,7 +156,7 @@ Item {
             x: chart.statusX
             anchors.bottom: parent.bottom
             textFormat: Text.PlainText
-            text: root.dataContext ? root.dataContext.CurrentMinute : ""
+            text: root.dataContext?.CurrentMinute ?? ""
             font.pixelSize: 11
             font.bold: true
             color: Constants.QorvalynxRed1Brush

@@ -19,14 +19,14 @@ BaseTabView {
             width: parent.width
             visible: view.vm !== null && view.vm.EventHeader !== null
             height: visible ? implicitHeight : 0
-            item: view.vm ? view.vm.EventHeader : null
+            item: view.vm?.EventHeader ?? null
         }
         EventStatisticsPeriodSelectView {
             objectName: "PeriodSelector"
             width: parent.width
             visible: view.vm !== null && view.vm.PeriodSelector !== null
             height: visible ? 48 : 0
-            dataContext: view.vm ? view.vm.PeriodSelector : null
+            dataContext: view.vm?.PeriodSelector ?? null
         }
     }
 
@@ -38,7 +38,7 @@ BaseTabView {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         selectionMode: CustomListView.None
-        itemsSource: view.vm ? view.vm.Items : null
+        itemsSource: view.vm?.Items ?? null
         rowKindOf: RowKindOf.Statistics
         delegate: DelegateChooser {
             role: "rowKind"
@@ -52,7 +52,7 @@ BaseTabView {
         Item {
             id: row
             objectName: "StatisticRow"
-            property var item: model.item
+            property EventStatisticsItemViewModel item: model.item
             readonly property bool hasItem: item !== null && item !== undefined
             // The name's side margins; they only grow while the row lives.
             property real descriptionMargin: 0

@@ -22,20 +22,20 @@ BaseTabView {
         anchors.fill: parent
         clip: true
         reuseItems: true
-        model: tab.vm ? tab.vm.Items : null
+        model: tab.vm?.Items ?? null
         delegate: Item {
             id: row
             objectName: "AppNewsItemRow"
             required property var model
-            readonly property var item: model.item
+            readonly property AppNewsItemViewModel item: model.item
             width: ListView.view ? ListView.view.width : 0
             height: 96
 
             // Title, publication and picture are read when the row gets its item.
             function apply() {
-                title.text = item && item.Title ? item.Title : ""
-                published.text = item && item.Published ? item.Published : ""
-                picture.source = item && item.ThumbnailUrl ? item.ThumbnailUrl : ""
+                title.text = item?.Title ?? ""
+                published.text = item?.Published ?? ""
+                picture.source = item?.ThumbnailUrl ?? ""
             }
             onItemChanged: apply()
             Component.onCompleted: apply()
@@ -89,8 +89,8 @@ BaseTabView {
                     }
                     TextBlock {
                         objectName: "SeenText"
-                        visible: Bind.visible(row.item ? row.item.SeenTextVisibility : null)
-                        text: ViewStrings.texts ? ViewStrings.texts.AppNewsViewSeen : ""
+                        visible: Bind.visible(row.item?.SeenTextVisibility ?? null)
+                        text: ViewStrings.texts?.AppNewsViewSeen ?? ""
                         textFormat: Text.PlainText
                         color: Constants.QorvalynxGreenCBrush
                         font.pixelSize: 12

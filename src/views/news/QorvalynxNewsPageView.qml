@@ -34,7 +34,7 @@ BasePageView {
         color: page.headerColor
         foreground: page.headerForeground
         title: page.vm && page.vm.ActiveItem && page.vm.ActiveItem.Header ? page.vm.ActiveItem.Header
-               : ViewStrings.texts ? ViewStrings.texts.Qorvalynx_News : ""
+               : ViewStrings.texts?.Qorvalynx_News ?? ""
         subtitle: ""
         imageSource: ""
     }

@@ -22,12 +22,12 @@ BaseTabView {
         anchors.fill: parent
         clip: true
         reuseItems: true
-        model: tab.vm ? tab.vm.Items : null
+        model: tab.vm?.Items ?? null
         delegate: Item {
             id: row
             required property var model
-            readonly property var item: model.item
-            readonly property bool isLarge: item ? item.IsLarge === true : false
+            readonly property QorvalynxNewsItemViewModel item: model.item
+            readonly property bool isLarge: item?.IsLarge === true
             readonly property bool hasPicture: item ? (item.ThumbnailUrl !== undefined && item.ThumbnailUrl !== null
                                                        && item.ThumbnailUrl.toString().length > 0) : false
             objectName: isLarge ? "LargeItemTemplate" : "SmallItemTemplate"
@@ -57,7 +57,7 @@ BaseTabView {
                     objectName: "Category"
                     width: parent.width
                     visible: text.length > 0
-                    text: row.item && row.item.Category ? row.item.Category : ""
+                    text: row.item?.Category ?? ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: Constants.QorvalynxGreenCBrush
@@ -68,7 +68,7 @@ BaseTabView {
                 TextBlock {
                     objectName: "Title"
                     width: parent.width
-                    text: row.item && row.item.Title ? row.item.Title : ""
+                    text: row.item?.Title ?? ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     maximumLineCount: row.isLarge ? 3 : 2
@@ -79,7 +79,7 @@ BaseTabView {
                 }
                 TextBlock {
                     objectName: "Published"
-                    text: row.item && row.item.Published ? row.item.Published : ""
+                    text: row.item?.Published ?? ""
                     textFormat: Text.PlainText
                     color: Constants.QorvalynxGray3Brush
                     font.pixelSize: 12
@@ -104,7 +104,7 @@ BaseTabView {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 24
-        running: tab.vm ? tab.vm.IsLoading === true : false
+        running: tab.vm?.IsLoading === true
         visible: running
     }
 
@@ -113,8 +113,8 @@ BaseTabView {
         objectName: "QorvalynxNewsEmptyState"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
-        visible: tab.vm ? tab.vm.ShowEmptyState === true : false
-        header: ViewStrings.texts ? ViewStrings.texts.QorvalynxNewsEmptyStateHeader : ""
-        subheader: ViewStrings.texts ? ViewStrings.texts.QorvalynxNewsEmptyStateSubheader : ""
+        visible: tab.vm?.ShowEmptyState === true
+        header: ViewStrings.texts?.QorvalynxNewsEmptyStateHeader ?? ""
+        subheader: ViewStrings.texts?.QorvalynxNewsEmptyStateSubheader ?? ""
     }
 }

@@ -15,8 +15,8 @@ BasePageView {
     function brushColor(brush, fallback) {
         return brush && brush.Color && brush.Color.valid ? brush.Color : fallback
     }
-    readonly property color headerColor: page.brushColor(page.vm ? page.vm.HeaderBackground : null, Constants.QorvalynxGreenCBrush)
-    readonly property color headerForeground: page.brushColor(page.vm ? page.vm.HeaderForeground : null, Constants.QorvalynxWhiteBrush)
+    readonly property color headerColor: page.brushColor(page.vm?.HeaderBackground ?? null, Constants.QorvalynxGreenCBrush)
+    readonly property color headerForeground: page.brushColor(page.vm?.HeaderForeground ?? null, Constants.QorvalynxWhiteBrush)
 
     titleBarBackground: headerColor
     titleBarForeground: headerForeground
@@ -33,12 +33,12 @@ BasePageView {
         width: parent.width
         color: page.headerColor
         foreground: page.headerForeground
-        title: page.vm && page.vm.PlayerName ? page.vm.PlayerName : ""
+        title: page.vm?.PlayerName ?? ""
         subtitle: ""
-        imageSource: page.vm && page.vm.PlayerImageUri ? page.vm.PlayerImageUri : ""
+        imageSource: page.vm?.PlayerImageUri ?? ""
 
         ShareButton {
-            command: page.vm && page.vm.ShareCommand ? page.vm.ShareCommand : null
+            command: page.vm?.ShareCommand ?? null
             glyphColor: page.headerForeground
         }
     }

@@ -10,7 +10,7 @@ BaseTabView {
     id: view
 
     readonly property PlayerDetailsTabViewModel vm: dataContext
-    readonly property var player: vm ? vm.Player : null
+    readonly property var player: vm?.Player ?? null
 
     // Three facts to a row: each tile a third of the panel's whole width.
     function playerInfoListPanel_OnSizeChanged(panel) {
@@ -26,7 +26,7 @@ BaseTabView {
         clip: true
         reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
-        model: view.vm ? view.vm.TransferHistoryItems : null
+        model: view.vm?.TransferHistoryItems ?? null
 
         header: Column {
             id: headerColumn
@@ -46,7 +46,7 @@ BaseTabView {
                 Component.onCompleted: view.playerInfoListPanel_OnSizeChanged(playerInfoListPanel)
 
                 Repeater {
-                    model: view.vm ? view.vm.PlayerInfoItems : null
+                    model: view.vm?.PlayerInfoItems ?? null
                     delegate: playerInfoTile
                 }
             }
@@ -55,12 +55,12 @@ BaseTabView {
             CustomButton {
                 id: playerTeamButton
                 objectName: "PlayerTeamButton"
-                readonly property var team: view.player ? view.player.Team : null
+                readonly property var team: view.player?.Team ?? null
                 x: 12
                 width: parent.width - 24
                 height: 44
                 visible: team !== null
-                text: team && team.Name ? team.Name : ""
+                text: team?.Name ?? ""
                 cornerRadius: 4
                 leftPadding: 8
                 rightPadding: 8
@@ -74,7 +74,7 @@ BaseTabView {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 28
                         height: 28
-                        uriSource: playerTeamButton.team && playerTeamButton.team.ImageUri ? playerTeamButton.team.ImageUri : ""
+                        uriSource: playerTeamButton.team?.ImageUri ?? ""
                     }
                     TextBlock {
                         objectName: "PlayerTeamNameTextBlock"
@@ -98,7 +98,7 @@ BaseTabView {
                     }
                 }
                 onClicked: {
-                    var command = view.vm ? view.vm.NavigateToTeamDetailsCommand : null
+                    var command = view.vm?.NavigateToTeamDetailsCommand ?? null
                     if (command)
                         command.Execute(null)
                 }
@@ -111,11 +111,11 @@ BaseTabView {
                 width: parent.width - 24
                 height: 40
                 visible: view.player !== null && view.player.CanBeFollowed
-                isFollowing: view.player ? view.player.IsFollowing : false
-                followCommand: view.player ? view.player.FollowCommand : null
-                unfollowCommand: view.player ? view.player.UnfollowCommand : null
-                followText: view.player ? view.player.Strings.FOLLOW : ""
-                followingText: view.player ? view.player.Strings.FOLLOWING : ""
+                isFollowing: view.player?.IsFollowing ?? false
+                followCommand: view.player?.FollowCommand ?? null
+                unfollowCommand: view.player?.UnfollowCommand ?? null
+                followText: view.player?.Strings?.FOLLOW ?? ""
+                followingText: view.player?.Strings?.FOLLOWING ?? ""
             }
 
             Item {
@@ -124,14 +124,14 @@ BaseTabView {
                 x: 12
                 width: parent.width - 24
                 height: visible ? 190 : 0
-                visible: view.vm ? view.vm.HasTransferHistoryGraph : false
+                visible: view.vm?.HasTransferHistoryGraph ?? false
 
                 TextBlock {
                     id: highestFeeText
                     objectName: "HighestTransferFeeTextBlock"
                     anchors.right: parent.right
                     anchors.top: parent.top
-                    text: view.vm && view.vm.HighestTransferFee ? view.vm.HighestTransferFee : ""
+                    text: view.vm?.HighestTransferFee ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack80Brush
@@ -253,7 +253,7 @@ BaseTabView {
                         objectName: "TransferHistoryStartYearTextBlock"
                         anchors.left: parent.left
                         anchors.top: parent.top
-                        text: view.vm && view.vm.TransferHistoryStartYear ? view.vm.TransferHistoryStartYear : ""
+                        text: view.vm?.TransferHistoryStartYear ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
@@ -267,7 +267,7 @@ BaseTabView {
                         // Only where it does not fall on the start year (a history within one year).
                         visible: text !== transferHistoryStartYearTextBlock.text
                                  && anchors.leftMargin >= transferHistoryStartYearTextBlock.implicitWidth + 8
-                        text: view.vm && view.vm.TransferHistoryEndYear ? view.vm.TransferHistoryEndYear : ""
+                        text: view.vm?.TransferHistoryEndYear ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
@@ -321,7 +321,7 @@ BaseTabView {
                 TextBlock {
                     objectName: "TransferTeamNameTextBlock"
                     width: parent.width
-                    text: row.item && row.item.TeamName ? row.item.TeamName : ""
+                    text: row.item?.TeamName ?? ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: 14
@@ -331,14 +331,14 @@ BaseTabView {
                     spacing: 8
                     TextBlock {
                         objectName: "TransferDateTextBlock"
-                        text: row.item && row.item.TransferDate ? row.item.TransferDate : ""
+                        text: row.item?.TransferDate ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
                     }
                     TextBlock {
                         objectName: "TransferTypeTextBlock"
-                        text: row.item && row.item.TransferType ? row.item.TransferType : ""
+                        text: row.item?.TransferType ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
@@ -351,7 +351,7 @@ BaseTabView {
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
-                text: row.item && row.item.TransferFee ? row.item.TransferFee : ""
+                text: row.item?.TransferFee ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 14
                 font.bold: true
@@ -383,16 +383,16 @@ BaseTabView {
             }
 
             Component.onCompleted: {
-                titleText.text = item && item.Title ? item.Title : ""
+                titleText.text = item?.Title ?? ""
                 // Read from the item: the image's own visible is false while the tile is not yet shown.
                 const hasImage = DetailTemplateValues.HasValue(item, "ImageUri")
                 image.visible = hasImage
                 image.uriSource = hasImage ? item.ImageUri : ""
-                mainText.color = item && item.MainTextForeground ? item.MainTextForeground.Color : Constants.QorvalynxBlack40Brush
-                mainText.text = item && item.MainText ? item.MainText : ""
+                mainText.color = item?.MainTextForeground?.Color ?? Constants.QorvalynxBlack40Brush
+                mainText.text = item?.MainText ?? ""
                 mainText.visible = DetailTemplateValues.HasValue(item, "MainText")
-                subText.color = item && item.SubTextForeground ? item.SubTextForeground.Color : Constants.QorvalynxBlackBrush
-                subText.text = item && item.SubText ? item.SubText : ""
+                subText.color = item?.SubTextForeground?.Color ?? Constants.QorvalynxBlackBrush
+                subText.text = item?.SubText ?? ""
                 subText.visible = DetailTemplateValues.HasValue(item, "SubText")
             }
 

@@ -20,9 +20,9 @@ BaseTabView {
         id: rowsList
         objectName: "ListView"
         anchors.fill: parent
-        itemsSource: tab.vm ? tab.vm.Items : null
+        itemsSource: tab.vm?.Items ?? null
         rowKindOf: RowKindOf.TeamPlayerMatches
-        itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
+        itemClickCommand: tab.vm?.ItemSelectedCommand ?? null
         delegate: TeamPlayerMatchesRowChooser { }
     }
 }

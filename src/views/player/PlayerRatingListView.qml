@@ -63,13 +63,13 @@ Item {
                     id: ratingButton
                     objectName: "RatingButton"
                     readonly property var rating: model.item
-                    readonly property real bottomMargin: PlayerRatingScale.ratingButtonMargin(rating ? rating.RatingValue : 0, height,
+                    readonly property real bottomMargin: PlayerRatingScale.ratingButtonMargin(rating?.RatingValue ?? 0, height,
                                                                                              averageRatingLine.bottomMargin, view.bandHeights)
                     width: 36
                     height: 22
                     y: view.scaleHeight - bottomMargin - height
                     cornerRadius: 4
-                    text: rating && rating.Rating ? rating.Rating : ""
+                    text: rating?.Rating ?? ""
                     font.pixelSize: 11
                     backgroundColor: rating ? Bind.color(rating.RatingBackground, Constants.QorvalynxBlack40Brush) : Constants.QorvalynxBlack40Brush
                     foregroundColor: Bind.readable(Constants.QorvalynxWhiteBrush, backgroundColor)
@@ -78,8 +78,8 @@ Item {
                 CustomButton {
                     id: opponentButton
                     objectName: "OpponentButton"
-                    readonly property var opponent: ratingButton.rating ? ratingButton.rating.Opponent : null
-                    Accessible.name: opponent && opponent.Name ? opponent.Name : ""
+                    readonly property var opponent: ratingButton.rating?.Opponent ?? null
+                    Accessible.name: opponent?.Name ?? ""
                     visible: opponent !== null
                     anchors.horizontalCenter: ratingButton.horizontalCenter
                     y: view.scaleHeight + 4
@@ -89,7 +89,7 @@ Item {
                     padding: 2
                     pointerOverBackground: Constants.QorvalynxBlackF0Brush
                     contentItem: CustomImage {
-                        uriSource: opponentButton.opponent && opponentButton.opponent.ImageUri ? opponentButton.opponent.ImageUri : ""
+                        uriSource: opponentButton.opponent?.ImageUri ?? ""
                     }
                     onClicked: {
                         var rating = ratingButton.rating

@@ -10,8 +10,8 @@ CustomContentDialog {
     property var dataContext: null
     readonly property PlayerStatisticsGroupDetailsDialogViewModel vm: dataContext
 
-    title: vm && vm.GroupName ? vm.GroupName : ""
-    primaryButtonText: (ViewStrings.texts ? ViewStrings.texts.ButtonOkText : "")
+    title: vm?.GroupName ?? ""
+    primaryButtonText: (ViewStrings.texts?.ButtonOkText ?? "")
 
     ListView {
         id: statisticsList
@@ -20,11 +20,11 @@ CustomContentDialog {
         height: Math.min(count * 36, 360)
         clip: true
         reuseItems: true
-        model: dialog.vm ? dialog.vm.Statistics : null
+        model: dialog.vm?.Statistics ?? null
         delegate: Item {
             id: row
             required property var model
-            readonly property var item: model.item
+            readonly property PlayerStatisticsItemViewModel item: model.item
             width: ListView.view ? ListView.view.width : 0
             height: 36
             TextBlock {
@@ -33,7 +33,7 @@ CustomContentDialog {
                 anchors.right: value.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: row.item && row.item.StatisticName ? row.item.StatisticName : ""
+                text: row.item?.StatisticName ?? ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: "#202020"
@@ -44,7 +44,7 @@ CustomContentDialog {
                 objectName: "StatisticValue"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: row.item && row.item.StatisticValue ? row.item.StatisticValue : ""
+                text: row.item?.StatisticValue ?? ""
                 textFormat: Text.PlainText
                 color: "#202020"
                 font.pixelSize: 14

@@ -18,8 +18,8 @@ BaseTabView {
     // holds whenever it is given another, so it must never be left holding a freed one. Only the
     // models read them: what they trigger runs while the tab may be half destroyed, so it must not
     // read the tab.
-    readonly property QtObject tournamentList: vm ? vm.UniqueTournaments : null
-    readonly property QtObject seasonList: vm ? vm.Seasons : null
+    readonly property QtObject tournamentList: vm?.UniqueTournaments ?? null
+    readonly property QtObject seasonList: vm?.Seasons ?? null
 
     // A competition or season chosen in a picker reaches the view model, then its command runs.
     function selectTournament(index) {
@@ -65,16 +65,16 @@ BaseTabView {
                 id: tournamentPicker
                 objectName: "TournamentPicker"
                 Accessible.role: Accessible.ComboBox
-                Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseCompetition : ""
+                Accessible.name: ViewStrings.texts?.AccessibleChooseCompetition ?? ""
                 Accessible.description: displayText
                 width: (selectors.width - 16 - ratingText.width - 16) * 0.6
                 model: view.tournamentList
                 currentIndex: view.vm ? view.indexOf(view.vm.UniqueTournaments, view.vm.SelectedTournament) : -1
-                displayText: view.vm && view.vm.SelectedTournament ? view.vm.SelectedTournament.UniqueName : ""
+                displayText: view.vm?.SelectedTournament?.UniqueName ?? ""
                 delegate: CustomItemDelegate {
                     required property var item
                     width: tournamentPicker.width
-                    text: item ? item.UniqueName : ""
+                    text: item?.UniqueName ?? ""
                 }
                 onActivated: function(index) { view.selectTournament(index) }
             }
@@ -82,16 +82,16 @@ BaseTabView {
                 id: seasonPicker
                 objectName: "SeasonPicker"
                 Accessible.role: Accessible.ComboBox
-                Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseSeason : ""
+                Accessible.name: ViewStrings.texts?.AccessibleChooseSeason ?? ""
                 Accessible.description: displayText
                 width: (selectors.width - 16 - ratingText.width - 16) * 0.4
                 model: view.seasonList
                 currentIndex: view.vm ? view.indexOf(view.vm.Seasons, view.vm.SelectedSeason) : -1
-                displayText: view.vm && view.vm.SelectedSeason ? view.vm.SelectedSeason.Name : ""
+                displayText: view.vm?.SelectedSeason?.Name ?? ""
                 delegate: CustomItemDelegate {
                     required property var item
                     width: seasonPicker.width
-                    text: item ? item.Name : ""
+                    text: item?.Name ?? ""
                 }
                 onActivated: function(index) { view.selectSeason(index) }
             }
@@ -108,7 +108,7 @@ BaseTabView {
                 TextBlock {
                     objectName: "AverageRatingTextBlock"
                     anchors.centerIn: parent
-                    text: view.vm && view.vm.CurrentAverageRating ? view.vm.CurrentAverageRating : ""
+                    text: view.vm?.CurrentAverageRating ?? ""
                     textFormat: Text.PlainText
                     font.bold: true
                     color: Constants.QorvalynxWhiteBrush
@@ -124,9 +124,9 @@ BaseTabView {
         anchors.right: parent.right
         anchors.top: selectors.bottom
         anchors.bottom: parent.bottom
-        itemsSource: view.vm ? view.vm.Statistics : null
+        itemsSource: view.vm?.Statistics ?? null
         rowKindOf: RowKindOf.PlayerStatistics
-        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        itemSelectedCommand: view.vm?.ItemSelectedCommand ?? null
         onListViewChanged: if (listView.listView) listView.listView.header = lastRatingsHeader
         Component.onCompleted: if (listView.listView) listView.listView.header = lastRatingsHeader
         delegate: DelegateChooser {
@@ -139,7 +139,7 @@ BaseTabView {
     EmptyStateView {
         objectName: "EmptyState"
         anchors.fill: parent
-        visible: view.vm ? view.vm.ShowEmptyState : false
+        visible: view.vm?.ShowEmptyState ?? false
     }
 
     // The last ratings scroll with the rows above the first group; without ratings nothing is shown.
@@ -147,7 +147,7 @@ BaseTabView {
         id: lastRatingsHeader
         Item {
             objectName: "LastRatingsSection"
-            readonly property var ratings: view.vm && view.vm.LastRatings ? view.vm.LastRatings : null
+            readonly property var ratings: view.vm?.LastRatings ?? null
             width: listView.width
             height: visible ? 268 : 0
             visible: ratings !== null
@@ -168,7 +168,7 @@ BaseTabView {
         id: statisticsGroupTemplate
         Item {
             id: group
-            required property var item
+            required property PlayerStatisticsGroupViewModel item
             objectName: "StatisticsGroupTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 48
@@ -186,7 +186,7 @@ BaseTabView {
                 x: 16
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 10
-                text: group.item && group.item.GroupName ? group.item.GroupName : ""
+                text: group.item?.GroupName ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 15
                 font.bold: true
@@ -211,7 +211,7 @@ BaseTabView {
         id: statisticItemTemplate
         Rectangle {
             id: statistic
-            required property var item
+            required property PlayerStatisticsItemViewModel item
             objectName: "StatisticItemTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 36
@@ -223,7 +223,7 @@ BaseTabView {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - valueText.width - 48
                 elide: Text.ElideRight
-                text: statistic.item && statistic.item.StatisticName ? statistic.item.StatisticName : ""
+                text: statistic.item?.StatisticName ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 color: Constants.QorvalynxBlack80Brush
@@ -234,7 +234,7 @@ BaseTabView {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                text: statistic.item && statistic.item.StatisticValue ? statistic.item.StatisticValue : ""
+                text: statistic.item?.StatisticValue ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.bold: true

@@ -1,11 +1,12 @@
 import QtQuick
 import Qorvalynx.Controls
 import Qorvalynx.Resources
+import Qorvalynx.Views
 
 // The column titles of a practice. Its titles are read when the row gets its item.
 Rectangle {
     id: row
-    required property var item
+    required property FormulaSessionDriverHeaderViewModel item
     objectName: "PracticeHeaderTemplate"
     readonly property real fixedWidth: 16 + 36 + 20 + 4 * 5 + 84 * 2 + 40
     width: ListView.view ? ListView.view.width : 0
@@ -13,7 +14,7 @@ Rectangle {
     color: Constants.QorvalynxBlackF0Brush
 
     function bind() {
-        var strings = item ? item.Strings : null
+        var strings = item?.Strings ?? null
         for (var i = 0; i < titles.children.length; ++i) {
             var child = titles.children[i]
             if (child.key !== undefined)

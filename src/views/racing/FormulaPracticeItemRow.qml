@@ -1,11 +1,12 @@
 import QtQuick
 import Qorvalynx.Controls
 import Qorvalynx.Resources
+import Qorvalynx.Views
 
 // One driver of a practice: position, flag, driver and team, time, gap and laps.
 Rectangle {
     id: row
-    required property var item
+    required property FormulaSessionDriverViewModel item
     objectName: "PracticeItemTemplate"
     readonly property real fixedWidth: 16 + 36 + 20 + 4 * 5 + 84 * 2 + 40
     width: ListView.view ? ListView.view.width : 0
@@ -26,7 +27,7 @@ Rectangle {
             width: 36
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
-            text: row.item && row.item.Position ? row.item.Position : ""
+            text: row.item?.Position ?? ""
             color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -39,7 +40,7 @@ Rectangle {
             height: 14
             anchors.verticalCenter: parent.verticalCenter
             visible: row.item ? !!row.item.DriverFlagUri : false
-            uriSource: row.item && row.item.DriverFlagUri ? row.item.DriverFlagUri : ""
+            uriSource: row.item?.DriverFlagUri ?? ""
         }
         Column {
             width: row.width - row.fixedWidth
@@ -47,7 +48,7 @@ Rectangle {
             TextBlock {
                 objectName: "DriverNameTextBlock"
                 width: parent.width
-                text: row.item && row.item.DriverName ? row.item.DriverName : ""
+                text: row.item?.DriverName ?? ""
                 color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -56,7 +57,7 @@ Rectangle {
             TextBlock {
                 objectName: "TeamNameTextBlock"
                 width: parent.width
-                text: row.item && row.item.TeamName ? row.item.TeamName : ""
+                text: row.item?.TeamName ?? ""
                 color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
                 opacity: 0.7
                 textFormat: Text.PlainText
@@ -69,7 +70,7 @@ Rectangle {
             width: 84
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
-            text: row.item && row.item.Time ? row.item.Time : ""
+            text: row.item?.Time ?? ""
             color: row.item ? row.brushColor(row.item.TimeForegroundBrush) : Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -80,7 +81,7 @@ Rectangle {
             width: 84
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
-            text: row.item && row.item.Gap ? row.item.Gap : ""
+            text: row.item?.Gap ?? ""
             color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -91,7 +92,7 @@ Rectangle {
             width: 40
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
-            text: row.item && row.item.Laps ? row.item.Laps : ""
+            text: row.item?.Laps ?? ""
             color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
             elide: Text.ElideRight

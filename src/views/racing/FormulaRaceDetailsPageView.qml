@@ -38,7 +38,7 @@ BasePageView {
         imageSource: ""
 
         ShareButton {
-            command: page.vm && page.vm.ShareCommand ? page.vm.ShareCommand : null
+            command: page.vm?.ShareCommand ?? null
             glyphColor: page.headerForeground
         }
     }

@@ -10,7 +10,7 @@ BaseTabView {
     id: view
 
     readonly property FormulaRaceDetailsTabViewModel vm: dataContext
-    readonly property var race: vm ? vm.Race : null
+    readonly property var race: vm?.Race ?? null
 
     Flickable {
         id: scrollViewer
@@ -47,7 +47,7 @@ BaseTabView {
                 objectName: "ScheduleContentControl"
                 width: parent.width
                 height: implicitHeight
-                content: view.race ? view.race.Schedule : null
+                content: view.race?.Schedule ?? null
                 contentTemplate: scheduleTemplate
             }
 
@@ -56,7 +56,7 @@ BaseTabView {
                 objectName: "InfoContentControl"
                 width: parent.width
                 height: implicitHeight
-                content: view.race ? view.race.Info : null
+                content: view.race?.Info ?? null
                 contentTemplate: infoTemplate
             }
         }
@@ -70,8 +70,8 @@ BaseTabView {
             property var modelData
             objectName: "ScheduleTemplate"
             spacing: 2
-            Component.onCompleted: scheduleTitle.text = modelData && modelData.Strings ? modelData.Strings.FormulaRaceDetailsSchedule : ""
-            onModelDataChanged: scheduleTitle.text = modelData && modelData.Strings ? modelData.Strings.FormulaRaceDetailsSchedule : ""
+            Component.onCompleted: scheduleTitle.text = modelData?.Strings?.FormulaRaceDetailsSchedule ?? ""
+            onModelDataChanged: scheduleTitle.text = modelData?.Strings?.FormulaRaceDetailsSchedule ?? ""
 
             TextBlock {
                 id: scheduleTitle
@@ -88,7 +88,7 @@ BaseTabView {
                 height: contentHeight
                 interactive: false
                 reuseItems: true
-                model: schedule.modelData ? schedule.modelData.Items : null
+                model: schedule.modelData?.Items ?? null
                 delegate: infoLineTemplate
             }
         }
@@ -102,8 +102,8 @@ BaseTabView {
             property var modelData
             objectName: "InfoTemplate"
             spacing: 2
-            Component.onCompleted: infoTitle.text = modelData && modelData.Strings ? modelData.Strings.DetailsPageViewInfo : ""
-            onModelDataChanged: infoTitle.text = modelData && modelData.Strings ? modelData.Strings.DetailsPageViewInfo : ""
+            Component.onCompleted: infoTitle.text = modelData?.Strings?.DetailsPageViewInfo ?? ""
+            onModelDataChanged: infoTitle.text = modelData?.Strings?.DetailsPageViewInfo ?? ""
 
             TextBlock {
                 id: infoTitle
@@ -118,8 +118,8 @@ BaseTabView {
                 id: factsList
                 objectName: "InfoList"
                 width: facts.width
-                height: factsList.listView ? factsList.listView.contentHeight : 0
-                itemsSource: facts.modelData ? facts.modelData.Items : null
+                height: factsList.listView?.contentHeight ?? 0
+                itemsSource: facts.modelData?.Items ?? null
                 delegate: infoLineTemplate
             }
         }
@@ -140,7 +140,7 @@ BaseTabView {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width / 2 - 16
                 elide: Text.ElideRight
-                text: line.item && line.item.ItemTitle ? line.item.ItemTitle : ""
+                text: line.item?.ItemTitle ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 color: Constants.QorvalynxBlack40Brush
@@ -153,7 +153,7 @@ BaseTabView {
                 width: parent.width / 2 - 16
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideRight
-                text: line.item && line.item.ItemValue ? line.item.ItemValue : ""
+                text: line.item?.ItemValue ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 color: Constants.QorvalynxBlackBrush

@@ -19,7 +19,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width * 0.45
         opacity: 0.35
-        uriSource: card.race && card.race.RaceHeaderImageUri ? card.race.RaceHeaderImageUri : ""
+        uriSource: card.race?.RaceHeaderImageUri ?? ""
     }
 
     Column {
@@ -36,11 +36,11 @@ Rectangle {
                 width: 28
                 height: 20
                 anchors.verticalCenter: parent.verticalCenter
-                uriSource: card.race && card.race.FlagUri ? card.race.FlagUri : ""
+                uriSource: card.race?.FlagUri ?? ""
             }
             TextBlock {
                 objectName: "RaceNameTextBlock"
-                text: card.race && card.race.Name ? card.race.Name : ""
+                text: card.race?.Name ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 22
                 font.bold: true
@@ -49,14 +49,14 @@ Rectangle {
         }
         TextBlock {
             objectName: "CircuitNameTextBlock"
-            text: card.race && card.race.CircuitName ? card.race.CircuitName : ""
+            text: card.race?.CircuitName ?? ""
             textFormat: Text.PlainText
             font.pixelSize: 14
             color: Bind.readable(Constants.QorvalynxWhiteBrush, card.color)
         }
         TextBlock {
             objectName: "RaceDatePeriodTextBlock"
-            text: card.race && card.race.RaceDatePeriod ? card.race.RaceDatePeriod : ""
+            text: card.race?.RaceDatePeriod ?? ""
             textFormat: Text.PlainText
             font.pixelSize: 13
             color: Bind.readable(Constants.QorvalynxWhiteBrush, card.color)
@@ -66,7 +66,7 @@ Rectangle {
             spacing: 8
             TextBlock {
                 objectName: "CurrentStatusTextBlock"
-                text: card.race && card.race.CurrentStatus ? card.race.CurrentStatus : ""
+                text: card.race?.CurrentStatus ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.bold: true
@@ -75,7 +75,7 @@ Rectangle {
             }
             TextBlock {
                 objectName: "RaceStartDateTimeTextBlock"
-                text: card.race && card.race.RaceStartDateTime ? card.race.RaceStartDateTime : ""
+                text: card.race?.RaceStartDateTime ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 color: Bind.readable(Constants.QorvalynxWhiteBrush, card.color)
@@ -85,7 +85,7 @@ Rectangle {
                 width: 20
                 height: 20
                 visible: card.race ? !!card.race.WeatherImageUri : false
-                uriSource: card.race && card.race.WeatherImageUri ? card.race.WeatherImageUri : ""
+                uriSource: card.race?.WeatherImageUri ?? ""
             }
         }
     }

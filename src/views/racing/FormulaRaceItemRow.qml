@@ -1,11 +1,12 @@
 import QtQuick
 import Qorvalynx.Controls
 import Qorvalynx.Resources
+import Qorvalynx.Views
 
 // One driver of a race: position, driver and team, grid, pits, laps and the gap as time.
 Rectangle {
     id: row
-    required property var item
+    required property FormulaSessionDriverViewModel item
     objectName: "RaceItemTemplate"
     readonly property real fixedWidth: 16 + 36 + 4 * 5 + 48 * 3 + 84
     width: ListView.view ? ListView.view.width : 0
@@ -26,7 +27,7 @@ Rectangle {
             width: 36
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
-            text: row.item && row.item.Position ? row.item.Position : ""
+            text: row.item?.Position ?? ""
             color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -39,7 +40,7 @@ Rectangle {
             TextBlock {
                 objectName: "DriverNameTextBlock"
                 width: parent.width
-                text: row.item && row.item.DriverName ? row.item.DriverName : ""
+                text: row.item?.DriverName ?? ""
                 color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -48,7 +49,7 @@ Rectangle {
             TextBlock {
                 objectName: "TeamNameTextBlock"
                 width: parent.width
-                text: row.item && row.item.TeamName ? row.item.TeamName : ""
+                text: row.item?.TeamName ?? ""
                 color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
                 opacity: 0.7
                 textFormat: Text.PlainText
@@ -61,7 +62,7 @@ Rectangle {
             width: 48
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
-            text: row.item && row.item.Grid ? row.item.Grid : ""
+            text: row.item?.Grid ?? ""
             color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -72,7 +73,7 @@ Rectangle {
             width: 48
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
-            text: row.item && row.item.Pits ? row.item.Pits : ""
+            text: row.item?.Pits ?? ""
             color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -83,7 +84,7 @@ Rectangle {
             width: 48
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
-            text: row.item && row.item.Laps ? row.item.Laps : ""
+            text: row.item?.Laps ?? ""
             color: row.item ? row.brushColor(row.item.ForegroundBrush) : Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -94,7 +95,7 @@ Rectangle {
             width: 84
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
-            text: row.item && row.item.Gap ? row.item.Gap : ""
+            text: row.item?.Gap ?? ""
             color: row.item ? row.brushColor(row.item.TimeForegroundBrush) : Constants.QorvalynxBlackBrush
             textFormat: Text.PlainText
             elide: Text.ElideRight

@@ -43,9 +43,9 @@ BaseTabView {
                     spacing: 6
                     clip: true
                     reuseItems: true
-                    model: sessionBar.modelData ? sessionBar.modelData.RaceSessions : []
-                    currentIndex: sessionBar.modelData ? sessionBar.modelData.CurrentRaceSessionIndex : -1
-                    readonly property var chosen: sessionBar.modelData ? sessionBar.modelData.CurrentRaceSession : null
+                    model: sessionBar.modelData?.RaceSessions ?? []
+                    currentIndex: sessionBar.modelData?.CurrentRaceSessionIndex ?? -1
+                    readonly property var chosen: sessionBar.modelData?.CurrentRaceSession ?? null
                     delegate: PlainButton {
                         required property var modelData
                         required property int index
@@ -54,7 +54,7 @@ BaseTabView {
                         checkable: false
                         highlighted: modelData === sessionList.chosen
                         flat: !highlighted
-                        text: modelData ? modelData.SessionName : ""
+                        text: modelData?.SessionName ?? ""
                         onClicked: view.selectSession(modelData)
                     }
                 }
@@ -69,9 +69,9 @@ BaseTabView {
         anchors.right: parent.right
         anchors.top: raceSessionsHeader.bottom
         anchors.bottom: noteFooter.top
-        itemsSource: view.vm ? view.vm.Results : null
+        itemsSource: view.vm?.Results ?? null
         rowKindOf: RowKindOf.FormulaRaceResults
-        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        itemSelectedCommand: view.vm?.ItemSelectedCommand ?? null
         delegate: DelegateChooser {
             role: "rowKind"
             DelegateChoice { roleValue: FormulaRaceResultsRowKind.RaceItem; FormulaRaceItemRow {} }
@@ -86,7 +86,7 @@ BaseTabView {
     EmptyStateView {
         objectName: "EmptyState"
         anchors.fill: listView
-        visible: view.vm ? view.vm.ShowEmptyState : false
+        visible: view.vm?.ShowEmptyState ?? false
     }
 
     CustomContentControl {
@@ -96,7 +96,7 @@ BaseTabView {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: view.vm && view.vm.Note ? 40 : 0
-        content: view.vm ? view.vm.Note : ""
+        content: view.vm?.Note ?? ""
         contentTemplate: Component {
             Item {
                 property var modelData

@@ -14,7 +14,7 @@ BaseTabView {
         id: contentControl
         objectName: "ContentControl"
         anchors.fill: parent
-        content: view.vm ? view.vm.Race : null
+        content: view.vm?.Race ?? null
         contentTemplate: Component {
             Item {
                 id: raceContent
@@ -41,7 +41,7 @@ BaseTabView {
                     anchors.right: parent.right
                     anchors.top: headerCard.bottom
                     anchors.bottom: parent.bottom
-                    itemsSource: raceContent.modelData ? raceContent.modelData.TopDrivers : null
+                    itemsSource: raceContent.modelData?.TopDrivers ?? null
                     delegate: DelegateChooser {
                         role: "typeName"
                         DelegateChoice { roleValue: "FormulaSessionDriverViewModel"; FormulaRaceItemRow {} }

@@ -33,7 +33,7 @@ BasePageView {
         width: parent.width
         color: page.headerColor
         foreground: page.headerForeground
-        title: page.vm && page.vm.Season ? page.vm.Season : ""
+        title: page.vm?.Season ?? ""
         subtitle: ""
         imageSource: ""
     }

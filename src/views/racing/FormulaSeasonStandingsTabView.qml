@@ -14,9 +14,9 @@ BaseTabView {
         id: listView
         objectName: "ListView"
         anchors.fill: parent
-        itemsSource: view.vm ? view.vm.Items : null
+        itemsSource: view.vm?.Items ?? null
         rowKindOf: RowKindOf.FormulaSeasonStandings
-        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        itemSelectedCommand: view.vm?.ItemSelectedCommand ?? null
         delegate: DelegateChooser {
             role: "rowKind"
             DelegateChoice { roleValue: FormulaSeasonStandingsRowKind.TeamRankingRow; delegate: teamRankingRowTemplate }
@@ -29,7 +29,7 @@ BaseTabView {
     EmptyStateView {
         objectName: "EmptyState"
         anchors.fill: parent
-        visible: view.vm ? view.vm.ShowEmptyState : false
+        visible: view.vm?.ShowEmptyState ?? false
     }
 
     // One team: position, logo, name, points.
@@ -37,15 +37,15 @@ BaseTabView {
         id: teamRankingRowTemplate
         Rectangle {
             id: row
-            required property var item
+            required property FormulaTeamRankingViewModel item
             objectName: "TeamRankingRowTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 48
             color: Constants.QorvalynxWhiteBrush
-            TextBlock { objectName: "PosTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pos ? row.item.Pos : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
-            CustomImage { objectName: "TeamLogo"; x: 56; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; uriSource: row.item && row.item.TeamLogoUri ? row.item.TeamLogoUri : "" }
-            TextBlock { objectName: "TeamNameTextBlock"; x: 96; width: parent.width - 96 - 80; elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.TeamName ? row.item.TeamName : ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
-            TextBlock { objectName: "PtsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pts ? row.item.Pts : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            TextBlock { objectName: "PosTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; text: row.item?.Pos ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            CustomImage { objectName: "TeamLogo"; x: 56; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; uriSource: row.item?.TeamLogoUri ?? "" }
+            TextBlock { objectName: "TeamNameTextBlock"; x: 96; width: parent.width - 96 - 80; elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; text: row.item?.TeamName ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
+            TextBlock { objectName: "PtsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: row.item?.Pts ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
         }
     }
 
@@ -54,12 +54,12 @@ BaseTabView {
         id: driverRankingRowTemplate
         Rectangle {
             id: row
-            required property var item
+            required property FormulaDriverRankingViewModel item
             objectName: "DriverRankingRowTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 52
             color: Constants.QorvalynxWhiteBrush
-            TextBlock { objectName: "PosTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pos ? row.item.Pos : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            TextBlock { objectName: "PosTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; text: row.item?.Pos ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
             CustomImage {
                 objectName: "DriverFlag"
                 x: 56
@@ -67,17 +67,17 @@ BaseTabView {
                 width: 24
                 height: 16
                 visible: row.item ? !!row.item.DriverFlagUri : false
-                uriSource: row.item && row.item.DriverFlagUri ? row.item.DriverFlagUri : ""
+                uriSource: row.item?.DriverFlagUri ?? ""
             }
             Column {
                 x: 92
                 width: parent.width - 92 - 120
                 anchors.verticalCenter: parent.verticalCenter
-                TextBlock { objectName: "DriverNameTextBlock"; width: parent.width; elide: Text.ElideRight; text: row.item && row.item.DriverName ? row.item.DriverName : ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
-                TextBlock { objectName: "TeamTextBlock"; width: parent.width; elide: Text.ElideRight; text: row.item && row.item.Team ? row.item.Team : ""; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+                TextBlock { objectName: "DriverNameTextBlock"; width: parent.width; elide: Text.ElideRight; text: row.item?.DriverName ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
+                TextBlock { objectName: "TeamTextBlock"; width: parent.width; elide: Text.ElideRight; text: row.item?.Team ?? ""; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
             }
-            TextBlock { objectName: "WinsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 72; anchors.verticalCenter: parent.verticalCenter; width: 40; horizontalAlignment: Text.AlignHCenter; text: row.item && row.item.Wins ? row.item.Wins : ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
-            TextBlock { objectName: "PtsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: row.item && row.item.Pts ? row.item.Pts : ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
+            TextBlock { objectName: "WinsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 72; anchors.verticalCenter: parent.verticalCenter; width: 40; horizontalAlignment: Text.AlignHCenter; text: row.item?.Wins ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
+            TextBlock { objectName: "PtsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: row.item?.Pts ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
         }
     }
 
@@ -85,15 +85,15 @@ BaseTabView {
     Component {
         id: driverRankingHeaderTemplate
         Rectangle {
-            required property var item
+            required property FormulaDriverRankingHeaderViewModel item
             objectName: "DriverRankingHeaderTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
-            TextBlock { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.FormulaRaceResultsViewPos : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
-            TextBlock { x: 92; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.FormulaRaceResultsViewDriver : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.FormulaRaceResultsViewPos ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { x: 92; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.FormulaRaceResultsViewDriver ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
             TextBlock { anchors.right: parent.right; anchors.rightMargin: 72; width: 40; horizontalAlignment: Text.AlignHCenter; anchors.verticalCenter: parent.verticalCenter; text: "\u2691"; font.pixelSize: 11; color: Constants.QorvalynxBlack40Brush }
-            TextBlock { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.Points : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.Points ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
         }
     }
 
@@ -101,13 +101,13 @@ BaseTabView {
     Component {
         id: teamRankingHeaderTemplate
         Rectangle {
-            required property var item
+            required property FormulaTeamRankingHeaderViewModel item
             objectName: "TeamRankingHeaderTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
-            TextBlock { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.FormulaRaceResultsViewPos : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
-            TextBlock { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item ? parent.item.Strings.Points : ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.FormulaRaceResultsViewPos ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.Points ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
         }
     }
 }

@@ -28,11 +28,11 @@ BaseTabView {
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             flat: true
-            enabled: view.vm ? view.vm.FormulaSeasonList.length > 0 : false
+            enabled: view.vm?.FormulaSeasonList?.length > 0
             text: (view.vm && view.vm.CurrentFormulaSeason !== undefined && view.vm.CurrentFormulaSeason !== null
                    ? String(view.vm.CurrentFormulaSeason) : "") + "  \u25BE"
             Accessible.role: Accessible.ButtonMenu
-            Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleChooseSeason : ""
+            Accessible.name: ViewStrings.texts?.AccessibleChooseSeason ?? ""
             Accessible.description: view.vm && view.vm.CurrentFormulaSeason ? String(view.vm.CurrentFormulaSeason) : ""
             onClicked: seasonFlyout.open()
         }
@@ -41,9 +41,9 @@ BaseTabView {
             id: seasonFlyout
             y: seasonButton.y + seasonButton.height
             x: seasonButton.x
-            seasons: view.vm ? view.vm.FormulaSeasonList : []
-            selectedSeason: view.vm ? view.vm.CurrentFormulaSeason : null
-            seasonSelectedCommand: view.vm ? view.vm.FormulaSeasonSelectedCommand : null
+            seasons: view.vm?.FormulaSeasonList ?? []
+            selectedSeason: view.vm?.CurrentFormulaSeason ?? null
+            seasonSelectedCommand: view.vm?.FormulaSeasonSelectedCommand ?? null
         }
     }
 
@@ -54,9 +54,9 @@ BaseTabView {
         anchors.right: parent.right
         anchors.top: seasonBar.bottom
         anchors.bottom: parent.bottom
-        itemsSource: view.vm ? view.vm.Items : null
+        itemsSource: view.vm?.Items ?? null
         rowKindOf: RowKindOf.FormulaSeason
-        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        itemSelectedCommand: view.vm?.ItemSelectedCommand ?? null
         delegate: DelegateChooser {
             role: "rowKind"
             DelegateChoice { roleValue: FormulaSeasonRowKind.CircuitItem; delegate: circuitItemTemplate }
@@ -68,7 +68,7 @@ BaseTabView {
     EmptyStateView {
         objectName: "EmptyState"
         anchors.fill: listView
-        visible: view.vm ? view.vm.ShowEmptyState : false
+        visible: view.vm?.ShowEmptyState ?? false
     }
 
     // One race of the season.
@@ -76,7 +76,7 @@ BaseTabView {
         id: circuitItemTemplate
         Rectangle {
             id: row
-            required property var item
+            required property FormulaRaceViewModel item
             objectName: "CircuitItemTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 60
@@ -88,7 +88,7 @@ BaseTabView {
                 width: 72
                 anchors.verticalCenter: parent.verticalCenter
                 wrapMode: Text.WordWrap
-                text: row.item && row.item.RaceDatePeriod ? row.item.RaceDatePeriod : ""
+                text: row.item?.RaceDatePeriod ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Constants.QorvalynxBlack40Brush
@@ -99,7 +99,7 @@ BaseTabView {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 28
                 height: 20
-                uriSource: row.item && row.item.FlagUri ? row.item.FlagUri : ""
+                uriSource: row.item?.FlagUri ?? ""
             }
             Column {
                 x: 136
@@ -109,7 +109,7 @@ BaseTabView {
                     objectName: "RaceNameTextBlock"
                     width: parent.width
                     elide: Text.ElideRight
-                    text: row.item && row.item.Name ? row.item.Name : ""
+                    text: row.item?.Name ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 14
                     color: Constants.QorvalynxBlackBrush
@@ -146,7 +146,7 @@ BaseTabView {
         id: rankingItemTemplate
         Rectangle {
             id: entry
-            required property var item
+            required property FormulaStandingsItemViewModel item
             objectName: "RankingItemTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 44
@@ -155,7 +155,7 @@ BaseTabView {
                 objectName: "TitleTextBlock"
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
-                text: entry.item && entry.item.Title ? entry.item.Title : ""
+                text: entry.item?.Title ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 14
                 color: Constants.QorvalynxBlackBrush
@@ -176,7 +176,7 @@ BaseTabView {
         id: groupHeaderTemplate
         Rectangle {
             id: header
-            required property var item
+            required property FormulaSeasonGroupHeaderItemViewModel item
             objectName: "GroupHeaderTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 40
@@ -186,7 +186,7 @@ BaseTabView {
                 x: 16
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 8
-                text: header.item && header.item.Title ? header.item.Title : ""
+                text: header.item?.Title ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.bold: true

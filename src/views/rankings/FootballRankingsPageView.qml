@@ -33,7 +33,7 @@ BasePageView {
         width: parent.width
         color: page.headerColor
         foreground: page.headerForeground
-        title: page.vm && page.vm.PageHeader ? page.vm.PageHeader : ""
+        title: page.vm?.PageHeader ?? ""
         subtitle: ""
         imageSource: ""
     }

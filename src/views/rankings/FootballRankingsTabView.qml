@@ -15,9 +15,9 @@ BaseTabView {
         id: listView
         objectName: "ListView"
         anchors.fill: parent
-        itemsSource: view.vm ? view.vm.Items : null
+        itemsSource: view.vm?.Items ?? null
         rowKindOf: RowKindOf.FootballRankings
-        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        itemSelectedCommand: view.vm?.ItemSelectedCommand ?? null
         delegate: DelegateChooser {
             role: "rowKind"
             DelegateChoice { roleValue: FootballRankingsRowKind.FifaRankingItem; delegate: fifaRankingItemTemplate }
@@ -32,18 +32,18 @@ BaseTabView {
     EmptyStateView {
         objectName: "EmptyState"
         anchors.fill: parent
-        visible: view.vm ? view.vm.ShowEmptyState : false
+        visible: view.vm?.ShowEmptyState ?? false
     }
 
     Component {
         id: lastUpdatedTemplate
         Item {
             id: row
-            required property var item
+            required property LastUpdatedViewModel item
             objectName: "LastUpdatedTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 32
-            function bind() { lastUpdatedText.text = item && item.Text ? item.Text : "" }
+            function bind() { lastUpdatedText.text = item?.Text ?? "" }
             onItemChanged: bind()
             Component.onCompleted: bind()
             TextBlock {
@@ -62,13 +62,13 @@ BaseTabView {
         id: infoItemTemplate
         InfoView {
             id: row
-            required property var item
+            required property InfoItemViewModel item
             objectName: "InfoItemTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 40
             function bind() {
-                text = item ? item.Text : ""
-                imageVisibility = item ? item.InfoImageVisibility : undefined
+                text = item?.Text ?? ""
+                imageVisibility = item?.InfoImageVisibility ?? undefined
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
@@ -79,16 +79,16 @@ BaseTabView {
         id: fifaRankingHeaderTemplate
         Rectangle {
             id: row
-            required property var item
+            required property FifaRankingHeaderViewModel item
             objectName: "FifaRankingHeaderTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
             function bind() {
-                var strings = item ? item.Strings : null
-                rankCaption.text = strings ? strings.TeamExtraInfoRanking : ""
-                countryCaption.text = strings ? strings.TeamExtraInfoCountry : ""
-                pointsCaption.text = strings ? strings.Points : ""
+                var strings = item?.Strings ?? null
+                rankCaption.text = strings?.TeamExtraInfoRanking ?? ""
+                countryCaption.text = strings?.TeamExtraInfoCountry ?? ""
+                pointsCaption.text = strings?.Points ?? ""
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
@@ -102,17 +102,17 @@ BaseTabView {
         id: uefaRankingHeaderTemplate
         Rectangle {
             id: row
-            required property var item
+            required property UefaRankingHeaderViewModel item
             objectName: "UefaRankingHeaderTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
             function bind() {
-                var strings = item ? item.Strings : null
-                rankCaption.text = strings ? strings.TeamExtraInfoRanking : ""
-                countryCaption.text = strings ? strings.TeamExtraInfoCountry : ""
-                coefficientCaption.text = strings ? strings.Coefficient : ""
-                teamsCaption.text = strings ? strings.SearchPageViewTeams : ""
+                var strings = item?.Strings ?? null
+                rankCaption.text = strings?.TeamExtraInfoRanking ?? ""
+                countryCaption.text = strings?.TeamExtraInfoCountry ?? ""
+                coefficientCaption.text = strings?.Coefficient ?? ""
+                teamsCaption.text = strings?.SearchPageViewTeams ?? ""
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
@@ -127,18 +127,18 @@ BaseTabView {
         id: fifaRankingItemTemplate
         Rectangle {
             id: row
-            required property var item
+            required property FifaRankingItemViewModel item
             objectName: "FifaRankingItemTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 48
             color: Constants.QorvalynxWhiteBrush
             function bind() {
-                rankText.text = item && item.Ranking ? item.Ranking : ""
+                rankText.text = item?.Ranking ?? ""
                 rankUp.visible = item ? Bind.visible(item.RankUpImageVisibility) : false
                 rankDown.visible = item ? Bind.visible(item.RankDownImageVisibility) : false
                 logo.uriSource = item && item.Team && item.Team.ImageUri ? item.Team.ImageUri : ""
                 teamName.text = item && item.Team && item.Team.Name ? item.Team.Name : ""
-                pointsText.text = item && item.Points ? item.Points : ""
+                pointsText.text = item?.Points ?? ""
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
@@ -155,18 +155,18 @@ BaseTabView {
         id: uefaRankingItemTemplate
         Rectangle {
             id: row
-            required property var item
+            required property UefaRankingItemViewModel item
             objectName: "UefaRankingItemTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 56
             color: Constants.QorvalynxWhiteBrush
             function bind() {
-                rankText.text = item && item.Ranking ? item.Ranking : ""
+                rankText.text = item?.Ranking ?? ""
                 flag.uriSource = item && item.Category && item.Category.FlagUri ? item.Category.FlagUri : ""
-                pointsText.text = item && item.Points ? item.Points : ""
-                teamsText.text = (item && item.PlayingTeams ? item.PlayingTeams : "") + "/" + (item && item.TotalTeams ? item.TotalTeams : "")
+                pointsText.text = item?.Points ?? ""
+                teamsText.text = (item?.PlayingTeams ?? "") + "/" + (item?.TotalTeams ?? "")
                 countryName.text = item && item.Category && item.Category.Name ? item.Category.Name : ""
-                competitionName.text = item && item.TournamentName ? item.TournamentName : ""
+                competitionName.text = item?.TournamentName ?? ""
             }
             onItemChanged: bind()
             Component.onCompleted: bind()

@@ -15,9 +15,9 @@ BaseTabView {
         id: listView
         objectName: "ListView"
         anchors.fill: parent
-        itemsSource: view.vm ? view.vm.Items : null
+        itemsSource: view.vm?.Items ?? null
         rowKindOf: RowKindOf.RugbyRankings
-        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        itemSelectedCommand: view.vm?.ItemSelectedCommand ?? null
         delegate: DelegateChooser {
             role: "rowKind"
             DelegateChoice { roleValue: RugbyRankingsRowKind.RankingHeader; delegate: rugbyRankingHeaderTemplate }
@@ -30,18 +30,18 @@ BaseTabView {
     EmptyStateView {
         objectName: "EmptyState"
         anchors.fill: parent
-        visible: view.vm ? view.vm.ShowEmptyState : false
+        visible: view.vm?.ShowEmptyState ?? false
     }
 
     Component {
         id: lastUpdatedTemplate
         Item {
             id: row
-            required property var item
+            required property LastUpdatedViewModel item
             objectName: "LastUpdatedTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 32
-            function bind() { lastUpdatedText.text = item && item.Text ? item.Text : "" }
+            function bind() { lastUpdatedText.text = item?.Text ?? "" }
             onItemChanged: bind()
             Component.onCompleted: bind()
             TextBlock {
@@ -60,13 +60,13 @@ BaseTabView {
         id: infoItemTemplate
         InfoView {
             id: row
-            required property var item
+            required property InfoItemViewModel item
             objectName: "InfoItemTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 40
             function bind() {
-                text = item ? item.Text : ""
-                imageVisibility = item ? item.InfoImageVisibility : undefined
+                text = item?.Text ?? ""
+                imageVisibility = item?.InfoImageVisibility ?? undefined
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
@@ -77,16 +77,16 @@ BaseTabView {
         id: rugbyRankingHeaderTemplate
         Rectangle {
             id: row
-            required property var item
+            required property RugbyRankingHeaderViewModel item
             objectName: "RugbyRankingHeaderTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
             function bind() {
-                var strings = item ? item.Strings : null
-                rankCaption.text = strings ? strings.TeamExtraInfoRanking : ""
-                countryCaption.text = strings ? strings.TeamExtraInfoCountry : ""
-                pointsCaption.text = strings ? strings.Points : ""
+                var strings = item?.Strings ?? null
+                rankCaption.text = strings?.TeamExtraInfoRanking ?? ""
+                countryCaption.text = strings?.TeamExtraInfoCountry ?? ""
+                pointsCaption.text = strings?.Points ?? ""
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
@@ -100,20 +100,20 @@ BaseTabView {
         id: rugbyRankingItemTemplate
         Rectangle {
             id: row
-            required property var item
+            required property RugbyRankingItemViewModel item
             objectName: "RugbyRankingItemTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 48
             color: Constants.QorvalynxWhiteBrush
             function bind() {
-                rankText.text = item && item.Ranking ? item.Ranking : ""
+                rankText.text = item?.Ranking ?? ""
                 rankUp.visible = item ? Bind.visible(item.RankUpImageVisibility) : false
                 rankDown.visible = item ? Bind.visible(item.RankDownImageVisibility) : false
-                flag.uriSource = item && item.FlagUri ? item.FlagUri : ""
-                flag.opacity = item ? item.Opacity : 1
-                countryName.text = item && item.CountryName ? item.CountryName : ""
-                countryName.opacity = item ? item.Opacity : 1
-                pointsText.text = item && item.Points ? item.Points : ""
+                flag.uriSource = item?.FlagUri ?? ""
+                flag.opacity = item?.Opacity ?? 1
+                countryName.text = item?.CountryName ?? ""
+                countryName.opacity = item?.Opacity ?? 1
+                pointsText.text = item?.Points ?? ""
             }
             onItemChanged: bind()
             Component.onCompleted: bind()

@@ -14,9 +14,9 @@ BaseTabView {
         id: listView
         objectName: "ListView"
         anchors.fill: parent
-        itemsSource: view.vm ? view.vm.Items : null
+        itemsSource: view.vm?.Items ?? null
         rowKindOf: RowKindOf.TennisRankings
-        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        itemSelectedCommand: view.vm?.ItemSelectedCommand ?? null
         delegate: DelegateChooser {
             role: "rowKind"
             DelegateChoice { roleValue: TennisRankingsRowKind.RankingItem; delegate: tennisRankingItemTemplate }
@@ -28,18 +28,18 @@ BaseTabView {
     EmptyStateView {
         objectName: "EmptyState"
         anchors.fill: parent
-        visible: view.vm ? view.vm.ShowEmptyState : false
+        visible: view.vm?.ShowEmptyState ?? false
     }
 
     Component {
         id: lastUpdatedTemplate
         Item {
             id: row
-            required property var item
+            required property LastUpdatedViewModel item
             objectName: "LastUpdatedTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 32
-            function bind() { lastUpdatedText.text = item && item.Text ? item.Text : "" }
+            function bind() { lastUpdatedText.text = item?.Text ?? "" }
             onItemChanged: bind()
             Component.onCompleted: bind()
             TextBlock {
@@ -58,13 +58,13 @@ BaseTabView {
         id: infoItemTemplate
         InfoView {
             id: row
-            required property var item
+            required property InfoItemViewModel item
             objectName: "InfoItemTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 40
             function bind() {
-                text = item ? item.Text : ""
-                imageVisibility = item ? item.InfoImageVisibility : undefined
+                text = item?.Text ?? ""
+                imageVisibility = item?.InfoImageVisibility ?? undefined
             }
             onItemChanged: bind()
             Component.onCompleted: bind()
@@ -75,23 +75,23 @@ BaseTabView {
         id: tennisRankingItemTemplate
         Rectangle {
             id: row
-            required property var item
+            required property CategoryRankingViewModel item
             objectName: "TennisRankingItemTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 60
             color: Constants.QorvalynxWhiteBrush
             function bind() {
-                var team = item ? item.Team : null
-                photo.uriSource = team && team.ImageUri ? team.ImageUri : ""
-                pointsText.text = item && item.Points ? item.Points : ""
-                movedUp.visible = item ? item.IsHigherThanPrevious === true : false
-                movedDown.visible = item ? item.IsLowerThanPrevious === true : false
-                rankChange.text = item && item.RankDifference ? item.RankDifference : ""
+                var team = item?.Team ?? null
+                photo.uriSource = team?.ImageUri ?? ""
+                pointsText.text = item?.Points ?? ""
+                movedUp.visible = item?.IsHigherThanPrevious === true
+                movedDown.visible = item?.IsLowerThanPrevious === true
+                rankChange.text = item?.RankDifference ?? ""
                 rankChange.visible = DetailTemplateValues.HasValue(item, "RankDifference")
-                rankText.text = item && item.Rank ? item.Rank : ""
-                playerName.text = team && team.FullName ? team.FullName : ""
-                flag.uriSource = team && team.CountryFlagUri ? team.CountryFlagUri : ""
-                countryName.text = team && team.Country ? team.Country : ""
+                rankText.text = item?.Rank ?? ""
+                playerName.text = team?.FullName ?? ""
+                flag.uriSource = team?.CountryFlagUri ?? ""
+                countryName.text = team?.Country ?? ""
             }
             onItemChanged: bind()
             Component.onCompleted: bind()

@@ -73,7 +73,7 @@ BasePageView {
             model.OnSearchByQuery(queryText)
     }
 
-    Component.onCompleted: page.NavigatedTo.connect(function(args) { handleNavigatedTo(args ? args.parameter : undefined) })
+    Component.onCompleted: page.NavigatedTo.connect(function(args) { handleNavigatedTo(args?.parameter ?? undefined) })
 
     Rectangle {
         anchors.fill: parent
@@ -90,14 +90,14 @@ BasePageView {
     PageHeader {
         id: header
         width: parent.width
-        title: searchBox.visible ? "" : (page.vm && page.vm.PageHeader ? page.vm.PageHeader : "")
+        title: searchBox.visible ? "" : (page.vm?.PageHeader ?? "")
 
         BarButton {
             id: searchAppBarButton
             objectName: "SearchAppBarButton"
             Accessible.role: Accessible.Button
             text: "\u2315"
-            Accessible.name: ViewStrings.texts ? ViewStrings.texts.SearchPageViewSearch : ""
+            Accessible.name: ViewStrings.texts?.SearchPageViewSearch ?? ""
             font.pixelSize: 20
             palette.buttonText: Constants.QorvalynxWhiteBrush
             onClicked: page.searchAppBarButton_OnTapped()
@@ -112,8 +112,8 @@ BasePageView {
         anchors.right: header.right
         anchors.rightMargin: 64
         anchors.verticalCenter: header.verticalCenter
-        placeholderText: ViewStrings.texts ? ViewStrings.texts.SearchPageViewSearch : ""
-        suggestions: page.vm && page.vm.Suggestions ? page.vm.Suggestions : []
+        placeholderText: ViewStrings.texts?.SearchPageViewSearch ?? ""
+        suggestions: page.vm?.Suggestions ?? []
         onGotFocus: page.searchBox_OnGotFocus()
         onLostFocus: page.searchBox_OnLostFocus()
         onSearchTextChanged: function(text, reason) { page.searchBox_OnTextChanged(text, reason) }

@@ -1,5 +1,4 @@
 import QtQuick
-import Qorvalynx.Controls
 import QtQuick.Controls
 import Qorvalynx.Controls
 import Qorvalynx.Resources
@@ -7,7 +6,7 @@ import Qorvalynx.Resources
 // A search box with suggestions below it. searchTextChanged reports every change of the text with
 // its reason ("UserInput" for typing, "ProgrammaticChange" for text set by code, "SuggestionChosen"
 // when a suggestion was taken); querySubmitted reports the typed text and the chosen suggestion
-// (null when none was chosen).
+// (null when none was chosen). The list of suggestions is made the first time there is one to show.
 FocusScope {
     id: box
     objectName: "SearchBox"
@@ -27,12 +26,34 @@ FocusScope {
     implicitHeight: 36
 
     property string _pendingReason: "ProgrammaticChange"
+    readonly property int _suggestionCount: suggestions ? suggestions.length : 0
 
     function choose(suggestion) {
         _pendingReason = "SuggestionChosen"
         field.text = suggestion
-        popup.close()
+        closeSuggestions()
         querySubmitted(field.text, suggestion)
+    }
+
+    // Shows the suggestions under the box when there are any; returns whether they show.
+    function openSuggestions() {
+        if (_suggestionCount === 0)
+            return false
+        popupLoader.active = true
+        popupLoader.item.open()
+        return true
+    }
+
+    function closeSuggestions() {
+        if (popupLoader.item)
+            popupLoader.item.close()
+    }
+
+    on_SuggestionCountChanged: {
+        if (_suggestionCount === 0)
+            closeSuggestions()
+        else if (field.activeFocus && field.text.length > 0)
+            openSuggestions()
     }
 
     TextField {
@@ -65,7 +86,7 @@ FocusScope {
         onTextEdited: {
             box._pendingReason = "UserInput"
             if (text.length > 0)
-                popup.open()
+                box.openSuggestions()
         }
         onTextChanged: {
             var reason = box._pendingReason
@@ -73,36 +94,39 @@ FocusScope {
             box.searchTextChanged(text, reason)
         }
         onAccepted: {
-            popup.close()
+            box.closeSuggestions()
             box.querySubmitted(text, null)
         }
-        Keys.onDownPressed: if (suggestionList.count > 0) { popup.open(); suggestionList.forceActiveFocus() }
-        Keys.onEscapePressed: popup.close()
+        Keys.onDownPressed: if (box.openSuggestions()) popupLoader.item.list.forceActiveFocus()
+        Keys.onEscapePressed: box.closeSuggestions()
     }
 
-    Popup {
-        id: popup
-        y: box.height + 2
-        width: box.width
-        padding: 0
-        visible: false
-        height: Math.min(suggestionList.contentHeight, 280)
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-        onOpened: if (suggestionList.count === 0) close()
-        background: Rectangle { color: Constants.QorvalynxWhiteBrush; border.color: Constants.QorvalynxGray2Brush; radius: 4 }
-        ListView {
-            id: suggestionList
-            objectName: "SuggestionList"
-            anchors.fill: parent
-            clip: true
-            model: box.suggestions
-            onCountChanged: if (count === 0) popup.close(); else if (field.activeFocus && field.text.length > 0) popup.open()
-            delegate: CustomItemDelegate {
-                width: suggestionList.width
-                text: modelData
-                contentItem: TextBlock { text: modelData; elide: Text.ElideRight; verticalAlignment: Text.AlignVCenter }
-                onClicked: box.choose(modelData)
-                Keys.onReturnPressed: box.choose(modelData)
+    Loader {
+        id: popupLoader
+        active: false
+        sourceComponent: Popup {
+            id: popup
+            readonly property alias list: suggestionList
+            y: box.height + 2
+            width: box.width
+            padding: 0
+            height: Math.min(suggestionList.contentHeight, 280)
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+            onOpened: if (suggestionList.count === 0) close()
+            background: Rectangle { color: Constants.QorvalynxWhiteBrush; border.color: Constants.QorvalynxGray2Brush; radius: 4 }
+            ListView {
+                id: suggestionList
+                objectName: "SuggestionList"
+                anchors.fill: parent
+                clip: true
+                model: box.suggestions
+                delegate: CustomItemDelegate {
+                    width: suggestionList.width
+                    text: modelData
+                    contentItem: TextBlock { text: modelData; elide: Text.ElideRight; verticalAlignment: Text.AlignVCenter }
+                    onClicked: box.choose(modelData)
+                    Keys.onReturnPressed: box.choose(modelData)
+                }
             }
         }
     }

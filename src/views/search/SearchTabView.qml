@@ -36,8 +36,8 @@ BaseTabView {
         objectName: "ListView"
         anchors.fill: parent
         visible: view.vm ? !view.vm.ShowInitialState && !view.vm.ShowNoResultsState : false
-        itemsSource: view.vm ? view.vm.Items : null
-        itemSelectedCommand: view.vm ? view.vm.ItemSelectedCommand : null
+        itemsSource: view.vm?.Items ?? null
+        itemSelectedCommand: view.vm?.ItemSelectedCommand ?? null
         rowKindOf: RowKindOf.Search
         delegate: SearchRowChooser { }
     }
@@ -47,7 +47,7 @@ BaseTabView {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
         spacing: 8
-        visible: view.vm ? view.vm.ShowInitialState === true : false
+        visible: view.vm?.ShowInitialState === true
         TextBlock {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -69,7 +69,7 @@ BaseTabView {
     TextBlock {
         objectName: "NoResultsState"
         anchors.centerIn: parent
-        visible: view.vm ? view.vm.ShowNoResultsState === true : false
+        visible: view.vm?.ShowNoResultsState === true
         text: ViewStrings.texts.SearchPageViewNoResults
         textFormat: Text.PlainText
         font.pixelSize: view.searchEmptyStateStyle.headerPixelSize
@@ -81,7 +81,7 @@ BaseTabView {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 24
-        running: view.vm ? view.vm.IsLoading === true : false
+        running: view.vm?.IsLoading === true
         visible: running
     }
 }

@@ -66,7 +66,7 @@ BaseTabView {
             }
             TextBlock {
                 objectName: "VersionText"
-                text: view.vm && view.vm.Version ? view.vm.Version : ""
+                text: view.vm?.Version ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 14
                 color: Constants.QorvalynxBlack80Brush
@@ -76,18 +76,18 @@ BaseTabView {
             LinkButton {
                 objectName: "SupportButton"
                 text: ViewStrings.texts.AboutPageViewSupport
-                onClicked: view.runCommand(view.vm ? view.vm.SupportCommand : null, null)
+                onClicked: view.runCommand(view.vm?.SupportCommand ?? null, null)
             }
             LinkButton {
                 objectName: "BetaTestingButton"
                 text: ViewStrings.texts.AboutPageViewBetaTesting
-                onClicked: view.runCommand(view.vm ? view.vm.BetaTestingCommand : null, null)
+                onClicked: view.runCommand(view.vm?.BetaTestingCommand ?? null, null)
             }
             LinkButton {
                 objectName: "PrivacyPolicyButton"
                 visible: !!(view.vm && view.vm.PrivacyPolicyCommand)
                 text: ViewStrings.texts.AboutPageViewPrivacyPolicy
-                onClicked: view.runCommand(view.vm ? view.vm.PrivacyPolicyCommand : null, null)
+                onClicked: view.runCommand(view.vm?.PrivacyPolicyCommand ?? null, null)
             }
 
             SectionHeader { text: ViewStrings.texts.AboutPageViewSocial }
@@ -96,12 +96,12 @@ BaseTabView {
                 LinkButton {
                     objectName: "FacebookButton"
                     text: "Facebook"
-                    onClicked: view.runCommand(view.vm ? view.vm.VisitSocialNetworkCommand : null, 0)
+                    onClicked: view.runCommand(view.vm?.VisitSocialNetworkCommand ?? null, 0)
                 }
                 LinkButton {
                     objectName: "TwitterButton"
                     text: "Twitter"
-                    onClicked: view.runCommand(view.vm ? view.vm.VisitSocialNetworkCommand : null, 2)
+                    onClicked: view.runCommand(view.vm?.VisitSocialNetworkCommand ?? null, 2)
                 }
             }
 
@@ -112,7 +112,7 @@ BaseTabView {
             Repeater {
                 id: credits
                 objectName: "Credits"
-                model: view.vm && view.vm.Credits ? view.vm.Credits : []
+                model: view.vm?.Credits ?? []
                 delegate: Row {
                     spacing: 8
                     Image {

@@ -17,7 +17,7 @@ BaseTabView {
     // disabled while the view model says so.
     component SettingSwitch: Item {
         id: setting
-        property var item: null
+        property NotificationSettingsItemViewModel item
         width: ListView.view ? ListView.view.width : 0
         height: 56
         TextBlock {
@@ -26,7 +26,7 @@ BaseTabView {
             anchors.leftMargin: 24
             anchors.right: toggle.left
             anchors.verticalCenter: parent.verticalCenter
-            text: setting.item && setting.item.DisplayName ? setting.item.DisplayName : ""
+            text: setting.item?.DisplayName ?? ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: setting.item && setting.item.IsEnabled ? Constants.QorvalynxBlackBrush : Constants.QorvalynxGray3Brush
@@ -41,9 +41,9 @@ BaseTabView {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            Accessible.name: setting.item && setting.item.DisplayName ? setting.item.DisplayName : ""
-            enabled: setting.item ? setting.item.IsEnabled === true : false
-            checked: setting.item ? setting.item.Value === true : false
+            Accessible.name: setting.item?.DisplayName ?? ""
+            enabled: setting.item?.IsEnabled === true
+            checked: setting.item?.Value === true
             text: checked ? setting.onText : setting.offText
             onToggled: if (setting.item) setting.item.Value = checked
         }
@@ -51,8 +51,8 @@ BaseTabView {
         property string onText: ""
         property string offText: ""
         onItemChanged: {
-            onText = tab.strings ? tab.strings.ToggleButtonOn : ""
-            offText = tab.strings ? tab.strings.ToggleButtonOff : ""
+            onText = tab.strings?.ToggleButtonOn ?? ""
+            offText = tab.strings?.ToggleButtonOff ?? ""
         }
         Rectangle {
             anchors.bottom: parent.bottom
@@ -66,7 +66,7 @@ BaseTabView {
     // The header of one sport: its picture and name.
     component SportHeader: Rectangle {
         id: sportHeader
-        property var item: null
+        property SportViewModel item
         width: ListView.view ? ListView.view.width : 0
         height: 48
         color: Constants.QorvalynxGray1Brush
@@ -77,14 +77,14 @@ BaseTabView {
             anchors.verticalCenter: parent.verticalCenter
             width: 24
             height: 24
-            uriSource: sportHeader.item && sportHeader.item.SportImageUri ? sportHeader.item.SportImageUri : ""
+            uriSource: sportHeader.item?.SportImageUri ?? ""
         }
         TextBlock {
             objectName: "SportName"
             anchors.left: sportImage.right
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: sportHeader.item && sportHeader.item.Name ? sportHeader.item.Name : ""
+            text: sportHeader.item?.Name ?? ""
             textFormat: Text.PlainText
             color: Constants.QorvalynxBlackBrush
             font.pixelSize: 15
@@ -122,7 +122,7 @@ BaseTabView {
         anchors.fill: parent
         clip: true
         reuseItems: true
-        model: RowKindModel { source: tab.vm ? tab.vm.Items : null; rowKindOf: RowKindOf.Notifications }
+        model: RowKindModel { source: tab.vm?.Items ?? null; rowKindOf: RowKindOf.Notifications }
         delegate: rowChooser
         header: Item {
             width: settingsList.width
@@ -132,7 +132,7 @@ BaseTabView {
                 anchors.leftMargin: 16
                 anchors.right: pushSwitch.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: tab.strings ? tab.strings.SettingsPageViewPushNotifications : ""
+                text: tab.strings?.SettingsPageViewPushNotifications ?? ""
                 textFormat: Text.PlainText
                 color: Constants.QorvalynxBlackBrush
                 font.pixelSize: 16
@@ -147,15 +147,15 @@ BaseTabView {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                Accessible.name: tab.strings ? tab.strings.SettingsPageViewPushNotifications : ""
-                checked: tab.vm ? tab.vm.IsPushEnabled === true : false
+                Accessible.name: tab.strings?.SettingsPageViewPushNotifications ?? ""
+                checked: tab.vm?.IsPushEnabled === true
                 onToggled: if (tab.vm) tab.vm.IsPushEnabled = checked
             }
         }
         footer: Column {
             width: settingsList.width
             Repeater {
-                model: tab.vm ? tab.vm.PlayerSettingItems : null
+                model: tab.vm?.PlayerSettingItems ?? null
                 delegate: SettingSwitch {
                     required property var model
                     item: model.item

@@ -33,7 +33,7 @@ BasePageView {
         width: parent.width
         color: page.headerColor
         foreground: page.headerForeground
-        title: ViewStrings.texts ? ViewStrings.texts.SettingsPageViewSettings : ""
+        title: ViewStrings.texts?.SettingsPageViewSettings ?? ""
         subtitle: ""
         imageSource: ""
     }

@@ -50,21 +50,21 @@ BaseTabView {
                 objectName: "DecimalOddsButton"
                 ButtonGroup.group: oddsGroup
                 text: ViewStrings.texts.SettingsPageViewDecimal
-                checked: view.vm ? view.vm.IsDecimaOddsSelected === true : false
+                checked: view.vm?.IsDecimaOddsSelected === true
                 onToggled: if (checked && view.vm) view.vm.IsDecimaOddsSelected = true
             }
             Choice {
                 objectName: "FractionalOddsButton"
                 ButtonGroup.group: oddsGroup
                 text: ViewStrings.texts.SettingsPageViewFractional
-                checked: view.vm ? view.vm.IsFractionalOddsSelected === true : false
+                checked: view.vm?.IsFractionalOddsSelected === true
                 onToggled: if (checked && view.vm) view.vm.IsFractionalOddsSelected = true
             }
             Choice {
                 objectName: "AmericanOddsButton"
                 ButtonGroup.group: oddsGroup
                 text: ViewStrings.texts.SettingsPageViewAmerican
-                checked: view.vm ? view.vm.IsAmericanOddsSelected === true : false
+                checked: view.vm?.IsAmericanOddsSelected === true
                 onToggled: if (checked && view.vm) view.vm.IsAmericanOddsSelected = true
             }
 
@@ -77,7 +77,7 @@ BaseTabView {
                 Accessible.checked: checked
                 text: ViewStrings.texts.SettingsPageViewPushNotificationsHeader
                 font.pixelSize: 15
-                checked: view.vm ? view.vm.IsPushEnabled === true : false
+                checked: view.vm?.IsPushEnabled === true
                 onToggled: if (view.vm) view.vm.IsPushEnabled = checked
             }
 
@@ -86,7 +86,7 @@ BaseTabView {
                 objectName: "BlockNotificationsStatus"
                 width: parent.width
                 visible: text !== ""
-                text: view.vm && view.vm.BlockNotificationsStatusDescription ? view.vm.BlockNotificationsStatusDescription : ""
+                text: view.vm?.BlockNotificationsStatusDescription ?? ""
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font.pixelSize: 13
@@ -97,28 +97,28 @@ BaseTabView {
                 objectName: "MuteOffButton"
                 ButtonGroup.group: muteGroup
                 text: ViewStrings.texts.SettingsPageViewMuteOff
-                checked: view.vm ? view.vm.AreNotificationsNotBlocked === true : false
+                checked: view.vm?.AreNotificationsNotBlocked === true
                 onToggled: if (checked && view.vm) view.vm.AreNotificationsNotBlocked = true
             }
             Choice {
                 objectName: "MuteTwoHoursButton"
                 ButtonGroup.group: muteGroup
                 text: ViewStrings.texts.SettingsPageViewMuteTwoHours
-                checked: view.vm ? view.vm.AreNotificationsBlocked2Hours === true : false
+                checked: view.vm?.AreNotificationsBlocked2Hours === true
                 onToggled: if (checked && view.vm) view.vm.AreNotificationsBlocked2Hours = true
             }
             Choice {
                 objectName: "MuteFourHoursButton"
                 ButtonGroup.group: muteGroup
                 text: ViewStrings.texts.SettingsPageViewMuteFourHours
-                checked: view.vm ? view.vm.AreNotificationsBlocked4Hours === true : false
+                checked: view.vm?.AreNotificationsBlocked4Hours === true
                 onToggled: if (checked && view.vm) view.vm.AreNotificationsBlocked4Hours = true
             }
             Choice {
                 objectName: "MuteUntilEightButton"
                 ButtonGroup.group: muteGroup
                 text: ViewStrings.texts.SettingsPageViewMuteUntilEight
-                checked: view.vm ? view.vm.AreNotificationsBlockedUntil8 === true : false
+                checked: view.vm?.AreNotificationsBlockedUntil8 === true
                 onToggled: if (checked && view.vm) view.vm.AreNotificationsBlockedUntil8 = true
             }
 
@@ -131,7 +131,7 @@ BaseTabView {
                 Accessible.checked: checked
                 text: ViewStrings.texts.SettingsPageViewTransparentTileHeader
                 font.pixelSize: 15
-                checked: view.vm ? view.vm.IsTileTransparent === true : false
+                checked: view.vm?.IsTileTransparent === true
                 onToggled: if (view.vm) view.vm.IsTileTransparent = checked
             }
 
@@ -140,7 +140,7 @@ BaseTabView {
                 objectName: "DeveloperSection"
                 width: parent.width
                 spacing: 2
-                visible: view.vm ? view.vm.DevSettingsEnabled === true : false
+                visible: view.vm?.DevSettingsEnabled === true
 
                 SectionHeader { text: ViewStrings.texts.SettingsPageViewDeveloper }
                 CustomSwitch {
@@ -151,7 +151,7 @@ BaseTabView {
                     Accessible.checked: checked
                     text: ViewStrings.texts.SettingsPageViewFrameRateCounter
                     font.pixelSize: 15
-                    checked: view.vm ? view.vm.EnableFrameRateCounter === true : false
+                    checked: view.vm?.EnableFrameRateCounter === true
                     onToggled: if (view.vm) view.vm.EnableFrameRateCounter = checked
                 }
                 CustomSwitch {
@@ -162,7 +162,7 @@ BaseTabView {
                     Accessible.checked: checked
                     text: ViewStrings.texts.SettingsPageViewRedrawRegions
                     font.pixelSize: 15
-                    checked: view.vm ? view.vm.EnableRedrawRegions === true : false
+                    checked: view.vm?.EnableRedrawRegions === true
                     onToggled: if (view.vm) view.vm.EnableRedrawRegions = checked
                 }
                 CustomSwitch {
@@ -173,7 +173,7 @@ BaseTabView {
                     Accessible.checked: checked
                     text: ViewStrings.texts.SettingsPageViewOverdrawHeatMap
                     font.pixelSize: 15
-                    checked: view.vm ? view.vm.IsOverdrawHeatMapEnabled === true : false
+                    checked: view.vm?.IsOverdrawHeatMapEnabled === true
                     onToggled: if (view.vm) view.vm.IsOverdrawHeatMapEnabled = checked
                 }
                 CustomSwitch {
@@ -182,9 +182,9 @@ BaseTabView {
                     Accessible.name: text
                     Accessible.checkable: true
                     Accessible.checked: checked
-                    text: view.vm && view.vm.TrackDevNameHeader ? view.vm.TrackDevNameHeader : ""
+                    text: view.vm?.TrackDevNameHeader ?? ""
                     font.pixelSize: 15
-                    checked: view.vm ? view.vm.TrackDevName === true : false
+                    checked: view.vm?.TrackDevName === true
                     onToggled: if (view.vm) view.vm.TrackDevName = checked
                 }
             }

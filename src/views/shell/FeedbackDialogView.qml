@@ -11,10 +11,10 @@ CustomContentDialog {
     property var dataContext: null
     readonly property FeedbackDialogViewModel vm: dataContext
 
-    title: ViewStrings.texts ? ViewStrings.texts.FeedbackPageViewFeedback : ""
-    primaryButtonText: (ViewStrings.texts ? ViewStrings.texts.FeedbackViewSend : "")
-    primaryButtonCommand: vm ? vm.SubmitCommand : null
-    secondaryButtonText: ViewStrings.texts ? ViewStrings.texts.ButtonCancelText : ""
+    title: ViewStrings.texts?.FeedbackPageViewFeedback ?? ""
+    primaryButtonText: (ViewStrings.texts?.FeedbackViewSend ?? "")
+    primaryButtonCommand: vm?.SubmitCommand ?? null
+    secondaryButtonText: ViewStrings.texts?.ButtonCancelText ?? ""
 
     Column {
         width: parent ? parent.width : 400
@@ -25,10 +25,10 @@ CustomContentDialog {
             Accessible.role: Accessible.EditableText
             Accessible.name: placeholderText
             width: parent.width
-            placeholderText: (ViewStrings.texts ? ViewStrings.texts.FeedbackViewEmailPlaceholder : "")
+            placeholderText: (ViewStrings.texts?.FeedbackViewEmailPlaceholder ?? "")
             inputMethodHints: Qt.ImhEmailCharactersOnly
             placeholderTextColor: "#6B6B6B"
-            text: dialog.vm && dialog.vm.Email ? dialog.vm.Email : ""
+            text: dialog.vm?.Email ?? ""
             onTextEdited: if (dialog.vm) dialog.vm.Email = text
         }
         TextArea {
@@ -38,10 +38,10 @@ CustomContentDialog {
             Accessible.name: placeholderText
             width: parent.width
             height: 140
-            placeholderText: (ViewStrings.texts ? ViewStrings.texts.FeedbackViewMessagePlaceholder : "")
+            placeholderText: (ViewStrings.texts?.FeedbackViewMessagePlaceholder ?? "")
             wrapMode: TextEdit.Wrap
             placeholderTextColor: "#6B6B6B"
-            text: dialog.vm && dialog.vm.Description ? dialog.vm.Description : ""
+            text: dialog.vm?.Description ?? ""
             onTextChanged: if (dialog.vm && dialog.vm.Description !== text) dialog.vm.Description = text
             background: Rectangle { border.color: "#BDBDBD"; radius: 2 }
         }

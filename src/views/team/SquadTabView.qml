@@ -21,9 +21,9 @@ BaseTabView {
     CustomListView {
         objectName: "ListView"
         anchors.fill: parent
-        itemsSource: tab.vm ? tab.vm.Items : null
+        itemsSource: tab.vm?.Items ?? null
         rowKindOf: RowKindOf.Squad
-        itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
+        itemClickCommand: tab.vm?.ItemSelectedCommand ?? null
         delegate: squadSelector
     }
 
@@ -89,7 +89,7 @@ BaseTabView {
                 width: 40
                 height: 40
                 anchors.verticalCenter: parent.verticalCenter
-                uriSource: model.item && model.item.ImageUri ? model.item.ImageUri : ""
+                uriSource: model.item?.ImageUri ?? ""
             }
             Column {
                 x: 96

@@ -35,9 +35,9 @@ BaseTabView {
             FollowView {
                 objectName: "FollowView"
                 visible: tab.vm ? !!tab.vm.Team : false
-                isFollowing: tab.vm && tab.vm.Team ? tab.vm.Team.IsFollowing : false
-                followCommand: tab.vm && tab.vm.Team ? tab.vm.Team.FollowCommand : null
-                unfollowCommand: tab.vm && tab.vm.Team ? tab.vm.Team.UnfollowCommand : null
+                isFollowing: tab.vm?.Team?.IsFollowing ?? false
+                followCommand: tab.vm?.Team?.FollowCommand ?? null
+                unfollowCommand: tab.vm?.Team?.UnfollowCommand ?? null
             }
 
             // The team's recent performance.
@@ -52,7 +52,7 @@ BaseTabView {
                     id: performance
                     y: 8
                     width: parent.width
-                    dataContext: tab.vm ? tab.vm.TeamPerformance : null
+                    dataContext: tab.vm?.TeamPerformance ?? null
                 }
             }
 
@@ -60,7 +60,7 @@ BaseTabView {
             FeaturedMatchTemplate {
                 objectName: "FeaturedMatchContentControl"
                 width: parent.width
-                item: tab.vm ? tab.vm.FeaturedMatch : null
+                item: tab.vm?.FeaturedMatch ?? null
                 visible: !!item
                 height: visible ? implicitHeight : 0
             }
@@ -69,7 +69,7 @@ BaseTabView {
             CustomContentControl {
                 id: extraInfo
                 objectName: "ExtraInfoContentControl"
-                readonly property QtObject info: tab.vm ? tab.vm.TeamExtraInfo : null
+                readonly property QtObject info: tab.vm?.TeamExtraInfo ?? null
                 width: parent.width
                 visible: info ? (info.HasProfileInformation || info.HasPrizeMoneyInformation) : false
                 height: visible ? implicitHeight : 0

@@ -33,7 +33,7 @@ BaseTabView {
         }
     }
     // The view model's next match (a binding follows its change notice).
-    readonly property QtObject nearestItem: tab.vm ? tab.vm.NearestItem : null
+    readonly property QtObject nearestItem: tab.vm?.NearestItem ?? null
     onNearestItemChanged: Qt.callLater(tab.scrollToNearest)
     Connections {
         target: rows
@@ -50,9 +50,9 @@ BaseTabView {
         id: matchList
         objectName: "ListView"
         anchors.fill: parent
-        itemsSource: tab.vm ? tab.vm.Items : null
+        itemsSource: tab.vm?.Items ?? null
         rowKindOf: RowKindOf.TeamPlayerMatches
-        itemClickCommand: tab.vm ? tab.vm.ItemSelectedCommand : null
+        itemClickCommand: tab.vm?.ItemSelectedCommand ?? null
         delegate: TeamPlayerMatchesRowChooser { }
     }
 }

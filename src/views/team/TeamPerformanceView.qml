@@ -15,8 +15,8 @@ Item {
     property QtObject dataContext
     readonly property QtObject viewModel: dataContext && dataContext.Performances !== undefined
                                           && dataContext.IsPerformancePanelActive !== undefined ? dataContext : null
-    readonly property QtObject strings: viewModel ? viewModel.Strings : null
-    readonly property int performanceCount: viewModel && viewModel.Performances ? viewModel.Performances.length : 0
+    readonly property QtObject strings: viewModel?.Strings ?? null
+    readonly property int performanceCount: viewModel?.Performances?.length ?? 0
 
     property bool performancePanelLoaded: false
     property bool formPanelLoaded: false
@@ -91,7 +91,7 @@ Item {
             }
             CustomButton {
                 objectName: "GraphInfoButton"
-                Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleMoreInformation : ""
+                Accessible.name: ViewStrings.texts?.AccessibleMoreInformation ?? ""
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 width: 28
@@ -122,7 +122,7 @@ Item {
                     id: performancePanel
                     objectName: "PerformancePanel"
                     anchors.fill: parent
-                    visible: root.viewModel ? root.viewModel.IsPerformancePanelActive : false
+                    visible: root.viewModel?.IsPerformancePanelActive ?? false
                     onWidthChanged: if (visible && width > 0 && height > 0) root.performancePanel_OnSizeChanged()
                     onHeightChanged: if (visible && width > 0 && height > 0) root.performancePanel_OnSizeChanged()
                     onVisibleChanged: if (visible && width > 0 && height > 0) root.performancePanel_OnSizeChanged()
@@ -238,7 +238,7 @@ Item {
                 font.pixelSize: 11
                 color: Constants.QorvalynxBlack40Brush
                 textFormat: Text.PlainText
-                text: root.viewModel ? root.viewModel.OldestMatchDate : ""
+                text: root.viewModel?.OldestMatchDate ?? ""
             }
             TextBlock {
                 objectName: "LatestMatchDate"
@@ -247,7 +247,7 @@ Item {
                 font.pixelSize: 11
                 color: Constants.QorvalynxBlack40Brush
                 textFormat: Text.PlainText
-                text: root.viewModel ? root.viewModel.LatestMatchDate : ""
+                text: root.viewModel?.LatestMatchDate ?? ""
             }
         }
 
@@ -257,7 +257,7 @@ Item {
             x: 12
             width: parent.width - 24
             Repeater {
-                model: root.viewModel ? root.viewModel.Opponents : null
+                model: root.viewModel?.Opponents ?? null
                 Item {
                     required property var model
                     width: root.performanceCount > 0 ? (parent.width / root.performanceCount) : 24
@@ -266,7 +266,7 @@ Item {
                         anchors.centerIn: parent
                         width: 22
                         height: 22
-                        uriSource: model.item && model.item.ImageUri ? model.item.ImageUri : ""
+                        uriSource: model.item?.ImageUri ?? ""
                     }
                     ClickHandler {
                         onActivated: if (model.item && model.item.ShowTeamNameToastCommand) model.item.ShowTeamNameToastCommand.Execute(null)
@@ -286,9 +286,9 @@ Item {
                 Accessible.checkable: true
                 Accessible.checked: checked
                 // Clickable only while the other panel shows.
-                readonly property bool isHitTestVisible: root.viewModel ? root.viewModel.IsFormPanelActive : false
+                readonly property bool isHitTestVisible: root.viewModel?.IsFormPanelActive ?? false
                 checkable: false
-                checked: root.viewModel ? root.viewModel.IsPerformancePanelActive : false
+                checked: root.viewModel?.IsPerformancePanelActive ?? false
                 text: root.strings ? root.text(root.strings.TeamDetailsPerformance).toLocaleUpperCase() : ""
                 onClicked: if (isHitTestVisible) root.viewModel.ShowPerformancePanelCommand.Execute(null)
             }
@@ -299,7 +299,7 @@ Item {
                 Accessible.name: text
                 Accessible.checkable: true
                 Accessible.checked: checked
-                readonly property bool isHitTestVisible: root.viewModel ? root.viewModel.IsPerformancePanelActive : false
+                readonly property bool isHitTestVisible: root.viewModel?.IsPerformancePanelActive ?? false
                 checkable: false
                 checked: root.viewModel ? !root.viewModel.IsPerformancePanelActive : false
                 text: root.strings ? root.text(root.strings.TeamDetailsForm).toLocaleUpperCase() : ""

@@ -232,6 +232,32 @@ TEST_F(MainPageViewFixture, TheSearchBoxStaysInTheWideLayoutAndCollapsesOtherwis
     EXPECT_FALSE(box->isVisible());
 }
 
+// The list of suggestions is made the first time there are suggestions for typed text, not with the
+// box: suggestions that come while the box holds no text make nothing.
+TEST_F(MainPageViewFixture, TheSuggestionListIsMadeOnlyWhenThereAreSuggestionsForTypedText)
+{
+    ShowPage(1200);
+    auto* box = host->Find(u"SearchBox"_s);
+    auto* field = host->Find(u"SearchBoxField"_s);
+    ASSERT_TRUE(box && field);
+    const auto suggestionList = [box] { return box->findChild<QQuickItem*>(u"SuggestionList"_s); };
+    EXPECT_EQ(suggestionList(), nullptr);
+
+    page->SetSuggestions({ u"Arsenal"_s, u"Aston Villa"_s });
+    Pump();
+    EXPECT_EQ(suggestionList(), nullptr) << "made with no text typed";
+
+    page->SetSuggestions({});
+    field->forceActiveFocus();
+    field->setProperty("text", u"as"_s);
+    page->SetSuggestions({ u"Arsenal"_s, u"Aston Villa"_s });
+    Pump();
+    QQuickItem* list = suggestionList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("count").toInt(), 2);
+    EXPECT_TRUE(list->isVisible());
+}
+
 TEST_F(MainPageViewFixture, SubmittingSearchesForTheChosenSuggestionElseForTheTypedText)
 {
     ShowPage(1200);

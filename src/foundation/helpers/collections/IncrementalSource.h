@@ -7,6 +7,7 @@
 #include "foundation/infrastructure/Exceptions.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 
 #include <climits>
 #include <functional>
@@ -64,7 +65,9 @@ public:
     void RemoveMoreItemsRequestedHandler(int id) { _moreItemsRequested.erase(id); }
 
     // Loads one page, whatever count is asked for, and returns the number of items it added. A
-    // failing page (or a missing reply) fails the task and leaves the page number as it was.
+    // failing page (or a missing reply) fails the task and leaves the page number as it was. A list
+    // that goes away while its page loads (its page was left) takes nothing more: the load ends with
+    // no item added and touches none of the list's state.
     QCoro::Task<int> LoadMoreItemsAsync(int count)
     {
         Q_UNUSED(count);
@@ -72,10 +75,14 @@ public:
         for (auto& [id, handler] : handlers)
             handler();
 
+        QPointer<QObject> alive(this);
         co_await _loadTurn.WaitAsync();
-        Release turn(_loadTurn);
+        Release turn(_loadTurn, alive);
         const int page = _currentPage + 1;
-        std::shared_ptr<IPagedResponse<T>> reply = co_await _source->GetPage(page);
+        const std::shared_ptr<TSource> source = _source; // outlives the list while its page loads
+        std::shared_ptr<IPagedResponse<T>> reply = co_await source->GetPage(page);
+        if (!alive)
+            co_return 0;
         if (!reply)
             throw Infrastructure::InvalidOperationException(QStringLiteral("The paged source returned no page."));
         std::vector<T> items = reply->Items();
@@ -83,7 +90,9 @@ public:
         _virtualCount = reply->VirtualCount();
         if (items.empty())
             _ended = true;
-        auto add = [this, items]() {
+        auto add = [this, alive, items]() {
+            if (!alive)
+                return;
             for (const auto& item : items)
                 this->Add(item);
         };
@@ -91,7 +100,7 @@ public:
             add();
         else
             co_await Infrastructure::ActionExtensions::OnUIThreadAsync(add);
-        co_return static_cast<int>(items.size());
+        co_return alive ? static_cast<int>(items.size()) : 0;
     }
 
     bool canFetchMore(const QModelIndex& parent) const override
@@ -123,11 +132,16 @@ private:
     class Release
     {
     public:
-        explicit Release(Async::AsyncSemaphore& semaphore) : _semaphore(semaphore) {}
-        ~Release() { _semaphore.Release(); }
+        Release(Async::AsyncSemaphore& semaphore, const QPointer<QObject>& owner) : _semaphore(semaphore), _owner(owner) {}
+        ~Release()
+        {
+            if (_owner)
+                _semaphore.Release();
+        }
 
     private:
         Async::AsyncSemaphore& _semaphore;
+        const QPointer<QObject>& _owner;
     };
 
     std::shared_ptr<TSource> _source;
