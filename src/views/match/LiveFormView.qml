@@ -146,15 +146,16 @@ Item {
             objectName: "VerticalLinesGrid"
             anchors.fill: filledGrid
             Repeater {
-                model: 5
+                model: [firstHalfGrid.width / 3, firstHalfGrid.width * 2 / 3, firstHalfGrid.width,
+                        firstHalfGrid.width + secondHalfGrid.width / 3, firstHalfGrid.width + secondHalfGrid.width * 2 / 3]
                 Rectangle {
                     required property int index
-                    readonly property int quarter: index + 1
-                    x: (quarter <= 3 ? firstHalfGrid.width * quarter / 3 : firstHalfGrid.width + secondHalfGrid.width * (quarter - 3) / 3) - 0.5
+                    required property real modelData
+                    x: modelData - 0.5
                     width: 1
                     height: parent.height
                     color: Constants.QorvalynxGray2Brush
-                    opacity: quarter === 3 ? 0.9 : 0.45
+                    opacity: index === 2 ? 0.9 : 0.45
                 }
             }
             Rectangle { width: parent.width; height: 1; y: parent.height / 2; color: Constants.QorvalynxGray2Brush }
