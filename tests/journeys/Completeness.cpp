@@ -320,24 +320,13 @@ struct Excuse
 
 using Kind = CompletenessFinding::Kind;
 
-// What looks like an empty area but is drawn so on purpose.
+// What looks like a fault but is drawn so on purpose.
 const QList<Excuse> Intended = {
     {".*", Kind::EmptyPanel, "/PerformanceGraphGrid/", "the bars of a team's performance graph are plain filled boxes"},
-};
-
-// Known faults of the present screens, each to be mended; an entry goes when its fault does.
-const QList<Excuse> BeingMended = {
-    // Not a fault: the floating chat button lies over a row of the list only while more of the list
-    // follows; the list's end leaves room under it (the match journey checks that room).
+    // The floating chat button lies over a row of the list only while more of the list follows; the
+    // list's end leaves room under it (the match journey checks that room).
     {"^(match-details|cricket-match-details|flyout-match-options)", Kind::ControlOverText, "ChatActionButton$",
      "the chat button floats over the list; its end leaves room under the button"},
-    // Found by this check, not mended yet.
-    {"^flyout-match-options", Kind::EmptyPanel, "/LiveForm/GraphContainer/UnfilledGrid$",
-     "not mended yet: the live form's grid before the match has points"},
-    {"^player", Kind::MissingPicture, "/PlayerInfoImage$", "not mended yet: a player's facts show an empty picture"},
-    {"match-media", Kind::EmptyPanel, "/HighlightRow/QQuickRectangle$",
-     "not mended yet: a highlight without a picture (a report, a stream) shows an empty thumbnail box"},
-    {"match-media", Kind::EmptyTable, "/HighlightRow/", "not mended yet: a highlight's caption column read as a table"},
 };
 
 bool Excused(const Excuse& excuse, const CompletenessFinding& finding, const QString& screen)
@@ -353,7 +342,7 @@ QList<CompletenessFinding> UnexcusedFindings(const QList<CompletenessFinding>& f
     QList<CompletenessFinding> faults;
     for (const CompletenessFinding& finding : findings) {
         const auto excused = [&](const Excuse& excuse) { return Excused(excuse, finding, screen); };
-        if (std::none_of(Intended.cbegin(), Intended.cend(), excused) && std::none_of(BeingMended.cbegin(), BeingMended.cend(), excused))
+        if (std::none_of(Intended.cbegin(), Intended.cend(), excused))
             faults << finding;
     }
     return faults;

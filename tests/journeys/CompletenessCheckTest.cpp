@@ -222,7 +222,7 @@ Window {
                    {u"Beside"_s, u"RowArea"_s, u"OverLongList"_s, u"Under"_s});
 }
 
-// Known faults are excused on their own screens only.
+// What is drawn so on purpose is excused on its own screens only.
 TEST(CompletenessExcuses, ExcuseOnlyTheirOwnScreens)
 {
     const CompletenessFinding over{Kind::ControlOverText, u"MatchDetailsPageView/ChatActionButton"_s, {}, {}};

@@ -111,12 +111,34 @@ bool FlyoutOpen(QQuickWindow* window, QQuickItem** list)
 
 } // namespace
 
+// The biggest list shown that scrolls up and down (a pivot's pages side by side do not), not
+// one under a dialog.
+QQuickItem* TourJourney::PageList() const
+{
+    QQuickItem* list = nullptr;
+    qreal area = 0;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickFlickable") && IsShown(item) && !IsCovered(item) && item->height() >= 100
+            && item->property("contentHeight").toReal() > item->height() + 1 && item->property("orientation").toInt() != Qt::Horizontal
+            && item->width() * item->height() > area) {
+            area = item->width() * item->height();
+            list = item;
+        }
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(Window()->contentItem());
+    return list;
+}
+
 void TourJourney::ScrollScreen(const QString& name)
 {
-    // The list of an open flyout, else that of the page (or of the dialog on top), not one under a dialog.
+    // The list of an open flyout, else that of the page (or of the dialog on top).
     QQuickItem* list = nullptr;
     if (!FlyoutOpen(Window(), &list))
-        list = ShownList();
+        list = PageList();
     if (!list || IsCovered(list) || !_visitor)
         return;
     QPointer<QQuickItem> watched = list;

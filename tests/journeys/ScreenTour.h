@@ -48,6 +48,7 @@ private:
     void Part(const QString& name, const std::function<bool()>& steps);
     // Shows the rest of the screen's list to the visitor, screenful by screenful (Reach::WholeScreen).
     void ScrollScreen(const QString& name);
+    QQuickItem* PageList() const;
     // Opens every tab of the page shown (the pivot's headers, left to right), calling the visitor on
     // each, and the season flyout of a tab that has one.
     void VisitTabs(const QString& prefix);

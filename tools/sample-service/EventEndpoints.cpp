@@ -137,6 +137,19 @@ std::shared_ptr<EventLineups> Lineups(const SampleServer& s, const MatchInfo& ma
     return lineups;
 }
 
+// One statistic of a match: counts and, for cricket, overs and rates alike.
+struct MatchStatistic
+{
+    template<typename H, typename A>
+    MatchStatistic(const char* key, const char* name, H home, A away) : Key(key), Name(name), Home(double(home)), Away(double(away))
+    {
+    }
+    const char* Key;
+    const char* Name;
+    double Home;
+    double Away;
+};
+
 // Match statistics in both forms the client reads from one address: the periods with their groups, and
 // the flat form (the list of statistics with one home and one away member each).
 Json Statistics(const SampleServer& s, const MatchInfo& match, qint64 now)
@@ -145,20 +158,20 @@ Json Statistics(const SampleServer& s, const MatchInfo& match, qint64 now)
     const MatchMoment m = state.At(now);
     const double progress = ElapsedMinutes(state, now) / std::max(1.0, MatchLengthSeconds(state.Profile()) / 60.0);
     Rng r(match.Seed ^ 0x57A7);
-    struct Stat
-    {
-        const char* Key;
-        const char* Name;
-        int Home;
-        int Away;
-    };
-    std::vector<Stat> stats;
+    std::vector<MatchStatistic> stats;
     if (match.Sport == 1 || match.Sport == 11) {
         // Named as the service names them, so that the client finds their translations.
         stats = {{"aces", "Aces", int(r.Between(2, 14) * progress), int(r.Between(2, 14) * progress)},
                  {"doubleFaults", "Double Faults", int(r.Between(0, 6) * progress), int(r.Between(0, 6) * progress)},
                  {"servicePointsWon", "Service Points Won", int(r.Between(30, 60) * progress), int(r.Between(30, 60) * progress)},
                  {"breakPoints", "Break Points", int(r.Between(0, 5) * progress), int(r.Between(0, 5) * progress)}};
+    } else if (match.Sport == 7) {
+        // Cricket: the sides' innings as the score gives them, not corners and possession.
+        const auto rate = [](const SideScore& side) { return side.Overs > 0 ? std::round(side.Current / side.Overs * 100) / 100 : 0.0; };
+        stats = {{"runs", "Runs", m.Home.Current, m.Away.Current},
+                 {"wickets", "Wickets", m.Home.Wickets, m.Away.Wickets},
+                 {"overs", "Overs", m.Home.Overs, m.Away.Overs},
+                 {"runRate", "Run rate", rate(m.Home), rate(m.Away)}};
     } else {
         int cards[2] = {0, 0};
         for (const auto& b : state.Bookings()) {
@@ -195,8 +208,8 @@ Json Statistics(const SampleServer& s, const MatchInfo& match, qint64 now)
         names[st.Key] = st.Name;
     json["statisticsItems"] = names;
     for (const auto& st : stats) {
-        json[std::string("home") + st.Key] = std::to_string(st.Home);
-        json[std::string("away") + st.Key] = std::to_string(st.Away);
+        json[std::string("home") + st.Key] = QString::number(st.Home).toStdString();
+        json[std::string("away") + st.Key] = QString::number(st.Away).toStdString();
     }
     return json;
 }
@@ -471,7 +484,13 @@ void AddEventEndpoints(SampleServer& server)
             return SampleReply::NotFound();
         QList<std::shared_ptr<EventHighlight>> list;
         const QString id = QString::number(match->Id);
-        for (int k = 0; k < 2; ++k) {
+        // What there is to watch follows the match: the preview before it, the highlights and the
+        // report once it has ended, the live stream only while it can still be watched live.
+        const MatchMoment moment = MatchState(s->GetWorld(), *match).At(r.Now);
+        const bool ended = moment.Type == u"finished"_s;
+        const bool watchable = moment.Type == u"notstarted"_s || moment.Type == u"inprogress"_s;
+        const qint64 end = moment.End > 0 ? moment.End : r.Now;
+        for (int k = 0; k < (ended ? 2 : 1); ++k) {
             auto h = std::make_shared<EventHighlight>();
             // Match ids come close to the largest int: the highlight's id folds the wider number back.
             h->Id = int((qint64(match->Id) * 10 + k) % std::numeric_limits<int>::max());
@@ -479,7 +498,7 @@ void AddEventEndpoints(SampleServer& server)
             h->Subtitle = s->GetWorld().Teams()[size_t(match->Home)].Name + u" - "_s + s->GetWorld().Teams()[size_t(match->Away)].Name;
             h->Url = r.Origin + u"/media/"_s + id + u'-' + QString::number(k) + u".mp4"_s;
             h->ThumbnailUrl = r.Origin + u"/media/"_s + id + u'-' + QString::number(k) + u".jpg"_s;
-            h->CreatedAtTimestamp = match->Start - 3600 + k * 7200;
+            h->CreatedAtTimestamp = k == 0 ? std::min(match->Start - 3600, r.Now) : std::min(end + 900, r.Now);
             h->MediaType = 1;
             list.append(h);
         }
@@ -490,18 +509,20 @@ void AddEventEndpoints(SampleServer& server)
         report->Title = u"Match report"_s;
         report->Subtitle = subtitle;
         report->Url = r.Origin + u"/news/"_s + id + u".html"_s;
-        report->CreatedAtTimestamp = match->Start + 7200;
+        report->CreatedAtTimestamp = std::min(end + 1800, r.Now);
         report->MediaType = 2;
-        list.append(report);
+        if (ended)
+            list.append(report);
         auto stream = std::make_shared<EventHighlight>();
         stream->Id = int((qint64(match->Id) * 10 + 3) % std::numeric_limits<int>::max());
         stream->Title = u"Watch live"_s;
         stream->Subtitle = subtitle;
         stream->Url = r.Origin + u"/media/"_s + id + u"-stream.m3u8"_s;
         stream->IsMobileStream = true;
-        stream->CreatedAtTimestamp = match->Start;
+        stream->CreatedAtTimestamp = std::min(match->Start, r.Now);
         stream->MediaType = 4;
-        list.append(stream);
+        if (watchable)
+            list.append(stream);
         return SampleReply::Json(WriteList(list));
     });
 

@@ -48,6 +48,31 @@ SampleReply Png(const QColor& fill, const QColor& ring, int width = 96, int heig
     return PngOf(image);
 }
 
+// A club's crest: a round badge in its first colour with a band of its second across the middle,
+// edged in white so that it stands out on a ground of the club's own colour.
+SampleReply Crest(const QColor& primary, const QColor& secondary, int size = 96)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF badge(5, 5, size - 10, size - 10);
+        QPainterPath round;
+        round.addEllipse(badge);
+        painter.fillPath(round, primary);
+        painter.setClipPath(round);
+        painter.fillRect(QRectF(0, size * 0.38, size, size * 0.24), secondary);
+        painter.setClipping(false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(secondary, 5));
+        painter.drawEllipse(badge.adjusted(2.5, 2.5, -2.5, -2.5));
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawEllipse(badge.adjusted(-1.5, -1.5, 1.5, 1.5));
+    }
+    return PngOf(image);
+}
+
 QColor Seeded(uint64_t seed) { return QColor::fromRgb(QRgb(0xFF000000u | (Mix(seed) & 0xFFFFFF))); }
 
 // A race's circuit as seen from above, on a transparent ground: the track as a closed loop of the
@@ -151,7 +176,7 @@ void AddImageEndpoints(SampleServer& server)
         if (team < 0)
             return SampleReply::NotFound();
         const auto& t = s->GetWorld().Teams()[size_t(team)];
-        return Png(QColor(t.Primary), QColor(t.Secondary));
+        return Crest(QColor(t.Primary), QColor(t.Secondary));
     };
     server.AddRoute("GET", u"/team/{id}/logo"_s, teamLogo);
     server.AddRoute("GET", u"/formula/team/{id}/image"_s, teamLogo);

@@ -176,7 +176,8 @@ void AddTeamPlayerEndpoints(SampleServer& server)
                 auto t = std::make_shared<Transfer>();
                 t->From = s->GetRecords().Team(moves[i].first);
                 t->To = s->GetRecords().Team(moves[i].second);
-                t->Type = 1 + rng.Below(4);
+                // A loan now and then, otherwise a transfer: a player with a club has not ended his career.
+                t->Type = rng.Below(4) == 0 ? 1 : 3;
                 t->TransferFee = qint64(rng.Between(0, 80)) * 250000;
                 t->TransferFeeDescription = t->TransferFee ? QString::number(t->TransferFee / 1000000.0, 'f', 2) + u"M EUR"_s
                                                            : u"Free transfer"_s;

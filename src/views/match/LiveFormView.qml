@@ -124,7 +124,6 @@ Item {
                     delegate: BarColumn { animate: chart.animateBars }
                 }
             }
-            Rectangle { width: parent.width; height: 1; y: parent.height / 2; color: Constants.QorvalynxGray2Brush }
         }
 
         // The part not yet played, shrinking from the right.
@@ -138,6 +137,28 @@ Item {
             color: Constants.QorvalynxGray1Brush
             opacity: 0.6
             Behavior on width { NumberAnimation { duration: 600; easing.type: Easing.OutCubic } }
+        }
+
+        // The time axis, drawn over the played and the unplayed part alike: the middle line and a
+        // faint line every quarter of an hour, the one at half time stronger.
+        Item {
+            id: verticalLinesGrid
+            objectName: "VerticalLinesGrid"
+            anchors.fill: filledGrid
+            Repeater {
+                model: [firstHalfGrid.width / 3, firstHalfGrid.width * 2 / 3, firstHalfGrid.width,
+                        firstHalfGrid.width + secondHalfGrid.width / 3, firstHalfGrid.width + secondHalfGrid.width * 2 / 3]
+                Rectangle {
+                    required property int index
+                    required property real modelData
+                    x: modelData - 0.5
+                    width: 1
+                    height: parent.height
+                    color: Constants.QorvalynxGray2Brush
+                    opacity: index === 2 ? 0.9 : 0.45
+                }
+            }
+            Rectangle { width: parent.width; height: 1; y: parent.height / 2; color: Constants.QorvalynxGray2Brush }
         }
 
         Rectangle {
@@ -183,9 +204,15 @@ Item {
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
         anchors.leftMargin: 8; anchors.rightMargin: 8
         height: 20
+        // A period's label gives way to the status label where the two would meet.
+        function meetsStatus(label) {
+            return statusTextBlock.visible && statusTextBlock.x < label.x + label.width + 4
+                   && statusTextBlock.x + statusTextBlock.width + 4 > label.x
+        }
         TextBlock {
             id: htTextBlock
             objectName: "HTTextBlock"
+            visible: !bottomStatusGrid.meetsStatus(htTextBlock)
             x: firstHalfGrid.width - width / 2
             text: (ViewStrings.texts?.LiveFormHalfTimeShort ?? "")
             font.pixelSize: 11
@@ -194,7 +221,7 @@ Item {
         TextBlock {
             id: etTextBlock
             objectName: "ETTextBlock"
-            visible: extraTimeGrid.count > 0
+            visible: extraTimeGrid.count > 0 && !bottomStatusGrid.meetsStatus(etTextBlock)
             x: firstHalfGrid.width + secondHalfGrid.width - width / 2
             text: (ViewStrings.texts?.LiveFormExtraTimeShort ?? "")
             font.pixelSize: 11

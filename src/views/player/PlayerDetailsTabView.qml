@@ -384,8 +384,10 @@ BaseTabView {
 
             Component.onCompleted: {
                 titleText.text = item?.Title ?? ""
-                image.visible = DetailTemplateValues.HasValue(item, "ImageUri")
-                image.uriSource = image.visible ? item.ImageUri : ""
+                // Read from the item: the image's own visible is false while the tile is not yet shown.
+                const hasImage = DetailTemplateValues.HasValue(item, "ImageUri")
+                image.visible = hasImage
+                image.uriSource = hasImage ? item.ImageUri : ""
                 mainText.color = item?.MainTextForeground?.Color ?? Constants.QorvalynxBlack40Brush
                 mainText.text = item?.MainText ?? ""
                 mainText.visible = DetailTemplateValues.HasValue(item, "MainText")

@@ -12,9 +12,12 @@
 #include "viewmodels/common/TournamentViewModel.h"
 
 #include <QAccessible>
+#include <QColor>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx;
@@ -253,6 +256,19 @@ TEST_F(EventRowTemplateTest, TappingTheFavouritesButtonRunsTheStateCommandOrOpen
     EXPECT_TRUE(flyout->property("opened").toBool() || flyout->property("visible").toBool());
     EXPECT_LE(flyout->property("x").toDouble() + 220, button->mapToScene(QPointF(0, 0)).x() + 1);
     EXPECT_EQ(row->IsFollowing(), true);
+
+    // The package's command icons are white: each stands on a dark disc, not on the flyout's white.
+    QList<QQuickItem*> discs;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == u"OptionIconDisc"_s && item->isVisible())
+            discs << item;
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(flyout->property("contentItem").value<QQuickItem*>());
+    ASSERT_EQ(discs.size(), 2) << "remove and mute";
+    for (QQuickItem* disc : discs)
+        EXPECT_LT(disc->property("color").value<QColor>().lightnessF(), 0.6);
 }
 
 TEST(EventRowAccessibleName, SaysEachSideWithItsScoreThenTheStatusInTheCataloguesWords)

@@ -12,6 +12,8 @@
 #include "api/model/EventStatisticsGroup.h"
 #include "api/model/EventStatisticsPeriod.h"
 #include "api/model/Incident.h"
+#include "api/model/LiveFormItem.h"
+#include "api/model/LiveFormItemList.h"
 #include "api/model/Player.h"
 #include "api/model/PointByPointGame.h"
 #include "api/model/PointByPointPoint.h"
@@ -29,6 +31,8 @@
 #include "viewmodels/match/PointByPointPointViewModel.h"
 #include "viewmodels/match/statistics/EventStatisticsViewModel.h"
 #include "viewmodels/match/DetailsTabViewModel.h"
+#include "viewmodels/match/EventDetailsHeaderViewModel.h"
+#include "viewmodels/match/LiveFormViewModel.h"
 #include "views/match/ChatButtonScrollTracker.h"
 
 #include <QQmlComponent>
@@ -518,6 +522,68 @@ TEST_F(DetailsTabViewTest, ChatButtonRunsTheCommandAndSlidesWithTheScroll)
     tracker->OnViewChanging(0);
     EXPECT_FALSE(tracker->Hidden());
     EXPECT_EQ(tracker->PreviousOffset(), 0);
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+}
+
+// The live form's chart a few minutes in and at half time, as the details tab shows it.
+TEST_F(DetailsTabViewTest, LiveFormShowsItsTimeAxisOverThePartNotPlayedAndKeepsItsLabelsApart)
+{
+    auto event = MakeMatch(Sport::Football(), Status::InProgress());
+    event->StatusDescription = u"Halftime"_s;
+    auto factory = Infrastructure::IoC::Resolve<Infrastructure::IViewModelFactory>();
+    auto header = factory->CreateViewModel<ViewModels::Items::EventDetailsHeaderViewModel>(
+        std::make_shared<ViewModels::ModelWrapperContext<API::Model::Event>>(event));
+    auto context = std::make_shared<ViewModels::ViewModelContext>();
+    context->WithPropertyOfType(header);
+    auto liveForm = factory->CreateViewModel<ViewModels::Items::LiveFormViewModel>(context);
+    const auto play = [&](int minutes, bool halfTimeMarker) {
+        auto points = std::make_shared<API::Model::LiveFormItemList>();
+        for (int minute = 1; minute <= minutes; ++minute) {
+            auto point = std::make_shared<API::Model::LiveFormItem>();
+            point->Minute = minute;
+            point->Value = minute % 2 ? 30 : -20;
+            points->append(point);
+        }
+        if (halfTimeMarker) {
+            auto marker = std::make_shared<API::Model::LiveFormItem>();
+            marker->Minute = 45.5;
+            points->append(marker);
+        }
+        DataService->GetLiveFormAsyncValue = points;
+        auto load = liveForm->Update();
+        QTest::qWait(900); // the cover, the line and the status label move into place
+    };
+    const auto rectOf = [&](QQuickItem* item) { return item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height())); };
+
+    play(3, false);
+    view = host->ShowView(liveForm.get(), QSizeF(600, 208));
+    ASSERT_TRUE(view);
+    Settle();
+    QTest::qWait(900);
+    // Three minutes in, the part not played covers nearly all the graph; the quarter-hour lines
+    // and the middle line run over it, so that it reads as the time still to come.
+    auto* unfilled = Find(u"UnfilledGrid"_s);
+    auto* axis = Find(u"VerticalLinesGrid"_s);
+    ASSERT_TRUE(unfilled && axis);
+    ASSERT_GT(unfilled->width(), 500);
+    EXPECT_TRUE(axis->isVisible());
+    int linesOverTheRest = 0;
+    for (QQuickItem* line : axis->childItems())
+        linesOverTheRest += line->isVisible() && line->width() <= 1 && rectOf(unfilled).contains(rectOf(line).center()) ? 1 : 0;
+    EXPECT_GE(linesOverTheRest, 4);
+    const QList<QQuickItem*> siblings = unfilled->parentItem()->childItems();
+    EXPECT_GT(siblings.indexOf(axis), siblings.indexOf(unfilled)) << "the axis is drawn over the cover";
+
+    // At half time the status label stands under the half-time line, where the half-time label is:
+    // only one of them shows there.
+    play(45, true);
+    auto* status = Find(u"StatusTextBlock"_s);
+    auto* halfTime = Find(u"HTTextBlock"_s);
+    ASSERT_TRUE(status && halfTime);
+    ASSERT_TRUE(status->isVisible());
+    EXPECT_EQ(status->property("text").toString(), u"Halftime"_s);
+    EXPECT_FALSE(halfTime->isVisible() && rectOf(halfTime).intersects(rectOf(status)))
+        << "half-time label over the status label";
     EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 

@@ -195,8 +195,8 @@ TEST_F(EventTabViewsTest, MediaTabShowsTheHighlightsWithTheirPlayNewsAndOddsMark
     ViewModels::Tabs::MediaTabViewModel tab;
     tab.Handle(MakeEvent(4));
     auto highlights = std::make_shared<EventHighlightList>();
-    // A video, a news story without a picture, a bookmaker's offer.
-    for (const int mediaType : { 1, 2, 4 }) {
+    // A video, a news story without a picture, a bookmaker's offer, an item of a kind without a mark.
+    for (const int mediaType : { 1, 2, 4, 5 }) {
         auto highlight = std::make_shared<EventHighlight>();
         highlight->Id = highlights->size() + 1;
         highlight->Title = u"Item "_s + QString::number(highlight->Id);
@@ -210,10 +210,20 @@ TEST_F(EventTabViewsTest, MediaTabShowsTheHighlightsWithTheirPlayNewsAndOddsMark
     auto* view = ShowView(&tab);
     ASSERT_TRUE(view);
     const auto rows = Shown(view, u"HighlightRow"_s);
-    ASSERT_EQ(rows.size(), 3);
+    ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(TextOf(rows[1], u"TitleText"_s), u"Item 2"_s);
     for (const auto& [part, row] : { std::pair{ "PlayMark", 0 }, std::pair{ "NewsLogo", 1 }, std::pair{ "BookmakerLogo", 2 } }) {
         for (int i = 0; i < rows.size(); ++i)
             EXPECT_EQ(Shown(rows[i], QString::fromLatin1(part)).size(), i == row ? 1 : 0) << part << " in row " << i;
+        // The mark of a row without a picture of its own fills the picture's place, left of the texts.
+        const auto marks = Shown(rows[row], QString::fromLatin1(part));
+        if (marks.isEmpty() || row == 0)
+            continue;
+        const QRectF mark = marks[0]->mapRectToItem(rows[row], QRectF(0, 0, marks[0]->width(), marks[0]->height()));
+        EXPECT_GE(mark.width(), 80) << part;
+        EXPECT_GE(mark.height(), 40) << part;
+        EXPECT_GE(Find(rows[row], u"TitleText"_s)->mapToItem(rows[row], QPointF()).x(), mark.right()) << part;
     }
+    // Nothing to show in the picture's place: no empty box, the texts start at the row's edge.
+    EXPECT_LT(Find(rows[3], u"TitleText"_s)->mapToItem(rows[3], QPointF()).x(), 40);
 }

@@ -27,6 +27,7 @@
 #include "views/player/TransferChart.h"
 
 #include <QQmlComponent>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx;
@@ -120,6 +121,17 @@ TEST_F(PlayerDetailsViewTest, ShowsTheFactsThreeToARowTheTransfersAndTheirChart)
     EXPECT_EQ(TextOf(tiles[0], u"PlayerInfoSubTextBlock"_s), u"Spain"_s);
     EXPECT_FALSE(Find(tiles[0], u"PlayerInfoMainTextBlock"_s)->isVisible());
     EXPECT_TRUE(Find(tiles[0], u"PlayerInfoImage"_s)->isVisible());
+    // A flag the package lacks shows the flag placeholder: a picture fades in, the box is not left empty.
+    QQuickItem* flag = Find(tiles[0], u"PlayerInfoImage"_s);
+    const auto painted = [&] {
+        for (const char* part : { "PART_Image", "PART_PlaceholderImage", "PART_ErrorImage" }) {
+            QQuickItem* picture = Find(flag, QString::fromLatin1(part));
+            if (picture && picture->opacity() > 0.9 && picture->property("status").toInt() == 1)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(painted, 2000)) << "the flag's box is empty";
     EXPECT_EQ(TextOf(tiles[1], u"PlayerInfoMainTextBlock"_s), u"183"_s);
     EXPECT_FALSE(Find(tiles[1], u"PlayerInfoImage"_s)->isVisible());
 

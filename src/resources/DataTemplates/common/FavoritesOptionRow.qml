@@ -22,6 +22,15 @@ CustomButton {
 
     contentItem: Item {
         implicitHeight: 64
+        // The package's command icons are white: they stand on a dark disc, as on a command bar.
+        Rectangle {
+            objectName: "OptionIconDisc"
+            x: (72 - width) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: 40; height: 40; radius: 20
+            color: Constants.QorvalynxBlack40Brush
+            visible: control.option ? !control.option.hasPlaceholder : false
+        }
         CustomImage {
             objectName: "OptionImage"
             x: (72 - width) / 2

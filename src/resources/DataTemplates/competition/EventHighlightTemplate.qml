@@ -38,15 +38,37 @@ DataTemplate {
         radius: 4
         clip: true
         color: Constants.QorvalynxBlackF0Brush
+        // Without a picture, a logo or a play sign to show, the row has no box for one.
+        visible: thumbnail.status === Image.Ready || thumbnail.status === Image.Loading || Bind.visible(root.vm?.QorvalynxNewsImageVisibility)
+                 || Bind.visible(root.vm?.Bet365ImageVisibility) || Bind.visible(root.vm?.PlayImageVisibility)
         Image {
             id: thumbnail
             objectName: "Thumbnail"
             anchors.fill: parent
+            visible: status === Image.Ready || status === Image.Loading
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             source: Bind.url(root.vm?.ThumbnailUrl)
         }
+        // A report or a stream without a picture of its own shows its source's logo in its place.
         Rectangle {
+            id: newsLogo
+            objectName: "NewsLogo"
+            anchors.fill: parent
+            visible: Bind.visible(root.vm?.QorvalynxNewsImageVisibility)
+            color: Constants.QorvalynxGreenCBrush
+            TextBlock { anchors.centerIn: parent; text: root.vm?.Strings?.HighlightNewsBadge ?? ""; font.pixelSize: 13; font.bold: true; color: "white" }
+        }
+        Rectangle {
+            id: bookmakerLogo
+            objectName: "BookmakerLogo"
+            anchors.fill: parent
+            visible: Bind.visible(root.vm?.Bet365ImageVisibility)
+            color: Constants.Bet365GreenBrush
+            TextBlock { anchors.centerIn: parent; text: root.vm?.Strings?.HighlightOddsBadge ?? ""; font.pixelSize: 13; font.bold: true; color: "white" }
+        }
+        Rectangle {
+            id: playMark
             objectName: "PlayMark"
             anchors.centerIn: parent
             width: 24; height: 24; radius: 12
@@ -63,27 +85,10 @@ DataTemplate {
     }
 
     Column {
-        x: thumbnailFrame.x + thumbnailFrame.width + 12
+        x: thumbnailFrame.visible ? thumbnailFrame.x + thumbnailFrame.width + 12 : 12
         width: root.width - x - 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
-        Row {
-            spacing: 6
-            Rectangle {
-                objectName: "NewsLogo"
-                visible: Bind.visible(root.vm?.QorvalynxNewsImageVisibility)
-                width: 40; height: 14; radius: 2
-                color: Constants.QorvalynxGreenCBrush
-                TextBlock { anchors.centerIn: parent; text: root.vm?.Strings?.HighlightNewsBadge ?? ""; font.pixelSize: 9; font.bold: true; color: "white" }
-            }
-            Rectangle {
-                objectName: "BookmakerLogo"
-                visible: Bind.visible(root.vm?.Bet365ImageVisibility)
-                width: 40; height: 14; radius: 2
-                color: Constants.Bet365GreenBrush
-                TextBlock { anchors.centerIn: parent; text: root.vm?.Strings?.HighlightOddsBadge ?? ""; font.pixelSize: 9; font.bold: true; color: "white" }
-            }
-        }
         TextBlock {
             objectName: "TitleText"
             width: parent.width
