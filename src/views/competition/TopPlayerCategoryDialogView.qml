@@ -44,6 +44,8 @@ CustomContentDialog {
             model: dialog.vm ? dialog.vm.Items : null
             delegate: Item {
                 id: row
+                Accessible.role: Accessible.ListItem
+                Accessible.name: AccessibleText.of(row)
                 required property var model
                 readonly property var item: model.item
                 readonly property var player: item ? item.Player : null

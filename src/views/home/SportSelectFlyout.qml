@@ -95,7 +95,7 @@ CustomFlyout {
             height: 52
             color: rowArea.containsMouse || (row.ListView.isCurrentItem && row.ListView.view.activeFocus) ? Constants.QorvalynxGray1Brush : "transparent"
             Accessible.role: Accessible.ListItem
-            Accessible.name: row.item && row.item.Name ? row.item.Name : ""
+            Accessible.name: AccessibleText.of(row)
             Accessible.selected: row.current
 
             // The sport shown now is marked.
