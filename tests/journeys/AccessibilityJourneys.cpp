@@ -664,9 +664,12 @@ TEST_F(AccessibilityJourney, AScreenReaderDrivesThePagesTabsListsFollowButtonsAn
     // A category of its tournaments opens as a tap opens it: its tournaments join the list.
     {
         const QStringList before = ListItemNames();
-        const qsizetype header = before.indexOf(u"Tournaments"_s);
-        ASSERT_TRUE(header >= 0 && header + 1 < before.size()) << qPrintable(before.join(u" | "));
-        const QString category = before.at(header + 1);
+        // A category under the tournaments' header whose name no ranking shares.
+        QString category;
+        for (qsizetype i = before.indexOf(u"Tournaments"_s) + 1; i > 0 && i < before.size() && category.isEmpty(); ++i)
+            if (before.count(before.at(i)) == 1)
+                category = before.at(i);
+        ASSERT_FALSE(category.isEmpty()) << qPrintable(before.join(u" | "));
         ASSERT_TRUE(Act(QAccessible::ListItem, category));
         EXPECT_TRUE(WaitUntil([&] { return ListItemNames().size() > before.size(); }, 10000))
             << "the category \"" << qPrintable(category) << "\" did not open: " << qPrintable(ListItemNames().join(u" | "));
