@@ -83,13 +83,14 @@ void RowAccessibleName::Follow(QObject* source)
 }
 
 void RowAccessibleName::ScheduleUpdate()
-{
+try {
     // The row's texts follow the item through bindings: the name is read once they have.
     if (_pending)
         return;
     _pending = true;
     QMetaObject::invokeMethod(this, &RowAccessibleName::Update, Qt::QueuedConnection);
 }
+QORV_QML_CATCH()
 
 void RowAccessibleName::Update()
 {

@@ -224,8 +224,9 @@ private:
                              + QString::number(int(role), 16) + u", name \""_s + name + u"\")"_s;
     }
 
-    // The texts a row shows that its name leaves out (what a control inside the row shows is that
-    // control's to say). Compared on letters and digits alone: "67'" is said "minute 67".
+    // The texts a row shows that its name and description leave out (what a control inside the row
+    // shows is that control's to say). Compared on letters and digits alone: "67'" is said
+    // "minute 67".
     QStringList UnsaidTexts(QQuickItem* row) const
     {
         const auto letters = [](const QString& text) {
@@ -235,7 +236,8 @@ private:
                     kept += c.toLower();
             return kept;
         };
-        const QString name = letters(AccessibleName(row));
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(row);
+        const QString name = letters(AccessibleName(row) + (node ? node->text(QAccessible::Description) : QString()));
         QStringList unsaid;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
             if (!item->isVisible() || (item != row && (IsControl(item) || IsActionRole(RoleOf(item)))))

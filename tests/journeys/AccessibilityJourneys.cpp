@@ -642,14 +642,12 @@ TEST_F(AccessibilityJourney, AScreenReaderDrivesThePagesTabsListsFollowButtonsAn
 
     // Tennis, from the sport choice.
     ASSERT_TRUE(Act(QAccessible::Button, Strings::AccessibleSportChoice().arg(Strings::SportDescriptionFootball())));
-    // A sport's row says its name, then its counts of matches.
-    ASSERT_NE(WaitForNode(QAccessible::ListItem, Strings::SportDescriptionTennis() + u", "_s, Match::StartsWith), nullptr)
-        << "the sport choice did not open";
+    ASSERT_NE(WaitForNode(QAccessible::ListItem, Strings::SportDescriptionTennis()), nullptr) << "the sport choice did not open";
     ExpectEveryControlActs("sport choice");
-    ASSERT_TRUE(Act(QAccessible::ListItem, Strings::SportDescriptionTennis() + u", "_s, Match::StartsWith));
+    ASSERT_TRUE(Act(QAccessible::ListItem, Strings::SportDescriptionTennis()));
     EXPECT_TRUE(WaitUntil([&] {
         const Node* choice = FindNode(QAccessible::Button, Strings::AccessibleSportChoice().arg(Strings::SportDescriptionTennis()));
-        return choice && FindNode(QAccessible::ListItem, Strings::SportDescriptionFootball() + u", "_s, Match::StartsWith) == nullptr;
+        return choice && FindNode(QAccessible::ListItem, Strings::SportDescriptionFootball()) == nullptr;
     })) << "Tennis is not the sport shown";
 
     // Its Leagues tab.

@@ -95,7 +95,9 @@ CustomFlyout {
             height: 52
             color: rowArea.containsMouse || (row.ListView.isCurrentItem && row.ListView.view.activeFocus) ? Constants.QorvalynxGray1Brush : "transparent"
             Accessible.role: Accessible.ListItem
-            Accessible.name: AccessibleText.of(row)
+            Accessible.name: row.item && row.item.Name ? row.item.Name : ""
+            // Its counts of live and of all matches.
+            Accessible.description: AccessibleText.of(counts, " ")
             Accessible.selected: row.current
 
             // The sport shown now is marked.
