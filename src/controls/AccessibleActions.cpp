@@ -2,6 +2,8 @@
 
 #include "foundation/infrastructure/QmlCallGuard.h"
 
+#include <QAccessible>
+#include <QMetaMethod>
 #include <QMetaType>
 
 #include <algorithm>
@@ -30,6 +32,75 @@ bool ConnectPressAction(QQuickItem* item, QObject* receiver, const char* slot)
         return false;
     const QByteArray slotSignature = QByteArray::number(QSLOT_CODE) + slot;
     return QObject::connect(attached, SIGNAL(pressAction()), receiver, slotSignature.constData(), Qt::UniqueConnection);
+}
+
+QString ShownText(const QQuickItem* item, const QString& separator)
+{
+    QStringList parts;
+    const auto collect = [&parts](const auto& self, const QQuickItem* at) -> void {
+        if (!at || !at->isVisible())
+            return;
+        const QVariant text = at->property("text");
+        // An item with a text of its own says it (a button whose text is empty shows what its
+        // content holds, read below).
+        if (text.typeId() == QMetaType::QString && at->property("font").isValid() && !text.toString().trimmed().isEmpty()) {
+            const QString shown = text.toString().trimmed();
+            const bool saysSomething = std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetterOrNumber(); });
+            if (shown.size() > 1 || saysSomething)
+                parts << shown;
+            return;
+        }
+        for (const QQuickItem* child : at->childItems())
+            self(self, child);
+    };
+    collect(collect, item);
+    return parts.join(separator);
+}
+
+RowAccessibleName::RowAccessibleName(QQuickItem* row) : QObject(row), _row(row)
+{
+    if (QObject* attached = AccessibleAttachedOf(row, true); attached && attached->property("role").toInt() == QAccessible::NoRole)
+        attached->setProperty("role", int(QAccessible::ListItem));
+    ScheduleUpdate();
+}
+
+void RowAccessibleName::Follow(QObject* source)
+{
+    if (_source == source)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(_connections))
+        disconnect(connection);
+    _connections.clear();
+    _source = source;
+    if (source) {
+        const QMetaObject* meta = source->metaObject();
+        const QMetaMethod update = metaObject()->method(metaObject()->indexOfSlot("ScheduleUpdate()"));
+        for (int i = 0; i < meta->propertyCount(); ++i)
+            if (const QMetaProperty property = meta->property(i); property.hasNotifySignal())
+                _connections << connect(source, property.notifySignal(), this, update);
+    }
+    ScheduleUpdate();
+}
+
+void RowAccessibleName::ScheduleUpdate()
+try {
+    // The row's texts follow the item through bindings: the name is read once they have.
+    if (_pending)
+        return;
+    _pending = true;
+    QMetaObject::invokeMethod(this, &RowAccessibleName::Update, Qt::QueuedConnection);
+}
+QORV_QML_CATCH()
+
+void RowAccessibleName::Update()
+{
+    _pending = false;
+    QObject* attached = _row ? AccessibleAttachedOf(_row, false) : nullptr;
+    if (!attached)
+        return;
+    const QString name = ShownText(_row);
+    if (attached->property("name").toString() != name)
+        attached->setProperty("name", name);
 }
 
 void AccessibleActions::Click(QObject* control)

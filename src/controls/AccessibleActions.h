@@ -12,6 +12,35 @@ namespace Qorvalynx::Controls {
 // to; null when the item has none and none is to be made.
 QObject* AccessibleAttachedOf(QQuickItem* item, bool create);
 
+// What an item shows in words, for a screen reader: the texts of its shown text items in the order
+// they were declared, joined (as AccessibleText.of in markup). A lone glyph or mark says nothing.
+QString ShownText(const QQuickItem* item, const QString& separator = QStringLiteral(", "));
+
+// Gives a list row that carries no accessible role of its own the list item role, and keeps its
+// accessible name what the row shows: the name is read again once the row's item (`Follow`) has
+// announced a change and the row's bindings have followed it.
+class RowAccessibleName : public QObject
+{
+    Q_OBJECT
+public:
+    explicit RowAccessibleName(QQuickItem* row);
+
+    // Reads the name again after every change notification of the source (null: none).
+    void Follow(QObject* source);
+
+public slots:
+    void ScheduleUpdate();
+
+private slots:
+    void Update();
+
+private:
+    QPointer<QQuickItem> _row;
+    QPointer<QObject> _source;
+    QList<QMetaObject::Connection> _connections;
+    bool _pending = false;
+};
+
 // Runs the receiver's slot (a normalized signature, "OnPress()") when assistive technology acts on
 // the item with its press action; false when the item has no accessible object to act on.
 bool ConnectPressAction(QQuickItem* item, QObject* receiver, const char* slot);

@@ -14,7 +14,9 @@ QtObject {
     function collect(item, parts) {
         if (!item || !item.visible)
             return
-        if (item.text !== undefined && item.font !== undefined && typeof item.text === "string") {
+        // An item with a text of its own says it (a button whose text is empty shows what its
+        // content holds, read below).
+        if (item.text !== undefined && item.font !== undefined && typeof item.text === "string" && item.text.trim().length > 0) {
             var text = item.text.trim()
             // A lone glyph or mark says nothing.
             if (text.length > 1 || /[0-9A-Za-z]/.test(text))

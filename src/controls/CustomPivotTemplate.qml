@@ -91,6 +91,9 @@ Item {
                         text: root.control ? (pivotTab && pivotTab.Header !== undefined ? pivotTab.Header : root.control.HeaderText(pivotTab)) : ""
                         Accessible.role: Accessible.PageTab
                         Accessible.name: text
+                        // A tab without a header (a page's only tab, titled by its page) shows no
+                        // empty tab to click.
+                        visible: text.length > 0
                         Accessible.selectable: true
                         // The tab chosen is the pivot's: the pages follow it, and so do the mark
                         // and what a screen reader hears (the strip's own index and check may lag

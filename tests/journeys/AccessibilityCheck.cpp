@@ -1,4 +1,5 @@
 #include "AccessibilityCheck.h"
+#include "Journey.h"
 
 #include "controls/CustomContentDialog.h"
 
@@ -58,24 +59,6 @@ bool HasRole(QAccessible::Role role)
     return role != QAccessible::NoRole && role != QAccessible::Client;
 }
 
-// Roles of what a person activates: these answer the accessible action.
-bool IsActionRole(QAccessible::Role role)
-{
-    switch (role) {
-    case QAccessible::Button:
-    case QAccessible::PageTab:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::ListItem:
-    case QAccessible::MenuItem:
-    case QAccessible::ButtonDropDown:
-    case QAccessible::ButtonMenu:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsText(const QQuickItem* item)
 {
     return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
@@ -84,13 +67,7 @@ bool IsText(const QQuickItem* item)
 // The row of a scrolling list that holds the item (the list's delegate), or null outside a list.
 QQuickItem* RowOf(QQuickItem* item)
 {
-    for (QQuickItem* i = item; i && i->parentItem(); i = i->parentItem()) {
-        QQuickItem* parent = i->parentItem();
-        if (parent->parentItem() && parent->parentItem()->inherits("QQuickFlickable")
-            && parent == parent->parentItem()->property("contentItem").value<QQuickItem*>())
-            return i;
-    }
-    return nullptr;
+    return Journey::RowOf(item);
 }
 
 bool IsFlickableContent(QQuickItem* item)
@@ -131,7 +108,7 @@ private:
 
     bool IsShown(const QQuickItem* item) const
     {
-        if (!item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        if (!item->isVisible() || item->width() <= 0 || item->height() <= 0 || InPool(item))
             return false;
         qreal opacity = 1;
         for (const QQuickItem* i = item; i; i = i->parentItem())
@@ -143,6 +120,23 @@ private:
             if (parent->clip() || parent->inherits("QQuickFlickable"))
                 shown &= SceneRect(parent);
         return shown.width() >= 1 && shown.height() >= 1;
+    }
+
+    // A list keeps the rows it may use again in a pool, visible but not drawn: a row there stands
+    // for no element of the list (the list's element at the row's place is another row).
+    static bool InPool(const QQuickItem* item)
+    {
+        QQuickItem* row = RowOf(const_cast<QQuickItem*>(item));
+        QQuickItem* list = row ? row->parentItem()->parentItem() : nullptr;
+        if (!list || list->metaObject()->indexOfMethod("itemAtIndex(int)") < 0
+            || list->property("headerItem").value<QQuickItem*>() == row || list->property("footerItem").value<QQuickItem*>() == row)
+            return false;
+        int index = -1;
+        const QPointF center = row->position() + QPointF(row->width() / 2, row->height() / 2);
+        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, center.x()), Q_ARG(qreal, center.y()));
+        QQuickItem* shown = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, index));
+        return shown != row;
     }
 
     QStringList TextsIn(QQuickItem* item) const
@@ -230,8 +224,9 @@ private:
                              + QString::number(int(role), 16) + u", name \""_s + name + u"\")"_s;
     }
 
-    // The texts a row shows that its name leaves out (what a control inside the row shows is that
-    // control's to say). Compared on letters and digits alone: "67'" is said "minute 67".
+    // The texts a row shows that its name and description leave out (what a control inside the row
+    // shows is that control's to say). Compared on letters and digits alone: "67'" is said
+    // "minute 67".
     QStringList UnsaidTexts(QQuickItem* row) const
     {
         const auto letters = [](const QString& text) {
@@ -241,7 +236,8 @@ private:
                     kept += c.toLower();
             return kept;
         };
-        const QString name = letters(AccessibleName(row));
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(row);
+        const QString name = letters(AccessibleName(row) + (node ? node->text(QAccessible::Description) : QString()));
         QStringList unsaid;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
             if (!item->isVisible() || (item != row && (IsControl(item) || IsActionRole(RoleOf(item)))))

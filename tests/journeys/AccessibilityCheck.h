@@ -15,14 +15,10 @@ class QQuickWindow;
 
 namespace Qorvalynx::Journeys {
 
-// Whether the screens are held to the action rule: on once the base controls answer their
-// accessible actions.
-inline constexpr bool CheckAccessibleActions = false;
-
 struct AccessibilityOptions
 {
     // Apply the action rule (below) besides the role-and-name rule.
-    bool Actions = CheckAccessibleActions;
+    bool Actions = true;
     // A row's name says every text the row shows (a match row: the teams, the score, the minute or
     // the kick-off, the status).
     bool RowContent = true;

@@ -43,15 +43,26 @@ QString RoleName(QAccessible::Role role)
 }
 
 // The match row's name as a person reads the row: each side with its score, or the two sides.
+// The two sides of a match as its row says them: each with its score and its red cards ("cardsCode"
+// holds the home and the away count).
 QString SidesOf(const Json& event)
 {
     const QString home = JsonText(event["homeTeam"]["name"]);
     const QString away = JsonText(event["awayTeam"]["name"]);
     const QString type = JsonText(event["status"]["type"]);
+    const QString cards = JsonText(event["cardsCode"]);
+    const auto withCards = [&cards](const QString& side, qsizetype at) -> QString {
+        const int count = cards.size() > at ? cards.at(at).digitValue() : 0;
+        if (count <= 0)
+            return side;
+        if (count == 1)
+            return side + u", red card"_s;
+        return side + u", red cards x"_s + QString::number(count);
+    };
     if (type == u"notstarted"_s)
-        return home + u" against "_s + away;
-    return home + u' ' + QString::number(event["homeScore"]["current"].get<int>()) + u", "_s + away + u' '
-           + QString::number(event["awayScore"]["current"].get<int>());
+        return withCards(home, 0) + u" against "_s + withCards(away, 1);
+    return withCards(home + u' ' + QString::number(event["homeScore"]["current"].get<int>()), 0) + u", "_s
+           + withCards(away + u' ' + QString::number(event["awayScore"]["current"].get<int>()), 1);
 }
 
 } // namespace
@@ -346,12 +357,13 @@ TEST_F(AccessibilityJourney, HomeCategoriesMatchRowsAndTheMatchPagesTabsAreReadB
 {
     DismissNotices();
     ClosePinnedLeagues();
-    QTest::qWait(500); // the group's rows collapse
     const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
     ASSERT_TRUE(categories.is_array() && !categories.empty());
     const QString category = JsonText(categories[0]["name"]);
     const Node* categoryRow = WaitForNode(QAccessible::ListItem, category);
     ASSERT_NE(categoryRow, nullptr) << "list items: " << qPrintable(Describe(QAccessible::ListItem));
+    // The pinned group's rows have collapsed once the category row holds its place.
+    EXPECT_TRUE(HoldsStill(qobject_cast<QQuickItem*>(categoryRow->object)));
     ExpectEveryControlAndRowNamed("home page");
 
     // Opened: the tournament and its matches, each row named by its content.
@@ -361,7 +373,8 @@ TEST_F(AccessibilityJourney, HomeCategoriesMatchRowsAndTheMatchPagesTabsAreReadB
     const Json day = ServiceGet(u"/list/scheduled/football/"_s + QString::number(categories[0]["id"].get<int>()) + u'/' + Today());
     ASSERT_TRUE(day["tournaments"].is_array() && !day["tournaments"].empty());
     const Json& tournament = day["tournaments"][0];
-    EXPECT_NE(WaitForNode(QAccessible::ListItem, JsonText(tournament["tournament"]["name"])), nullptr)
+    // A tournament row says its name first, then its note.
+    EXPECT_NE(WaitForNode(QAccessible::ListItem, JsonText(tournament["tournament"]["name"]), Match::StartsWith), nullptr)
         << "list items: " << qPrintable(Describe(QAccessible::ListItem));
     const Json& event = tournament["events"][0];
     const Node* matchRow = WaitForNode(QAccessible::ListItem, SidesOf(event) + u", "_s, Match::StartsWith);
@@ -410,11 +423,12 @@ TEST_F(AccessibilityJourney, AMatchOpensFromTheHomeListAndClosesWithTheKeyboardA
     ASSERT_TRUE(WaitGone(u"You are connected to the local sample service."_s));
     // The leagues a first start pins, closed: the day's categories are the first rows.
     ClosePinnedLeagues();
-    QTest::qWait(500);
     const Json categories = ServiceGet(u"/list/categories/football/"_s + Today() + u"/0"_s);
     ASSERT_TRUE(categories.is_array() && !categories.empty());
     const QString category = JsonText(categories[0]["name"]);
-    ASSERT_NE(WaitForNode(QAccessible::ListItem, category), nullptr);
+    const Node* categoryNode = WaitForNode(QAccessible::ListItem, category);
+    ASSERT_NE(categoryNode, nullptr);
+    EXPECT_TRUE(HoldsStill(qobject_cast<QQuickItem*>(categoryNode->object)));
 
     // Tab, until the list of the day has the focus; every stop wears the mark, in reading order,
     // the side menu's entries (beside the list, from the top) before the list.
@@ -645,6 +659,19 @@ TEST_F(AccessibilityJourney, AScreenReaderDrivesThePagesTabsListsFollowButtonsAn
     EXPECT_TRUE(WaitUntil([&] { return FindShownNode(QAccessible::ListItem, u"ATP"_s) != nullptr; }))
         << "list items: " << qPrintable(ListItemNames().join(u" | "));
     ExpectEveryControlActs("leagues tab");
+    // A category of its tournaments opens as a tap opens it: its tournaments join the list.
+    {
+        const QStringList before = ListItemNames();
+        // A category under the tournaments' header whose name no ranking shares.
+        QString category;
+        for (qsizetype i = before.indexOf(u"Tournaments"_s) + 1; i > 0 && i < before.size() && category.isEmpty(); ++i)
+            if (before.count(before.at(i)) == 1)
+                category = before.at(i);
+        ASSERT_FALSE(category.isEmpty()) << qPrintable(before.join(u" | "));
+        ASSERT_TRUE(Act(QAccessible::ListItem, category));
+        EXPECT_TRUE(WaitUntil([&] { return ListItemNames().size() > before.size(); }, 10000))
+            << "the category \"" << qPrintable(category) << "\" did not open: " << qPrintable(ListItemNames().join(u" | "));
+    }
 
     // The side menu's Settings: a switch turns, says so, and turns back.
     ASSERT_TRUE(Act(QAccessible::Button, Strings::AccessibleMenu()));

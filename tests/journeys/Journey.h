@@ -90,8 +90,11 @@ protected:
     // Scrolls the list under `within` (or the first list shown) with the mouse wheel until an item
     // showing the text or name is in view; null when the list ends without one.
     QQuickItem* ScrollTo(const QString& textOrName, Match match = Match::Exact, QQuickItem* within = nullptr);
+public:
     // The row of a list that holds the item (the list's delegate), or null outside a list.
     static QQuickItem* RowOf(QQuickItem* item);
+
+protected:
     // The texts shown inside an item, in reading order.
     QStringList TextsIn(QQuickItem* item) const;
     // The first list (a flickable taller than a row) shown in the window, from the top.

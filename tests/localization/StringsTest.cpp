@@ -33,8 +33,8 @@ int PlaceholderCount(const QString& text)
 TEST(Strings, CatalogueHoldsTheKeysOfTheEnglishFileInOrder)
 {
     const auto english = EnglishTexts();
-    ASSERT_EQ(english.size(), 958u);
-    ASSERT_EQ(StringCount, 958);
+    ASSERT_EQ(english.size(), 961u);
+    ASSERT_EQ(StringCount, 961);
     for (int i = 0; i < StringCount; ++i) {
         EXPECT_EQ(ResourceLoader::KeyName(StringId(i)), english[std::size_t(i)].first);
         EXPECT_EQ(Strings::ResourceLoader().GetString(StringId(i)), english[std::size_t(i)].second);
@@ -92,7 +92,7 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
         StringId::IncidentsInjuryTime, StringId::PlayerRatingsInfoMessage, StringId::RatingBarStarAccessibleName,
         StringId::DamagedDatabaseMessage, StringId::DamagedDatabaseSignedInMessage, StringId::DamagedSettingsMessage,
         StringId::AccessibleMatchScored, StringId::AccessibleMatchUnscored, StringId::AccessibleMatchWithStatus,
-        StringId::AccessibleMatchMinute,
+        StringId::AccessibleMatchMinute, StringId::AccessibleRedCards,
         StringId::TeamFollowedDialogMessage, StringId::PlayerFollowedDialogMessage, StringId::TournamentFollowedDialogMessage,
         StringId::InningsViewExtrasLine, StringId::AccessibleSportChoice, StringId::ListNotCurrentMessage,
     };

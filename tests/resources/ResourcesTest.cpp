@@ -1,6 +1,9 @@
 #include "resources/AppResources.h"
 #include "resources/DataTemplates/Bind.h"
+#include "controls/AccessibleActions.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QMetaProperty>
@@ -135,4 +138,44 @@ TEST(AppResourcesTest, MarkupReachesThePaletteImagesAndGlyphsThroughTheRootAndDi
     EXPECT_EQ(scene->property("image").toUrl(), QUrl(u"qrc:/Assets/Images/Icons/man_one_white.png"_s));
     EXPECT_EQ(scene->property("glyph").toString(), MDL2Glyphs::Search());
     EXPECT_EQ(scene->property("rootGlyph").toString(), MDL2Glyphs::Search());
+}
+
+// A list row whose template gives it no accessible role is a list item named by what it shows, and
+// its name follows its item; a template that names itself keeps its own role and name, and a
+// template that is no list row (a part inside a row) gets none.
+TEST(DataTemplateTest, AListRowWithoutARoleIsAListItemNamedByWhatItShows)
+{
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/"_s);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Qorvalynx.Resources\nFlickable {\n"
+                      "  width: 200; height: 200\n"
+                      "  property alias row: row\n  property alias named: named\n  property alias part: part\n"
+                      "  property QtObject source: QtObject { property string title: \"Rovers\"; property string note: \"Ended\" }\n"
+                      "  DataTemplate { id: row; width: 200; height: 40; item: source\n"
+                      "    Text { text: row.dataRoot ? row.dataRoot.title : \"\" }\n"
+                      "    Text { text: row.dataRoot ? row.dataRoot.note : \"\" }\n"
+                      "    Text { text: \"hidden\"; visible: false }\n"
+                      "    DataTemplate { id: part; width: 20; height: 20; Text { text: \"part\" } } }\n"
+                      "  DataTemplate { id: named; width: 200; height: 40; item: source\n"
+                      "    Accessible.role: Accessible.Button; Accessible.name: \"own\"\n"
+                      "    Text { text: \"shown\" } }\n"
+                      "}",
+                      QUrl(u"qrc:/RowScene.qml"_s));
+    std::unique_ptr<QObject> scene(component.create());
+    ASSERT_TRUE(scene) << component.errorString().toStdString();
+    QCoreApplication::processEvents();
+    const auto attached = [&](const char* name) {
+        return Qorvalynx::Controls::AccessibleAttachedOf(scene->property(name).value<QQuickItem*>(), false);
+    };
+    ASSERT_NE(attached("row"), nullptr);
+    EXPECT_EQ(attached("row")->property("role").toInt(), int(QAccessible::ListItem));
+    EXPECT_EQ(attached("row")->property("name").toString(), u"Rovers, Ended, part"_s);
+    // The item changes: the name follows once the row's texts have.
+    scene->property("source").value<QObject*>()->setProperty("note", u"Postponed"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(attached("row")->property("name").toString(), u"Rovers, Postponed, part"_s);
+    EXPECT_EQ(attached("named")->property("role").toInt(), int(QAccessible::Button));
+    EXPECT_EQ(attached("named")->property("name").toString(), u"own"_s);
+    EXPECT_EQ(attached("part"), nullptr);
 }

@@ -58,6 +58,29 @@ void DataTemplate::componentComplete()
     QObject* pending = _item;
     _item = nullptr;
     ApplyItem(pending);
+    NameAsListRow();
+}
+
+void DataTemplate::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemParentHasChanged && isComponentComplete())
+        NameAsListRow();
+}
+
+void DataTemplate::NameAsListRow()
+{
+    if (_accessibleName)
+        return;
+    QQuickItem* content = parentItem();
+    QQuickItem* list = content ? content->parentItem() : nullptr;
+    if (!list || !list->inherits("QQuickFlickable") || list->property("contentItem").value<QQuickItem*>() != content)
+        return;
+    // A template that names itself keeps its own role and name.
+    if (QObject* attached = Controls::AccessibleAttachedOf(this, false); attached && attached->property("role").toInt() != 0)
+        return;
+    _accessibleName = new Controls::RowAccessibleName(this);
+    _accessibleName->Follow(_dataRoot);
 }
 
 void DataTemplate::ApplyItem(QObject* item)
@@ -84,6 +107,8 @@ void DataTemplate::ApplyItem(QObject* item)
     if (item && _dataRoot != item) {
         _dataRoot = item;
         SelectContainerStyle();
+        if (_accessibleName)
+            _accessibleName->Follow(item);
         emit dataRootChanged();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/AccessibleActions.h"
 #include "controls/helpers/TypeMapStyleSelector.h"
 
 #include <QPointer>
@@ -21,6 +22,10 @@ namespace Qorvalynx::Resources {
 //   "Incorrect type passed into template. Based on the x:DataType global::<dataType> was
 //   expected." and the refusal is reported as a QML warning of the template and as
 //   `itemRejected(message)`. C++ callers that want an exception use Receive().
+//
+// A row of a list whose markup gives it no accessible role is a list item to assistive technology,
+// named by what it shows (Controls::RowAccessibleName); a template that says more sets its own
+// `Accessible.role` and `Accessible.name`.
 //
 // A row with a `containerStyleSelector` asks it for its container's style (`containerStyle`, an
 // ItemContainerStyle) each time it takes an item; a change of the item's properties does not ask again.
@@ -71,11 +76,14 @@ signals:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     // Checks and takes the item (once the template's own item type is known).
     void ApplyItem(QObject* item);
     void SelectContainerStyle();
+    // Names the row for assistive technology once it is a row of a list (see above).
+    void NameAsListRow();
 
     QPointer<QObject> _item;
     QPointer<QObject> _dataRoot;
@@ -84,6 +92,7 @@ private:
     QString _error;
     QPointer<Controls::TypeMapStyleSelector> _containerStyleSelector;
     QPointer<QObject> _containerStyle;
+    QPointer<Controls::RowAccessibleName> _accessibleName;
 };
 
 } // namespace Qorvalynx::Resources

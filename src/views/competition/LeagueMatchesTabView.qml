@@ -114,6 +114,9 @@ BaseTabView {
                 Item {
                     required property var model
                     objectName: "RoundTemplate"
+                    id: roundTemplate
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: AccessibleText.of(roundTemplate)
                     width: ListView.view ? ListView.view.width : 360
                     height: 36
                     TextBlock {

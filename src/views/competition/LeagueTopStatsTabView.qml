@@ -40,6 +40,9 @@ BaseTabView {
         Item {
             required property var model
             objectName: "TopPlayerHeaderTemplate"
+            id: topPlayerHeaderRow
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(topPlayerHeaderRow)
             readonly property color foreground: model.item ? Bind.color(model.item.Foreground) : Constants.QorvalynxGreenCBrush
             width: ListView.view ? ListView.view.width : 360
             height: 48
@@ -82,6 +85,9 @@ BaseTabView {
         Rectangle {
             required property var model
             objectName: "TopPlayerTemplate"
+            id: topPlayerRow
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(topPlayerRow)
             width: ListView.view ? ListView.view.width : 360
             height: 56
             color: Constants.QorvalynxWhiteBrush

@@ -44,6 +44,8 @@ CustomContentDialog {
             model: dialog.vm?.Items ?? null
             delegate: Item {
                 id: row
+                Accessible.role: Accessible.ListItem
+                Accessible.name: AccessibleText.of(row)
                 required property var model
                 readonly property TopPlayerViewModel item: model.item
                 readonly property var player: item?.Player ?? null

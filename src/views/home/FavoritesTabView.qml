@@ -140,6 +140,8 @@ BaseTabView {
             Rectangle {
                 id: dateHeader
                 objectName: "DateInfoHeader"
+                Accessible.role: Accessible.ListItem
+                Accessible.name: AccessibleText.of(dateHeader)
                 required property var model
                 readonly property QtObject item: model.item
                 width: ListView.view ? ListView.view.width : 0
@@ -184,6 +186,9 @@ BaseTabView {
             roleValue: FavoritesRowKind.EmptyItem
             Item {
                 objectName: "EmptyItem"
+                id: emptyItem
+                Accessible.role: Accessible.ListItem
+                Accessible.name: AccessibleText.of(emptyItem)
                 required property var model
                 width: ListView.view ? ListView.view.width : 0
                 height: 56

@@ -71,6 +71,8 @@ BaseTabView {
             Rectangle {
                 id: special
                 objectName: "Euro2016Item"
+                Accessible.role: Accessible.ListItem
+                Accessible.name: AccessibleText.of(special)
                 required property var model
                 property string name: ""
                 property string flagUri: ""
@@ -117,6 +119,8 @@ BaseTabView {
             Rectangle {
                 id: ranking
                 objectName: "RankingItem"
+                Accessible.role: Accessible.ListItem
+                Accessible.name: AccessibleText.of(ranking)
                 required property var model
                 property string title: ""
                 property string imageUri: ""
@@ -162,6 +166,8 @@ BaseTabView {
             Rectangle {
                 id: groupHeader
                 objectName: "GroupHeader"
+                Accessible.role: Accessible.ListItem
+                Accessible.name: AccessibleText.of(groupHeader)
                 required property var model
                 property string title: ""
                 function bind() { title = model.item?.Title ?? "" }

@@ -275,6 +275,10 @@ BasePageView {
                     height: titleColumn.implicitHeight
                     color: "transparent"
                     visible: !(searchBoxLoader.item && searchBoxLoader.item.visible && topBar.width < 560)
+                    // The title opens the menu, as the menu button does.
+                    Accessible.role: Accessible.Button
+                    Accessible.name: AccessibleText.of(placeholder)
+                    Accessible.description: ViewStrings.texts ? ViewStrings.texts.AccessibleMenu : ""
                     Column {
                         id: titleColumn
                         TextBlock {
@@ -285,7 +289,7 @@ BasePageView {
                             font.weight: Font.DemiBold
                         }
                     }
-                    TapHandler { onTapped: page.hamburgerButton_OnTapped() }
+                    ClickHandler { onActivated: page.hamburgerButton_OnTapped() }
                 }
 
                 // The sport choice: the current sport with its icon; a click opens the list of

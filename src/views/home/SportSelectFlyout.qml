@@ -96,6 +96,8 @@ CustomFlyout {
             color: rowArea.containsMouse || (row.ListView.isCurrentItem && row.ListView.view.activeFocus) ? Constants.QorvalynxGray1Brush : "transparent"
             Accessible.role: Accessible.ListItem
             Accessible.name: row.item?.Name ?? ""
+            // Its counts of live and of all matches.
+            Accessible.description: AccessibleText.of(counts, " ")
             Accessible.selected: row.current
 
             // The sport shown now is marked.

@@ -137,7 +137,10 @@ BaseTabView {
             // Player ratings of the match: a link to the line-ups once there are ratings, a note
             // before the match.
             Rectangle {
+                id: playerRatingInfo
                 objectName: "PlayerRatingInfo"
+                Accessible.role: Accessible.Button
+                Accessible.name: AccessibleText.of(playerRatingInfo)
                 width: parent.width
                 height: 36
                 visible: Bind.visible(tab.vm?.PlayerRatingInfoVisibility ?? null)

@@ -165,6 +165,11 @@ CustomContentDialog {
                     roleValue: EventPlayerStatisticsRowKind.StatisticItem
                     delegate: Item {
                         objectName: "StatisticRow"
+                        id: statisticRow
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: AccessibleText.of(statisticRow)
+                        // Nothing opens from this row.
+                        property bool qorvNotActionable: true
                         property PlayerStatisticsItemViewModel item: model.item
                         width: ListView.view ? ListView.view.width : 0
                         height: 32

@@ -7,6 +7,8 @@ import Qorvalynx.Resources
 // matches load, and an arrow that turns when the group is open.
 Item {
     id: root
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     property var item: null
     readonly property bool hasItem: item !== null && item !== undefined
 

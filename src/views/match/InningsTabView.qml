@@ -33,6 +33,8 @@ BaseTabView {
     }
     component HeaderRow: Rectangle {
         id: headerRow
+        Accessible.role: Accessible.ListItem
+        Accessible.name: AccessibleText.of(headerRow)
         property string title
         property var captions: []
         width: ListView.view ? ListView.view.width : 0
@@ -143,6 +145,8 @@ BaseTabView {
         Item {
             id: row
             objectName: "BattingLineRow"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(row)
             property BattingLineRowViewModel item: model.item
             readonly property bool marked: item ? Bind.visible(item.CurrentBatsmanMarkerVisibility) : false
             width: ListView.view ? ListView.view.width : 0
@@ -223,6 +227,8 @@ BaseTabView {
         Rectangle {
             id: row
             objectName: "BattingExtrasRow"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(row)
             property BattingLineExtraInfoViewModel item: model.item
             function value(name) { var v = row.item ? row.item[name] : undefined; return v === undefined || v === null ? "" : String(v) }
             width: ListView.view ? ListView.view.width : 0
@@ -249,6 +255,8 @@ BaseTabView {
         Item {
             id: row
             objectName: "BowlingLineRow"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(row)
             property BowlingLineRowViewModel item: model.item
             readonly property bool marked: item ? Bind.visible(item.CurrentBowlerMarkerVisibility) : false
             width: ListView.view ? ListView.view.width : 0
@@ -301,6 +309,8 @@ BaseTabView {
         Item {
             id: row
             objectName: "FallOfWicketRow"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(row)
             property FallOfWicketRowViewModel item: model.item
             width: ListView.view ? ListView.view.width : 0
             height: 36
@@ -338,6 +348,8 @@ BaseTabView {
         Item {
             id: row
             objectName: "PartnershipRow"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(row)
             property PartnershipRowViewModel item: model.item
             width: ListView.view ? ListView.view.width : 0
             height: 36

@@ -16,6 +16,7 @@ Item {
     CustomAbstractButton {
         id: button
         objectName: "InteractiveLineupsPlayerButton"
+        Accessible.name: AccessibleText.of(playerContainer)
         anchors.fill: parent
         onClicked: if (view.hasModel && view.viewModel.OnSelectedCommand) view.viewModel.OnSelectedCommand.Execute(null)
 

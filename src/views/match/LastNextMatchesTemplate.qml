@@ -7,6 +7,8 @@ import Qorvalynx.Resources
 // mark, the title, a progress ring while its matches load, and an arrow that turns when open.
 Item {
     id: root
+    Accessible.role: Accessible.ListItem
+    Accessible.name: AccessibleText.of(root)
     property var item: null
     readonly property bool hasItem: item !== null && item !== undefined
 

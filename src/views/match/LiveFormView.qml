@@ -79,6 +79,8 @@ Item {
     Rectangle {
         id: graphContainer
         objectName: "GraphContainer"
+        Accessible.role: Accessible.Button
+        Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleGraphDetails : ""
         anchors.fill: parent
         anchors.topMargin: 28
         anchors.bottomMargin: 24

@@ -25,6 +25,8 @@ Item {
     Rectangle {
         id: graphContainer
         objectName: "GraphContainer"
+        Accessible.role: Accessible.Button
+        Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleGraphDetails : ""
         anchors.fill: parent
         anchors.bottomMargin: 24
         color: Constants.QorvalynxWhiteBrush

@@ -52,6 +52,8 @@ BaseTabView {
         Item {
             id: row
             objectName: "StatisticRow"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(row)
             property EventStatisticsItemViewModel item: model.item
             readonly property bool hasItem: item !== null && item !== undefined
             // The name's side margins; they only grow while the row lives.

@@ -26,6 +26,9 @@ BaseTabView {
         delegate: Item {
             id: row
             objectName: "AppNewsItemRow"
+            Accessible.role: Accessible.ListItem
+            // Nothing opens from this row.
+            property bool qorvNotActionable: true
             required property var model
             readonly property AppNewsItemViewModel item: model.item
             width: ListView.view ? ListView.view.width : 0
@@ -36,6 +39,13 @@ BaseTabView {
                 title.text = item?.Title ?? ""
                 published.text = item?.Published ?? ""
                 picture.source = item?.ThumbnailUrl ?? ""
+                applyName()
+            }
+            // The row says its title, its date and whether it was seen (set, not bound: a bound
+            // name here re-enters itself while the row takes its item).
+            function applyName() {
+                row.Accessible.name = [title.text, published.text, seenText.visible ? seenText.text : ""]
+                    .filter(function(t) { return t.length > 0 }).join(", ")
             }
             onItemChanged: apply()
             Component.onCompleted: apply()
@@ -88,7 +98,9 @@ BaseTabView {
                         font.pixelSize: 12
                     }
                     TextBlock {
+                        id: seenText
                         objectName: "SeenText"
+                        onVisibleChanged: row.applyName()
                         visible: Bind.visible(row.item?.SeenTextVisibility ?? null)
                         text: ViewStrings.texts?.AppNewsViewSeen ?? ""
                         textFormat: Text.PlainText

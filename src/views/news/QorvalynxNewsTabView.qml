@@ -31,6 +31,8 @@ BaseTabView {
             readonly property bool hasPicture: item ? (item.ThumbnailUrl !== undefined && item.ThumbnailUrl !== null
                                                        && item.ThumbnailUrl.toString().length > 0) : false
             objectName: isLarge ? "LargeItemTemplate" : "SmallItemTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(row)
             width: ListView.view ? ListView.view.width : 0
             height: isLarge ? (hasPicture ? picture.height + texts.implicitHeight + 36 : texts.implicitHeight + 24)
                             : Math.max(texts.implicitHeight, hasPicture ? 72 : 0) + 24

@@ -303,6 +303,10 @@ BaseTabView {
             id: row
             required property var item
             objectName: "TransferRow"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(row)
+            // Nothing opens from this row.
+            property bool qorvNotActionable: true
             width: ListView.view ? ListView.view.width : 0
             height: 52
 

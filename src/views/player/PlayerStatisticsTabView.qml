@@ -170,6 +170,8 @@ BaseTabView {
             id: group
             required property PlayerStatisticsGroupViewModel item
             objectName: "StatisticsGroupTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(group)
             width: ListView.view ? ListView.view.width : 0
             height: 48
 
@@ -213,6 +215,8 @@ BaseTabView {
             id: statistic
             required property PlayerStatisticsItemViewModel item
             objectName: "StatisticItemTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(statistic)
             width: ListView.view ? ListView.view.width : 0
             height: 36
             color: Constants.QorvalynxWhiteBrush

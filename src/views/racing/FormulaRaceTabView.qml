@@ -26,6 +26,9 @@ BaseTabView {
                     anchors.right: parent.right
                     height: implicitHeight
                     race: raceContent.modelData
+                    // The card opens the race: a button that says what the card shows.
+                    Accessible.role: Accessible.Button
+                    Accessible.name: AccessibleText.of(headerCard)
 
                     ClickHandler {
                         onActivated: {

@@ -78,6 +78,8 @@ BaseTabView {
             id: row
             required property FormulaRaceViewModel item
             objectName: "CircuitItemTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(row)
             width: ListView.view ? ListView.view.width : 0
             height: 60
             color: Constants.QorvalynxWhiteBrush
@@ -148,6 +150,8 @@ BaseTabView {
             id: entry
             required property FormulaStandingsItemViewModel item
             objectName: "RankingItemTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(entry)
             width: ListView.view ? ListView.view.width : 0
             height: 44
             color: Constants.QorvalynxWhiteBrush
@@ -178,6 +182,8 @@ BaseTabView {
             id: header
             required property FormulaSeasonGroupHeaderItemViewModel item
             objectName: "GroupHeaderTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(header)
             width: ListView.view ? ListView.view.width : 0
             height: 40
             color: Constants.QorvalynxBlackF0Brush

@@ -41,6 +41,8 @@ BaseTabView {
             id: row
             required property LastUpdatedViewModel item
             objectName: "LastUpdatedTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(row)
             width: ListView.view ? ListView.view.width : 0
             height: 32
             function bind() { lastUpdatedText.text = item?.Text ?? "" }
@@ -81,6 +83,8 @@ BaseTabView {
             id: row
             required property FifaRankingHeaderViewModel item
             objectName: "FifaRankingHeaderTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(row)
             width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
@@ -129,6 +133,8 @@ BaseTabView {
             id: row
             required property FifaRankingItemViewModel item
             objectName: "FifaRankingItemTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(row)
             width: ListView.view ? ListView.view.width : 0
             height: 48
             color: Constants.QorvalynxWhiteBrush

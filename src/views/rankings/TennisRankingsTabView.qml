@@ -37,6 +37,8 @@ BaseTabView {
             id: row
             required property LastUpdatedViewModel item
             objectName: "LastUpdatedTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(row)
             width: ListView.view ? ListView.view.width : 0
             height: 32
             function bind() { lastUpdatedText.text = item?.Text ?? "" }

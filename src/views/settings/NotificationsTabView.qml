@@ -17,6 +17,10 @@ BaseTabView {
     // disabled while the view model says so.
     component SettingSwitch: Item {
         id: setting
+        // The row says its switch's name and state; the switch is what acts.
+        Accessible.role: Accessible.ListItem
+        Accessible.name: AccessibleText.of(setting)
+        property bool qorvNotActionable: true
         property NotificationSettingsItemViewModel item
         width: ListView.view ? ListView.view.width : 0
         height: 56
@@ -66,6 +70,9 @@ BaseTabView {
     // The header of one sport: its picture and name.
     component SportHeader: Rectangle {
         id: sportHeader
+        Accessible.role: Accessible.ListItem
+        Accessible.name: AccessibleText.of(sportHeader)
+        property bool qorvNotActionable: true
         property SportViewModel item
         width: ListView.view ? ListView.view.width : 0
         height: 48

@@ -40,6 +40,9 @@ BaseTabView {
         Item {
             required property var model
             objectName: "HeaderTemplate"
+            id: squadHeaderRow
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(squadHeaderRow)
             width: ListView.view ? ListView.view.width : 360
             height: 40
             Rectangle {
@@ -70,6 +73,9 @@ BaseTabView {
         Item {
             required property var model
             objectName: "PlayerTemplate"
+            id: squadPlayerRow
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(squadPlayerRow)
             width: ListView.view ? ListView.view.width : 360
             height: 56
             TextBlock {

@@ -107,6 +107,8 @@ Item {
         Item {
             id: graphContainer
             objectName: "GraphContainer"
+            Accessible.role: Accessible.Button
+            Accessible.name: ViewStrings.texts ? ViewStrings.texts.AccessibleGraphDetails : ""
             width: parent.width
             height: 140
             ClickHandler { onActivated: root.graphContainer_OnTapped() }
@@ -260,6 +262,9 @@ Item {
                 model: root.viewModel?.Opponents ?? null
                 Item {
                     required property var model
+                    // A crest names its team when pressed: a button named by the team.
+                    Accessible.role: Accessible.Button
+                    Accessible.name: model.item && model.item.Name ? model.item.Name : ""
                     width: root.performanceCount > 0 ? (parent.width / root.performanceCount) : 24
                     height: 28
                     CustomImage {

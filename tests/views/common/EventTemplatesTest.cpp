@@ -287,8 +287,14 @@ TEST(EventRowAccessibleName, SaysEachSideWithItsScoreThenTheStatusInTheCatalogue
         // A name with a placeholder mark of its own is said as it is.
         { { u"Team %2"_s, u"3"_s, u"United"_s, u"0"_s, u"FT"_s, QString() }, u"Team %2 3, United 0, FT"_s },
         { { QString(), QString(), QString(), QString(), u"20:00"_s, QString() }, QString() },
+        // Red cards follow their side: one card, or the count the row shows.
+        { { u"Rovers"_s, u"2"_s, u"United"_s, u"1"_s, u"FT"_s, QString(), u"1"_s, u"x3"_s },
+          u"Rovers 2, red card, United 1, red cards x3, FT"_s },
+        { { u"Rovers"_s, QString(), u"United"_s, QString(), u"20:00"_s, QString(), QString(), u"x2"_s },
+          u"Rovers against United, red cards x2, 20:00"_s },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EventTemplates::AccessibleRowName(c.parts[0], c.parts[1], c.parts[2], c.parts[3], c.parts[4], c.parts[5]), c.name)
+        EXPECT_EQ(EventTemplates::AccessibleRowName(c.parts[0], c.parts[1], c.parts[2], c.parts[3], c.parts[4], c.parts[5],
+                                                    c.parts.value(6), c.parts.value(7)), c.name)
             << c.parts.join(u'|').toStdString();
 }

@@ -189,12 +189,23 @@ try {
 QORV_QML_CATCH(nullptr)
 
 QString EventTemplates::AccessibleRowName(const QString& homeName, const QString& homeScore, const QString& awayName,
-                                          const QString& awayScore, const QString& upperStatus, const QString& lowerStatus)
+                                          const QString& awayScore, const QString& upperStatus, const QString& lowerStatus,
+                                          const QString& homeRedCards, const QString& awayRedCards)
 try {
-    const QString home = homeName.trimmed();
-    const QString away = awayName.trimmed();
-    if (home.isEmpty() && away.isEmpty())
+    if (homeName.trimmed().isEmpty() && awayName.trimmed().isEmpty())
         return {};
+    const auto withCards = [](const QString& side, const QString& cards) {
+        const QString count = cards.trimmed();
+        if (count.isEmpty())
+            return side;
+        const QString said = count == u"1" ? Localization::Strings::AccessibleRedCard()
+                                           : Localization::Strings::AccessibleRedCards().arg(count);
+        return Localization::Strings::AccessibleMatchWithStatus().arg(side, said);
+    };
+    // The cards follow the side's score, or its name while nothing is scored.
+    const bool scored = !homeScore.trimmed().isEmpty() || !awayScore.trimmed().isEmpty();
+    const QString home = scored ? homeName.trimmed() : withCards(homeName.trimmed(), homeRedCards);
+    const QString away = scored ? awayName.trimmed() : withCards(awayName.trimmed(), awayRedCards);
     // A running clock ("67'", "45+2'") is said as the minute, not as a number with a mark.
     const auto status = [](const QString& text) {
         const QString trimmed = text.trimmed();
@@ -202,9 +213,9 @@ try {
         const auto match = minute.match(trimmed);
         return match.hasMatch() ? Localization::Strings::AccessibleMatchMinute().arg(match.captured(1)) : trimmed;
     };
-    const QString scoreHome = homeScore.trimmed();
-    const QString scoreAway = awayScore.trimmed();
-    QString name = scoreHome.isEmpty() && scoreAway.isEmpty()
+    const QString scoreHome = scored ? withCards(homeScore.trimmed(), homeRedCards) : QString();
+    const QString scoreAway = scored ? withCards(awayScore.trimmed(), awayRedCards) : QString();
+    QString name = !scored
         ? Localization::Strings::AccessibleMatchUnscored().arg(home, away)
         : Localization::Strings::AccessibleMatchScored().arg(home, scoreHome, away, scoreAway);
     for (const QString& part : { status(upperStatus), status(lowerStatus) })

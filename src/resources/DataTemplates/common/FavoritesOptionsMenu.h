@@ -114,8 +114,11 @@ public:
     // What a screen reader says for an event row, in the catalogue's words: each side with its
     // score (or the two sides when nothing is scored yet), then the status texts, a running clock
     // as its minute ("Rovers 2, United 1, minute 67"). Empty parts are left out.
+    // A side's red cards follow its name: `homeRedCards` and `awayRedCards` are "" for none, "1" for
+    // one card, else the count the row shows ("x3").
     Q_INVOKABLE static QString AccessibleRowName(const QString& homeName, const QString& homeScore, const QString& awayName,
-                                                 const QString& awayScore, const QString& upperStatus, const QString& lowerStatus);
+                                                 const QString& awayScore, const QString& upperStatus, const QString& lowerStatus,
+                                                 const QString& homeRedCards = {}, const QString& awayRedCards = {});
 };
 
 } // namespace Qorvalynx::Resources

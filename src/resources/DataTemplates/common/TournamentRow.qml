@@ -22,11 +22,10 @@ DataTemplate {
     property bool hasNote: false
     property bool hasPin: false
 
-    // A screen reader gets the row as a list item named by its tournament, with the note on its
-    // player statistics as the description.
+    // A screen reader gets the row as a list item named by its tournament and the note on its
+    // player statistics.
     Accessible.role: Accessible.ListItem
-    Accessible.name: nameText.text
-    Accessible.description: note.visible ? note.text : ""
+    Accessible.name: AccessibleText.of(root)
 
     Rectangle {
         anchors.fill: parent

@@ -25,6 +25,9 @@ DataTemplate {
     component TeamButton: Item {
         id: teamButton
         property var team: null
+        // A team's crest opens the team: a button named by the team.
+        Accessible.role: Accessible.Button
+        Accessible.name: team && team.Name ? team.Name : ""
         property bool compact: false
         property var command: null
         implicitWidth: compact ? 48 : 120

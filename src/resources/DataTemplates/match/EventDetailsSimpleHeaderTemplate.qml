@@ -22,6 +22,9 @@ DataTemplate {
         property string side
         property real size: 44
         readonly property var team: headerItem ? headerItem[side] : null
+        // A team's crest opens the team: a button named by the team.
+        Accessible.role: Accessible.Button
+        Accessible.name: team && team.Name ? team.Name : ""
         width: size
         height: size
         CustomImage {
