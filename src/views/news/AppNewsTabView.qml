@@ -44,8 +44,11 @@ BaseTabView {
             // The row says its title, its date and whether it was seen (set, not bound: a bound
             // name here re-enters itself while the row takes its item).
             function applyName() {
-                row.Accessible.name = [title.text, published.text, seenText.visible ? seenText.text : ""]
-                    .filter(function(t) { return t.length > 0 }).join(", ")
+                var parts = []
+                for (const part of [title.text, published.text, seenText.visible ? seenText.text : ""])
+                    if (part.length > 0)
+                        parts.push(part)
+                row.Accessible.name = parts.join(", ")
             }
             onItemChanged: apply()
             Component.onCompleted: apply()
