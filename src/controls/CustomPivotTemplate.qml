@@ -71,16 +71,6 @@ Item {
         Item {
             id: headers
             objectName: "HeadersContainer"
-            // A pivot whose only tab has no header (a page titled by its page) has no tabs to show,
-            // and so no strip of them.
-            visible: {
-                for (var i = 0; i < tabRepeater.count; ++i) {
-                    var tab = tabRepeater.itemAt(i)
-                    if (tab && tab.text.length > 0)
-                        return true
-                }
-                return false
-            }
             x: left.width
             width: strip.width - left.width - right.width
             height: strip.height
@@ -92,7 +82,6 @@ Item {
                 currentIndex: swipe.currentIndex
                 background: null
                 Repeater {
-                    id: tabRepeater
                     model: root.control ? root.control.items : null
                     TabButton {
                         id: tab
