@@ -45,5 +45,7 @@ BasePageView {
         anchors.bottom: parent.bottom
         headerBackground: page.headerColor
         pageViewModel: page.vm
+        // One ranking, titled by the page: no strip for its single tab.
+        showHeaderForSingleItem: false
     }
 }
