@@ -366,7 +366,10 @@ TEST_F(AccessibilityJourney, HomeCategoriesMatchRowsAndTheMatchPagesTabsAreReadB
     EXPECT_TRUE(HoldsStill(qobject_cast<QQuickItem*>(categoryRow->object)));
     ExpectEveryControlAndRowNamed("home page");
 
-    // Opened: the tournament and its matches, each row named by its content.
+    // Opened: the tournament and its matches, each row named by its content. The list reuses its
+    // rows as the pinned group collapses, so the category's row is looked up again by its name.
+    categoryRow = WaitForNode(QAccessible::ListItem, category);
+    ASSERT_NE(categoryRow, nullptr) << "list items: " << qPrintable(Describe(QAccessible::ListItem));
     auto* row = qobject_cast<QQuickItem*>(categoryRow->object);
     ASSERT_NE(row, nullptr);
     Click(row);
