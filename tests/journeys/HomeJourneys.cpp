@@ -105,47 +105,62 @@ TEST_F(HomeJourney, TodaysCategoriesOpenIntoMatchesAndTheLiveSwitchShowsWhatIsIn
 TEST_F(HomeJourney, ARefreshMovesAScoreInPlace)
 {
     DismissNotices();
-    Click(u"Live"_s, Match::StartsWith);
-    ASSERT_NE(WaitFor(u"All games"_s), nullptr);
-    // A match in progress whose score will change within the next hour of play.
-    const auto before = EventsOf(ServiceGet(u"/list/live/football"_s));
-    ASSERT_FALSE(before.isEmpty());
-    const qint64 start = ServiceNow();
-    QString home;
-    int minutes = 0;
-    QString scoreAfter, awayName;
     const auto ids = [](const QList<Json>& events) {
         QList<qint64> list;
         for (const Json& e : events)
             list << e["id"].get<qint64>();
         return list;
     };
-    // The first minute at which a score moves while the same matches stay in progress (not within
-    // the first minute, which runs out while the journey looks).
-    // The program reads the list up to a refresh tick (and the journey's own steps) later than the
-    // minute chosen: the same matches must still be in progress a minute on.
-    for (int step = 1; step <= 30; ++step) {
-        AdvanceServiceClock(60);
-        const auto after = EventsOf(ServiceGet(u"/list/live/football"_s));
-        if (ids(after) != ids(before)) {
-            if (minutes == step - 1)
-                home.clear();
-            break;
+    // A match in progress whose score will change within the next half hour of play, while the same
+    // matches stay in progress. Which evening minute gives one depends on the day's fixtures: the
+    // search starts at the journey's evening and, where no such minute follows it, tries a quarter
+    // of an hour earlier or later.
+    const qint64 evening = ServiceNow();
+    qint64 start = evening;
+    QString home;
+    int minutes = 0;
+    QString scoreAfter, awayName;
+    for (const int quarters : {0, -1, 1, -2, 2, -3, 3, -4, 4, -6, 6}) {
+        start = evening + qint64(quarters) * 15 * 60;
+        AdvanceServiceClock(start - ServiceNow());
+        const auto before = EventsOf(ServiceGet(u"/list/live/football"_s));
+        if (before.isEmpty())
+            continue;
+        home.clear();
+        minutes = 0;
+        // The first minute at which a score moves while the same matches stay in progress (not
+        // within the first minute, which runs out while the journey looks). The program reads the
+        // list up to a refresh tick (and the journey's own steps) later than the minute chosen: the
+        // same matches must still be in progress a minute on.
+        for (int step = 1; step <= 30; ++step) {
+            AdvanceServiceClock(60);
+            const auto after = EventsOf(ServiceGet(u"/list/live/football"_s));
+            if (ids(after) != ids(before)) {
+                if (minutes == step - 1)
+                    home.clear();
+                break;
+            }
+            if (!home.isEmpty())
+                break;
+            for (qsizetype i = 0; i < after.size() && home.isEmpty() && step >= 2; ++i)
+                if (before[i]["homeScore"]["current"] != after[i]["homeScore"]["current"]) {
+                    home = JsonText(before[i]["homeTeam"]["name"]);
+                    awayName = JsonText(before[i]["awayTeam"]["name"]);
+                    minutes = step;
+                    scoreAfter = QString::number(after[i]["homeScore"]["current"].get<int>());
+                }
         }
         if (!home.isEmpty())
             break;
-        for (qsizetype i = 0; i < after.size() && home.isEmpty() && step >= 2; ++i)
-            if (before[i]["homeScore"]["current"] != after[i]["homeScore"]["current"]) {
-                home = JsonText(before[i]["homeTeam"]["name"]);
-                awayName = JsonText(before[i]["awayTeam"]["name"]);
-                minutes = step;
-                scoreAfter = QString::number(after[i]["homeScore"]["current"].get<int>());
-            }
     }
     ASSERT_FALSE(home.isEmpty()) << "no home side scores while the same matches are in progress";
-    // Back to now: the row as it is, then the service's clock on to the goal.
+    // Back to that minute: the live list and the row as it is then, then the service's clock on to
+    // the goal.
     AdvanceServiceClock(start - ServiceNow());
-    QQuickItem* homeText = ScrollTo(home);
+    Click(u"Live"_s, Match::StartsWith);
+    ASSERT_NE(WaitFor(u"All games"_s), nullptr);
+    QQuickItem* homeText = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (homeText = ScrollTo(home)) != nullptr; }, 30000)) << home.toStdString();
     ASSERT_NE(homeText, nullptr);
     QPointer<QQuickItem> row = RowOf(homeText);
     ASSERT_TRUE(row);
@@ -217,10 +232,16 @@ TEST_F(HomeJourney, AServiceThatStopsAnsweringLeavesTheLiveListAndSaysSo)
     AdvanceServiceClock(start - ServiceNow());
     QQuickItem* scorerText = ScrollTo(scorer);
     ASSERT_NE(scorerText, nullptr);
-    const QPointer<QQuickItem> row = RowOf(scorerText);
+    QPointer<QQuickItem> row = RowOf(scorerText);
     ASSERT_TRUE(row);
-    // The first number after the away side is the home score.
+    // The first number after the away side is the home score. Matches that start or end meanwhile
+    // move the rows, and the list reuses a row for another match: the match's row is looked up
+    // again whenever the one held no longer shows it.
     const auto homeScore = [&] {
+        if (!row || !TextsIn(row).contains(scorer)) {
+            QQuickItem* text = ScrollTo(scorer);
+            row = text ? RowOf(text) : nullptr;
+        }
         const QStringList texts = row ? TextsIn(row) : QStringList();
         for (qsizetype i = texts.indexOf(away) + 1; i > 0 && i < texts.size(); ++i)
             if (!texts[i].isEmpty() && std::all_of(texts[i].begin(), texts[i].end(), [](QChar c) { return c.isDigit(); }))

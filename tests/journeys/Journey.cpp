@@ -18,11 +18,17 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cstdio>
+
 using namespace Qt::StringLiterals;
 
 namespace Qorvalynx::Journeys {
 
 namespace {
+
+// The test log is written a line at a time, so that a journey CTest stops at its time limit still
+// shows which step it was at.
+const bool LogLineBuffered = std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ) == 0;
 
 bool Matches(const QString& shown, const QString& wanted, Match match)
 {

@@ -157,11 +157,12 @@ protected:
             _serviceWords.insert(it.next().captured().toLower());
     }
 
-    // Words that are nobody's to translate: the program's name and the sign-in providers, and the
+    // Words that are nobody's to translate: the program's name, the sign-in providers, the name of
+    // the leagues tab's fixed competition entry (shown before the service has named it), and the
     // names of days and months the locale writes.
     void LearnFixedWords()
     {
-        for (const QString& name : {u"Qorvalynx"_s, u"Facebook"_s, u"Google"_s, u"Twitter"_s})
+        for (const QString& name : {u"Qorvalynx"_s, u"Facebook"_s, u"Google"_s, u"Twitter"_s, u"Euro"_s})
             _serviceWords.insert(name.toLower());
         const QLocale locale;
         for (int i = 1; i <= 12; ++i)

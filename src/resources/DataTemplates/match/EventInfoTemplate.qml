@@ -94,6 +94,9 @@ DataTemplate {
                             width: 20; height: 14
                             anchors.verticalCenter: parent.verticalCenter
                             uriSource: root.vm?.RefereeCountryFlag || ""
+                            // The flag opens the name of the referee's country.
+                            Accessible.role: Accessible.Button
+                            Accessible.name: root.vm?.RefereeCountry ?? ""
                             ClickArea {
                                 anchors.fill: parent
                                 onActivated: root.vm?.ShowRefereeCountryInfo?.Execute(null)

@@ -7,6 +7,8 @@ DataTemplate {
     id: root
     // A screen reader gets the row as a list item named by what it shows.
     Accessible.role: Accessible.ListItem
+    // An incident is read, not activated: it opens nothing.
+    property bool qorvNotActionable: true
     Accessible.name: AccessibleText.of(root)
     itemType: "SubstitutionIncidentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.SubstitutionIncidentViewModel"
