@@ -219,6 +219,35 @@ TEST_F(FocusJourney, ACompetitionPageItsSeasonChoiceAndItsDialogEachTakeTheKeybo
     EXPECT_EQ(Focused(), opener) << "the keyboard is on " << qPrintable(DescribeFocus());
 }
 
+// A followed match's options, opened from the keyboard on its row's favourites button, have the
+// keyboard on their first entry; Escape closes them and the keyboard is back on that button.
+TEST_F(FocusJourney, AFollowedMatchsOptionsTakeTheKeyboardAndGiveItBack)
+{
+    DismissNotices();
+    QQuickItem* star = WaitFor(Strings::AccessibleFollowMatch());
+    ASSERT_NE(star, nullptr) << "no match row to follow";
+    ASSERT_TRUE(HoldsStill(star));
+    Click(star);
+    // Following may tell what it means in a dialog first.
+    if (WaitFor(Strings::ButtonOkText(), Match::Exact, 2000)) {
+        Click(Strings::ButtonOkText());
+        ASSERT_TRUE(WaitGone(Strings::ButtonOkText()));
+    }
+    QQuickItem* options = WaitFor(Strings::AccessibleFollowedMatchOptions());
+    ASSERT_NE(options, nullptr) << "the followed match offers no options";
+    ASSERT_TRUE(HoldsStill(options));
+    ASSERT_TRUE(TabTo([&](QQuickItem* item) { return item == options; })) << "Tab never reached the options button";
+    // Space presses the button, not the row or the group around it.
+    PressKey(Qt::Key_Space);
+    QQuickItem* menu = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (menu = FindByObjectName(u"FavoritesOptionsMenu"_s)) != nullptr; }, 5000)) << "the options did not open";
+    EXPECT_TRUE(WaitUntil([&] { return Focused() && menu->isAncestorOf(Focused()) && Focused()->activeFocusOnTab(); }, 3000))
+        << "the keyboard is on " << qPrintable(DescribeFocus());
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([&] { return FindByObjectName(u"FavoritesOptionsMenu"_s) == nullptr; }, 5000)) << "Escape did not close the options";
+    EXPECT_EQ(Focused(), options) << "the keyboard is on " << qPrintable(DescribeFocus());
+}
+
 // A page with a single tab and no strip of tabs shows its title and gives it to a screen reader as
 // the page's heading: the sign-in page and the news page.
 TEST_F(FocusJourney, SignInAndNewsPagesShowAndExposeTheirTitles)

@@ -73,10 +73,33 @@ void ButtonBase::hoverLeaveEvent(QHoverEvent* event)
     event->accept();
 }
 
+namespace {
+bool IsActivationKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+} // namespace
+
+void ButtonBase::keyPressEvent(QKeyEvent* event)
+{
+    // The button takes its keys whole: the press must not reach the list row or group that holds
+    // the button, whose own Space and Return open or fold the row.
+    if (IsActivationKey(event)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            SetPressed(true);
+        return;
+    }
+    TemplatedControl::keyPressEvent(event);
+}
+
 void ButtonBase::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (IsActivationKey(event)) {
         event->accept();
+        if (event->isAutoRepeat())
+            return;
+        SetPressed(false);
         Click();
         return;
     }
