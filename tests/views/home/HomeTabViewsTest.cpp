@@ -399,6 +399,8 @@ TEST_F(HomeViewsFixture, FavoritesTabListsFollowedMatchesByDay)
     EXPECT_EQ(additional->property("text").toString(), Localization::Strings::MainPageViewToday());
     EXPECT_TRUE(additional->isVisible());
     EXPECT_EQ(Named<QObject>(header, u"NumberOfEventsText"_s)->property("text").toString(), Localization::Strings::Number_of_events().arg(1));
+    // One match reads right too (the count follows the word, so no plural goes wrong).
+    EXPECT_EQ(Named<QObject>(header, u"NumberOfEventsText"_s)->property("text").toString(), u"Matches: 1"_s);
 
     // The additional text hides in place when it is emptied.
     auto* headerItem = dynamic_cast<ViewModels::Other::Favorites::FavoritesDateInfoHeaderViewModel*>(tab.Items()->At(1).get());
