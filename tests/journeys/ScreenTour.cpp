@@ -497,7 +497,8 @@ bool TourJourney::FollowAndShoot(const QString& name, const QString& message)
         return false;
     // The dialog names what was followed.
     if (!WaitFor(message, Match::Exact, 3000)) {
-        std::cout << "tour: " << qPrintable(name) << " does not say \"" << qPrintable(message) << '"' << std::endl;
+        std::cout << "tour: " << qPrintable(name) << " does not say \"" << qPrintable(message) << "\"; shown: "
+                  << qPrintable(VisibleTexts().join(u" | ")) << std::endl;
         Click(Strings::ButtonOkText());
         return false;
     }
