@@ -14,6 +14,20 @@ ComboBox {
         else
             control.popup.open()
     }
+    // The choice shown: a long one ends in an ellipsis inside the box, not cut off mid-letter (the
+    // program's drop-downs are not typed in).
+    contentItem: Text {
+        topPadding: 4
+        bottomPadding: 4
+        leftPadding: 4 - control.padding
+        rightPadding: 4 - control.padding
+        text: control.displayText
+        font: control.font
+        color: control.palette.buttonText
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+    }
     delegate: CustomItemDelegate {
         width: ListView.view ? ListView.view.width : implicitWidth
         text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole]) : modelData

@@ -91,6 +91,21 @@ bool IsPartOfControl(const QQuickItem* item)
     return false;
 }
 
+// One of a row of bars: a rectangle beside at least two others of its parent's of the same width,
+// each at its own place across (the columns of a bar chart). A bar is a mark, not a box to fill.
+bool IsBarOfChart(const QQuickItem* item)
+{
+    const QQuickItem* parent = item->parentItem();
+    if (!parent)
+        return false;
+    QList<qreal> columns;
+    for (const QQuickItem* sibling : parent->childItems())
+        if (sibling->isVisible() && sibling->inherits("QQuickRectangle") && qAbs(sibling->width() - item->width()) < 0.5
+            && std::none_of(columns.cbegin(), columns.cend(), [&](qreal x) { return qAbs(x - sibling->x()) < 0.5; }))
+            columns << sibling->x();
+    return columns.size() >= 3;
+}
+
 struct Painted
 {
     QQuickItem* Item;
@@ -148,7 +163,7 @@ QList<CompletenessFinding> CheckCompleteness(QQuickWindow* window)
     QList<const QQuickItem*> emptyPanels;
     for (const Painted& panel : items) {
         if (!isOpaqueRectangle(panel.Item) || panel.Visible.width() < MinPanelWidth || panel.Visible.height() < MinPanelHeight
-            || IsPartOfControl(panel.Item))
+            || IsPartOfControl(panel.Item) || IsBarOfChart(panel.Item))
             continue;
         if (std::any_of(emptyPanels.cbegin(), emptyPanels.cend(), [&](const QQuickItem* outer) { return outer->isAncestorOf(panel.Item); }))
             continue;
@@ -320,14 +335,10 @@ struct Excuse
 
 using Kind = CompletenessFinding::Kind;
 
-// What looks like a fault but is drawn so on purpose.
-const QList<Excuse> Intended = {
-    {".*", Kind::EmptyPanel, "/PerformanceGraphGrid/", "the bars of a team's performance graph are plain filled boxes"},
-    // The floating chat button lies over a row of the list only while more of the list follows; the
-    // list's end leaves room under it (the match journey checks that room).
-    {"^(match-details|cricket-match-details|flyout-match-options)", Kind::ControlOverText, "ChatActionButton$",
-     "the chat button floats over the list; its end leaves room under the button"},
-};
+// What looks like a fault but is drawn so on purpose: an area a screen asks to leave empty, with
+// the reason. None at present: a floating button over a list is looked at where the list ends
+// (which leaves room under it), the bars of a chart are marks.
+const QList<Excuse> Intended = {};
 
 bool Excused(const Excuse& excuse, const CompletenessFinding& finding, const QString& screen)
 {

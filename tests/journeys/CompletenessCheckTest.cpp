@@ -85,7 +85,8 @@ protected:
 
 // A grey band with nothing in it is found, also inside a card; a band with a text or a loaded
 // picture in it, one with a text laid over it from outside, one with a mark inside, thin lines,
-// a band hidden under an opaque panel and the box of an unticked check box are not.
+// a band hidden under an opaque panel, the box of an unticked check box and the bars of a chart
+// are not.
 TEST_F(CompletenessCheck, FindsPanelsWithNothingInThem)
 {
     ExpectFindings(uR"(
@@ -112,9 +113,13 @@ Window {
     Rectangle { objectName: "Invisible"; y: 300; width: 100; height: 40; color: "#eeeeee"; opacity: 0 }
     CheckBox { objectName: "Box"; x: 200; y: 300
         indicator: Rectangle { implicitWidth: 28; implicitHeight: 28; y: 6; color: "white"; border.width: 2 } }
+    Item { x: 10; y: 350; width: 200; height: 50
+        Repeater { model: 4
+            Rectangle { required property int index; objectName: "Bar"; x: index * 30; y: 50 - height; width: 26
+                height: 20 + index * 8; color: index % 2 ? "#2e7d32" : "#c62828" } } }
 }
 )"_s, Kind::EmptyPanel, {u"EmptyBand"_s, u"Card/EmptyInner"_s},
-                   {u"Card"_s, u"WithPicture"_s, u"LaidOver"_s, u"WithMark"_s, u"Line"_s, u"Covered"_s, u"Invisible"_s, u"Box"_s});
+                   {u"Card"_s, u"WithPicture"_s, u"LaidOver"_s, u"WithMark"_s, u"Line"_s, u"Covered"_s, u"Invisible"_s, u"Box"_s, u"Bar"_s});
 }
 
 // A table of two sides whose value cells are all empty (under headings that do have texts), or
@@ -222,12 +227,17 @@ Window {
                    {u"Beside"_s, u"RowArea"_s, u"OverLongList"_s, u"Under"_s});
 }
 
-// What is drawn so on purpose is excused on its own screens only.
-TEST(CompletenessExcuses, ExcuseOnlyTheirOwnScreens)
+// No screen excuses a control over a text, an empty panel or a missing picture: each is a fault.
+TEST(CompletenessExcuses, NoScreenExcusesAFault)
 {
-    const CompletenessFinding over{Kind::ControlOverText, u"MatchDetailsPageView/ChatActionButton"_s, {}, {}};
-    EXPECT_TRUE(UnexcusedFindings({over}, u"match-details"_s).isEmpty());
-    EXPECT_EQ(UnexcusedFindings({over}, u"home-games"_s).size(), 1);
+    const CompletenessFinding findings[] = {
+        {Kind::ControlOverText, u"MatchDetailsPageView/ChatActionButton"_s, {}, {}},
+        {Kind::EmptyPanel, u"TeamDetailsTabView/PerformanceGraphGrid/QQuickRectangle"_s, {}, {}},
+        {Kind::MissingPicture, u"PlayerDetailsTabView/PlayerInfoImage"_s, {}, {}},
+    };
+    for (const QString& screen : {u"match-details"_s, u"team-details"_s, u"player-details"_s})
+        for (const CompletenessFinding& finding : findings)
+            EXPECT_EQ(UnexcusedFindings({finding}, screen).size(), 1) << screen.toStdString() << ": " << finding.Describe().toStdString();
 }
 
 } // namespace Qorvalynx::Journeys

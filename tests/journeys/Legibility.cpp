@@ -116,6 +116,11 @@ struct ShownText
     QRectF Visible;
     // What of it survives the clipping that is not scrolling: ancestors up to the nearest list, and the window.
     QRectF Kept;
+    // Laid out wider or taller than the item, which clips it, and not a field one types in (that scrolls).
+    bool CutBySelf = false;
+    // A text of a disabled item (the choice a drop-down shows): looked at for cutting off only, its
+    // dimmed colour is the look of a disabled control.
+    bool Enabled = true;
 };
 
 bool IsLarge(const QFont& font)
@@ -229,7 +234,7 @@ QList<LegibilityFinding> CheckLegibility(QQuickWindow* window)
                 covers << Cover{i, item, clipped};
             continue;
         }
-        if (!IsTextItem(item) || !item->isEnabled())
+        if (!IsTextItem(item))
             continue;
         const QString text = item->property("text").toString();
         if (text.trimmed().isEmpty())
@@ -238,9 +243,18 @@ QList<LegibilityFinding> CheckLegibility(QQuickWindow* window)
         shown.Item = item;
         shown.Order = i;
         shown.Text = text;
+        shown.Enabled = item->isEnabled();
         QRectF painted = item->mapRectToScene(PaintedRect(item));
-        if (item->clip())
-            painted &= SceneRect(item);
+        if (item->clip()) {
+            const QRectF own = SceneRect(item);
+            // A field one can type in scrolls its text under the cursor.
+            const bool typing = shown.Enabled && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+                                && !item->property("readOnly").toBool();
+            shown.CutBySelf = !typing
+                              && (painted.left() < own.left() - 1.5 || painted.right() > own.right() + 1.5
+                                  || painted.top() < own.top() - 2.5 || painted.bottom() > own.bottom() + 2.5);
+            painted &= own;
+        }
         shown.LaidOut = painted;
         QRectF kept = painted & windowRect;
         for (QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem()) {
@@ -306,13 +320,16 @@ QList<LegibilityFinding> CheckLegibility(QQuickWindow* window)
         QQuickItem* item = text.Item;
         // Cut off: less of it is kept than is laid out (by more than a pixel's rounding).
         const bool truncated = item->property("truncated").toBool() && item->property("elide").toInt() == 0;
-        if (truncated || text.Kept.width() < text.Painted.width() - 1.5 || text.Kept.height() < text.Painted.height() - 2.5) {
+        if (truncated || text.CutBySelf || text.Kept.width() < text.Painted.width() - 1.5
+            || text.Kept.height() < text.Painted.height() - 2.5) {
             LegibilityFinding finding;
             finding.What = LegibilityFinding::Kind::Clipped;
             finding.Text = text.Text;
             finding.Where = text.Painted;
             findings << finding;
         }
+        if (!text.Enabled)
+            continue;
 
         // Contrast of the text's colour, as painted, against what most of its box shows. A text
         // mostly scrolled out of its list shows too little of its box to tell (the glyphs may be
@@ -349,6 +366,8 @@ QList<LegibilityFinding> CheckLegibility(QQuickWindow* window)
     // Texts over one another: their laid-out boxes meet by more than the slack of line spacing.
     for (qsizetype a = 0; a < seen.size(); ++a)
         for (qsizetype b = a + 1; b < seen.size(); ++b) {
+            if (!seen[a].Enabled || !seen[b].Enabled)
+                continue;
             const QRectF meet = seen[a].Visible & seen[b].Visible;
             if (meet.width() <= 2 || meet.height() <= 0.3 * std::min(seen[a].Visible.height(), seen[b].Visible.height()))
                 continue;

@@ -56,8 +56,10 @@ TEST(LegibilityCheck, ContrastRatiosAsWcagDefinesThem)
 }
 
 // Faint text, black on black, a text cut off by its clipping box and two texts on top of each other
-// are found; readable text, faint but large text, text under an opaque panel, a text whose upper
-// band a panel above hides (measured on what shows) and a disabled control's text are not.
+// are found, and so is the choice a disabled field shows (a drop-down's) cut by the field's own
+// clip; readable text, faint but large text, text under an opaque panel, a text whose upper band a
+// panel above hides (measured on what shows), a disabled control's faint text and a long text
+// typed into a field (it scrolls) are not.
 TEST(LegibilityCheck, FindsFaintClippedAndOverlappingTextsOnTheRenderedWindow)
 {
     QQmlApplicationEngine engine;
@@ -89,6 +91,14 @@ Window {
         x: 10; y: 250; width: 120; height: 30; enabled: false
         Text { text: "Unavailable"; color: "#cccccc"; font.pixelSize: 14 }
     }
+    TextInput {
+        x: 150; y: 250; width: 60; height: 20; clip: true; enabled: false
+        text: "A season named at length"; color: "black"; font.pixelSize: 14
+    }
+    TextInput {
+        x: 250; y: 250; width: 60; height: 20; clip: true
+        text: "Typed at some length"; color: "black"; font.pixelSize: 14
+    }
 }
 )");
     ASSERT_FALSE(engine.rootObjects().isEmpty());
@@ -101,9 +111,10 @@ Window {
     EXPECT_TRUE(Has(findings, LegibilityFinding::Kind::Contrast, u"RANKINGS"_s)) << all;
     EXPECT_TRUE(Has(findings, LegibilityFinding::Kind::Contrast, u"Faint"_s)) << all;
     EXPECT_TRUE(Has(findings, LegibilityFinding::Kind::Clipped, u"Cut off here"_s)) << all;
+    EXPECT_TRUE(Has(findings, LegibilityFinding::Kind::Clipped, u"A season named at length"_s)) << all;
     EXPECT_TRUE(Has(findings, LegibilityFinding::Kind::Overlap, u"First"_s)) << all;
     EXPECT_TRUE(Has(findings, LegibilityFinding::Kind::Overlap, u"Second"_s)) << all;
-    for (const QString& fine : {u"Readable"_s, u"Large and grey"_s, u"Underneath"_s, u"Partly hidden"_s, u"Unavailable"_s})
+    for (const QString& fine : {u"Readable"_s, u"Large and grey"_s, u"Underneath"_s, u"Partly hidden"_s, u"Unavailable"_s, u"Typed at some length"_s})
         EXPECT_FALSE(HasAny(findings, fine)) << fine.toStdString() << "\n" << all;
 }
 

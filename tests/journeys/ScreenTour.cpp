@@ -478,7 +478,7 @@ bool TourJourney::OpenDayMatch(const QString& sport)
     return WaitUntil([&] { return !FindText(Strings::MainPageViewFavorites()); }, 10000) && WaitFor(home, Match::Exact, 10000);
 }
 
-bool TourJourney::FollowAndShoot(const QString& name)
+bool TourJourney::FollowAndShoot(const QString& name, const QString& message)
 {
     // The follow button is on the first tab.
     const auto tabs = TabHeaders(Window()->contentItem());
@@ -495,6 +495,13 @@ bool TourJourney::FollowAndShoot(const QString& name)
     Click(follow);
     if (!WaitFor(Strings::ButtonOkText(), Match::Exact, 5000))
         return false;
+    // The dialog names what was followed.
+    if (!WaitFor(message, Match::Exact, 3000)) {
+        std::cout << "tour: " << qPrintable(name) << " does not say \"" << qPrintable(message) << "\"; shown: "
+                  << qPrintable(VisibleTexts().join(u" | ")) << std::endl;
+        Click(Strings::ButtonOkText());
+        return false;
+    }
     Shot(name);
     Click(Strings::ButtonOkText());
     WaitGone(Strings::ButtonOkText(), Match::Exact, 5000);
@@ -693,7 +700,7 @@ void TourJourney::Tour(const Visitor& visitor, Reach reach)
         if (teamName.isEmpty() || !search(teamName, Strings::SearchPageViewTeams(), teamName))
             return false;
         VisitTabs(u"team"_s);
-        return FollowAndShoot(u"dialog-team-followed"_s);
+        return FollowAndShoot(u"dialog-team-followed"_s, Strings::TeamFollowedDialogMessage().arg(teamName));
     });
     Part(u"player"_s, [&] {
         const Json players = ServiceGet(u"/team/"_s + QString::number(teamId) + u"/players"_s);
@@ -701,13 +708,13 @@ void TourJourney::Tour(const Visitor& visitor, Reach reach)
         if (player.isEmpty() || !search(player, Strings::SearchPageViewPlayers(), player))
             return false;
         VisitTabs(u"player"_s);
-        return FollowAndShoot(u"dialog-player-followed"_s);
+        return FollowAndShoot(u"dialog-player-followed"_s, Strings::PlayerFollowedDialogMessage().arg(player));
     });
     Part(u"league"_s, [&] {
         if (tournamentName.isEmpty() || !search(tournamentName, Strings::SearchPageViewTournaments(), tournamentName))
             return false;
         VisitTabs(u"league"_s);
-        if (!FollowAndShoot(u"dialog-league-followed"_s))
+        if (!FollowAndShoot(u"dialog-league-followed"_s, Strings::TournamentFollowedDialogMessage().arg(tournamentName)))
             return false;
         // The best players of one statistic, in a dialog: its heading in the tab that lists them.
         QQuickItem* topStats = nullptr;

@@ -76,9 +76,9 @@ private:
     bool OpenLiveMatch();
     // Opens the first match of the first category of today's list of the sport (its slug) shown.
     bool OpenDayMatch(const QString& sport);
-    // Follows what the page shows (when it is not followed yet), shoots the dialog that tells it,
-    // and unfollows it again.
-    bool FollowAndShoot(const QString& name);
+    // Follows what the page shows (when it is not followed yet), shoots the dialog that tells it
+    // (its message, naming what was followed, is `message`), and unfollows it again.
+    bool FollowAndShoot(const QString& name, const QString& message);
     // Clicks a row of the list shown whose text matches, scrolling to it.
     bool ClickRow(const QString& text, Match match = Match::Exact);
 

@@ -10,6 +10,7 @@ void TournamentFollowedDialogViewModel::SetTournament(Items::TournamentViewModel
     if (_tournament == tournament)
         return;
     _tournament = tournament;
+    _tournamentName = tournament ? tournament->Name() : QString();
     NotifyOfPropertyChange(QStringLiteral("Tournament"));
 }
 

@@ -16,6 +16,9 @@ class TournamentFollowedDialogViewModel : public Infrastructure::PropertyChanged
 {
     Q_OBJECT
     Q_PROPERTY(QObject* Tournament READ TournamentObject NOTIFY TournamentChanged)
+    // The name as it was when the competition was followed: the item may be rebuilt (and the
+    // pointer cleared) while the dialog is open.
+    Q_PROPERTY(QString TournamentName READ TournamentName NOTIFY TournamentChanged)
     Q_PROPERTY(bool DontShowAgainChecked READ DontShowAgainChecked WRITE SetDontShowAgainChecked)
 
 public:
@@ -30,6 +33,7 @@ public:
 
     Items::TournamentViewModel* Tournament() const { return _tournament; }
     void SetTournament(Items::TournamentViewModel* tournament);
+    QString TournamentName() const { return _tournamentName; }
 
     bool DontShowAgainChecked() const;
     void SetDontShowAgainChecked(bool value);
@@ -43,6 +47,7 @@ private:
     QObject* TournamentObject() const;
 
     QPointer<Items::TournamentViewModel> _tournament;
+    QString _tournamentName;
 };
 
 } // namespace Qorvalynx::ViewModels::Dialogs

@@ -9,7 +9,7 @@ CustomContentDialog {
     objectName: "TournamentFollowedDialogView"
     property var dataContext: null
     readonly property TournamentFollowedDialogViewModel vm: dataContext
-    readonly property string followedName: dialog.vm && dialog.vm.Tournament && dialog.vm.Tournament.Name ? dialog.vm.Tournament.Name : ""
+    readonly property string followedName: dialog.vm?.TournamentName ?? ""
 
     title: followedName
 

@@ -239,14 +239,36 @@ BaseTabView {
                 onState1Tap: view.threeStateAppBarButton_OnState1Tap(notificationsButton)
             }
             CustomButton {
+                id: removeFinishedButton
                 objectName: "RemoveFinishedButton"
-                height: 48
                 text: ViewStrings.texts.Delete_events_Header
                 enabled: view.vm?.RemoveFinishedIsEnabled ?? false
+                opacity: enabled ? 1 : 0.4
+                padding: 0
                 foregroundColor: Constants.QorvalynxWhiteBrush
                 pointerOverBackground: Qt.rgba(1, 1, 1, 0.15)
                 pressedBackground: Qt.rgba(1, 1, 1, 0.25)
-                cornerRadius: 4
+                // Like the command-bar button beside it: its picture above its label.
+                implicitWidth: Math.max(68, implicitContentWidth + 8)
+                implicitHeight: 60
+                contentItem: Column {
+                    topPadding: 8
+                    spacing: 8
+                    Image {
+                        objectName: "RemoveFinishedPicture"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 20
+                        height: 20
+                        source: Assets.ic_app_bar_delete_80
+                    }
+                    TextBlock {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: removeFinishedButton.text
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: removeFinishedButton.currentForeground
+                    }
+                }
                 onClicked: view.execute(view.vm?.RemoveFinishedEventsCommand ?? null, null)
             }
         }

@@ -16,9 +16,10 @@ CustomFlyout {
     property var seasonSelectedCommand: null
 
     objectName: "FormulaSeasonSelectFlyout"
-    padding: 0
+    // The rows are opaque: the frame shows around them, so the list stands out from the page.
+    padding: 1
     width: 160
-    height: Math.min(seasonList.listView ? seasonList.listView.contentHeight : 0, 320)
+    height: Math.min((seasonList.listView ? seasonList.listView.contentHeight : 0) + 2 * padding, 320)
     modal: false
 
     readonly property SelectionRelay seasonChoice: SelectionRelay {

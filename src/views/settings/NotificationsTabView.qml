@@ -45,6 +45,10 @@ BaseTabView {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
+            // As wide as the longer state text needs: the switches line up down the list whichever
+            // state each is in.
+            width: leftPadding + rightPadding + implicitIndicatorWidth + spacing
+                   + Math.ceil(Math.max(onMetrics.advanceWidth, offMetrics.advanceWidth)) + 2
             Accessible.name: setting.item?.DisplayName ?? ""
             enabled: setting.item?.IsEnabled === true
             checked: setting.item?.Value === true
@@ -54,6 +58,8 @@ BaseTabView {
         // The state texts, read when the switch gets its item.
         property string onText: ""
         property string offText: ""
+        TextMetrics { id: onMetrics; font: toggle.font; text: setting.onText }
+        TextMetrics { id: offMetrics; font: toggle.font; text: setting.offText }
         onItemChanged: {
             onText = tab.strings?.ToggleButtonOn ?? ""
             offText = tab.strings?.ToggleButtonOff ?? ""

@@ -13,6 +13,8 @@
 #include "viewmodels/shell/FeedbackDialogViewModel.h"
 #include "viewmodels/player/PlayerStatisticsGroupDetailsDialogViewModel.h"
 #include "viewmodels/team/TeamFollowedDialogViewModel.h"
+#include "viewmodels/common/TournamentViewModel.h"
+#include "viewmodels/competition/TournamentFollowedDialogViewModel.h"
 #include "views/common/DialogViewPresenter.h"
 #include "views/common/RatingBar.h"
 
@@ -203,6 +205,25 @@ TEST_F(DialogViewsFixture, TheFollowedDialogNamesTheTeamAndKeepsTheChoiceNotToSh
     QMetaObject::invokeMethod(checkBox, "toggle");
     QMetaObject::invokeMethod(checkBox, "toggled");
     EXPECT_TRUE(viewModel->DontShowAgainChecked());
+    ExpectNoWarnings();
+}
+
+// The league's item may be rebuilt while the dialog is open (the page refreshes on the change it
+// made): the dialog keeps the name it was opened with.
+TEST_F(DialogViewsFixture, TheLeagueFollowedDialogNamesTheLeagueAfterItsItemIsGone)
+{
+    auto league = std::make_shared<ViewModels::Items::TournamentViewModel>();
+    league->SetName(u"Hesperia Premier League"_s);
+    auto viewModel = std::make_shared<ViewModels::Dialogs::TournamentFollowedDialogViewModel>();
+    ViewModels::Dialogs::TournamentFollowedDialogViewModel::ActivationParameter parameter{league.get()};
+    viewModel->SetActivationParameter(&parameter);
+    league.reset();
+    std::unique_ptr<CustomContentDialog> dialog(presenter->Create(u"TournamentFollowedDialogView"_s, viewModel.get()));
+    ASSERT_TRUE(dialog);
+    Pump();
+    EXPECT_EQ(dialog->Title().toString(), u"Hesperia Premier League"_s);
+    EXPECT_TRUE(TextOf(dialog.get(), u"FollowedMessage"_s).contains(u"following Hesperia Premier League."_s))
+        << TextOf(dialog.get(), u"FollowedMessage"_s).toStdString();
     ExpectNoWarnings();
 }
 

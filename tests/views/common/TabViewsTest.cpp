@@ -97,11 +97,20 @@ TEST_F(TabViewsFixture, NotificationSwitchesFollowTheirItemsAndAreDisabledWithPu
               settingItem->Value() ? Localization::Strings::ToggleButtonOn() : Localization::Strings::ToggleButtonOff());
     EXPECT_TRUE(VisibleTexts(row).contains(settingItem->DisplayName()));
 
+    // The switches line up down the list, on or off.
+    const auto indicatorX = [](QQuickItem* control) {
+        auto* indicator = control->property("indicator").value<QQuickItem*>();
+        return indicator ? indicator->mapToScene(QPointF()).x() : -1;
+    };
+    const qreal column = indicatorX(toggle);
+
     // The user's toggle stores the setting.
     const bool before = settingItem->Value();
     QMetaObject::invokeMethod(toggle, "toggle");
     QMetaObject::invokeMethod(toggle, "toggled");
     EXPECT_EQ(settingItem->Value(), !before);
+    Pump();
+    EXPECT_NEAR(indicatorX(toggle), column, 0.5) << "the switch stays in its column with its other state text";
 
     tab->SetIsPushEnabled(false);
     Pump();

@@ -399,6 +399,8 @@ TEST_F(HomeViewsFixture, FavoritesTabListsFollowedMatchesByDay)
     EXPECT_EQ(additional->property("text").toString(), Localization::Strings::MainPageViewToday());
     EXPECT_TRUE(additional->isVisible());
     EXPECT_EQ(Named<QObject>(header, u"NumberOfEventsText"_s)->property("text").toString(), Localization::Strings::Number_of_events().arg(1));
+    // One match reads right too (the count follows the word, so no plural goes wrong).
+    EXPECT_EQ(Named<QObject>(header, u"NumberOfEventsText"_s)->property("text").toString(), u"Matches: 1"_s);
 
     // The additional text hides in place when it is emptied.
     auto* headerItem = dynamic_cast<ViewModels::Other::Favorites::FavoritesDateInfoHeaderViewModel*>(tab.Items()->At(1).get());
@@ -422,6 +424,22 @@ TEST_F(HomeViewsFixture, FavoritesNotificationsButtonOpensAFlyoutWhoseButtonsMut
     bar->setWidth(view->width());
     bar->setY(view->height() - bar->height());
     EXPECT_EQ(button->property("currentState").toInt(), 0);
+    // Its neighbour, removing finished matches, is a button of the same kind: a picture above its
+    // label, the labels on one line.
+    auto* remove = Named<QQuickItem>(bar, u"RemoveFinishedButton"_s);
+    ASSERT_NE(remove, nullptr);
+    auto* picture = Named<QQuickItem>(remove, u"RemoveFinishedPicture"_s);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->property("source").toString().contains(u"ic_app_bar_delete"_s));
+    const auto labelY = [&](QQuickItem* item, const QString& label) {
+        for (QQuickItem* text : item->findChildren<QQuickItem*>())
+            if (text->inherits("QQuickText") && text->isVisible() && text->property("text").toString() == label)
+                return text->mapToItem(bar, QPointF()).y();
+        return -1.0;
+    };
+    const qreal removeLabel = labelY(remove, Localization::Strings::Delete_events_Header());
+    EXPECT_GE(removeLabel, 0);
+    EXPECT_DOUBLE_EQ(removeLabel, labelY(button, button->property("label").toString()));
 
     QMetaObject::invokeMethod(button, "Click");
     QPointer<QObject> first = view->property("notificationsFlyout").value<QObject*>();

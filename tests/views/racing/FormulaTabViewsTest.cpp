@@ -236,6 +236,14 @@ TEST_F(FormulaViewsTest, SeasonTabShowsRacesWithTheirWinnersAndTheFlyoutChoiceRe
     QMetaObject::invokeMethod(flyout, "open");
     Settle();
     ASSERT_TRUE(flyout->property("opened").toBool() || flyout->property("visible").toBool());
+    // Its opaque rows lie inside its frame: the frame shows where the list ends and the page begins.
+    auto* frame = flyout->property("background").value<QQuickItem*>();
+    auto* rowsItem = flyout->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(frame && rowsItem);
+    const qreal border = frame->property("border").value<QObject*>()->property("width").toReal();
+    EXPECT_GE(border, 1);
+    EXPECT_GE(rowsItem->x(), border);
+    EXPECT_LE(rowsItem->x() + rowsItem->width(), frame->width() - border);
     QMetaObject::invokeMethod(flyout, "seasonListView_OnSelectionChanged", Q_ARG(QVariant, QVariant(2017)));
     EXPECT_TRUE(flyout->property("visible").toBool()) << "the season shown changes nothing";
     data->GetFormulaSeasonRacesAsyncValue = QList<std::shared_ptr<FormulaRace>> { upcoming };
