@@ -16,7 +16,7 @@ ComboBox {
     }
     // The choice shown: a long one ends in an ellipsis inside the box, not cut off mid-letter (the
     // program's drop-downs are not typed in).
-    contentItem: Text {
+    contentItem: TextBlock {
         topPadding: 4
         bottomPadding: 4
         leftPadding: 4 - control.padding
