@@ -2,6 +2,8 @@
 // competition and its seasons, on to a team, one of its players and his ratings, and the rankings.
 #include "Journey.h"
 
+#include "localization/Strings.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHash>
@@ -378,6 +380,8 @@ TEST_F(CompetitionJourney, TheFixedCompetitionEntryOpensWithItsNameAndFollowCont
     const Json seasons = ServiceGet(u"/unique-tournament/"_s + IdOf(competition["uniqueId"]) + u"/seasons"_s);
     EXPECT_TRUE(WaitUntil([&] { return ShownSeason().startsWith(JsonText(seasons[0]["name"])); }));
     ClickStill(follow);
+    // The dialog that tells it names the competition.
+    EXPECT_NE(WaitFor(Localization::Strings::TournamentFollowedDialogMessage().arg(name)), nullptr) << VisibleTexts().join(u" | ").toStdString();
     EXPECT_NE(WaitFor(u"FOLLOWING"_s), nullptr);
 }
 

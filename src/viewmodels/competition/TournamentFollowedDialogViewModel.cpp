@@ -10,7 +10,8 @@ void TournamentFollowedDialogViewModel::SetTournament(Items::TournamentViewModel
     if (_tournament == tournament)
         return;
     _tournament = tournament;
-    _tournamentName = tournament ? tournament->Name() : QString();
+    // The name the league's page is titled with: its unique name, else its own.
+    _tournamentName = !tournament ? QString() : !tournament->UniqueName().isEmpty() ? tournament->UniqueName() : tournament->Name();
     NotifyOfPropertyChange(QStringLiteral("Tournament"));
 }
 

@@ -16,8 +16,8 @@ class TournamentFollowedDialogViewModel : public Infrastructure::PropertyChanged
 {
     Q_OBJECT
     Q_PROPERTY(QObject* Tournament READ TournamentObject NOTIFY TournamentChanged)
-    // The name as it was when the competition was followed: the item may be rebuilt (and the
-    // pointer cleared) while the dialog is open.
+    // The competition's name as its page is titled (its unique name, else its own), taken when it
+    // was followed: the dialog does not depend on the item living on while it is open.
     Q_PROPERTY(QString TournamentName READ TournamentName NOTIFY TournamentChanged)
     Q_PROPERTY(bool DontShowAgainChecked READ DontShowAgainChecked WRITE SetDontShowAgainChecked)
 

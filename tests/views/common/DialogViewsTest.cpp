@@ -208,22 +208,35 @@ TEST_F(DialogViewsFixture, TheFollowedDialogNamesTheTeamAndKeepsTheChoiceNotToSh
     ExpectNoWarnings();
 }
 
-// The league's item may be rebuilt while the dialog is open (the page refreshes on the change it
-// made): the dialog keeps the name it was opened with.
-TEST_F(DialogViewsFixture, TheLeagueFollowedDialogNamesTheLeagueAfterItsItemIsGone)
+// The dialog names the league as its page does (by its unique name when the record has that
+// alone, else by its name), also after the league's item is gone: the page may rebuild it while
+// the dialog is open.
+TEST_F(DialogViewsFixture, TheLeagueFollowedDialogNamesTheLeagueAsItsPageDoes)
 {
-    auto league = std::make_shared<ViewModels::Items::TournamentViewModel>();
-    league->SetName(u"Hesperia Premier League"_s);
-    auto viewModel = std::make_shared<ViewModels::Dialogs::TournamentFollowedDialogViewModel>();
-    ViewModels::Dialogs::TournamentFollowedDialogViewModel::ActivationParameter parameter{league.get()};
-    viewModel->SetActivationParameter(&parameter);
-    league.reset();
-    std::unique_ptr<CustomContentDialog> dialog(presenter->Create(u"TournamentFollowedDialogView"_s, viewModel.get()));
-    ASSERT_TRUE(dialog);
-    Pump();
-    EXPECT_EQ(dialog->Title().toString(), u"Hesperia Premier League"_s);
-    EXPECT_TRUE(TextOf(dialog.get(), u"FollowedMessage"_s).contains(u"following Hesperia Premier League."_s))
-        << TextOf(dialog.get(), u"FollowedMessage"_s).toStdString();
+    struct Case
+    {
+        QString Name, UniqueName, Shown;
+    };
+    const Case cases[] = {
+        {u"Hesperia Premier League"_s, {}, u"Hesperia Premier League"_s},
+        {{}, u"Hesperia Premier League"_s, u"Hesperia Premier League"_s},
+        {u"Premier League, Group A"_s, u"Premier League"_s, u"Premier League"_s},
+    };
+    for (const Case& c : cases) {
+        auto league = std::make_shared<ViewModels::Items::TournamentViewModel>();
+        league->SetName(c.Name);
+        league->SetUniqueName(c.UniqueName);
+        auto viewModel = std::make_shared<ViewModels::Dialogs::TournamentFollowedDialogViewModel>();
+        ViewModels::Dialogs::TournamentFollowedDialogViewModel::ActivationParameter parameter{league.get()};
+        viewModel->SetActivationParameter(&parameter);
+        league.reset();
+        std::unique_ptr<CustomContentDialog> dialog(presenter->Create(u"TournamentFollowedDialogView"_s, viewModel.get()));
+        ASSERT_TRUE(dialog);
+        Pump();
+        EXPECT_EQ(dialog->Title().toString(), c.Shown);
+        EXPECT_TRUE(TextOf(dialog.get(), u"FollowedMessage"_s).contains(u"following "_s + c.Shown + u'.'))
+            << TextOf(dialog.get(), u"FollowedMessage"_s).toStdString();
+    }
     ExpectNoWarnings();
 }
 
