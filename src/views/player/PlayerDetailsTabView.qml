@@ -27,6 +27,11 @@ BaseTabView {
         reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
         model: view.vm?.TransferHistoryItems ?? null
+        // The header grows upwards as the player's facts arrive (more so in a narrow window, where
+        // they wrap): a list shown from its top stays at its top rather than opening part-way down.
+        property bool atTop: true
+        onContentYChanged: atTop = contentY <= originY + 1
+        onOriginYChanged: if (atTop) contentY = originY
 
         header: Column {
             id: headerColumn
