@@ -53,16 +53,9 @@ BaseTabView {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
-                Repeater {
-                    model: [8, 14, 11]
-                    Rectangle {
-                        required property var modelData
-                        width: 4
-                        height: modelData
-                        y: 14 - modelData
-                        color: parent.foreground
-                    }
-                }
+                Rectangle { width: 4; height: 8; y: 14 - height; color: parent.foreground }
+                Rectangle { width: 4; height: 14; y: 14 - height; color: parent.foreground }
+                Rectangle { width: 4; height: 11; y: 14 - height; color: parent.foreground }
             }
             TextBlock {
                 objectName: "Header"

@@ -209,9 +209,9 @@ BaseTabView {
                 // pointer over it and a press.
                 Rectangle {
                     z: -1; anchors.fill: parent
-                    color: Bind.background(parent.containerStyle, rowHover.hovered, rowPress.active, model.item ? Bind.color(model.item.Background) : "transparent")
-                    HoverHandler { id: rowHover }
-                    PointHandler { id: rowPress }
+                    color: Bind.background(parent.containerStyle, wideRowHover.hovered, wideRowPress.active, model.item ? Bind.color(model.item.Background) : "transparent")
+                    HoverHandler { id: wideRowHover }
+                    PointHandler { id: wideRowPress }
                 }
             }
         }

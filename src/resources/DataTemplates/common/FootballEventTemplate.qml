@@ -291,7 +291,6 @@ DataTemplate {
             readonly property var command: root.vm?.PlayerRatingCommand ?? null
             onClicked: if (command) command.Execute()
             contentItem: TextBlock {
-                id: ratingText
                 objectName: "RatingText"
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
