@@ -54,7 +54,7 @@ BaseTabView {
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
                 model: headerRow.captions
-                delegate: Caption { text: ViewStrings.texts ? ViewStrings.texts[modelData] : "" }
+                delegate: Caption { required property string modelData; text: ViewStrings.texts ? ViewStrings.texts[modelData] : "" }
             }
         }
     }
