@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "LeagueTopStatsTabView"
-    readonly property LeagueTopStatsTabViewModel vm: dataContext
+    readonly property LeagueTopStatsTabViewModel vm: dataContext as LeagueTopStatsTabViewModel
 
     function text(value) { return value ? value : "" }
 

@@ -11,7 +11,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "StandingsTabView"
-    readonly property StandingsTabViewModel vm: dataContext
+    readonly property StandingsTabViewModel vm: dataContext as StandingsTabViewModel
     readonly property bool wide: width >= 720
 
     // The columns of each table as wide as their widest caption or value, for both sets of columns,

@@ -9,7 +9,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: tab
     objectName: "QorvalynxNewsTabView"
-    readonly property QorvalynxNewsTabViewModel vm: dataContext
+    readonly property QorvalynxNewsTabViewModel vm: dataContext as QorvalynxNewsTabViewModel
 
     Rectangle {
         anchors.fill: parent

@@ -9,7 +9,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: view
 
-    readonly property AboutTabViewModel vm: dataContext
+    readonly property AboutTabViewModel vm: dataContext as AboutTabViewModel
 
     function runCommand(command, parameter) {
         if (command && command.CanExecute(parameter))

@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "SquadTabView"
-    readonly property SquadTabViewModel vm: dataContext
+    readonly property SquadTabViewModel vm: dataContext as SquadTabViewModel
 
     function text(value) { return value ? value : "" }
 
