@@ -127,7 +127,7 @@ BaseTabView {
                         font.bold: true
                         color: Constants.QorvalynxBlack40Brush
                         textFormat: Text.PlainText
-                        text: model.item?.RoundName ?? ""
+                        text: roundTemplate.model.item?.RoundName ?? ""
                     }
                 }
             }

@@ -114,6 +114,7 @@ BaseTabView {
                 objectName: "Credits"
                 model: view.vm?.Credits ?? []
                 delegate: Row {
+                    required property var modelData
                     spacing: 8
                     Image {
                         width: 20
