@@ -94,3 +94,31 @@ function(qorv_add_quick_test name)
   add_test(NAME ${name} COMMAND ${name} -input ${ARG_DIR} -import ${CMAKE_BINARY_DIR}/qml)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# qorv_publish_metatypes(<library> [TEMPLATE_BASES <Template>=<Base> ...])
+# A library without QML of its own whose classes QML reads (the view models, the foundation's bases,
+# the bindable strings) publishes its metatypes: the QML modules that link it read them as foreign
+# types, so the type information of its QML_FOREIGN registrations and of properties typed with its
+# classes holds their properties, signals and bases. What they read is a copy in which a class
+# template's name as a base is replaced by the template's own base (TEMPLATE_BASES: a template has no
+# metaobject, so that is the base at run time); a base written without its namespace stops the build.
+function(qorv_publish_metatypes target)
+  cmake_parse_arguments(ARG "" "" "TEMPLATE_BASES" ${ARGN})
+  qt6_extract_metatypes(${target} OUTPUT_FILES _metatypes)
+  get_filename_component(_dir ${_metatypes} DIRECTORY)
+  set(_resolved ${_dir}/${target}_resolved_metatypes.json)
+  add_custom_command(
+    OUTPUT ${_resolved}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/resolve_metatype_bases.py
+            ${_metatypes} ${_resolved} ${ARG_TEMPLATE_BASES}
+    DEPENDS ${_metatypes} ${CMAKE_SOURCE_DIR}/cmake/resolve_metatype_bases.py
+    COMMENT "Resolving the bases in the metatypes of ${target}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${_resolved})
+  # The QML modules that link the library read the copy, not the file qt6_extract_metatypes names.
+  get_target_property(_interface ${target} INTERFACE_SOURCES)
+  string(REPLACE "${_metatypes}" "${_resolved}" _interface "${_interface}")
+  set_property(TARGET ${target} PROPERTY INTERFACE_SOURCES "${_interface}")
+endfunction()

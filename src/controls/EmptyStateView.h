@@ -14,7 +14,7 @@ namespace Qorvalynx::Controls {
 // the control's height or more; when the control grows again it comes back 20 ms after the last
 // size change and fades in. Parts: "PART_Image" (an Image), "PART_Container" (the item holding
 // picture and texts) and, optional, "PART_HeaderTextBlock" (a Text).
-class EmptyStateView : public TemplatedControl
+class EmptyStateView : public Qorvalynx::Controls::TemplatedControl
 {
     Q_OBJECT
     QML_ELEMENT

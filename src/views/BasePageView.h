@@ -18,7 +18,7 @@ public:
 // of a phone's status bar, which the desktop does not have); they are applied when they change and
 // again each time the page is navigated to, so that returning to a page restores its chrome.
 // An unset (invalid) colour means the system's own colour.
-class BasePageView : public Controls::CustomPage, public IView
+class BasePageView : public Qorvalynx::Controls::CustomPage, public Qorvalynx::Views::IView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -104,7 +104,7 @@ private:
 
 // Base of every tab view: an optional command bar of its own, which the page's pivot content shows
 // while the tab is shown, and the tab's view model as its data context.
-class BaseTabView : public QQuickItem, public IView
+class BaseTabView : public QQuickItem, public Qorvalynx::Views::IView
 {
     Q_OBJECT
     QML_ELEMENT

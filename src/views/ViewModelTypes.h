@@ -10,6 +10,10 @@
 #include "viewmodels/competition/TopPlayerCategoryDialogViewModel.h"
 #include "viewmodels/competition/TournamentFollowedDialogViewModel.h"
 #include "viewmodels/match/LiveFormInfoDialogViewModel.h"
+#include "viewmodels/match/Head2HeadInfoViewModel.h"
+#include "viewmodels/match/LastMatchesFilterSelectorViewModel.h"
+#include "viewmodels/match/MatchesHeaderViewModel.h"
+#include "viewmodels/match/NextMatchesEmptyStateItem.h"
 #include "viewmodels/news/AppNewsDetailsPageViewModel.h"
 #include "viewmodels/news/AppNewsPageViewModel.h"
 #include "viewmodels/common/BettingPageViewModel.h"
@@ -202,5 +206,9 @@ QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Other::NotificationSettings::Notifica
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::SportViewModel, SportViewModel)
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PointByPointSetViewModel, PointByPointSetViewModel)
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::PointByPointGameViewModel, PointByPointGameViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::Matches::MatchesHeaderViewModel, MatchesHeaderViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::Matches::LastMatchesFilterSelectorViewModel, LastMatchesFilterSelectorViewModel)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::Matches::NextMatchesEmptyStateItem, NextMatchesEmptyStateItem)
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Items::Matches::Head2HeadInfoViewModel, Head2HeadInfoViewModel)
 
 } // namespace Qorvalynx::Views::ViewModelTypes

@@ -6,7 +6,7 @@ namespace Qorvalynx::Controls {
 
 // A templated control that is clicked: a left press released inside it, or Space or Return while it
 // has the focus. A disabled control is not clicked. "pressed" and "hovered" are there for the look.
-class ButtonBase : public TemplatedControl
+class ButtonBase : public Qorvalynx::Controls::TemplatedControl
 {
     Q_OBJECT
     QML_ANONYMOUS

@@ -9,7 +9,7 @@ namespace Qorvalynx::Controls {
 
 // A two-state image button: runs the remove command while the item is in the favourites, else the
 // add command (each asked and run with no parameter). Part: "PART_Image" (an Image).
-class FavoritesButton : public ButtonBase
+class FavoritesButton : public Qorvalynx::Controls::ButtonBase
 {
     Q_OBJECT
     QML_ELEMENT

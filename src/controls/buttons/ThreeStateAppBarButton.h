@@ -9,7 +9,7 @@ namespace Qorvalynx::Controls {
 
 // A command-bar button over three states (see ThreeStateButtonBase): a label and a content (the
 // icon) per state. A state whose label is unset keeps the label shown before.
-class ThreeStateAppBarButton : public ThreeStateButtonBase
+class ThreeStateAppBarButton : public Qorvalynx::Controls::ThreeStateButtonBase
 {
     Q_OBJECT
     QML_ELEMENT

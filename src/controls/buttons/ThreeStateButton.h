@@ -9,7 +9,7 @@ namespace Qorvalynx::Controls {
 
 // An image button over three states (see ThreeStateButtonBase): each state shows its own image.
 // Part: "PART_Image" (an Image).
-class ThreeStateButton : public ThreeStateButtonBase
+class ThreeStateButton : public Qorvalynx::Controls::ThreeStateButtonBase
 {
     Q_OBJECT
     QML_ELEMENT

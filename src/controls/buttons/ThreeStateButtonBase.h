@@ -9,7 +9,7 @@ namespace Qorvalynx::Controls {
 // A button that shows one of three states owned by a view model and, when clicked, runs the command
 // of the current state (asked and run with no parameter) and then raises that state's tap. It never
 // changes its own state: the bound value does. What a state shows is the subclass's part.
-class ThreeStateButtonBase : public ButtonBase
+class ThreeStateButtonBase : public Qorvalynx::Controls::ButtonBase
 {
     Q_OBJECT
     QML_ANONYMOUS

@@ -13,7 +13,7 @@ namespace Qorvalynx::Controls {
 // in the middle of equal steps across the width, the largest value touches the top and the
 // smallest the bottom (inset by half the stroke). With a point template, a marker from it is
 // centred on every point. The drawing follows the series and the container's size.
-class SimpleLineSeriesChart : public TemplatedControl
+class SimpleLineSeriesChart : public Qorvalynx::Controls::TemplatedControl
 {
     Q_OBJECT
     QML_ELEMENT

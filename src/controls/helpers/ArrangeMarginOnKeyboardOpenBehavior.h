@@ -12,7 +12,7 @@ namespace Qorvalynx::Controls {
 // Lifts the element above the on-screen keyboard: while the keyboard shows, the element's bottom
 // margin is the height the keyboard covers (the other sides 0); when it hides, all four sides are
 // 0. The keyboard is followed while the element is in a window.
-class ArrangeMarginOnKeyboardOpenBehavior : public Behavior
+class ArrangeMarginOnKeyboardOpenBehavior : public Qorvalynx::Controls::Behavior
 {
     Q_OBJECT
     QML_ELEMENT

@@ -33,7 +33,7 @@ signals:
 };
 
 // A behaviour that runs a list of actions; the actions are its default property in markup.
-class ActionBehavior : public Behavior
+class ActionBehavior : public Qorvalynx::Controls::Behavior
 {
     Q_OBJECT
     QML_ANONYMOUS

@@ -31,7 +31,7 @@ signals:
 
 // Runs a command object (CanExecute first) with commandParameter, or with the event's parameter
 // when no command parameter is set.
-class InvokeCommandAction : public BehaviorAction
+class InvokeCommandAction : public Qorvalynx::Controls::BehaviorAction
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,7 +58,7 @@ private:
 };
 
 // Sets one property of the target (the sender when no target is set) to a value.
-class ChangePropertyAction : public BehaviorAction
+class ChangePropertyAction : public Qorvalynx::Controls::BehaviorAction
 {
     Q_OBJECT
     QML_ELEMENT
@@ -84,7 +84,7 @@ private:
 
 // Gives the focus to the target element after a delay in milliseconds (0: on the next turn of the
 // event loop).
-class FocusElementAction : public BehaviorAction
+class FocusElementAction : public Qorvalynx::Controls::BehaviorAction
 {
     Q_OBJECT
     QML_ELEMENT

@@ -10,7 +10,7 @@ namespace Qorvalynx::Controls {
 // `sourceObject`, or the element it is attached to when that is none. The actions run with the
 // source as sender and no parameter. `handleEvent` is kept for markup written against it: a Qt
 // Quick tap or click is already consumed by the handler or control that reports it.
-class EventCommandBehavior : public ActionBehavior
+class EventCommandBehavior : public Qorvalynx::Controls::ActionBehavior
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -53,7 +53,7 @@ private:
 };
 
 // Runs its actions on every click (the `clicked` signal) of its source.
-class ClickCommandBehavior : public EventCommandBehavior
+class ClickCommandBehavior : public Qorvalynx::Controls::EventCommandBehavior
 {
     Q_OBJECT
     QML_ELEMENT
@@ -62,7 +62,7 @@ public:
 };
 
 // Runs its actions on every tap (the `tapped` signal of a TapHandler) of its source.
-class TappedCommandBehavior : public EventCommandBehavior
+class TappedCommandBehavior : public Qorvalynx::Controls::EventCommandBehavior
 {
     Q_OBJECT
     QML_ELEMENT

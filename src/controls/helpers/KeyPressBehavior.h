@@ -9,7 +9,7 @@ namespace Qorvalynx::Controls {
 
 // Runs its actions when the given key (a Qt.Key_ code; 0 by default) is released on the element.
 // Holding the key fires once, on release; the key event is left to the element.
-class KeyPressBehavior : public ActionBehavior
+class KeyPressBehavior : public Qorvalynx::Controls::ActionBehavior
 {
     Q_OBJECT
     QML_ELEMENT

@@ -11,7 +11,7 @@ namespace Qorvalynx::Controls {
 // Scrolls a list (a ListView or a GroupListView) so that `itemToScrollTo` is at the beginning of
 // the view whenever it changes to another item; setting the same item again, or none, scrolls
 // nothing.
-class ScrollIntoViewBehavior : public Behavior
+class ScrollIntoViewBehavior : public Qorvalynx::Controls::Behavior
 {
     Q_OBJECT
     QML_ELEMENT

@@ -9,7 +9,7 @@ namespace Qorvalynx::Controls {
 // Mirrors the text of a text box (TextField, TextInput, TextArea, TextEdit) or a search box (an
 // editable ComboBox, its edit text) into `text` on every change and runs `command` with it when
 // the command can execute.
-class TextChangedBehavior : public Behavior
+class TextChangedBehavior : public Qorvalynx::Controls::Behavior
 {
     Q_OBJECT
     QML_ELEMENT

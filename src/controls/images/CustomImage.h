@@ -10,7 +10,7 @@ namespace Qorvalynx::Controls {
 // error picture (when one is set) replaces the placeholder, and the background turns to the error
 // background. Parts: "PART_PlaceholderImage", "PART_Image", "PART_ErrorImage" (all Images, all
 // optional).
-class CustomImage : public PlaceholderImageBase
+class CustomImage : public Qorvalynx::Controls::PlaceholderImageBase
 {
     Q_OBJECT
     QML_ELEMENT

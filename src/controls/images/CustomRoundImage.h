@@ -11,7 +11,7 @@ namespace Qorvalynx::Controls {
 // faded in when it opens; on failure the placeholder comes back at once. Parts: the circles
 // "PART_PlaceholderImage" and "PART_Image" (Ellipses) filled by "PART_PlaceholderImageBrush" and
 // "PART_ImageBrush" (ImageBrushes); the picture loads into the image brush.
-class CustomRoundImage : public PlaceholderImageBase
+class CustomRoundImage : public Qorvalynx::Controls::PlaceholderImageBase
 {
     Q_OBJECT
     QML_ELEMENT

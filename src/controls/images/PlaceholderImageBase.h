@@ -12,7 +12,7 @@ namespace Qorvalynx::Controls {
 // placeholder, and on failure the control falls back (see the two controls). An explicit picture
 // always wins over the address. Package addresses ("ms-appx:///...") read the application's
 // resources.
-class PlaceholderImageBase : public TemplatedControl
+class PlaceholderImageBase : public Qorvalynx::Controls::TemplatedControl
 {
     Q_OBJECT
     QML_ANONYMOUS

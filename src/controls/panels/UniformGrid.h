@@ -7,7 +7,7 @@ namespace Qorvalynx::Controls {
 // Gives every child a cell of the same size. Rows or Columns of 0 are derived from the number of
 // visible children (a square when both are 0); FirstColumn leaves that many cells of the first row
 // empty. A collapsed child takes the current cell without moving on.
-class UniformGrid : public Panel
+class UniformGrid : public Qorvalynx::Controls::Panel
 {
     Q_OBJECT
     QML_ELEMENT

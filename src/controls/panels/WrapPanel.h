@@ -9,7 +9,7 @@ namespace Qorvalynx::Controls {
 // Lays its children out one after another along its orientation and starts a new line (or column)
 // when the next child would not fit. ItemWidth and ItemHeight, when set, give every child that
 // size; NaN (the default) lets each child take its desired size.
-class WrapPanel : public Panel
+class WrapPanel : public Qorvalynx::Controls::Panel
 {
     Q_OBJECT
     QML_ELEMENT

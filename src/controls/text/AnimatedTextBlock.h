@@ -11,7 +11,7 @@ namespace Qorvalynx::Controls {
 // (200 ms). A change that comes while an earlier one is fading starts the fade-out again; only the
 // last change writes its text. An empty or blank text is written at full opacity without a fade.
 // Part: "PART_TextBlock" (a Text).
-class AnimatedTextBlock : public TemplatedControl
+class AnimatedTextBlock : public Qorvalynx::Controls::TemplatedControl
 {
     Q_OBJECT
     QML_ELEMENT

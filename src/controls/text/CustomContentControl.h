@@ -11,7 +11,7 @@ namespace Qorvalynx::Controls {
 // look together. While it has no content the presenter has neither template nor selector, so
 // nothing is built; content set again brings back the template and selector bound at that time.
 // A template selector is an object with an invokable SelectTemplate(item) returning a component.
-class CustomContentControl : public TemplatedControl
+class CustomContentControl : public Qorvalynx::Controls::TemplatedControl
 {
     Q_OBJECT
     QML_ELEMENT

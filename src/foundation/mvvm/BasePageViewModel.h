@@ -21,7 +21,7 @@ class BasePageViewModel : public BaseConductor<BaseTabViewModel>, public IRefres
     Q_PROPERTY(QObject* ItemSelectedCommand READ ItemSelectedCommandObject CONSTANT)
     // The tabs as views see them: a list model whose role "item" is the tab view model.
     Q_PROPERTY(QObject* Items READ ItemsObject CONSTANT)
-    Q_PROPERTY(QObject* ActiveItem READ ActiveItemObject NOTIFY ActiveItemChanged)
+    Q_PROPERTY(Qorvalynx::ViewModels::BaseTabViewModel* ActiveItem READ ActiveItemObject NOTIFY ActiveItemChanged)
     // The place of the active tab in Items, -1 when there is none.
     Q_PROPERTY(int ActiveItemIndex READ ActiveItemIndex NOTIFY ActiveItemChanged)
     // The share command as markup binds it: one command over OnShare for the page's life.
@@ -88,7 +88,7 @@ private:
     QObject* ItemSelectedCommandObject() const { return _itemSelectedCommand.get(); }
     QObject* ShareCommandObject() const { return _shareCommand.get(); }
     QObject* ItemsObject() { return &Items(); }
-    QObject* ActiveItemObject() const { return ActiveItem().get(); }
+    BaseTabViewModel* ActiveItemObject() const { return ActiveItem().get(); }
     void RegisterRefreshAction();
 
     std::shared_ptr<Services::IRefreshService> _refreshService;

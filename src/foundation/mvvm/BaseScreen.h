@@ -47,7 +47,7 @@ inline constexpr bool IsTask<QCoro::Task<T>> = true;
 // task; a plain action, run on the thread pool. A run that ends after the screen was deleted touches
 // nothing of it; a source that Close already cancelled is not cancelled again. A caller that does
 // not await the returned task hands it to Async::Detach, so that a failure reaches the logger.
-class BaseScreen : public Infrastructure::PropertyChangedBase,
+class BaseScreen : public Qorvalynx::Infrastructure::PropertyChangedBase,
                    public Navigation::IActivate,
                    public Navigation::IDeactivate,
                    public Navigation::IClose,

@@ -33,7 +33,7 @@ public:
 // Base of every tab of a page (and of the single content of one-tab pages). A tab that comes
 // back on screen refreshes itself when its last refresh is more than 20 seconds old; while it
 // is active it handles the back requests of the view.
-class BaseTabViewModel : public BaseScreen, public IRefresh
+class BaseTabViewModel : public Qorvalynx::ViewModels::BaseScreen, public IRefresh
 {
     Q_OBJECT
     Q_PROPERTY(QString Header READ Header NOTIFY HeaderChanged)

@@ -7,7 +7,7 @@ namespace Qorvalynx::ViewModels {
 
 // A tab that shows one list: its items, whether the empty state shows, and a refresh command
 // for the user. The command calls OnRefresh directly, so it does not move the refresh stamp.
-class ItemsTabViewModel : public BaseTabViewModel
+class ItemsTabViewModel : public Qorvalynx::ViewModels::BaseTabViewModel
 {
     Q_OBJECT
     Q_PROPERTY(QObject* Items READ ItemsObject NOTIFY ItemsChanged)

@@ -11,7 +11,7 @@ namespace Qorvalynx::ViewModels {
 // The root of item view models: a bindable object with a context, an Initialize step that computes
 // its properties from the context, and an UpdateCore step that takes over the values of a freshly
 // built item of the same kind, so that a row on screen changes in place.
-class ViewModel : public Infrastructure::PropertyChangedBase
+class ViewModel : public Qorvalynx::Infrastructure::PropertyChangedBase
 {
     Q_OBJECT
     // The bindable texts of the application, for item templates.

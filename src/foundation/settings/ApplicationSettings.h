@@ -10,7 +10,7 @@ namespace Qorvalynx::Settings {
 
 // The user's settings: one key per property, named as the property; enumerations by member
 // name. The quiet settings store without raising a change.
-class ApplicationSettings : public SettingsBase, public IApplicationSettings
+class ApplicationSettings : public Qorvalynx::Settings::SettingsBase, public IApplicationSettings
 {
     Q_OBJECT
     QORV_SETTING(bool, ExitConfirmation, true)

@@ -4,7 +4,7 @@
 
 namespace Qorvalynx::Settings {
 
-class DeveloperSettings : public SettingsBase, public IDeveloperSettings
+class DeveloperSettings : public Qorvalynx::Settings::SettingsBase, public IDeveloperSettings
 {
     Q_OBJECT
     QORV_SETTING(bool, DevSettingsEnabled, false)

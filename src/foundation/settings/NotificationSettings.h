@@ -10,7 +10,7 @@ namespace Qorvalynx::Settings {
 // The notification switches. The kinds, their defaults and descriptions come from the package
 // file FilePath, read once at construction; each switch is a boolean setting keyed by the sport
 // slug followed by the kind ("footballGoal").
-class NotificationSettings : public SettingsBase, public INotificationSettings
+class NotificationSettings : public Qorvalynx::Settings::SettingsBase, public INotificationSettings
 {
     Q_OBJECT
 public:

@@ -33,7 +33,7 @@ namespace Qorvalynx::Settings {
 // Base of the settings objects. They keep no copy of any value: every read goes to the local
 // settings container and every write goes straight to it, so several objects and LocalSettings
 // used side by side always agree. A stored value that cannot be read counts as absent.
-class SettingsBase : public Infrastructure::PropertyChangedBase
+class SettingsBase : public Qorvalynx::Infrastructure::PropertyChangedBase
 {
     Q_OBJECT
 public:

@@ -41,7 +41,7 @@ private:
 
 // Selectable items (an ISelectable whose CanSelect is true) get `selectableStyle`, every other item
 // `nonSelectableStyle`.
-class SelectableItemStyleSelector : public Controls::TypeMapStyleSelector
+class SelectableItemStyleSelector : public Qorvalynx::Controls::TypeMapStyleSelector
 {
     Q_OBJECT
     QML_ELEMENT
@@ -63,7 +63,7 @@ private:
 
 // The favourites editor: the suggestions (suggested teams, tournaments, players and sport headers)
 // have styles of their own, selectable or not; all other items are styled as SelectableItemStyleSelector.
-class FavoritesEditorTabContainerStyleSelector : public SelectableItemStyleSelector
+class FavoritesEditorTabContainerStyleSelector : public Qorvalynx::Resources::SelectableItemStyleSelector
 {
     Q_OBJECT
     QML_ELEMENT
@@ -82,7 +82,7 @@ private:
 // The standings: the row of the club the table is shown for gets `teamRowStyle` (`disabledTeamRowStyle`
 // when the row has no team to open); every other item the style of `defaultStyleSelector`, none
 // when that is not set.
-class StandingsTabContainerStyleSelector : public Controls::TypeMapStyleSelector
+class StandingsTabContainerStyleSelector : public Qorvalynx::Controls::TypeMapStyleSelector
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@
 namespace Qorvalynx::ViewModels::Pages {
 
 // The sign-in page with every sign-in method.
-class LoginPageViewModel : public SingleTabPageViewModel
+class LoginPageViewModel : public Qorvalynx::ViewModels::Pages::SingleTabPageViewModel
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ public:
 };
 
 // The sign-in page that the account menu entry opens: Facebook, and the way to every other method.
-class FacebookLoginPageViewModel : public SingleTabPageViewModel
+class FacebookLoginPageViewModel : public Qorvalynx::ViewModels::Pages::SingleTabPageViewModel
 {
     Q_OBJECT
 

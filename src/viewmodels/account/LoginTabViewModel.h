@@ -15,7 +15,7 @@ class SocialMediaClient;
 namespace Qorvalynx::ViewModels::Tabs {
 
 // The sign-in tab: the own account's fields with their checks, and one command per sign-in kind.
-class LoginTabViewModel : public BaseTabViewModel
+class LoginTabViewModel : public Qorvalynx::ViewModels::BaseTabViewModel
 {
     Q_OBJECT
     Q_PROPERTY(QObject* SocialMediaClient READ SocialMediaClientObject CONSTANT)
@@ -73,7 +73,7 @@ private:
 };
 
 // The Facebook sign-in tab, with the way to every other sign-in method.
-class FacebookLoginTabViewModel : public LoginTabViewModel
+class FacebookLoginTabViewModel : public Qorvalynx::ViewModels::Tabs::LoginTabViewModel
 {
     Q_OBJECT
     Q_PROPERTY(QObject* MoreLoginMethodsCommand READ MoreLoginMethodsCommand CONSTANT)

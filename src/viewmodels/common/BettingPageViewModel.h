@@ -7,7 +7,7 @@
 namespace Qorvalynx::ViewModels::Pages {
 
 // A page that shows the bookmaker's page it was opened with.
-class BettingPageViewModel : public BasePageViewModel
+class BettingPageViewModel : public Qorvalynx::ViewModels::BasePageViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QUrl, BettingSourceUri)

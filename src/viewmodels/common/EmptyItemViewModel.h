@@ -6,7 +6,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // A filler row with no content; any two are equal.
-class EmptyItemViewModel : public ViewModel
+class EmptyItemViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
 

@@ -7,7 +7,7 @@ namespace Qorvalynx::ViewModels::Items {
 
 // An information line of a list: a text and, when wanted, the info symbol before it. Built from an
 // InfoItemViewModelContext; other items derive from it (the standings colour legend).
-class InfoItemViewModel : public ViewModel
+class InfoItemViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Text)

@@ -7,7 +7,7 @@
 namespace Qorvalynx::ViewModels::Pages {
 
 // A page whose only content is one tab, which it adds to its items when it is initialised.
-class SingleTabPageViewModel : public BasePageViewModel
+class SingleTabPageViewModel : public Qorvalynx::ViewModels::BasePageViewModel
 {
     Q_OBJECT
 

@@ -12,7 +12,7 @@ namespace Qorvalynx::ViewModels::Items {
 // a tournament in the leagues tab, search and the favourites editor, and the header of the league
 // page's tabs. Shows the names, the category and its flag and a logo; logos that ship with the
 // application are listed in the package file "Assets/TournamentIcons.xml".
-class TournamentViewModel : public TournamentViewModelBase
+class TournamentViewModel : public Qorvalynx::ViewModels::Items::TournamentViewModelBase
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Name)

@@ -7,7 +7,7 @@
 namespace Qorvalynx::ViewModels::Pages {
 
 // A page that shows the web address it was opened with.
-class WebContentPageViewModel : public BasePageViewModel
+class WebContentPageViewModel : public Qorvalynx::ViewModels::BasePageViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QUrl, SourceUri)

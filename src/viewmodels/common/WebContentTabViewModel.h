@@ -15,7 +15,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 
 // Shows one web address: the first address its page publishes (an address or its text); later
 // ones are ignored.
-class WebContentTabViewModel : public BaseTabViewModel,
+class WebContentTabViewModel : public Qorvalynx::ViewModels::BaseTabViewModel,
                                public Infrastructure::IHandle<QVariant>,
                                public Infrastructure::IHandle<QUrl>
 {

@@ -37,7 +37,7 @@ struct LeagueDetailsPageActivationParameters
 // (details, standings, matches, top players, or the empty state), the header in the competition's
 // colour, and sharing. The tabs learn the competition and the season from the messages the page
 // publishes.
-class LeagueDetailsPageViewModel : public BasePageViewModel,
+class LeagueDetailsPageViewModel : public Qorvalynx::ViewModels::BasePageViewModel,
                                    public Infrastructure::IHandle<std::shared_ptr<API::Model::Tournament>>,
                                    public Infrastructure::IHandle<LeagueDetailsPageActivationParameters>,
                                    public Infrastructure::IHandle<QColor>

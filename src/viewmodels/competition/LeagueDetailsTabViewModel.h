@@ -23,7 +23,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 // season's dates and progress and the follow control, and a list of featured matches, media, title
 // holders, upper and lower divisions, newcomers and facts. It hands the competition's colours to
 // the page header and to the top-players tab.
-class LeagueDetailsTabViewModel : public ItemsTabViewModel,
+class LeagueDetailsTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                                   public Infrastructure::IHandle<std::shared_ptr<API::Model::Tournament>>,
                                   public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {

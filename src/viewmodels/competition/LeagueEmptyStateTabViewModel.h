@@ -5,7 +5,7 @@
 namespace Qorvalynx::ViewModels::Tabs {
 
 // The only tab of a competition without seasons: its view shows the empty state.
-class LeagueEmptyStateTabViewModel : public BaseTabViewModel
+class LeagueEmptyStateTabViewModel : public Qorvalynx::ViewModels::BaseTabViewModel
 {
     Q_OBJECT
 

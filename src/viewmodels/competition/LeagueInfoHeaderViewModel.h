@@ -5,7 +5,7 @@
 namespace Qorvalynx::ViewModels::Items::LeagueDetails {
 
 // A section title of the league details list. Context: the title (a QString).
-class LeagueInfoHeaderViewModel : public ViewModel
+class LeagueInfoHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Title)

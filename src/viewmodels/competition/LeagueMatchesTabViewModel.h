@@ -25,7 +25,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 // The matches tab of the league page: every match of the chosen season (or of a tennis
 // tournament without seasons) under competition and round headers, and the row the view scrolls
 // to after the first load, a few rows above the next match to be played.
-class LeagueMatchesTabViewModel : public ItemsTabViewModel,
+class LeagueMatchesTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                                   public Infrastructure::IHandle<std::shared_ptr<API::Model::Tournament>>,
                                   public Infrastructure::IHandle<std::shared_ptr<API::Model::Season>>,
                                   public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>

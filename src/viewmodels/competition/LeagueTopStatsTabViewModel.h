@@ -30,7 +30,7 @@ public:
 // The top-players tab of the league page: per statistic of the season a header and its first
 // three players. The headers take the competition's secondary colour once the details tab has
 // published it.
-class LeagueTopStatsTabViewModel : public ItemsTabViewModel,
+class LeagueTopStatsTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                                    public Infrastructure::IHandle<std::shared_ptr<API::Model::Tournament>>,
                                    public Infrastructure::IHandle<std::shared_ptr<API::Model::Season>>,
                                    public Infrastructure::IHandle<LeagueTopStatsTabViewModelSecondaryColor>

@@ -41,7 +41,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 // promotion hint, the footnotes and the tie-breaking rules. The all, home and away views are
 // rebuilt from the last reply without a new request; full or short columns follow an application
 // setting; on the team page a picker chooses among the team's competitions.
-class StandingsTabViewModel : public ItemsTabViewModel,
+class StandingsTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                               public Infrastructure::IHandle<std::shared_ptr<API::Model::Team>>,
                               public Infrastructure::IHandle<std::shared_ptr<API::Model::Tournament>>,
                               public Infrastructure::IHandle<std::shared_ptr<API::Model::Season>>,

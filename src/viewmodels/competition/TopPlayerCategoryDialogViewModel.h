@@ -12,7 +12,7 @@ class TopPlayerCategoryViewModel;
 namespace Qorvalynx::ViewModels::Dialogs {
 
 // The dialog with every player of one top-players statistic.
-class TopPlayerCategoryDialogViewModel : public Infrastructure::PropertyChangedBase
+class TopPlayerCategoryDialogViewModel : public Qorvalynx::Infrastructure::PropertyChangedBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* Items READ ItemsObject NOTIFY ItemsChanged)

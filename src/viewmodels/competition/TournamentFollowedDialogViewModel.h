@@ -12,7 +12,7 @@ namespace Qorvalynx::ViewModels::Dialogs {
 
 // The confirmation shown after a competition was followed, with a switch that turns it off for
 // good (stored at once in the local settings).
-class TournamentFollowedDialogViewModel : public Infrastructure::PropertyChangedBase
+class TournamentFollowedDialogViewModel : public Qorvalynx::Infrastructure::PropertyChangedBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* Tournament READ TournamentObject NOTIFY TournamentChanged)

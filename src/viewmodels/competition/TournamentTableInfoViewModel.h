@@ -6,7 +6,7 @@ namespace Qorvalynx::ViewModels::Items::Standings {
 
 // The hint under a table with promotion zones: the colours mark promotion, qualification and
 // relegation places.
-class TournamentTableInfoViewModel : public Items::InfoItemViewModel
+class TournamentTableInfoViewModel : public Qorvalynx::ViewModels::Items::InfoItemViewModel
 {
     Q_OBJECT
 

@@ -9,7 +9,7 @@
 namespace Qorvalynx::ViewModels::Other::FavoritesEditor {
 
 // The "suggestions" header between the followed items and the suggested ones.
-class FavoritesEditorCategoryHeaderViewModel : public ViewModel
+class FavoritesEditorCategoryHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Text)

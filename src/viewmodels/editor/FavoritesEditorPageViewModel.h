@@ -8,7 +8,7 @@ namespace Qorvalynx::ViewModels::Pages {
 
 // The favourites editor: players, teams and competitions, each followed or unfollowed in place.
 // A NavigationParameter whose InitialTabType names one of the three tabs opens on it.
-class FavoritesEditorPageViewModel : public BasePageViewModel
+class FavoritesEditorPageViewModel : public Qorvalynx::ViewModels::BasePageViewModel
 {
     Q_OBJECT
     Q_PROPERTY(QObject* NavigateToSearchPageCommand READ NavigateToSearchPageCommand CONSTANT)

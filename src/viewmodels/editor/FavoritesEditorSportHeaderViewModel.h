@@ -9,7 +9,7 @@
 namespace Qorvalynx::ViewModels::Other::FavoritesEditor {
 
 // The header of one sport among the followed items of an editor tab.
-class FavoritesEditorSportHeaderViewModel : public ViewModel
+class FavoritesEditorSportHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, SportName)

@@ -20,7 +20,7 @@ enum class FavoritesEditorType
 // One tab of the favourites editor: the followed items of its kind grouped by sport, then the
 // suggestions for the device's country that are not followed yet, grouped the same way. The items
 // follow and unfollow themselves; the tab passes every favourites change on to them.
-class FavoritesEditorTabViewModel : public ItemsTabViewModel,
+class FavoritesEditorTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                                     public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT
@@ -58,7 +58,7 @@ protected:
     std::shared_ptr<Helpers::FavoritesHelper> _favoritesHelper;
 };
 
-class TeamsEditorTabViewModel : public FavoritesEditorTabViewModel
+class TeamsEditorTabViewModel : public Qorvalynx::ViewModels::Tabs::FavoritesEditorTabViewModel
 {
     Q_OBJECT
 
@@ -68,7 +68,7 @@ public:
     QString Header() const override;
 };
 
-class LeaguesEditorTabViewModel : public FavoritesEditorTabViewModel
+class LeaguesEditorTabViewModel : public Qorvalynx::ViewModels::Tabs::FavoritesEditorTabViewModel
 {
     Q_OBJECT
 
@@ -78,7 +78,7 @@ public:
     QString Header() const override;
 };
 
-class PlayersEditorTabViewModel : public FavoritesEditorTabViewModel
+class PlayersEditorTabViewModel : public Qorvalynx::ViewModels::Tabs::FavoritesEditorTabViewModel
 {
     Q_OBJECT
 

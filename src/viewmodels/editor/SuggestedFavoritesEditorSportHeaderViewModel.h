@@ -11,7 +11,7 @@
 namespace Qorvalynx::ViewModels::Other::FavoritesEditor {
 
 // The header of one sport among the suggestions (its own kind, for its own template).
-class SuggestedFavoritesEditorSportHeaderViewModel : public FavoritesEditorSportHeaderViewModel
+class SuggestedFavoritesEditorSportHeaderViewModel : public Qorvalynx::ViewModels::Other::FavoritesEditor::FavoritesEditorSportHeaderViewModel
 {
     Q_OBJECT
 

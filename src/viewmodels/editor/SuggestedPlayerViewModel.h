@@ -6,7 +6,7 @@
 
 namespace Qorvalynx::ViewModels::Other::FavoritesEditor {
 
-class SuggestedPlayerViewModel : public Items::PlayerViewModel
+class SuggestedPlayerViewModel : public Qorvalynx::ViewModels::Items::PlayerViewModel
 {
     Q_OBJECT
 

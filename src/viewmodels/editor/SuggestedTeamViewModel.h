@@ -8,7 +8,7 @@ namespace Qorvalynx::ViewModels::Other::FavoritesEditor {
 
 // The suggested items of the favourites editor: the team, competition and player items, as kinds of
 // their own so that the view gives them the suggestion templates and styles.
-class SuggestedTeamViewModel : public Items::TeamViewModel
+class SuggestedTeamViewModel : public Qorvalynx::ViewModels::Items::TeamViewModel
 {
     Q_OBJECT
 

@@ -6,7 +6,7 @@
 
 namespace Qorvalynx::ViewModels::Other::FavoritesEditor {
 
-class SuggestedTournamentViewModel : public Items::TournamentViewModel
+class SuggestedTournamentViewModel : public Qorvalynx::ViewModels::Items::TournamentViewModel
 {
     Q_OBJECT
 

@@ -10,7 +10,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // The fixed entry of one competition in the leagues list.
-class Euro2016ItemViewModel : public ViewModel, public ISelectable
+class Euro2016ItemViewModel : public Qorvalynx::ViewModels::ViewModel, public ISelectable
 {
     Q_OBJECT
     QORV_PROPERTY(QString, FlagUri)

@@ -9,7 +9,7 @@ namespace Qorvalynx::ViewModels::Other::Favorites {
 
 // The header of one day of the followed matches: the day, how many matches it has and a word such
 // as "Today". Headers of the same day are the same header when lists are merged.
-class FavoritesDateInfoHeaderViewModel : public ViewModel
+class FavoritesDateInfoHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     Q_PROPERTY(QString AdditionalText READ AdditionalText WRITE SetAdditionalText NOTIFY AdditionalTextChanged)

@@ -23,7 +23,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 // The home tab of the followed matches, day by day under date headers, the coming days first; the
 // previous days (up to a week) unfold above them. Offers removing finished matches, muting push
 // notifications for a while and the ways to the favourites editor and the notification settings.
-class FavoritesTabViewModel : public ItemsTabViewModel,
+class FavoritesTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                               public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT

@@ -55,7 +55,7 @@ private:
 // tournaments and matches, under the group of pinned leagues; and, switched by a toggle, the matches
 // in progress grouped under their tournaments, pinned tournaments first. Both lists are merged in
 // place on every refresh.
-class GamesTabViewModel : public ItemsTabViewModel,
+class GamesTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                           public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT

@@ -10,7 +10,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // A section title of the leagues lists.
-class GroupHeaderViewModel : public ViewModel
+class GroupHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Title)

@@ -5,7 +5,7 @@
 namespace Qorvalynx::ViewModels::Other::Favorites {
 
 // The line between the previous days and the coming days of the followed matches.
-class ItemSeparatorViewModel : public ViewModel
+class ItemSeparatorViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
 

@@ -22,7 +22,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 
 // The third home tab of every sport but motor racing: the sport's categories, each opening into
 // its competitions, under the rankings entries of tennis, football and rugby. Loaded once per sport.
-class LeaguesTabViewModel : public ItemsTabViewModel,
+class LeaguesTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                             public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT

@@ -34,7 +34,7 @@ namespace Qorvalynx::ViewModels::Pages {
 
 // The home page: the tabs shown for the current sport, the sport selector with its live and total
 // counts, the side menu, and the search box with its suggestions.
-class MainPageViewModel : public BasePageViewModel
+class MainPageViewModel : public Qorvalynx::ViewModels::BasePageViewModel
 {
     Q_OBJECT
     Q_PROPERTY(QObject* AppNewsMenuItemViewModel READ AppNewsMenuItemObject CONSTANT)

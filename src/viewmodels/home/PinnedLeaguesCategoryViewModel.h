@@ -13,7 +13,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // The expandable group of the user's pinned competitions at the top of the games list.
-class PinnedLeaguesCategoryViewModel : public ViewModel,
+class PinnedLeaguesCategoryViewModel : public Qorvalynx::ViewModels::ViewModel,
                                        public IExpandableItem,
                                        public ISelectable,
                                        public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>

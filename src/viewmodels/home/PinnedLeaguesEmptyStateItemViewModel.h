@@ -11,7 +11,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // The empty-state row of the pinned group.
-class PinnedLeaguesEmptyStateItemViewModel : public ViewModel
+class PinnedLeaguesEmptyStateItemViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
 

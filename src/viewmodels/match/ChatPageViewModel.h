@@ -8,7 +8,7 @@ namespace Qorvalynx::ViewModels::Pages {
 
 // The chat page of one race weekend. It only keeps its subject: the chat itself has no screen in
 // this application, so nothing more is loaded.
-class ChatPageViewModel : public BasePageViewModel,
+class ChatPageViewModel : public Qorvalynx::ViewModels::BasePageViewModel,
                           public Infrastructure::IHandle<std::shared_ptr<API::Model::FormulaRace>>
 {
     Q_OBJECT

@@ -48,7 +48,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 // details, publishes them (the page then chooses its tabs and hands the match to the others), and
 // fills its own sections. It runs the one-second timer of the header's clock while a live football
 // match is shown.
-class DetailsTabViewModel : public ItemsTabViewModel,
+class DetailsTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                             public Infrastructure::IHandle<std::shared_ptr<API::Model::Event>>,
                             public Infrastructure::IHandle<DetailsTabActivationParameters>,
                             public Infrastructure::IHandle<Qorvalynx::Helpers::FavoritesHelper::FavoritesChangedMessage>

@@ -18,7 +18,7 @@ namespace Qorvalynx::ViewModels::Items {
 
 // What the live-form and score-graph items share: the captions around the chart taken from the
 // event header, and the token source that lets a newer load make an older one drop its answer.
-class EventGraphViewModelBase : public ViewModel
+class EventGraphViewModelBase : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(bool, IsLive)

@@ -12,7 +12,7 @@ namespace Qorvalynx::ViewModels::Items {
 // Where one player touched the ball in one match, with the side he played for (the away side's
 // picture is mirrored and its attack arrow turned). Context: the HeatmapLocationList and the
 // PlayerViewModel::MatchSide, both by type. Update takes over the points of a fresh instance.
-class EventPlayerHeatMapViewModel : public ViewModel
+class EventPlayerHeatMapViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList HeatMapLocations READ HeatMapLocationPoints NOTIFY HeatMapLocationsChanged)

@@ -33,7 +33,7 @@ using MatchSide = Items::PlayerViewModel::MatchSide;
 // statistics grouped as delivered, or an empty state that depends on the match status. Opened
 // from a match (the primary button leads to the player's page) or from a player's page (it leads
 // to the match).
-class EventPlayerStatisticsDialogViewModel : public Infrastructure::PropertyChangedBase
+class EventPlayerStatisticsDialogViewModel : public Qorvalynx::Infrastructure::PropertyChangedBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* Statistics READ StatisticsObject NOTIFY StatisticsChanged)

@@ -8,7 +8,7 @@ namespace Qorvalynx::ViewModels::Items::Matches {
 
 // The summary of two sides' earlier meetings: wins of each side and draws, as counts and as
 // shares of a bar (a zero share is shown with a small minimum so that its segment stays visible).
-class Head2HeadInfoViewModel : public ViewModel
+class Head2HeadInfoViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_OBJECT_PROPERTY(Items::EventViewModel, Event)

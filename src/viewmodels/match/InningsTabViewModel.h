@@ -21,7 +21,7 @@ using CricketInningViewModelPtr = std::shared_ptr<Items::CricketInningViewModel>
 
 // The innings tab of a cricket match: one scorecard per innings; the view shows CurrentInning
 // first (the first innings of a match that is over, the innings in play of a live one).
-class InningsTabViewModel : public ItemsTabViewModel, public Infrastructure::IHandle<EventPtr>
+class InningsTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel, public Infrastructure::IHandle<EventPtr>
 {
     Q_OBJECT
     QORV_OBJECT_PROPERTY(Items::CricketInningViewModel, CurrentInning)

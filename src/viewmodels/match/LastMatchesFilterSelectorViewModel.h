@@ -9,7 +9,7 @@ namespace Qorvalynx::ViewModels::Items::Matches {
 // The two filters above one side's last matches: only that side's home (or away) matches, and only
 // matches of this competition. Each change of a filter is reported by its own signal.
 // Context: a LastMatchesFilterSelectorViewModel::LastMatchesType (required).
-class LastMatchesFilterSelectorViewModel : public ViewModel
+class LastMatchesFilterSelectorViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
 

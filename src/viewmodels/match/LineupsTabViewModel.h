@@ -29,7 +29,7 @@ using EventPtr = std::shared_ptr<API::Model::Event>;
 // every other sport the line-up list, with the starting elevens on a pitch when both are complete
 // and both formations are known (the list then keeps the bench). A player touched on it opens his
 // statistics in this match, so the tab tells its items which match it shows.
-class LineupsTabViewModel : public ItemsTabViewModel, public Infrastructure::IHandle<EventPtr>, public Items::IEventScreen
+class LineupsTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel, public Infrastructure::IHandle<EventPtr>, public Items::IEventScreen
 {
     Q_OBJECT
     Q_PROPERTY(QObject* InteractiveLineups READ InteractiveLineupsObject NOTIFY InteractiveLineupsChanged)

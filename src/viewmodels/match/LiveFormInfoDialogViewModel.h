@@ -5,7 +5,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // The explanation of the live-form graph, shown with the two teams' logos.
-class LiveFormInfoDialogViewModel : public Infrastructure::PropertyChangedBase
+class LiveFormInfoDialogViewModel : public Qorvalynx::Infrastructure::PropertyChangedBase
 {
     Q_OBJECT
     QORV_PROPERTY(QString, HomeTeamImageUri)

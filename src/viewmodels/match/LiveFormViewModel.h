@@ -14,7 +14,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // The live-form graph: momentum over the minutes of a match.
-class LiveFormViewModel : public EventGraphViewModelBase
+class LiveFormViewModel : public Qorvalynx::ViewModels::Items::EventGraphViewModelBase
 {
     Q_OBJECT
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::EventDetailsHeaderViewModel, EventHeader)

@@ -27,7 +27,7 @@ namespace Qorvalynx::ViewModels::Pages {
 // the details tab loads the match's details and publishes them; the page then shows or hides its
 // other tabs by the details' flags and hands the match to every tab. It opens a requested initial
 // tab once.
-class MatchDetailsPageViewModel : public BasePageViewModel,
+class MatchDetailsPageViewModel : public Qorvalynx::ViewModels::BasePageViewModel,
                                   public Infrastructure::IHandle<std::shared_ptr<API::Model::EventDetails>>,
                                   public Infrastructure::IHandle<Qorvalynx::Helpers::FavoritesHelper::FavoritesChangedMessage>
 {

@@ -28,7 +28,7 @@ Q_ENUM_NS(MatchesHeaderType)
 // next matches of one side). The tab that owns it fills GroupItems when it is expanded and passes
 // favourites changes on to it; the header only creates the empty list.
 // Context: a MatchesHeaderType (required) and optionally a std::shared_ptr<API::Model::Team>.
-class MatchesHeaderViewModel : public ViewModel,
+class MatchesHeaderViewModel : public Qorvalynx::ViewModels::ViewModel,
                                public ISelectable,
                                public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {

@@ -27,13 +27,13 @@ using EventPtr = std::shared_ptr<API::Model::Event>;
 // The matches tab of a match: the head-to-head summary and five groups that open on demand (the
 // earlier meetings, and each side's last and next matches). Last matches of team sports start
 // with a filter row (at home or away only, this competition only).
-class MatchesTabViewModel : public ItemsTabViewModel,
+class MatchesTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                             public Infrastructure::IHandle<EventPtr>,
                             public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {
     Q_OBJECT
     Q_PROPERTY(QObject* EventHeader READ EventHeaderObject NOTIFY EventHeaderChanged)
-    Q_PROPERTY(QObject* Head2HeadInfoViewModel READ Head2HeadInfoObject CONSTANT)
+    Q_PROPERTY(Qorvalynx::ViewModels::Items::Matches::Head2HeadInfoViewModel* Head2HeadInfoViewModel READ Head2HeadInfoObject CONSTANT)
 
 public:
     using EventList = QList<EventPtr>;
@@ -82,7 +82,7 @@ protected:
 
 private:
     QObject* EventHeaderObject() const { return _eventHeader.get(); }
-    QObject* Head2HeadInfoObject() const { return _head2HeadInfo.get(); }
+    Items::Matches::Head2HeadInfoViewModel* Head2HeadInfoObject() const { return _head2HeadInfo.get(); }
 
     QCoro::Task<> ActivateAsync();
     void CreateLastMatchesFilterSelectors();

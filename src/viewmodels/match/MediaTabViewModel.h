@@ -18,7 +18,7 @@ using EventPtr = std::shared_ptr<API::Model::Event>;
 
 // The media tab of a match: its video highlights, merged in place on every refresh so that the
 // rows keep their watched marks.
-class MediaTabViewModel : public ItemsTabViewModel, public Infrastructure::IHandle<EventPtr>
+class MediaTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel, public Infrastructure::IHandle<EventPtr>
 {
     Q_OBJECT
 

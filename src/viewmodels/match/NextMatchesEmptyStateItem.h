@@ -5,7 +5,7 @@
 namespace Qorvalynx::ViewModels::Items::Matches {
 
 // The only row of a team's last or next matches when there are none; it has no content of its own.
-class NextMatchesEmptyStateItem : public ViewModel
+class NextMatchesEmptyStateItem : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
 

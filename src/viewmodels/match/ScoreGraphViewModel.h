@@ -12,7 +12,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // The score graph: the score difference over the minutes (positive for the home side).
-class ScoreGraphViewModel : public EventGraphViewModelBase
+class ScoreGraphViewModel : public Qorvalynx::ViewModels::Items::EventGraphViewModelBase
 {
     Q_OBJECT
     QORV_PROPERTY(QString, CurrentMinute)

@@ -20,7 +20,7 @@ using EventPtr = std::shared_ptr<API::Model::Event>;
 
 // The statistics tab of a match: rows by group, for the period chosen with the period buttons
 // (shown once the service delivers two or more periods), under the compact match header.
-class StatisticsTabViewModel : public ItemsTabViewModel, public Infrastructure::IHandle<EventPtr>
+class StatisticsTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel, public Infrastructure::IHandle<EventPtr>
 {
     Q_OBJECT
     Q_PROPERTY(QObject* PeriodSelector READ PeriodSelectorObject NOTIFY PeriodSelectorChanged)

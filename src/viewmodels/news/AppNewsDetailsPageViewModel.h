@@ -6,7 +6,7 @@
 namespace Qorvalynx::ViewModels::Pages {
 
 // One application news item in web content; its navigation parameter is the item's address.
-class AppNewsDetailsPageViewModel : public SingleTabPageViewModel
+class AppNewsDetailsPageViewModel : public Qorvalynx::ViewModels::Pages::SingleTabPageViewModel
 {
     Q_OBJECT
 

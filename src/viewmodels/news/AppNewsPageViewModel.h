@@ -6,7 +6,7 @@
 namespace Qorvalynx::ViewModels::Pages {
 
 // The application news page.
-class AppNewsPageViewModel : public SingleTabPageViewModel
+class AppNewsPageViewModel : public Qorvalynx::ViewModels::Pages::SingleTabPageViewModel
 {
     Q_OBJECT
 

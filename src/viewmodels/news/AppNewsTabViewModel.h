@@ -18,7 +18,7 @@ struct AppNewsActivationParameter
 
 // The one tab of the application news page: the items of the application's news feed, loaded once.
 // A launch may ask it to open one item; that waits until the first load has ended.
-class AppNewsTabViewModel : public ItemsTabViewModel,
+class AppNewsTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                             public Infrastructure::IHandle<QVariant>,
                             public Infrastructure::IHandle<AppNewsActivationParameter>
 {

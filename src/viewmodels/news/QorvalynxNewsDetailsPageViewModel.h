@@ -6,7 +6,7 @@
 namespace Qorvalynx::ViewModels::Pages {
 
 // One editorial article in web content; its navigation parameter is the article's address.
-class QorvalynxNewsDetailsPageViewModel : public SingleTabPageViewModel
+class QorvalynxNewsDetailsPageViewModel : public Qorvalynx::ViewModels::Pages::SingleTabPageViewModel
 {
     Q_OBJECT
 

@@ -6,7 +6,7 @@
 namespace Qorvalynx::ViewModels::Pages {
 
 // The editorial news page.
-class QorvalynxNewsPageViewModel : public SingleTabPageViewModel
+class QorvalynxNewsPageViewModel : public Qorvalynx::ViewModels::Pages::SingleTabPageViewModel
 {
     Q_OBJECT
 

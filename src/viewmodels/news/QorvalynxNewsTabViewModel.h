@@ -13,7 +13,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 
 // The one tab of the editorial news page: the articles of the site's paged feed, a page more each
 // time the list scrolls to its end.
-class QorvalynxNewsTabViewModel : public BaseTabViewModel
+class QorvalynxNewsTabViewModel : public Qorvalynx::ViewModels::BaseTabViewModel
 {
     Q_OBJECT
     Q_PROPERTY(QObject* Items READ ItemsObject CONSTANT)

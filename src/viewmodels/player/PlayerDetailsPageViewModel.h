@@ -17,7 +17,7 @@ namespace Qorvalynx::ViewModels::Pages {
 // header with his name, picture and his team's colours, and the details, statistics and, for
 // football players, matches tabs. Opened by id, the page loads the player and publishes him to
 // its tabs.
-class PlayerDetailsPageViewModel : public BasePageViewModel,
+class PlayerDetailsPageViewModel : public Qorvalynx::ViewModels::BasePageViewModel,
                                    public Infrastructure::IHandle<std::shared_ptr<API::Model::Player>>
 {
     Q_OBJECT

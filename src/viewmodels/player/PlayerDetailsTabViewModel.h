@@ -18,7 +18,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 // The player page's details tab: on the page's player it loads the player's full details once and
 // shows his facts as small tiles, his market value and contract, and, when he has one, his
 // transfer history with the years and the highest fee of the graph.
-class PlayerDetailsTabViewModel : public ItemsTabViewModel,
+class PlayerDetailsTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                                   public Infrastructure::IHandle<std::shared_ptr<API::Model::Player>>,
                                   public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {

@@ -9,7 +9,7 @@ namespace Qorvalynx::ViewModels::Dialogs {
 
 // The confirmation shown after a player was followed, with a switch that turns it off for good
 // (stored at once in the local settings).
-class PlayerFollowedDialogViewModel : public Infrastructure::PropertyChangedBase
+class PlayerFollowedDialogViewModel : public Qorvalynx::Infrastructure::PropertyChangedBase
 {
     Q_OBJECT
     Q_PROPERTY(QString PlayerName READ PlayerName NOTIFY PlayerChanged)

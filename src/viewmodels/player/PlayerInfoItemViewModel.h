@@ -11,7 +11,7 @@ class TeamViewModel;
 
 // One small fact tile of the player page (nationality, age, height, foot, position, number,
 // market value). Its owner sets the properties; Initialize and UpdateCore do nothing.
-class PlayerInfoItemViewModel : public ViewModel
+class PlayerInfoItemViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Title)

@@ -10,7 +10,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 // The player page's matches tab (football players only): the player's matches under their
 // tournament headers, each row showing his rating in the match. Loaded on the first activation and
 // on every refresh while active.
-class PlayerMatchesTabViewModel : public ItemsTabViewModel,
+class PlayerMatchesTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                                   public Infrastructure::IHandle<std::shared_ptr<API::Model::Player>>,
                                   public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {

@@ -7,7 +7,7 @@
 namespace Qorvalynx::ViewModels::Dialogs {
 
 // The dialog with the further statistics of one group of a player's season statistics.
-class PlayerStatisticsGroupDetailsDialogViewModel : public Infrastructure::PropertyChangedBase
+class PlayerStatisticsGroupDetailsDialogViewModel : public Qorvalynx::Infrastructure::PropertyChangedBase
 {
     Q_OBJECT
     QORV_PROPERTY(QString, GroupName)

@@ -10,7 +10,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // One statistic of a player's season: its localized name and the value as the service delivers it.
-class PlayerStatisticsItemViewModel : public ViewModel
+class PlayerStatisticsItemViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, StatisticName)

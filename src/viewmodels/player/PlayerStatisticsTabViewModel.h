@@ -21,7 +21,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 // The player page's statistics tab: the player's season statistics for one competition and season
 // at a time, picked by the user, with his last match ratings there and their average. Only the
 // latest selection's load fills the list.
-class PlayerStatisticsTabViewModel : public ItemsTabViewModel,
+class PlayerStatisticsTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                                      public Infrastructure::IHandle<std::shared_ptr<API::Model::Player>>,
                                      public Infrastructure::IHandle<std::shared_ptr<API::Model::Tournament>>
 {

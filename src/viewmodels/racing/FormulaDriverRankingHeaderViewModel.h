@@ -6,7 +6,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // Marker rows that only choose the column header of the drivers' or the teams' standings.
-class FormulaDriverRankingHeaderViewModel : public ViewModel
+class FormulaDriverRankingHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
 public:

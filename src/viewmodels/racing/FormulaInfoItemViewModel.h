@@ -5,7 +5,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // One line of a race's schedule or facts box: a title and its value.
-class FormulaInfoItemViewModel : public ViewModel
+class FormulaInfoItemViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, ItemTitle)

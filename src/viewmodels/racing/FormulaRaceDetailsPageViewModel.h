@@ -17,7 +17,7 @@ namespace Qorvalynx::ViewModels::Pages {
 
 // The page of one race weekend, opened with the selected race item as its subject: a details tab
 // and a results tab, each of which fetches the race again by its id.
-class FormulaRaceDetailsPageViewModel : public BasePageViewModel,
+class FormulaRaceDetailsPageViewModel : public Qorvalynx::ViewModels::BasePageViewModel,
                                         public Infrastructure::IHandle<std::shared_ptr<Items::FormulaRaceViewModel>>
 {
     Q_OBJECT

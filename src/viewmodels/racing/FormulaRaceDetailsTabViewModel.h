@@ -12,7 +12,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 
 // The race page's details tab: the race weekend fetched again by its id (header picture, circuit,
 // weather, status, top three, schedule, facts) and the entry to the race's chat.
-class FormulaRaceDetailsTabViewModel : public BaseTabViewModel,
+class FormulaRaceDetailsTabViewModel : public Qorvalynx::ViewModels::BaseTabViewModel,
                                        public Infrastructure::IHandle<std::shared_ptr<Items::FormulaRaceViewModel>>
 {
     Q_OBJECT

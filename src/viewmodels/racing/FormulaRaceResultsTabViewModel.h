@@ -72,7 +72,7 @@ private:
 // qualifying merged from its three sessions, the race), opening on the latest one that has
 // started, and the results of the entry shown. A refresh fetches the race again and merges the
 // fresh results of the entry shown into its rows; picking another entry shows a new list.
-class FormulaRaceResultsTabViewModel : public ItemsTabViewModel,
+class FormulaRaceResultsTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                                        public Infrastructure::IHandle<std::shared_ptr<Items::FormulaRaceViewModel>>
 {
     Q_OBJECT

@@ -7,7 +7,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 
 // The home page's race tab for motor racing: the next race weekend as one race item, loaded on the
 // first activation and again on every refresh, merged into the item shown.
-class FormulaRaceTabViewModel : public BaseTabViewModel
+class FormulaRaceTabViewModel : public Qorvalynx::ViewModels::BaseTabViewModel
 {
     Q_OBJECT
     Q_PROPERTY(QObject* Race READ RaceObject NOTIFY RaceChanged)

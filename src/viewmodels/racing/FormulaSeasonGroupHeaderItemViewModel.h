@@ -8,7 +8,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // The title above the standings entries or above the races of the season tab.
-class FormulaSeasonGroupHeaderItemViewModel : public ViewModel
+class FormulaSeasonGroupHeaderItemViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     Q_PROPERTY(FormulaSeasonGroupHeaderType Type READ Type NOTIFY TypeChanged)

@@ -16,7 +16,7 @@ namespace Qorvalynx::ViewModels::Pages {
 // The page of one motor-racing season's drivers' or teams' standings, opened with the selected
 // standings entry as its subject; its title is the season year.
 class FormulaSeasonStandingsPageViewModel
-    : public BasePageViewModel,
+    : public Qorvalynx::ViewModels::BasePageViewModel,
       public Infrastructure::IHandle<std::shared_ptr<Items::FormulaStandingsItemViewModel>>
 {
     Q_OBJECT

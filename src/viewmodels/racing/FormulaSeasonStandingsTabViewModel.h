@@ -10,7 +10,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 // column header and one row per standing in the service's order. Loaded once, on the first
 // activation.
 class FormulaSeasonStandingsTabViewModel
-    : public ItemsTabViewModel,
+    : public Qorvalynx::ViewModels::ItemsTabViewModel,
       public Infrastructure::IHandle<std::shared_ptr<Items::FormulaStandingsItemViewModel>>
 {
     Q_OBJECT

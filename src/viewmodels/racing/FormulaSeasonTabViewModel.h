@@ -14,7 +14,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 // teams' entries of the season shown) and the season's races, with a picker of the seasons the
 // service offers. Loaded on the first activation and when another season is picked; the 20-second
 // refresh leaves it alone.
-class FormulaSeasonTabViewModel : public ItemsTabViewModel
+class FormulaSeasonTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel
 {
     Q_OBJECT
     Q_PROPERTY(QVariant CurrentFormulaSeason READ CurrentFormulaSeasonValue NOTIFY CurrentFormulaSeasonChanged)

@@ -5,7 +5,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // The column header above the driver rows of one session's results; its Type chooses the header.
-class FormulaSessionDriverHeaderViewModel : public ViewModel
+class FormulaSessionDriverHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     Q_PROPERTY(FormulaSessionDriverHeaderType Type READ Type CONSTANT)

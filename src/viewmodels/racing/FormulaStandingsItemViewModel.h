@@ -9,7 +9,7 @@ namespace Qorvalynx::ViewModels::Items {
 
 // The entry of the season tab that opens the drivers' or the teams' standings of a season. Selecting
 // it opens the standings page with this item as its subject.
-class FormulaStandingsItemViewModel : public ViewModel,
+class FormulaStandingsItemViewModel : public Qorvalynx::ViewModels::ViewModel,
                                       public ISelectable,
                                       public std::enable_shared_from_this<FormulaStandingsItemViewModel>
 {

@@ -5,7 +5,7 @@
 
 namespace Qorvalynx::ViewModels::Items {
 
-class FormulaTeamRankingHeaderViewModel : public ViewModel
+class FormulaTeamRankingHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
 public:

@@ -7,7 +7,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // Marker rows that only choose the column header of the FIFA, UEFA and rugby rankings.
-class FifaRankingHeaderViewModel : public ViewModel
+class FifaRankingHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
 public:

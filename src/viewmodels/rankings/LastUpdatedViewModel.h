@@ -6,7 +6,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // The last-updated line of the ranking lists; its text is set by the list.
-class LastUpdatedViewModel : public ViewModel
+class LastUpdatedViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Text)

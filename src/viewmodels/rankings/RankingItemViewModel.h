@@ -8,7 +8,7 @@ namespace Qorvalynx::ViewModels::Items {
 
 // The entry of one ranking in the home page's leagues list; selecting it opens the rankings page
 // of its kind with the ranking as the page's subject. Built from a RankingItemViewModelContext.
-class RankingItemViewModel : public ViewModel, public ISelectable
+class RankingItemViewModel : public Qorvalynx::ViewModels::ViewModel, public ISelectable
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Title)

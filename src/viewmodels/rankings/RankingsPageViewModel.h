@@ -14,7 +14,7 @@ namespace Qorvalynx::ViewModels::Pages {
 
 // The page of one ranking, opened with the ranking's type as its subject: titled after the
 // ranking, with one tab that lists it.
-class RankingsPageViewModel : public BasePageViewModel
+class RankingsPageViewModel : public Qorvalynx::ViewModels::BasePageViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, PageHeader)
@@ -34,7 +34,7 @@ private:
     std::shared_ptr<Tabs::RankingsTabViewModel> _rankingsViewModel;
 };
 
-class TennisRankingsPageViewModel : public RankingsPageViewModel
+class TennisRankingsPageViewModel : public Qorvalynx::ViewModels::Pages::RankingsPageViewModel
 {
     Q_OBJECT
 public:
@@ -42,7 +42,7 @@ public:
     explicit TennisRankingsPageViewModel(std::shared_ptr<Tabs::TennisRankingsTabViewModel> tab);
 };
 
-class FootballRankingsPageViewModel : public RankingsPageViewModel
+class FootballRankingsPageViewModel : public Qorvalynx::ViewModels::Pages::RankingsPageViewModel
 {
     Q_OBJECT
 public:
@@ -50,7 +50,7 @@ public:
     explicit FootballRankingsPageViewModel(std::shared_ptr<Tabs::FootballRankingsTabViewModel> tab);
 };
 
-class RugbyRankingsPageViewModel : public RankingsPageViewModel
+class RugbyRankingsPageViewModel : public Qorvalynx::ViewModels::Pages::RankingsPageViewModel
 {
     Q_OBJECT
 public:

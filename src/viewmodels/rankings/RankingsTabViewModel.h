@@ -10,7 +10,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 // The one tab of a rankings page: it waits for the ranking type its page publishes (only the first
 // counts), then loads that ranking once, on its first activation: a last-updated line, a column
 // header where the sport has one, and the rows in the service's order. It never refreshes.
-class RankingsTabViewModel : public ItemsTabViewModel, public Infrastructure::IHandle<Contexts::RankingsType>
+class RankingsTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel, public Infrastructure::IHandle<Contexts::RankingsType>
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ private:
 };
 
 // ATP and WTA.
-class TennisRankingsTabViewModel : public RankingsTabViewModel
+class TennisRankingsTabViewModel : public Qorvalynx::ViewModels::Tabs::RankingsTabViewModel
 {
     Q_OBJECT
 public:
@@ -59,7 +59,7 @@ public:
 };
 
 // FIFA and UEFA.
-class FootballRankingsTabViewModel : public RankingsTabViewModel
+class FootballRankingsTabViewModel : public Qorvalynx::ViewModels::Tabs::RankingsTabViewModel
 {
     Q_OBJECT
 public:
@@ -68,7 +68,7 @@ public:
 };
 
 // Rugby league and rugby union.
-class RugbyRankingsTabViewModel : public RankingsTabViewModel
+class RugbyRankingsTabViewModel : public Qorvalynx::ViewModels::Tabs::RankingsTabViewModel
 {
     Q_OBJECT
 public:

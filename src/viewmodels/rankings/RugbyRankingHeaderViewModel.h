@@ -6,7 +6,7 @@
 
 namespace Qorvalynx::ViewModels::Items {
 
-class RugbyRankingHeaderViewModel : public ViewModel
+class RugbyRankingHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
 public:

@@ -6,7 +6,7 @@
 
 namespace Qorvalynx::ViewModels::Items {
 
-class UefaRankingHeaderViewModel : public ViewModel
+class UefaRankingHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
 public:

@@ -12,7 +12,7 @@
 namespace Qorvalynx::ViewModels::Other::Search {
 
 // The header of one kind of result ("Teams", "Tournaments", "Players").
-class SearchCategoryHeaderViewModel : public ViewModel
+class SearchCategoryHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     Q_PROPERTY(int SearchType READ SearchTypeValue CONSTANT)

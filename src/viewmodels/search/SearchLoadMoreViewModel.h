@@ -15,7 +15,7 @@ namespace Qorvalynx::ViewModels::Other::Search {
 
 // The "more" entry at the end of a kind's first results; the tab replaces that section with the
 // longer list when it is selected.
-class SearchLoadMoreViewModel : public ViewModel
+class SearchLoadMoreViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     Q_PROPERTY(int SearchType READ SearchTypeValue CONSTANT)

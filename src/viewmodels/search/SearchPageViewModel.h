@@ -10,7 +10,7 @@ namespace Qorvalynx::ViewModels::Pages {
 
 // The search page: the search box with its suggestions, and the one result tab. Opened with a
 // query as its parameter, it searches for it once, on its first activation.
-class SearchPageViewModel : public BasePageViewModel
+class SearchPageViewModel : public Qorvalynx::ViewModels::BasePageViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, PageHeader)

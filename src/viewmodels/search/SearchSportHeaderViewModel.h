@@ -12,7 +12,7 @@
 namespace Qorvalynx::ViewModels::Other::Search {
 
 // The header of one sport within a kind of result.
-class SearchSportHeaderViewModel : public ViewModel
+class SearchSportHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, SportName)

@@ -21,7 +21,7 @@ struct InitiateSearchMessage
 
 // The search results: teams, competitions and players, each kind under its header, within a kind
 // grouped by sport, with a "more" entry that loads the longer list of that kind in place.
-class SearchTabViewModel : public ItemsTabViewModel,
+class SearchTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                            public Infrastructure::IHandle<InitiateSearchMessage>,
                            public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {

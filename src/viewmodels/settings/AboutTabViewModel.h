@@ -39,7 +39,7 @@ enum class AboutSocialMediaType
 
 // The about tab of the settings page: version, translation credits, mail to support and the
 // product's social pages.
-class AboutTabViewModel : public BaseTabViewModel
+class AboutTabViewModel : public Qorvalynx::ViewModels::BaseTabViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Version)

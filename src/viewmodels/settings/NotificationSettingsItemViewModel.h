@@ -6,7 +6,7 @@ namespace Qorvalynx::ViewModels::Other::NotificationSettings {
 
 // One notification switch of one sport. Its value lives in the local settings under the sport's
 // slug followed by the kind name; every change registers the device again.
-class NotificationSettingsItemViewModel : public ViewModel
+class NotificationSettingsItemViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     Q_PROPERTY(QString KeyName READ KeyName CONSTANT)

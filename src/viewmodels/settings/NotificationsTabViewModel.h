@@ -13,7 +13,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 
 // The notification switches per sport (in the fixed sport order); the player switches are listed
 // apart and stay usable while push is off.
-class NotificationsTabViewModel : public ItemsTabViewModel
+class NotificationsTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel
 {
     Q_OBJECT
     Q_PROPERTY(QObject* PlayerSettingItems READ PlayerSettingItemsObject NOTIFY PlayerSettingItemsChanged)

@@ -11,7 +11,7 @@
 namespace Qorvalynx::ViewModels::Tabs {
 
 // The privacy policy page of the product's web site, shown in web content.
-class PrivacyPolicyTabViewModel : public BaseTabViewModel
+class PrivacyPolicyTabViewModel : public Qorvalynx::ViewModels::BaseTabViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QUrl, SourceUri)

@@ -12,7 +12,7 @@ namespace Qorvalynx::ViewModels::Pages {
 // The settings page: general settings, notification switches, privacy policy, terms and about.
 // Opened with a NavigationParameter whose InitialTabType is NotificationsTabViewModel, it shows the
 // notification tab first.
-class SettingsPageViewModel : public BasePageViewModel
+class SettingsPageViewModel : public Qorvalynx::ViewModels::BasePageViewModel
 {
     Q_OBJECT
 

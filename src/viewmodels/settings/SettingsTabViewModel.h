@@ -17,7 +17,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 // The general settings: odds format, push on or off, tile look, temporary muting of notifications
 // and the developer switches. Every property reads and writes the settings objects and services;
 // nothing is kept here.
-class SettingsTabViewModel : public BaseTabViewModel
+class SettingsTabViewModel : public Qorvalynx::ViewModels::BaseTabViewModel
 {
     Q_OBJECT
     Q_PROPERTY(QObject* Settings READ SettingsObject NOTIFY SettingsChanged)

@@ -11,7 +11,7 @@
 namespace Qorvalynx::ViewModels::Tabs {
 
 // The terms of service page of the product's web site, shown in web content.
-class TermsOfServiceTabViewModel : public BaseTabViewModel
+class TermsOfServiceTabViewModel : public Qorvalynx::ViewModels::BaseTabViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QUrl, SourceUri)

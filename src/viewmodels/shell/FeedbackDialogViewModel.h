@@ -10,7 +10,7 @@
 namespace Qorvalynx::ViewModels::Dialogs {
 
 // The feedback dialog: the user's text and reply address, posted with what the device follows.
-class FeedbackDialogViewModel : public Infrastructure::PropertyChangedBase
+class FeedbackDialogViewModel : public Qorvalynx::Infrastructure::PropertyChangedBase
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Email)

@@ -7,7 +7,7 @@
 namespace Qorvalynx::ViewModels::Menu {
 
 // Shows the feedback dialog.
-class FeedbackMenuItemViewModel : public MenuItemViewModel
+class FeedbackMenuItemViewModel : public Qorvalynx::ViewModels::Menu::MenuItemViewModel
 {
     Q_OBJECT
 

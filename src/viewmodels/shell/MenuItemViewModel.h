@@ -9,7 +9,7 @@
 namespace Qorvalynx::ViewModels::Menu {
 
 // One entry of the home page's side menu: a glyph of the icon font and a label.
-class MenuItemViewModel : public ViewModel, public ISelectable
+class MenuItemViewModel : public Qorvalynx::ViewModels::ViewModel, public ISelectable
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Glyph)

@@ -7,7 +7,7 @@
 namespace Qorvalynx::ViewModels::Menu {
 
 // Opens the store's review page and remembers that the user rated.
-class RateAndReviewMenuItemViewModel : public MenuItemViewModel
+class RateAndReviewMenuItemViewModel : public Qorvalynx::ViewModels::Menu::MenuItemViewModel
 {
     Q_OBJECT
 

@@ -22,7 +22,7 @@ Q_ENUM_NS(PlayerPositionType)
 
 // The coloured title over a run of players of one position in a football squad.
 // Context: a PlayerPositionType.
-class SquadPositionHeaderViewModel : public ViewModel
+class SquadPositionHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, PositionName)

@@ -17,7 +17,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 
 // The squad tab of the team page: the team's players in the service's order; for football a
 // coloured position header before each run of players of one position.
-class SquadTabViewModel : public ItemsTabViewModel, public Infrastructure::IHandle<std::shared_ptr<API::Model::Team>>
+class SquadTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel, public Infrastructure::IHandle<std::shared_ptr<API::Model::Team>>
 {
     Q_OBJECT
 

@@ -21,7 +21,7 @@ namespace Qorvalynx::ViewModels::Pages {
 // The page of one team (or of one player of an individual sport): details and matches, standings
 // for every sport but tennis, the squad for football and basketball; the header in the team's
 // colours; sharing.
-class TeamDetailsPageViewModel : public BasePageViewModel,
+class TeamDetailsPageViewModel : public Qorvalynx::ViewModels::BasePageViewModel,
                                  public Infrastructure::IHandle<std::shared_ptr<API::Model::Team>>,
                                  public Infrastructure::IHandle<std::shared_ptr<API::Model::TeamColors>>
 {

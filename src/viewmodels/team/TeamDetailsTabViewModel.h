@@ -24,7 +24,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 // The details tab of the team page: the team's header item, its form and performance graph, its
 // featured match (the one in progress or next, else the latest) and, for individual players, a
 // profile. The blocks appear in that order; the team's colours go to the page header.
-class TeamDetailsTabViewModel : public BaseTabViewModel,
+class TeamDetailsTabViewModel : public Qorvalynx::ViewModels::BaseTabViewModel,
                                 public Infrastructure::IHandle<std::shared_ptr<API::Model::Team>>,
                                 public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {

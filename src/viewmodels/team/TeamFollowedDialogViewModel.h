@@ -9,7 +9,7 @@ namespace Qorvalynx::ViewModels::Dialogs {
 
 // The confirmation shown after a team was followed, with a switch that turns it off for good
 // (stored at once in the local settings).
-class TeamFollowedDialogViewModel : public Infrastructure::PropertyChangedBase
+class TeamFollowedDialogViewModel : public Qorvalynx::Infrastructure::PropertyChangedBase
 {
     Q_OBJECT
     Q_PROPERTY(QString TeamName READ TeamName NOTIFY TeamChanged)

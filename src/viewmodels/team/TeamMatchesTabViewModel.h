@@ -20,7 +20,7 @@ namespace Qorvalynx::ViewModels::Tabs {
 // The matches tab of the team page: the team's last matches (latest first, its results marked)
 // and its coming matches, under competition headers, and the row the view scrolls to after the
 // first load.
-class TeamMatchesTabViewModel : public ItemsTabViewModel,
+class TeamMatchesTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
                                 public Infrastructure::IHandle<std::shared_ptr<API::Model::Team>>,
                                 public Infrastructure::IHandle<Helpers::FavoritesHelper::FavoritesChangedMessage>
 {

@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "FacebookLoginPageView"
 
-    readonly property FacebookLoginPageViewModel vm: dataContext
+    readonly property FacebookLoginPageViewModel vm: dataContext as FacebookLoginPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

@@ -8,7 +8,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: view
 
-    readonly property FacebookLoginTabViewModel vm: dataContext
+    readonly property FacebookLoginTabViewModel vm: dataContext as FacebookLoginTabViewModel
 
     function runCommand(command) {
         if (command && command.CanExecute(null))

@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "LoginPageView"
 
-    readonly property LoginPageViewModel vm: dataContext
+    readonly property LoginPageViewModel vm: dataContext as LoginPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

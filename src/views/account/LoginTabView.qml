@@ -9,7 +9,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: view
 
-    readonly property LoginTabViewModel vm: dataContext
+    readonly property LoginTabViewModel vm: dataContext as LoginTabViewModel
     readonly property var client: vm?.SocialMediaClient ?? null
 
     function runCommand(command) {

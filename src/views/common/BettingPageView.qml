@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "BettingPageView"
 
-    readonly property BettingPageViewModel vm: dataContext
+    readonly property BettingPageViewModel vm: dataContext as BettingPageViewModel
     readonly property string address: vm?.BettingSourceUri?.toString() ?? ""
     property bool opened: false
 

@@ -18,7 +18,7 @@ namespace Qorvalynx::Views {
 // minutes and seconds when the start is a day away or less, else the number of calendar days. An
 // unset or past start shows the alternative text. Part: "TextBlock" (a Text). The clock and the
 // timer come from the service container.
-class CountdownTextBlock : public Controls::TemplatedControl
+class CountdownTextBlock : public Qorvalynx::Controls::TemplatedControl
 {
     Q_OBJECT
     QML_ELEMENT

@@ -11,7 +11,7 @@ namespace Qorvalynx::Views {
 // while following and the follow command otherwise (asked and run with no parameter). It never
 // changes IsFollowing itself: the bound value does, and drives the look (colours, border, caption
 // and the followed mark). With fadeInOnLoaded it fades in the first time it is shown.
-class FollowButton : public Controls::ButtonBase
+class FollowButton : public Qorvalynx::Controls::ButtonBase
 {
     Q_OBJECT
     QML_ELEMENT

@@ -12,7 +12,7 @@ class FollowButton;
 // follow text; the state and the two commands are passed on to the inner button. The caption is
 // refreshed by a change of isFollowing and whenever the view is shown, not by a change of the
 // texts alone. Parts: "TextBlock" (a Text) and "FollowButton".
-class FollowView : public Controls::TemplatedControl
+class FollowView : public Qorvalynx::Controls::TemplatedControl
 {
     Q_OBJECT
     QML_ELEMENT

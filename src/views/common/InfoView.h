@@ -8,7 +8,7 @@ namespace Qorvalynx::Views {
 
 // One line of information text with an optional picture before it. A null text shows as empty.
 // Part: "TextBlock" (a Text).
-class InfoView : public Controls::TemplatedControl
+class InfoView : public Qorvalynx::Controls::TemplatedControl
 {
     Q_OBJECT
     QML_ELEMENT

@@ -20,7 +20,7 @@ Rectangle {
     CustomRoundImage {
         id: picture
         objectName: "HeaderImage"
-        visible: header.imageSource.toString().length > 0
+        visible: String(header.imageSource).length > 0
         anchors.left: parent.left
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter

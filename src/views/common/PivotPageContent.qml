@@ -40,8 +40,8 @@ Item {
     // The first tab view under the pivot item, breadth first.
     function findTabView(root) {
         var queue = [root]
-        while (queue.length > 0) {
-            var item = queue.shift()
+        for (var next = 0; next < queue.length; ++next) {
+            var item = queue[next]
             if (!item)
                 continue
             if (item instanceof BaseTabView)

@@ -13,7 +13,7 @@ namespace Qorvalynx::UserControls {
 // the properties ratingBar, tag, foreground and checked; a star reports its clicks and the pointer
 // entering it to the bar) and placed in its "StackRootPanel"; a new NumberOfStars replaces the
 // stars there.
-class RatingBar : public Controls::TemplatedControl
+class RatingBar : public Qorvalynx::Controls::TemplatedControl
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,11 +6,11 @@ import Qorvalynx.Views
 // The rows of the search results, by their kind.
 DelegateChooser {
     role: "rowKind"
-    DelegateChoice { roleValue: SearchRowKind.Team; SearchTeamTemplate { item: model.item } }
-    DelegateChoice { roleValue: SearchRowKind.Tournament; SearchTournamentTemplate { item: model.item } }
-    DelegateChoice { roleValue: SearchRowKind.Player; SearchPlayerTemplate { item: model.item } }
-    DelegateChoice { roleValue: SearchRowKind.CategoryHeader; SearchCategoryHeaderTemplate { item: model.item } }
-    DelegateChoice { roleValue: SearchRowKind.SportHeader; SearchSportHeaderTemplate { item: model.item } }
-    DelegateChoice { roleValue: SearchRowKind.MoreItems; SearchMoreItemsTemplate { item: model.item } }
+    DelegateChoice { roleValue: SearchRowKind.Team; SearchTeamTemplate { required property var model; item: model.item } }
+    DelegateChoice { roleValue: SearchRowKind.Tournament; SearchTournamentTemplate { required property var model; item: model.item } }
+    DelegateChoice { roleValue: SearchRowKind.Player; SearchPlayerTemplate { required property var model; item: model.item } }
+    DelegateChoice { roleValue: SearchRowKind.CategoryHeader; SearchCategoryHeaderTemplate { required property var model; item: model.item } }
+    DelegateChoice { roleValue: SearchRowKind.SportHeader; SearchSportHeaderTemplate { required property var model; item: model.item } }
+    DelegateChoice { roleValue: SearchRowKind.MoreItems; SearchMoreItemsTemplate { required property var model; item: model.item } }
     DelegateChoice { Item { width: 0; height: 0 } }
 }

@@ -38,6 +38,7 @@ CustomToolButton {
         Repeater {
             model: [ { x2: 15, y2: 4 }, { x2: 15, y2: 16 } ]
             Rectangle {
+                required property var modelData
                 readonly property real dx: modelData.x2 - 5
                 readonly property real dy: modelData.y2 - 10
                 x: 5
@@ -52,6 +53,7 @@ CustomToolButton {
         Repeater {
             model: [ { cx: 5, cy: 10 }, { cx: 15, cy: 4 }, { cx: 15, cy: 16 } ]
             Rectangle {
+                required property var modelData
                 x: modelData.cx - width / 2
                 y: modelData.cy - height / 2
                 width: 6

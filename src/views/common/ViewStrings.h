@@ -24,4 +24,13 @@ public:
     static Localization::BindableStrings* Texts();
 };
 
+// The texts' class as the tools know it, so that markup reading `texts.X` is checked by name (the
+// program registers it by name for QML itself).
+struct BindableStringsType
+{
+    Q_GADGET
+    QML_FOREIGN(Qorvalynx::Localization::BindableStrings)
+    QML_ANONYMOUS
+};
+
 } // namespace Qorvalynx::Views::Pages

@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "WebContentPageView"
 
-    readonly property WebContentPageViewModel vm: dataContext
+    readonly property WebContentPageViewModel vm: dataContext as WebContentPageViewModel
     readonly property string address: vm?.SourceUri?.toString() ?? ""
     property bool opened: false
 

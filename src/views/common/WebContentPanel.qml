@@ -13,7 +13,7 @@ Item {
 
     property var dataContext: null
     readonly property alias webView: webView
-    readonly property string address: dataContext?.SourceUri?.toString() ?? ""
+    readonly property string address: String(dataContext?.SourceUri ?? "")
 
     function runCommand(command) {
         if (command && command.CanExecute(null))
@@ -44,7 +44,7 @@ Item {
         function navigateFrame(target) {
             return !EditorTabs.webViewFrameNavigationStarting(panel.dataContext, target)
         }
-        onSourceChanged: if (source.toString() !== "") navigate(source)
+        onSourceChanged: if (String(source) !== "") navigate(source)
     }
 
     Column {

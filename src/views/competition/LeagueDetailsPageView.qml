@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "LeagueDetailsPageView"
 
-    readonly property LeagueDetailsPageViewModel vm: dataContext
+    readonly property LeagueDetailsPageViewModel vm: dataContext as LeagueDetailsPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

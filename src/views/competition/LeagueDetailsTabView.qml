@@ -10,7 +10,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "LeagueDetailsTabView"
-    readonly property LeagueDetailsTabViewModel vm: dataContext
+    readonly property LeagueDetailsTabViewModel vm: dataContext as LeagueDetailsTabViewModel
 
     function text(value) { return value ? value : "" }
 

@@ -10,7 +10,7 @@ BaseTabView {
     id: tab
     readonly property RowKindModel rows: matchList.rows
     objectName: "LeagueMatchesTabView"
-    readonly property LeagueMatchesTabViewModel vm: dataContext
+    readonly property LeagueMatchesTabViewModel vm: dataContext as LeagueMatchesTabViewModel
 
     Rectangle {
         anchors.fill: parent
@@ -136,7 +136,7 @@ BaseTabView {
                         font.bold: true
                         color: Constants.QorvalynxBlack40Brush
                         textFormat: Text.PlainText
-                        text: model.item?.RoundName ?? ""
+                        text: roundTemplate.model.item?.RoundName ?? ""
                     }
                 }
             }

@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "LeagueTopStatsTabView"
-    readonly property LeagueTopStatsTabViewModel vm: dataContext
+    readonly property LeagueTopStatsTabViewModel vm: dataContext as LeagueTopStatsTabViewModel
 
     function text(value) { return value ? value : "" }
 
@@ -53,16 +53,9 @@ BaseTabView {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
-                Repeater {
-                    model: [8, 14, 11]
-                    Rectangle {
-                        required property var modelData
-                        width: 4
-                        height: modelData
-                        y: 14 - modelData
-                        color: parent.foreground
-                    }
-                }
+                Rectangle { width: 4; height: 8; y: 14 - height; color: parent.foreground }
+                Rectangle { width: 4; height: 14; y: 14 - height; color: parent.foreground }
+                Rectangle { width: 4; height: 11; y: 14 - height; color: parent.foreground }
             }
             TextBlock {
                 objectName: "Header"
@@ -75,7 +68,7 @@ BaseTabView {
                 // The competition's colour from the service, or a plain dark text where it does not read on the list.
                 color: Bind.readable(parent.foreground, Constants.QorvalynxBlackF0Brush)
                 textFormat: Text.PlainText
-                text: model.item ? tab.text(model.item.Header) : ""
+                text: topPlayerHeaderRow.model.item ? tab.text(topPlayerHeaderRow.model.item.Header) : ""
             }
         }
     }
@@ -97,7 +90,7 @@ BaseTabView {
                 width: 40
                 height: 40
                 anchors.verticalCenter: parent.verticalCenter
-                uriSource: model.item && model.item.Player && model.item.Player.ImageUri ? model.item.Player.ImageUri : ""
+                uriSource: topPlayerRow.model.item && topPlayerRow.model.item.Player && topPlayerRow.model.item.Player.ImageUri ? topPlayerRow.model.item.Player.ImageUri : ""
             }
             Column {
                 x: 64
@@ -111,7 +104,7 @@ BaseTabView {
                     font.pixelSize: 15
                     color: Constants.QorvalynxBlackBrush
                     textFormat: Text.PlainText
-                    text: model.item && model.item.Player ? tab.text(model.item.Player.Name) : ""
+                    text: topPlayerRow.model.item && topPlayerRow.model.item.Player ? tab.text(topPlayerRow.model.item.Player.Name) : ""
                 }
                 Row {
                     spacing: 6
@@ -119,14 +112,14 @@ BaseTabView {
                         objectName: "TeamImage"
                         width: 16
                         height: 16
-                        uriSource: model.item && model.item.Team && model.item.Team.ImageUri ? model.item.Team.ImageUri : ""
+                        uriSource: topPlayerRow.model.item && topPlayerRow.model.item.Team && topPlayerRow.model.item.Team.ImageUri ? topPlayerRow.model.item.Team.ImageUri : ""
                     }
                     TextBlock {
                         objectName: "TeamName"
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack40Brush
                         textFormat: Text.PlainText
-                        text: model.item && model.item.Team ? tab.text(model.item.Team.Name) : ""
+                        text: topPlayerRow.model.item && topPlayerRow.model.item.Team ? tab.text(topPlayerRow.model.item.Team.Name) : ""
                     }
                 }
             }
@@ -140,7 +133,7 @@ BaseTabView {
                 font.bold: true
                 color: Constants.QorvalynxBlackBrush
                 textFormat: Text.PlainText
-                text: model.item ? tab.text(model.item.Value) : ""
+                text: topPlayerRow.model.item ? tab.text(topPlayerRow.model.item.Value) : ""
             }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackF0Brush }
         }

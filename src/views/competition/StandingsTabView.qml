@@ -11,7 +11,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "StandingsTabView"
-    readonly property StandingsTabViewModel vm: dataContext
+    readonly property StandingsTabViewModel vm: dataContext as StandingsTabViewModel
     readonly property bool wide: width >= 720
 
     // The columns of each table as wide as their widest caption or value, for both sets of columns,
@@ -209,9 +209,9 @@ BaseTabView {
                 // pointer over it and a press.
                 Rectangle {
                     z: -1; anchors.fill: parent
-                    color: Bind.background(parent.containerStyle, rowHover.hovered, rowPress.active, model.item ? Bind.color(model.item.Background) : "transparent")
-                    HoverHandler { id: rowHover }
-                    PointHandler { id: rowPress }
+                    color: Bind.background(parent.containerStyle, wideRowHover.hovered, wideRowPress.active, model.item ? Bind.color(model.item.Background) : "transparent")
+                    HoverHandler { id: wideRowHover }
+                    PointHandler { id: wideRowPress }
                 }
             }
         }

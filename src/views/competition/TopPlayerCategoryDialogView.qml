@@ -9,7 +9,7 @@ CustomContentDialog {
     id: dialog
     objectName: "TopPlayerCategoryDialogView"
     property var dataContext: null
-    readonly property TopPlayerCategoryDialogViewModel vm: dataContext
+    readonly property TopPlayerCategoryDialogViewModel vm: dataContext as TopPlayerCategoryDialogViewModel
 
     // The command of the list: selects a selectable item and closes the dialog; anything else
     // leaves the dialog open.

@@ -8,7 +8,7 @@ CustomContentDialog {
     id: dialog
     objectName: "TournamentFollowedDialogView"
     property var dataContext: null
-    readonly property TournamentFollowedDialogViewModel vm: dataContext
+    readonly property TournamentFollowedDialogViewModel vm: dataContext as TournamentFollowedDialogViewModel
     readonly property string followedName: dialog.vm?.TournamentName ?? ""
 
     title: followedName

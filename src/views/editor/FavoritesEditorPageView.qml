@@ -10,7 +10,7 @@ BasePageView {
     id: page
     objectName: "FavoritesEditorPageView"
 
-    readonly property FavoritesEditorPageViewModel vm: dataContext
+    readonly property FavoritesEditorPageViewModel vm: dataContext as FavoritesEditorPageViewModel
 
     titleBarBackground: Constants.QorvalynxGreenCBrush
     titleBarForeground: Constants.QorvalynxWhiteBrush

@@ -12,7 +12,7 @@ BaseTabView {
     id: view
     objectName: "FavoritesEditorTabView"
 
-    readonly property FavoritesEditorTabViewModel vm: dataContext
+    readonly property FavoritesEditorTabViewModel vm: dataContext as FavoritesEditorTabViewModel
     readonly property alias listView: list
     // What the tab says while it has nothing to show; each editor tab may say it its own way.
     property string emptyText: ViewStrings.texts.FavoritesEditorViewEmpty

@@ -12,7 +12,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property FavoritesTabViewModel vm: dataContext
+    readonly property FavoritesTabViewModel vm: dataContext as FavoritesTabViewModel
     // The notifications flyout open now (a new one for every opening).
     property Popup notificationsFlyout: null
 

@@ -11,7 +11,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property GamesTabViewModel vm: dataContext
+    readonly property GamesTabViewModel vm: dataContext as GamesTabViewModel
     readonly property bool showLiveGames: vm?.ShowLiveGames ?? false
     property int liveItemsRevision: 0
 

@@ -11,7 +11,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property LeaguesTabViewModel vm: dataContext
+    readonly property LeaguesTabViewModel vm: dataContext as LeaguesTabViewModel
 
     readonly property alias listView: leaguesList
 

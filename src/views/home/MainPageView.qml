@@ -12,7 +12,7 @@ BasePageView {
     id: page
     objectName: "MainPageView"
 
-    readonly property MainPageViewModel vm: dataContext
+    readonly property MainPageViewModel vm: dataContext as MainPageViewModel
     readonly property int wideWidth: 1008
     readonly property int mediumWidth: 641
 

@@ -11,7 +11,7 @@ import Qorvalynx.Views
 // slides away while the list scrolls down and comes back when it scrolls up.
 BaseTabView {
     id: tab
-    readonly property DetailsTabViewModel vm: dataContext
+    readonly property DetailsTabViewModel vm: dataContext as DetailsTabViewModel
     readonly property QtObject header: vm?.EventHeader ?? null
 
     function hasPoints(list) { return list !== undefined && list !== null && list.length > 0 }

@@ -11,7 +11,7 @@ import Qorvalynx.Views
 CustomContentDialog {
     id: dialog
     property var dataContext: null
-    readonly property EventPlayerStatisticsDialogViewModel vm: dataContext
+    readonly property EventPlayerStatisticsDialogViewModel vm: dataContext as EventPlayerStatisticsDialogViewModel
     readonly property bool hasModel: vm !== null && vm !== undefined
 
     primaryButtonText: hasModel && vm.PrimaryButtonText ? vm.PrimaryButtonText : ""

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Qorvalynx.Controls
 import Qorvalynx.Resources
+import Qorvalynx.Views
 
 // The header of the earlier meetings of the two sides: its title, a progress ring while its
 // matches load, and an arrow that turns when the group is open.
@@ -9,7 +10,7 @@ Item {
     id: root
     Accessible.role: Accessible.ListItem
     Accessible.name: AccessibleText.of(root)
-    property var item: null
+    property MatchesHeaderViewModel item: null
     readonly property bool hasItem: item !== null && item !== undefined
 
     implicitHeight: 52

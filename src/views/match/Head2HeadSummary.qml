@@ -1,12 +1,13 @@
 import QtQuick
 import Qorvalynx.Controls
 import Qorvalynx.Resources
+import Qorvalynx.Views
 
 // The head-to-head record of the two sides: home wins, draws and away wins as counts and as a bar
 // of three columns whose widths follow the shares (a zero share gives its column no width).
 Item {
     id: root
-    property var item: null
+    property Head2HeadInfoViewModel item: null
     readonly property bool hasItem: item !== null && item !== undefined
     readonly property real homeShare: hasItem ? Math.max(0, item.HomeWinsPercentage) : 0
     readonly property real drawShare: hasItem ? Math.max(0, item.DrawsPercentage) : 0

@@ -10,7 +10,7 @@ import Qorvalynx.Views
 // a header row with its column captions.
 BaseTabView {
     id: view
-    readonly property InningsTabViewModel vm: dataContext
+    readonly property InningsTabViewModel vm: dataContext as InningsTabViewModel
     // The chooser's model, through an object property: it turns null when the list is destroyed
     // (replaced, or gone with the tab while this view is still shown), while the list still exists,
     // so the chooser, which casts the model it holds whenever it is given another, never holds a
@@ -54,7 +54,7 @@ BaseTabView {
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
                 model: headerRow.captions
-                delegate: Caption { text: ViewStrings.texts ? ViewStrings.texts[modelData] : "" }
+                delegate: Caption { required property string modelData; text: ViewStrings.texts ? ViewStrings.texts[modelData] : "" }
             }
         }
     }

@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Qorvalynx.Controls
 import Qorvalynx.Resources
+import Qorvalynx.Views
 
 // The two filters above one side's last matches: only that side's home (or away) matches, and
 // only matches of this competition.
 Item {
     id: root
-    property var item: null
+    property LastMatchesFilterSelectorViewModel item: null
     readonly property bool hasItem: item !== null && item !== undefined
 
     implicitHeight: 44

@@ -9,7 +9,7 @@ import Qorvalynx.Views
 // buttons). Shared while it shows the pitch, the tab's picture is the pitch (the list's header).
 BaseTabView {
     id: view
-    readonly property LineupsTabViewModel vm: dataContext
+    readonly property LineupsTabViewModel vm: dataContext as LineupsTabViewModel
 
     Connections {
         target: view.vm

@@ -7,7 +7,7 @@ CustomContentDialog {
     id: dialog
     objectName: "LiveFormInfoDialogView"
     property var dataContext: null
-    readonly property LiveFormInfoDialogViewModel vm: dataContext
+    readonly property LiveFormInfoDialogViewModel vm: dataContext as LiveFormInfoDialogViewModel
 
     title: (ViewStrings.texts?.LiveFormInfoTitle ?? "")
     primaryButtonText: ViewStrings.texts?.ButtonOkText ?? ""

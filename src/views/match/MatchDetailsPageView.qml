@@ -10,7 +10,7 @@ BasePageView {
     id: page
     objectName: "MatchDetailsPageView"
 
-    readonly property MatchDetailsPageViewModel vm: dataContext
+    readonly property MatchDetailsPageViewModel vm: dataContext as MatchDetailsPageViewModel
     // The page's event row; null until the match has loaded.
     readonly property var eventRow: vm && vm.Event !== undefined ? vm.Event : null
     readonly property color headerColor: Constants.QorvalynxGreenCBrush

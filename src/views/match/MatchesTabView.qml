@@ -9,7 +9,7 @@ import Qorvalynx.Views
 // header; a group the view model opens is brought to the top of the list.
 BaseTabView {
     id: view
-    readonly property MatchesTabViewModel vm: dataContext
+    readonly property MatchesTabViewModel vm: dataContext as MatchesTabViewModel
 
     Connections {
         target: view.vm

@@ -7,7 +7,7 @@ import Qorvalynx.Views
 // title, subtitle, age and watched note); a tap opens the video or the news.
 BaseTabView {
     id: view
-    readonly property MediaTabViewModel vm: dataContext
+    readonly property MediaTabViewModel vm: dataContext as MediaTabViewModel
 
     CustomListView {
         id: listView

@@ -1,12 +1,14 @@
 import QtQuick
 import Qorvalynx.Controls
 import Qorvalynx.Resources
+import Qorvalynx.Views
 
 // The row of a group without matches; it shows the same text whatever its item holds.
 Item {
     id: root
-    property var item: null
-    readonly property string text: item && item.Strings ? (item.Strings.DetailsPageViewNextMatchesNoData || "") : ""
+    property NextMatchesEmptyStateItem item: null
+    // The view models' texts are the views' ones.
+    readonly property string text: item ? (ViewStrings.texts.DetailsPageViewNextMatchesNoData || "") : ""
 
     objectName: "NoMatchesRow"
     implicitHeight: 48

@@ -9,7 +9,7 @@ import Qorvalynx.Views
 // above the list.
 BaseTabView {
     id: view
-    readonly property StatisticsTabViewModel vm: dataContext
+    readonly property StatisticsTabViewModel vm: dataContext as StatisticsTabViewModel
 
     Column {
         id: head

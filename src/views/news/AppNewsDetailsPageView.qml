@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "AppNewsDetailsPageView"
 
-    readonly property AppNewsDetailsPageViewModel vm: dataContext
+    readonly property AppNewsDetailsPageViewModel vm: dataContext as AppNewsDetailsPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "AppNewsPageView"
 
-    readonly property AppNewsPageViewModel vm: dataContext
+    readonly property AppNewsPageViewModel vm: dataContext as AppNewsPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

@@ -9,7 +9,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: tab
     objectName: "AppNewsTabView"
-    readonly property AppNewsTabViewModel vm: dataContext
+    readonly property AppNewsTabViewModel vm: dataContext as AppNewsTabViewModel
 
     Rectangle {
         anchors.fill: parent

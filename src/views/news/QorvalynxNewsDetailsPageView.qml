@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "QorvalynxNewsDetailsPageView"
 
-    readonly property QorvalynxNewsDetailsPageViewModel vm: dataContext
+    readonly property QorvalynxNewsDetailsPageViewModel vm: dataContext as QorvalynxNewsDetailsPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

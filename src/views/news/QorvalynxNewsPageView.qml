@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "QorvalynxNewsPageView"
 
-    readonly property QorvalynxNewsPageViewModel vm: dataContext
+    readonly property QorvalynxNewsPageViewModel vm: dataContext as QorvalynxNewsPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

@@ -9,7 +9,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: tab
     objectName: "QorvalynxNewsTabView"
-    readonly property QorvalynxNewsTabViewModel vm: dataContext
+    readonly property QorvalynxNewsTabViewModel vm: dataContext as QorvalynxNewsTabViewModel
 
     Rectangle {
         anchors.fill: parent
@@ -29,7 +29,7 @@ BaseTabView {
             readonly property QorvalynxNewsItemViewModel item: model.item
             readonly property bool isLarge: item?.IsLarge === true
             readonly property bool hasPicture: item ? (item.ThumbnailUrl !== undefined && item.ThumbnailUrl !== null
-                                                       && item.ThumbnailUrl.toString().length > 0) : false
+                                                       && String(item.ThumbnailUrl).length > 0) : false
             objectName: isLarge ? "LargeItemTemplate" : "SmallItemTemplate"
             Accessible.role: Accessible.ListItem
             Accessible.name: AccessibleText.of(row)

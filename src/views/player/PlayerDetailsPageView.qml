@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "PlayerDetailsPageView"
 
-    readonly property PlayerDetailsPageViewModel vm: dataContext
+    readonly property PlayerDetailsPageViewModel vm: dataContext as PlayerDetailsPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property PlayerDetailsTabViewModel vm: dataContext
+    readonly property PlayerDetailsTabViewModel vm: dataContext as PlayerDetailsTabViewModel
     readonly property var player: vm?.Player ?? null
 
     // Three facts to a row: each tile a third of the panel's whole width.

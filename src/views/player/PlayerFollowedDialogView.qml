@@ -8,7 +8,7 @@ CustomContentDialog {
     id: dialog
     objectName: "PlayerFollowedDialogView"
     property var dataContext: null
-    readonly property PlayerFollowedDialogViewModel vm: dataContext
+    readonly property PlayerFollowedDialogViewModel vm: dataContext as PlayerFollowedDialogViewModel
     readonly property string followedName: dialog.vm?.PlayerName ?? ""
 
     title: followedName

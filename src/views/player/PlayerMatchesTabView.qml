@@ -9,7 +9,7 @@ BaseTabView {
     id: tab
     readonly property RowKindModel rows: rowsList.rows
     objectName: "PlayerMatchesTabView"
-    readonly property PlayerMatchesTabViewModel vm: dataContext
+    readonly property PlayerMatchesTabViewModel vm: dataContext as PlayerMatchesTabViewModel
 
     Rectangle {
         anchors.fill: parent

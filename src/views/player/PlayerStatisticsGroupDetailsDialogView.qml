@@ -8,7 +8,7 @@ CustomContentDialog {
     id: dialog
     objectName: "PlayerStatisticsGroupDetailsDialogView"
     property var dataContext: null
-    readonly property PlayerStatisticsGroupDetailsDialogViewModel vm: dataContext
+    readonly property PlayerStatisticsGroupDetailsDialogViewModel vm: dataContext as PlayerStatisticsGroupDetailsDialogViewModel
 
     title: vm?.GroupName ?? ""
     primaryButtonText: (ViewStrings.texts?.ButtonOkText ?? "")

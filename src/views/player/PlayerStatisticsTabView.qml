@@ -11,7 +11,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property PlayerStatisticsTabViewModel vm: dataContext
+    readonly property PlayerStatisticsTabViewModel vm: dataContext as PlayerStatisticsTabViewModel
     // The pickers' models, through object properties: when a list is destroyed (the tab replaces its
     // seasons for another competition, or the tab goes while this view is still shown) these turn
     // null while the list still exists, and the picker lets go of it. A picker casts the model it

@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "FormulaRaceDetailsPageView"
 
-    readonly property FormulaRaceDetailsPageViewModel vm: dataContext
+    readonly property FormulaRaceDetailsPageViewModel vm: dataContext as FormulaRaceDetailsPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

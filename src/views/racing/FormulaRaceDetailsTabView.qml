@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property FormulaRaceDetailsTabViewModel vm: dataContext
+    readonly property FormulaRaceDetailsTabViewModel vm: dataContext as FormulaRaceDetailsTabViewModel
     readonly property var race: vm?.Race ?? null
 
     Flickable {

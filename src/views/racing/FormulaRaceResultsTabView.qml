@@ -11,7 +11,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property FormulaRaceResultsTabViewModel vm: dataContext
+    readonly property FormulaRaceResultsTabViewModel vm: dataContext as FormulaRaceResultsTabViewModel
 
     // The choice of a session reaches the view model, which shows that session's results.
     function selectSession(session) {

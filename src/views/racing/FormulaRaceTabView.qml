@@ -8,7 +8,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property FormulaRaceTabViewModel vm: dataContext
+    readonly property FormulaRaceTabViewModel vm: dataContext as FormulaRaceTabViewModel
 
     CustomContentControl {
         id: contentControl

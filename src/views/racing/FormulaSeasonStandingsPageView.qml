@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "FormulaSeasonStandingsPageView"
 
-    readonly property FormulaSeasonStandingsPageViewModel vm: dataContext
+    readonly property FormulaSeasonStandingsPageViewModel vm: dataContext as FormulaSeasonStandingsPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

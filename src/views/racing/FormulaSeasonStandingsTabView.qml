@@ -8,7 +8,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property FormulaSeasonStandingsTabViewModel vm: dataContext
+    readonly property FormulaSeasonStandingsTabViewModel vm: dataContext as FormulaSeasonStandingsTabViewModel
 
     CustomListView {
         id: listView

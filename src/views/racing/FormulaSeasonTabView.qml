@@ -10,7 +10,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property FormulaSeasonTabViewModel vm: dataContext
+    readonly property FormulaSeasonTabViewModel vm: dataContext as FormulaSeasonTabViewModel
 
     Rectangle {
         id: seasonBar

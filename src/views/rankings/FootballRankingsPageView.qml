@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "FootballRankingsPageView"
 
-    readonly property FootballRankingsPageViewModel vm: dataContext
+    readonly property FootballRankingsPageViewModel vm: dataContext as FootballRankingsPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property FootballRankingsTabViewModel vm: dataContext
+    readonly property FootballRankingsTabViewModel vm: dataContext as FootballRankingsTabViewModel
 
     CustomListView {
         id: listView

@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "RugbyRankingsPageView"
 
-    readonly property RugbyRankingsPageViewModel vm: dataContext
+    readonly property RugbyRankingsPageViewModel vm: dataContext as RugbyRankingsPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

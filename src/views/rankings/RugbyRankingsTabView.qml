@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property RugbyRankingsTabViewModel vm: dataContext
+    readonly property RugbyRankingsTabViewModel vm: dataContext as RugbyRankingsTabViewModel
 
     CustomListView {
         id: listView

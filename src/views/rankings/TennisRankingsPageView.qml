@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "TennisRankingsPageView"
 
-    readonly property TennisRankingsPageViewModel vm: dataContext
+    readonly property TennisRankingsPageViewModel vm: dataContext as TennisRankingsPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

@@ -8,7 +8,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: view
 
-    readonly property TennisRankingsTabViewModel vm: dataContext
+    readonly property TennisRankingsTabViewModel vm: dataContext as TennisRankingsTabViewModel
 
     CustomListView {
         id: listView

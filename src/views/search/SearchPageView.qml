@@ -10,7 +10,7 @@ BasePageView {
     id: page
     objectName: "SearchPageView"
 
-    readonly property SearchPageViewModel vm: dataContext
+    readonly property SearchPageViewModel vm: dataContext as SearchPageViewModel
     property bool _firstTimeLoaded: true
 
     titleBarBackground: Constants.QorvalynxGreenCBrush

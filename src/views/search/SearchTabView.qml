@@ -11,7 +11,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: view
 
-    readonly property SearchTabViewModel vm: dataContext
+    readonly property SearchTabViewModel vm: dataContext as SearchTabViewModel
     readonly property alias listView: list
 
     // The look of the empty states (start and no results).

@@ -9,7 +9,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: view
 
-    readonly property AboutTabViewModel vm: dataContext
+    readonly property AboutTabViewModel vm: dataContext as AboutTabViewModel
 
     function runCommand(command, parameter) {
         if (command && command.CanExecute(parameter))
@@ -114,6 +114,7 @@ BaseTabView {
                 objectName: "Credits"
                 model: view.vm?.Credits ?? []
                 delegate: Row {
+                    required property var modelData
                     spacing: 8
                     Image {
                         width: 20

@@ -10,7 +10,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: tab
     objectName: "NotificationsTabView"
-    readonly property NotificationsTabViewModel vm: dataContext
+    readonly property NotificationsTabViewModel vm: dataContext as NotificationsTabViewModel
     readonly property var strings: ViewStrings.texts
 
     // A switch of one kind of notification: its name as header, on while the setting is on, and

@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "SettingsPageView"
 
-    readonly property SettingsPageViewModel vm: dataContext
+    readonly property SettingsPageViewModel vm: dataContext as SettingsPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

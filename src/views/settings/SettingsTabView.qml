@@ -11,7 +11,7 @@ import Qorvalynx.Resources
 BaseTabView {
     id: view
 
-    readonly property SettingsTabViewModel vm: dataContext
+    readonly property SettingsTabViewModel vm: dataContext as SettingsTabViewModel
 
     component SectionHeader: TextBlock {
         width: parent ? parent.width : implicitWidth

@@ -9,7 +9,7 @@ CustomContentDialog {
     id: dialog
     objectName: "FeedbackDialogView"
     property var dataContext: null
-    readonly property FeedbackDialogViewModel vm: dataContext
+    readonly property FeedbackDialogViewModel vm: dataContext as FeedbackDialogViewModel
 
     title: ViewStrings.texts?.FeedbackPageViewFeedback ?? ""
     primaryButtonText: (ViewStrings.texts?.FeedbackViewSend ?? "")

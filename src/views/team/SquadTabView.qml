@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "SquadTabView"
-    readonly property SquadTabViewModel vm: dataContext
+    readonly property SquadTabViewModel vm: dataContext as SquadTabViewModel
 
     function text(value) { return value ? value : "" }
 
@@ -52,7 +52,7 @@ BaseTabView {
                 height: 20
                 radius: 2
                 anchors.verticalCenter: parent.verticalCenter
-                color: model.item ? Bind.color(model.item.PositionBrush) : "transparent"
+                color: squadHeaderRow.model.item ? Bind.color(squadHeaderRow.model.item.PositionBrush) : "transparent"
             }
             TextBlock {
                 objectName: "PositionName"
@@ -63,7 +63,7 @@ BaseTabView {
                 font.capitalization: Font.AllUppercase
                 color: Constants.QorvalynxBlackBrush
                 textFormat: Text.PlainText
-                text: model.item ? tab.text(model.item.PositionName) : ""
+                text: squadHeaderRow.model.item ? tab.text(squadHeaderRow.model.item.PositionName) : ""
             }
         }
     }
@@ -87,7 +87,7 @@ BaseTabView {
                 font.pixelSize: 14
                 color: Constants.QorvalynxBlack40Brush
                 textFormat: Text.PlainText
-                text: model.item ? tab.text(model.item.ShirtNumber) : ""
+                text: squadPlayerRow.model.item ? tab.text(squadPlayerRow.model.item.ShirtNumber) : ""
             }
             CustomRoundImage {
                 objectName: "PlayerImage"
@@ -95,7 +95,7 @@ BaseTabView {
                 width: 40
                 height: 40
                 anchors.verticalCenter: parent.verticalCenter
-                uriSource: model.item?.ImageUri ?? ""
+                uriSource: squadPlayerRow.model.item?.ImageUri ?? ""
             }
             Column {
                 x: 96
@@ -109,7 +109,7 @@ BaseTabView {
                     font.pixelSize: 15
                     color: Constants.QorvalynxBlackBrush
                     textFormat: Text.PlainText
-                    text: model.item ? tab.text(model.item.Name) : ""
+                    text: squadPlayerRow.model.item ? tab.text(squadPlayerRow.model.item.Name) : ""
                 }
                 TextBlock {
                     objectName: "AdditionalInfo"
@@ -118,7 +118,7 @@ BaseTabView {
                     font.pixelSize: 12
                     color: Constants.QorvalynxBlack40Brush
                     textFormat: Text.PlainText
-                    text: model.item ? tab.text(model.item.TeamSquadAdditionalInfo) : ""
+                    text: squadPlayerRow.model.item ? tab.text(squadPlayerRow.model.item.TeamSquadAdditionalInfo) : ""
                 }
             }
             TextBlock {
@@ -130,7 +130,7 @@ BaseTabView {
                 font.pixelSize: 13
                 color: Constants.QorvalynxGreenCBrush
                 textFormat: Text.PlainText
-                text: model.item ? tab.text(model.item.MarketValue) : ""
+                text: squadPlayerRow.model.item ? tab.text(squadPlayerRow.model.item.MarketValue) : ""
             }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackF0Brush }
         }

@@ -9,7 +9,7 @@ BasePageView {
     id: page
     objectName: "TeamDetailsPageView"
 
-    readonly property TeamDetailsPageViewModel vm: dataContext
+    readonly property TeamDetailsPageViewModel vm: dataContext as TeamDetailsPageViewModel
 
     // The colour of a view model's brush, or the fallback when there is none.
     function brushColor(brush, fallback) {

@@ -9,7 +9,7 @@ import Qorvalynx.Views
 BaseTabView {
     id: tab
     objectName: "TeamDetailsTabView"
-    readonly property TeamDetailsTabViewModel vm: dataContext
+    readonly property TeamDetailsTabViewModel vm: dataContext as TeamDetailsTabViewModel
 
     function text(value) { return value ? value : "" }
 

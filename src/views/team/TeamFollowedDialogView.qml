@@ -8,7 +8,7 @@ CustomContentDialog {
     id: dialog
     objectName: "TeamFollowedDialogView"
     property var dataContext: null
-    readonly property TeamFollowedDialogViewModel vm: dataContext
+    readonly property TeamFollowedDialogViewModel vm: dataContext as TeamFollowedDialogViewModel
     readonly property string followedName: dialog.vm?.TeamName ?? ""
 
     title: followedName

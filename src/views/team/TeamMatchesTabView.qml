@@ -9,7 +9,7 @@ BaseTabView {
     id: tab
     readonly property RowKindModel rows: matchList.rows
     objectName: "TeamMatchesTabView"
-    readonly property TeamMatchesTabViewModel vm: dataContext
+    readonly property TeamMatchesTabViewModel vm: dataContext as TeamMatchesTabViewModel
 
     Rectangle {
         anchors.fill: parent

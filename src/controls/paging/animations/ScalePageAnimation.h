@@ -9,7 +9,7 @@ namespace Qorvalynx::Controls {
 
 // The application's page transition: the page left grows (forward) or shrinks (back) while it fades
 // out, then the new page settles to full size while it fades in.
-class ScalePageAnimation : public IPageAnimation
+class ScalePageAnimation : public Qorvalynx::Controls::IPageAnimation
 {
     Q_OBJECT
     QML_ELEMENT

@@ -40,7 +40,7 @@ protected:
 };
 
 // The negation of a boolean; any other value gives false. Its own inverse.
-class BoolNegationConverter : public ValueConverter
+class BoolNegationConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -54,7 +54,7 @@ public:
 };
 
 // true: Visible; false or not a boolean: Collapsed.
-class BoolToVisibilityConverter : public ValueConverter
+class BoolToVisibilityConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -66,7 +66,7 @@ public:
 };
 
 // false: Visible; true or not a boolean: Collapsed.
-class BoolToNegateVisibilityConverter : public ValueConverter
+class BoolToNegateVisibilityConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -78,7 +78,7 @@ public:
 };
 
 // None: Collapsed; anything else: Visible.
-class NullToVisibilityConverter : public ValueConverter
+class NullToVisibilityConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -90,7 +90,7 @@ public:
 };
 
 // None: Visible; anything else: Collapsed.
-class NullToNegateVisibilityConverter : public ValueConverter
+class NullToNegateVisibilityConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -102,7 +102,7 @@ public:
 };
 
 // Visible: Collapsed; Collapsed: Visible; not a visibility: Collapsed. Its own inverse.
-class VisibilityNegationConverter : public ValueConverter
+class VisibilityNegationConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -120,7 +120,7 @@ protected:
 };
 
 // A text in upper case (full Unicode case mapping, independent of the language); not a text: none.
-class StringToUpperConverter : public ValueConverter
+class StringToUpperConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -132,7 +132,7 @@ public:
 };
 
 // The value's own text form; none gives "null"; a value without one gives its type name.
-class ObjectToStringConverter : public ValueConverter
+class ObjectToStringConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -144,7 +144,7 @@ public:
 };
 
 // Degrees: true 180, false or not a boolean 0.
-class BoolToAngleConverter : public ValueConverter
+class BoolToAngleConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -156,7 +156,7 @@ public:
 };
 
 // Half of a double; any other value unchanged.
-class HalfOfValueConverter : public ValueConverter
+class HalfOfValueConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -169,7 +169,7 @@ public:
 
 // A double as star units when the parameter is "*", else as pixels; not a double: 0 Auto. A
 // negative, infinite or not-a-number value fails with an argument error.
-class DoubleToGridLengthConverter : public ValueConverter
+class DoubleToGridLengthConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -183,7 +183,7 @@ public:
 // With true and a text parameter: "Auto" the automatic length, "*" one star, "<n>*" n stars, "<n>"
 // n pixels (numbers in the current locale's format; a text that is not a number fails with a format
 // error). Otherwise 0 pixels.
-class BoolToGridLengthConverter : public ValueConverter
+class BoolToGridLengthConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -195,7 +195,7 @@ public:
 };
 
 // BoolToGridLengthConverter of whether the value is Visible.
-class VisibilityToGridLengthConverter : public ValueConverter
+class VisibilityToGridLengthConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -211,7 +211,7 @@ protected:
 };
 
 // ColorUtilities::FromHex of a text; not a text: the colour with all four channels 0.
-class HexToColorConverter : public ValueConverter
+class HexToColorConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -223,7 +223,7 @@ public:
 };
 
 // A brush of ColorUtilities::FromHex of a text; not a text: none.
-class HexToSolidColorBrushConverter : public ValueConverter
+class HexToSolidColorBrushConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 
@@ -236,7 +236,7 @@ public:
 
 // With a NullableBoolToBrushConverterParameter: none gives its NullBrush, true its TrueBrush, false
 // its FalseBrush; any other value or parameter: none.
-class NullableBoolToBrushConverter : public ValueConverter
+class NullableBoolToBrushConverter : public Qorvalynx::Helpers::Converters::ValueConverter
 {
     Q_OBJECT
 

@@ -10,7 +10,7 @@ DataTemplate {
     id: root
     itemType: "EventViewModel"
     dataType: "Qorvalynx.ViewModels.Other.EventViewModel"
-    readonly property EventViewModel vm: dataRoot
+    readonly property EventViewModel vm: dataRoot as EventViewModel
     implicitWidth: 420
     // A list row spans the list.
     width: ListView.view ? ListView.view.width : implicitWidth

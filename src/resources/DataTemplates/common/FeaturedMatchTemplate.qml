@@ -9,7 +9,7 @@ DataTemplate {
     id: root
     itemType: "FeaturedMatchViewModel"
     dataType: "Qorvalynx.ViewModels.Other.TeamDetails.FeaturedMatchViewModel"
-    readonly property FeaturedMatchViewModel vm: dataRoot
+    readonly property FeaturedMatchViewModel vm: dataRoot as FeaturedMatchViewModel
     readonly property var event: vm?.Event ?? null
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360

@@ -10,7 +10,7 @@ DataTemplate {
     id: root
     itemType: "EventViewModel"
     dataType: "Qorvalynx.ViewModels.Other.EventViewModel"
-    readonly property EventViewModel vm: dataRoot
+    readonly property EventViewModel vm: dataRoot as EventViewModel
     implicitWidth: 360
     // A list row spans the list.
     width: ListView.view ? ListView.view.width : implicitWidth
@@ -291,7 +291,6 @@ DataTemplate {
             readonly property var command: root.vm?.PlayerRatingCommand ?? null
             onClicked: if (command) command.Execute()
             contentItem: TextBlock {
-                id: ratingText
                 objectName: "RatingText"
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

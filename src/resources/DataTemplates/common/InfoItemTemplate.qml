@@ -11,7 +11,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "InfoItemViewModel"
     dataType: "Qorvalynx.ViewModels.Other.InfoItemViewModel"
-    readonly property InfoItemViewModel vm: dataRoot
+    readonly property InfoItemViewModel vm: dataRoot as InfoItemViewModel
     implicitWidth: 360
     implicitHeight: Math.max(40, info.implicitHeight + 16)
 

@@ -9,7 +9,7 @@ DataTemplate {
     id: root
     itemType: "TournamentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Tournaments.TournamentViewModel"
-    readonly property TournamentViewModel vm: dataRoot
+    readonly property TournamentViewModel vm: dataRoot as TournamentViewModel
     implicitWidth: 360
     // A list row spans the list.
     width: ListView.view ? ListView.view.width : implicitWidth

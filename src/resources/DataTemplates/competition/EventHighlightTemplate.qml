@@ -11,7 +11,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "EventHighlightViewModel"
     dataType: "Qorvalynx.ViewModels.Other.EventHighlightViewModel"
-    readonly property EventHighlightViewModel vm: dataRoot
+    readonly property EventHighlightViewModel vm: dataRoot as EventHighlightViewModel
     implicitWidth: 360
     implicitHeight: 80
 

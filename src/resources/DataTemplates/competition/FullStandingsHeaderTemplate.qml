@@ -12,7 +12,7 @@ DataTemplate {
     objectName: "FullStandingsHeaderTemplate"
     itemType: "TournamentTableHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Standings.TournamentTableHeaderViewModel"
-    readonly property TournamentTableHeaderViewModel vm: dataRoot
+    readonly property TournamentTableHeaderViewModel vm: dataRoot as TournamentTableHeaderViewModel
     // The widths of the table's columns, shared by its header and rows (see StandingsRowTemplate).
     property var columnWidths: null
     function cellWidth(set, index, least, text) {

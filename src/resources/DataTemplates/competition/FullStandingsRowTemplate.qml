@@ -12,7 +12,7 @@ DataTemplate {
     objectName: "FullStandingsRowTemplate"
     itemType: "TournamentTableRowViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Standings.TournamentTableRowViewModel"
-    readonly property TournamentTableRowViewModel vm: dataRoot
+    readonly property TournamentTableRowViewModel vm: dataRoot as TournamentTableRowViewModel
     // The widths of the table's columns, shared by its header and rows (see StandingsRowTemplate).
     property var columnWidths: null
     function cellWidth(set, index, least, text) {

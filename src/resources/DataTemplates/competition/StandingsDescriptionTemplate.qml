@@ -12,7 +12,7 @@ DataTemplate {
     objectName: "StandingsDescriptionTemplate"
     itemType: "TournamentDescriptionViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Standings.TournamentDescriptionViewModel"
-    readonly property TournamentDescriptionViewModel vm: dataRoot
+    readonly property TournamentDescriptionViewModel vm: dataRoot as TournamentDescriptionViewModel
     width: parent ? parent.width : implicitWidth
     implicitWidth: info.implicitWidth
     implicitHeight: info.implicitHeight

@@ -12,7 +12,7 @@ DataTemplate {
     objectName: "StandingsHeaderTemplate"
     itemType: "TournamentTableHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Standings.TournamentTableHeaderViewModel"
-    readonly property TournamentTableHeaderViewModel vm: dataRoot
+    readonly property TournamentTableHeaderViewModel vm: dataRoot as TournamentTableHeaderViewModel
     // The widths of the table's columns, shared with its rows (see StandingsRowTemplate).
     property var columnWidths: null
     function cellWidth(set, index, least, text) {

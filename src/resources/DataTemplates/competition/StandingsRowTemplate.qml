@@ -12,7 +12,7 @@ DataTemplate {
     objectName: "StandingsRowTemplate"
     itemType: "TournamentTableRowViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Standings.TournamentTableRowViewModel"
-    readonly property TournamentTableRowViewModel vm: dataRoot
+    readonly property TournamentTableRowViewModel vm: dataRoot as TournamentTableRowViewModel
     // The widths of the table's columns ({ full: [...], short: [...] }), shared by the header and the
     // rows of one table so that the columns line up; a cell is never narrower than its own text.
     property var columnWidths: null

@@ -10,7 +10,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "FavoritesEditorCategoryHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.FavoritesEditor.FavoritesEditorCategoryHeaderViewModel"
-    readonly property FavoritesEditorCategoryHeaderViewModel vm: dataRoot
+    readonly property FavoritesEditorCategoryHeaderViewModel vm: dataRoot as FavoritesEditorCategoryHeaderViewModel
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 360

@@ -10,7 +10,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "FavoritesEditorSportHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.FavoritesEditor.FavoritesEditorSportHeaderViewModel"
-    readonly property FavoritesEditorSportHeaderViewModel vm: dataRoot
+    readonly property FavoritesEditorSportHeaderViewModel vm: dataRoot as FavoritesEditorSportHeaderViewModel
     property bool suggestion: false
 
     width: ListView.view ? ListView.view.width : implicitWidth

@@ -12,7 +12,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "TournamentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Tournaments.TournamentViewModel"
-    readonly property TournamentViewModel vm: dataRoot
+    readonly property TournamentViewModel vm: dataRoot as TournamentViewModel
     containerStyleSelector: ItemContainerStyles.favoritesEditorItems
     property bool suggestion: false
     // Read the flag only when the row gets its item (suggestions), or follow its changes.

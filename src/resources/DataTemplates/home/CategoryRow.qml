@@ -8,7 +8,7 @@ import Qorvalynx.Resources
 DataTemplate {
     id: root
     // Rows of several classes share this template: its variants name the class.
-    readonly property QtObject vm: dataRoot
+    readonly property QtObject vm: dataRoot as QtObject
     implicitWidth: 360
     // A list row spans the list.
     width: ListView.view ? ListView.view.width : implicitWidth

@@ -11,7 +11,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "PinnedLeaguesEmptyStateItemViewModel"
     dataType: "Qorvalynx.ViewModels.Other.PinnedLeaguesEmptyStateItemViewModel"
-    readonly property PinnedLeaguesEmptyStateItemViewModel vm: dataRoot
+    readonly property PinnedLeaguesEmptyStateItemViewModel vm: dataRoot as PinnedLeaguesEmptyStateItemViewModel
     implicitWidth: 360
     // A list row spans the list.
     width: ListView.view ? ListView.view.width : implicitWidth

@@ -12,7 +12,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "CardIncidentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.CardIncidentViewModel"
-    readonly property CardIncidentViewModel vm: dataRoot
+    readonly property CardIncidentViewModel vm: dataRoot as CardIncidentViewModel
     readonly property real textWidth: width - 100
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360

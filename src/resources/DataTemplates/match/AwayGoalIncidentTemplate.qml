@@ -12,7 +12,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "GoalIncidentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.GoalIncidentViewModel"
-    readonly property GoalIncidentViewModel vm: dataRoot
+    readonly property GoalIncidentViewModel vm: dataRoot as GoalIncidentViewModel
     readonly property real textWidth: width - 100
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360

@@ -12,7 +12,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "PeriodIncidentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.PeriodIncidentViewModel"
-    readonly property PeriodIncidentViewModel vm: dataRoot
+    readonly property PeriodIncidentViewModel vm: dataRoot as PeriodIncidentViewModel
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: 30

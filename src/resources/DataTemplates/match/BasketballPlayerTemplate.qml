@@ -12,7 +12,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "BasketballLineupsPlayerViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Lineups.BasketballLineupsPlayerViewModel"
-    readonly property BasketballLineupsPlayerViewModel vm: dataRoot
+    readonly property BasketballLineupsPlayerViewModel vm: dataRoot as BasketballLineupsPlayerViewModel
     readonly property bool hasItem: vm !== null && vm !== undefined
 
     implicitHeight: 52

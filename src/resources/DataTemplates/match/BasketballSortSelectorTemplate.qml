@@ -9,7 +9,7 @@ DataTemplate {
     id: root
     itemType: "BasketballLineupsSortSelectorViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Lineups.BasketballLineupsSortSelectorViewModel"
-    readonly property BasketballLineupsSortSelectorViewModel vm: dataRoot
+    readonly property BasketballLineupsSortSelectorViewModel vm: dataRoot as BasketballLineupsSortSelectorViewModel
     readonly property bool hasItem: vm !== null && vm !== undefined
     // The member name of the sort: "ByPoints", "ByAssists" or "ByRebounds" (markup reads the
     // enumeration as its number).

@@ -8,7 +8,7 @@ DataTemplate {
     id: root
     itemType: "EventDetailsHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.EventDetailsHeaderViewModel"
-    readonly property EventDetailsHeaderViewModel vm: dataRoot
+    readonly property EventDetailsHeaderViewModel vm: dataRoot as EventDetailsHeaderViewModel
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: 36

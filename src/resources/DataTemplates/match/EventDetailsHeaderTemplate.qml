@@ -10,7 +10,7 @@ DataTemplate {
     id: root
     itemType: "EventDetailsHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.EventDetailsHeaderViewModel"
-    readonly property EventDetailsHeaderViewModel vm: dataRoot
+    readonly property EventDetailsHeaderViewModel vm: dataRoot as EventDetailsHeaderViewModel
     // A side's text or logo keeps what it showed when its team is absent (null steps write nothing).
     readonly property bool subTeamsShown: Bind.visible(vm?.SubTeamsVisibility)
     width: parent ? parent.width : implicitWidth

@@ -8,7 +8,7 @@ DataTemplate {
     id: root
     itemType: "EventDetailsSimpleHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.EventDetailsSimpleHeaderViewModel"
-    readonly property EventDetailsSimpleHeaderViewModel vm: dataRoot
+    readonly property EventDetailsSimpleHeaderViewModel vm: dataRoot as EventDetailsSimpleHeaderViewModel
     readonly property bool subTeamsShown: Bind.visible(vm?.SubTeamsVisibility)
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360

@@ -9,7 +9,7 @@ DataTemplate {
     id: root
     itemType: "EventInfoViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.EventInfoViewModel"
-    readonly property EventInfoViewModel vm: dataRoot
+    readonly property EventInfoViewModel vm: dataRoot as EventInfoViewModel
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 16

@@ -10,7 +10,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "PenaltyTakerIncidentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.PenaltyTakerIncidentViewModel"
-    readonly property PenaltyTakerIncidentViewModel vm: dataRoot
+    readonly property PenaltyTakerIncidentViewModel vm: dataRoot as PenaltyTakerIncidentViewModel
     readonly property real textWidth: width - 100
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360

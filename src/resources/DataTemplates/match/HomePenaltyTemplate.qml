@@ -10,7 +10,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "PenaltyIncidentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.PenaltyIncidentViewModel"
-    readonly property PenaltyIncidentViewModel vm: dataRoot
+    readonly property PenaltyIncidentViewModel vm: dataRoot as PenaltyIncidentViewModel
     readonly property real textWidth: width - 100
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360

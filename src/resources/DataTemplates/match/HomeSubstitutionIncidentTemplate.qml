@@ -12,7 +12,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "SubstitutionIncidentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.SubstitutionIncidentViewModel"
-    readonly property SubstitutionIncidentViewModel vm: dataRoot
+    readonly property SubstitutionIncidentViewModel vm: dataRoot as SubstitutionIncidentViewModel
     readonly property real textWidth: width - 100
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360

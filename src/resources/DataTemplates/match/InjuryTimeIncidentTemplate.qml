@@ -12,7 +12,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "InjuryTimeIncidentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.Incidents.InjuryTimeIncidentViewModel"
-    readonly property InjuryTimeIncidentViewModel vm: dataRoot
+    readonly property InjuryTimeIncidentViewModel vm: dataRoot as InjuryTimeIncidentViewModel
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: 32

@@ -12,7 +12,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "LineupsPlayerViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Lineups.LineupsPlayerViewModel"
-    readonly property LineupsPlayerViewModel vm: dataRoot
+    readonly property LineupsPlayerViewModel vm: dataRoot as LineupsPlayerViewModel
     readonly property bool hasItem: vm !== null && vm !== undefined
 
     implicitHeight: 56

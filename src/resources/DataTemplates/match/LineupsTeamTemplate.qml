@@ -8,7 +8,7 @@ DataTemplate {
     id: root
     itemType: "TeamViewModel"
     dataType: "Qorvalynx.ViewModels.Other.TeamViewModel"
-    readonly property TeamViewModel vm: dataRoot
+    readonly property TeamViewModel vm: dataRoot as TeamViewModel
     readonly property bool hasItem: vm !== null && vm !== undefined
 
     implicitHeight: 64

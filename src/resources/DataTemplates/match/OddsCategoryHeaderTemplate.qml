@@ -13,7 +13,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "OddsCategoryHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.OddsCategoryHeaderViewModel"
-    readonly property OddsCategoryHeaderViewModel vm: dataRoot
+    readonly property OddsCategoryHeaderViewModel vm: dataRoot as OddsCategoryHeaderViewModel
     readonly property bool hasItem: vm !== null && vm !== undefined
 
     implicitHeight: 36

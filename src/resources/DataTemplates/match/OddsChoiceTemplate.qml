@@ -9,7 +9,7 @@ DataTemplate {
     id: root
     itemType: "OddsChoiceViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.OddsChoiceViewModel"
-    readonly property OddsChoiceViewModel vm: dataRoot
+    readonly property OddsChoiceViewModel vm: dataRoot as OddsChoiceViewModel
     property var selectedCommand: null
     property color priceColor: Constants.QorvalynxBlackBrush
     property string priceText: ""

@@ -12,7 +12,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "OddsChoicesHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.OddsChoicesHeaderViewModel"
-    readonly property OddsChoicesHeaderViewModel vm: dataRoot
+    readonly property OddsChoicesHeaderViewModel vm: dataRoot as OddsChoicesHeaderViewModel
     readonly property bool hasItem: vm !== null && vm !== undefined
 
     implicitHeight: 24

@@ -13,7 +13,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "OddsChoicesViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.OddsChoicesViewModel"
-    readonly property OddsChoicesViewModel vm: dataRoot
+    readonly property OddsChoicesViewModel vm: dataRoot as OddsChoicesViewModel
     readonly property bool hasItem: vm !== null && vm !== undefined
 
     implicitHeight: 40

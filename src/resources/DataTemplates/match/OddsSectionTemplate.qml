@@ -16,7 +16,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "OddsViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.OddsViewModel"
-    readonly property OddsViewModel vm: dataRoot
+    readonly property OddsViewModel vm: dataRoot as OddsViewModel
     readonly property bool hasItem: vm !== null && vm !== undefined
     property string titleText: ""
     property string sponsorText: ""

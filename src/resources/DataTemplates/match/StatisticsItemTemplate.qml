@@ -11,7 +11,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "StatisticsItemViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Statistics.StatisticsItemViewModel"
-    readonly property StatisticsItemViewModel vm: dataRoot
+    readonly property StatisticsItemViewModel vm: dataRoot as StatisticsItemViewModel
     readonly property real homeShare: vm && vm.HomePercentage !== undefined ? vm.HomePercentage / 100 : 0
     readonly property real awayShare: vm && vm.AwayPercentage !== undefined ? vm.AwayPercentage / 100 : 0
     width: parent ? parent.width : implicitWidth

@@ -8,7 +8,7 @@ DataTemplate {
     id: root
     itemType: "TennisStatisticsViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.TennisStatisticsViewModel"
-    readonly property TennisStatisticsViewModel vm: dataRoot
+    readonly property TennisStatisticsViewModel vm: dataRoot as TennisStatisticsViewModel
     width: parent ? parent.width : 360
     implicitWidth: 360
     implicitHeight: column.implicitHeight

@@ -14,7 +14,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "VoteViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Details.VoteViewModel"
-    readonly property VoteViewModel vm: dataRoot
+    readonly property VoteViewModel vm: dataRoot as VoteViewModel
     readonly property bool canVote: vm?.CanVote ?? false
     readonly property bool canVoteForDraw: vm?.CanVoteForDraw ?? false
     width: parent ? parent.width : implicitWidth

@@ -11,7 +11,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "SearchCategoryHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Search.SearchCategoryHeaderViewModel"
-    readonly property SearchCategoryHeaderViewModel vm: dataRoot
+    readonly property SearchCategoryHeaderViewModel vm: dataRoot as SearchCategoryHeaderViewModel
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 360

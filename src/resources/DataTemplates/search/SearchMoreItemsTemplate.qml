@@ -10,7 +10,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "SearchLoadMoreViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Search.SearchLoadMoreViewModel"
-    readonly property SearchLoadMoreViewModel vm: dataRoot
+    readonly property SearchLoadMoreViewModel vm: dataRoot as SearchLoadMoreViewModel
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 360

@@ -12,7 +12,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "PlayerViewModel"
     dataType: "Qorvalynx.ViewModels.Other.PlayerViewModel"
-    readonly property PlayerViewModel vm: dataRoot
+    readonly property PlayerViewModel vm: dataRoot as PlayerViewModel
     containerStyleSelector: ItemContainerStyles.selectableItems
     // Suggestions of the favourites editor are tinted.
     property bool suggestion: false

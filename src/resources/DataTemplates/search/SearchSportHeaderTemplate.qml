@@ -11,7 +11,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "SearchSportHeaderViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Search.SearchSportHeaderViewModel"
-    readonly property SearchSportHeaderViewModel vm: dataRoot
+    readonly property SearchSportHeaderViewModel vm: dataRoot as SearchSportHeaderViewModel
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 360

@@ -11,7 +11,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "TeamViewModel"
     dataType: "Qorvalynx.ViewModels.Other.TeamViewModel"
-    readonly property TeamViewModel vm: dataRoot
+    readonly property TeamViewModel vm: dataRoot as TeamViewModel
     containerStyleSelector: ItemContainerStyles.selectableItems
 
     width: ListView.view ? ListView.view.width : implicitWidth

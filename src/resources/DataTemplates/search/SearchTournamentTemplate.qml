@@ -11,7 +11,7 @@ DataTemplate {
     Accessible.name: AccessibleText.of(root)
     itemType: "TournamentViewModel"
     dataType: "Qorvalynx.ViewModels.Other.Tournaments.TournamentViewModel"
-    readonly property TournamentViewModel vm: dataRoot
+    readonly property TournamentViewModel vm: dataRoot as TournamentViewModel
     containerStyleSelector: ItemContainerStyles.selectableItems
 
     width: ListView.view ? ListView.view.width : implicitWidth

@@ -13,7 +13,7 @@ DataTemplate {
     objectName: "AccountMenuItemTemplate"
     itemType: "AccountMenuItemViewModel"
     dataType: "Qorvalynx.ViewModels.Other.SplitViewItems.AccountMenuItemViewModel"
-    readonly property AccountMenuItemViewModel vm: dataRoot
+    readonly property AccountMenuItemViewModel vm: dataRoot as AccountMenuItemViewModel
     property color foreground: "white"
 
 

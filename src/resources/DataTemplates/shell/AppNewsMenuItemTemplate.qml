@@ -13,7 +13,7 @@ DataTemplate {
     objectName: "AppNewsMenuItemTemplate"
     itemType: "AppNewsMenuItemViewModel"
     dataType: "Qorvalynx.ViewModels.Other.SplitViewItems.AppNewsMenuItemViewModel"
-    readonly property AppNewsMenuItemViewModel vm: dataRoot
+    readonly property AppNewsMenuItemViewModel vm: dataRoot as AppNewsMenuItemViewModel
     property color foreground: "white"
     property string toolTipText: ""
 

@@ -12,7 +12,7 @@ DataTemplate {
     objectName: "MenuItemTemplate"
     itemType: "MenuItemViewModel"
     dataType: "Qorvalynx.ViewModels.Other.SplitViewItems.MenuItemViewModel"
-    readonly property MenuItemViewModel vm: dataRoot
+    readonly property MenuItemViewModel vm: dataRoot as MenuItemViewModel
     property color foreground: "white"
     property string toolTipText: ""
 

@@ -12,7 +12,7 @@ DataTemplate {
     objectName: "QorvalynxNewsMenuItemTemplate"
     itemType: "QorvalynxNewsMenuItemViewModel"
     dataType: "Qorvalynx.ViewModels.Other.SplitViewItems.QorvalynxNewsMenuItemViewModel"
-    readonly property MenuItemViewModel vm: dataRoot
+    readonly property MenuItemViewModel vm: dataRoot as MenuItemViewModel
     property color foreground: "white"
     property string toolTipText: ""
 

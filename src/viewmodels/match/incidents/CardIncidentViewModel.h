@@ -6,7 +6,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // A booking: the player (or the card's name), the reason and the card's picture.
-class CardIncidentViewModel : public SideIncidentViewModel
+class CardIncidentViewModel : public Qorvalynx::ViewModels::Items::SideIncidentViewModel
 {
     Q_OBJECT
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::PlayerViewModel, Player)

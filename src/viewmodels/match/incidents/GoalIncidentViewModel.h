@@ -6,7 +6,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // A goal: the scorer (or the generic goal text), the assists, the score after it and the picture of its kind.
-class GoalIncidentViewModel : public SideIncidentViewModel
+class GoalIncidentViewModel : public Qorvalynx::ViewModels::Items::SideIncidentViewModel
 {
     Q_OBJECT
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::PlayerViewModel, Player)

@@ -5,7 +5,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // The added time announced.
-class InjuryTimeIncidentViewModel : public IncidentViewModel
+class InjuryTimeIncidentViewModel : public Qorvalynx::ViewModels::Items::IncidentViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Text)

@@ -6,7 +6,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // A penalty missed during play, with the reason of the miss.
-class PenaltyIncidentViewModel : public SideIncidentViewModel
+class PenaltyIncidentViewModel : public Qorvalynx::ViewModels::Items::SideIncidentViewModel
 {
     Q_OBJECT
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::PlayerViewModel, Player)

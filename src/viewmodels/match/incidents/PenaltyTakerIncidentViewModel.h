@@ -6,7 +6,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // A penalty of a shoot-out.
-class PenaltyTakerIncidentViewModel : public SideIncidentViewModel
+class PenaltyTakerIncidentViewModel : public Qorvalynx::ViewModels::Items::SideIncidentViewModel
 {
     Q_OBJECT
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::PlayerViewModel, Player)

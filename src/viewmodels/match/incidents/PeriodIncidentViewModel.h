@@ -5,7 +5,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // A period mark (half-time, full time ...) as the service words it.
-class PeriodIncidentViewModel : public IncidentViewModel
+class PeriodIncidentViewModel : public Qorvalynx::ViewModels::Items::IncidentViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Header)

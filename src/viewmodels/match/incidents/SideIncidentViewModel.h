@@ -6,7 +6,7 @@ namespace Qorvalynx::ViewModels::Items {
 
 // Base of the incident rows of one side (goals, bookings, substitutions, penalties): the side, the
 // main and the second text, and the picture of the incident's kind.
-class SideIncidentViewModel : public IncidentViewModel
+class SideIncidentViewModel : public Qorvalynx::ViewModels::Items::IncidentViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, MainText)

@@ -6,7 +6,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // A substitution: the players coming on and going off, marked when an injury caused it.
-class SubstitutionIncidentViewModel : public SideIncidentViewModel
+class SubstitutionIncidentViewModel : public Qorvalynx::ViewModels::Items::SideIncidentViewModel
 {
     Q_OBJECT
     QORV_OBJECT_PROPERTY(Qorvalynx::ViewModels::Items::PlayerViewModel, PlayerIn)

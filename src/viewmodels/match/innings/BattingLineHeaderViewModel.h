@@ -11,7 +11,7 @@ namespace Qorvalynx::ViewModels::Items {
 
 // Rows of a cricket scorecard. Numbers are written as plain decimals; rates with two decimals.
 
-class BattingLineHeaderViewModel : public ViewModel
+class BattingLineHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
 public:

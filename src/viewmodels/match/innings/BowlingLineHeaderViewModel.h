@@ -11,7 +11,7 @@ namespace Qorvalynx::ViewModels::Items {
 
 // Rows of a cricket scorecard. Numbers are written as plain decimals; rates with two decimals.
 
-class BowlingLineHeaderViewModel : public ViewModel
+class BowlingLineHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@ namespace Qorvalynx::ViewModels::Items {
 
 // Rows of a cricket scorecard. Numbers are written as plain decimals; rates with two decimals.
 
-class PartnershipHeaderViewModel : public ViewModel
+class PartnershipHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
 public:

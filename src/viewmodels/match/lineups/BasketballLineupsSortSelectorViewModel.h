@@ -8,7 +8,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // The order of one team's box score: by points, assists or rebounds.
-class BasketballLineupsSortSelectorViewModel : public ViewModel
+class BasketballLineupsSortSelectorViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     Q_PROPERTY(SortType CurrentSortType READ CurrentSortType WRITE SetCurrentSortType NOTIFY CurrentSortTypeChanged)

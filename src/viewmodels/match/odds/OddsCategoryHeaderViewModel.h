@@ -12,7 +12,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // The header of one market: its localized name, with a separator line above all but the first.
-class OddsCategoryHeaderViewModel : public ViewModel
+class OddsCategoryHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, HeaderText)

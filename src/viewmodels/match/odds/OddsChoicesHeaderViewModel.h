@@ -12,7 +12,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // The localized choice names above the prices of a market.
-class OddsChoicesHeaderViewModel : public ViewModel
+class OddsChoicesHeaderViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(bool, IsHandicapHeader)

@@ -12,7 +12,7 @@
 namespace Qorvalynx::ViewModels::Items {
 
 // One line of a market: its handicap and its prices.
-class OddsChoicesViewModel : public ViewModel
+class OddsChoicesViewModel : public Qorvalynx::ViewModels::ViewModel
 {
     Q_OBJECT
     QORV_PROPERTY(QString, Handicap)
