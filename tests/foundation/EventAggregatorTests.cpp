@@ -328,6 +328,27 @@ TEST(EventAggregatorTest, ASubscriberDestroyedDuringADeliveryOnAWorkerWaitsForIt
         QCoreApplication::processEvents();
 }
 
+// A delivery on a worker waits for the UI thread while the UI thread delivers to the same subscriber:
+// the UI thread's delivery waits its turn and runs what the worker hands it meanwhile, so both end.
+TEST(EventAggregatorTest, DeliveriesToOneSubscriberOnAWorkerAndOnTheUIThreadBothEnd)
+{
+    EventAggregator bus;
+    auto trace = std::make_shared<DeliveryTrace>();
+    auto* subscriber = new ClosingSubscriber(bus, trace);
+    PublishOnBackgroundThread(bus, OtherMessage {});
+    while (!trace->entered)
+        QThread::yieldCurrentThread();
+    trace->entered = false;
+
+    PublishOnUIThread(bus, OtherMessage {});
+    EXPECT_TRUE(trace->entered);
+    EXPECT_TRUE(trace->finished);
+
+    delete subscriber;
+    while (!QThreadPool::globalInstance()->waitForDone(10))
+        QCoreApplication::processEvents();
+}
+
 TEST(EventAggregatorTest, ADeliveryQueuedBeforeTheBusEndedStillRunsSafely)
 {
     // The marshal keeps the delivery for later, as the thread pool or the UI thread's queue does;

@@ -10,6 +10,28 @@
 
 namespace Qorvalynx::Infrastructure {
 
+namespace {
+
+// Takes a subscriber's gate. On the UI thread, while a delivery on another thread holds it, the
+// calls that workers hand to the UI thread keep running: that delivery may be waiting for one of
+// them (a handler that raises a bound property), and blocking here would hold both up for good.
+void TakeGate(std::recursive_mutex& gate)
+{
+    if (gate.try_lock())
+        return;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread()) {
+        gate.lock();
+        return;
+    }
+    while (!gate.try_lock()) {
+        QCoreApplication::sendPostedEvents(application, QEvent::MetaCall);
+        QThread::yieldCurrentThread();
+    }
+}
+
+} // namespace
+
 EventAggregator::Handler::Handler(const std::shared_ptr<IHandle<>>& subscriber)
     : _shared(subscriber), _identity(subscriber.get()), _byObject(false)
 {
@@ -40,7 +62,8 @@ bool EventAggregator::Handler::Handles(const MessageType& messageType) const
 
 bool EventAggregator::Handler::Handle(const Message& message, std::vector<std::exception_ptr>& failures) const
 {
-    std::lock_guard gate(_gate);
+    TakeGate(_gate);
+    std::lock_guard gate(_gate, std::adopt_lock);
     // Unsubscribed since the snapshot was taken (its owner may be on its way out): skipped.
     if (!_active)
         return true;
@@ -66,21 +89,8 @@ bool EventAggregator::Handler::Handle(const Message& message, std::vector<std::e
 void EventAggregator::Handler::Deactivate() const
 {
     _active = false;
-    if (_gate.try_lock()) {
-        _gate.unlock();
-        return;
-    }
-    // A delivery runs on another thread. On the UI thread, keep running the calls that workers
-    // hand to it meanwhile: the handler may be waiting for one of them.
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application || QThread::currentThread() != application->thread()) {
-        std::lock_guard wait(_gate);
-        return;
-    }
-    while (!_gate.try_lock()) {
-        QCoreApplication::sendPostedEvents(application, QEvent::MetaCall);
-        QThread::yieldCurrentThread();
-    }
+    // Waits for a delivery under way on another thread.
+    TakeGate(_gate);
     _gate.unlock();
 }
 
