@@ -5,6 +5,7 @@
 #include "views/ViewLocator.h"
 
 #include <QQmlContext>
+#include <QJSEngine>
 #include <QQmlEngine>
 
 #include <utility>
@@ -66,18 +67,21 @@ void ViewAttached::MakeView(QObject* model)
 
 void ViewAttached::HoldNewViews()
 {
-    s_holding = true;
+    if (std::exchange(s_holding, true))
+        return;
+    emit StartupHold::Instance()->HoldingChanged();
 }
 
 void ViewAttached::ForgetHeldViews()
 {
-    s_holding = false;
     s_held.clear();
+    if (std::exchange(s_holding, false))
+        emit StartupHold::Instance()->HoldingChanged();
 }
 
 void ViewAttached::ReleaseHeldViews()
 {
-    s_holding = false;
+    const bool wasHolding = std::exchange(s_holding, false);
     const auto held = std::exchange(s_held, {});
     for (const QPointer<ViewAttached>& attached : held) {
         // A host that went, or was emptied or given another model meanwhile (asking again), is
@@ -87,6 +91,14 @@ void ViewAttached::ReleaseHeldViews()
         try {
             attached->MakeView(attached->_model);
             emit attached->ModelChanged();
+        } catch (...) {
+            Infrastructure::ExceptionLogger::HandleException(std::current_exception());
+        }
+    }
+    // The parts of pages that bind to the hold follow the views.
+    if (wasHolding) {
+        try {
+            emit StartupHold::Instance()->HoldingChanged();
         } catch (...) {
             Infrastructure::ExceptionLogger::HandleException(std::current_exception());
         }
@@ -157,6 +169,25 @@ void View::SetModel(QObject* element, QObject* value)
     auto* attached = qobject_cast<ViewAttached*>(qmlAttachedPropertiesObject<View>(element, true));
     if (attached)
         attached->SetModel(value);
+}
+
+StartupHold* StartupHold::Instance()
+{
+    static StartupHold* const instance = new StartupHold;
+    return instance;
+}
+
+StartupHold* StartupHold::create(QQmlEngine*, QJSEngine*)
+{
+    StartupHold* instance = Instance();
+    // Shared by every engine of the process: none of them owns it.
+    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+    return instance;
+}
+
+bool StartupHold::Holding() const
+{
+    return s_holding;
 }
 
 } // namespace Qorvalynx::Views

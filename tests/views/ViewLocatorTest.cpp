@@ -255,3 +255,31 @@ TEST_F(HostFixture, HeldViewsAreMadeAtTheReleaseForTheModelTheHostHasThen)
     ASSERT_NE(attached->ViewItem(), nullptr);
     EXPECT_EQ(attached->ViewItem()->property("dataContext").value<QObject*>(), &first);
 }
+
+// Markup that follows the first frame reads the hold: held from the hold until the release (or the
+// hold forgotten), when the views held are already made.
+TEST_F(HostFixture, MarkupSeesTheHoldEndOnceTheHeldViewsAreMade)
+{
+    std::unique_ptr<QObject> reader(Create("import QtQml\nimport Qorvalynx.Views\nQtObject { property bool held: StartupHold.holding }"));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_FALSE(reader->property("held").toBool());
+    auto* attached = new ViewAttached(host.get());
+    SampleTabViewModel model;
+    bool viewMadeWhenReleased = false;
+    QObject::connect(StartupHold::Instance(), &StartupHold::HoldingChanged, reader.get(), [&] {
+        if (!StartupHold::Instance()->Holding())
+            viewMadeWhenReleased = attached->ViewItem() != nullptr;
+    });
+
+    ViewAttached::HoldNewViews();
+    EXPECT_TRUE(reader->property("held").toBool());
+    attached->SetModel(&model);
+    ViewAttached::ReleaseHeldViews();
+    EXPECT_FALSE(reader->property("held").toBool());
+    EXPECT_TRUE(viewMadeWhenReleased);
+
+    ViewAttached::HoldNewViews();
+    EXPECT_TRUE(reader->property("held").toBool());
+    ViewAttached::ForgetHeldViews();
+    EXPECT_FALSE(reader->property("held").toBool());
+}
