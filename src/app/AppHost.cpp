@@ -131,6 +131,8 @@ AppHost::~AppHost()
     Helpers::ApplicationViewUtilities::SetApplicationView(nullptr);
     _homePageTypes.clear();
     _engine.reset();
+    // A start that ends before its first frame leaves no hold to the next (the markup is gone).
+    Views::StartupHold::End();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Infrastructure::IoC::Reset();
     // The analytics client the exception report took from the container goes with the other
@@ -268,6 +270,7 @@ bool AppHost::Start(const QString& launchArguments)
     // The home page, with its view model from the container. Its first frame shows the page's own
     // frame (title bar, sport choice, search box, the tabs); the content of the tab follows it.
     Views::ViewAttached::HoldNewViews();
+    Views::StartupHold::Begin();
     if (Views::ViewLocator::LocateTypeForModelType(QString::fromLatin1(ViewModels::Pages::MainPageViewModel::staticMetaObject.className())))
         navigation->Navigate<ViewModels::Pages::MainPageViewModel>();
     Services::App::OnLaunched(launchArguments);
@@ -306,6 +309,8 @@ void AppHost::ShowWindow()
         Views::ViewAttached::ReleaseHeldViews();
         Platform::DesktopPlatform::StartDeferred();
         Services::App::OnActivated();
+        // The parts of the page that can follow the rows (the side menu's entries) come last.
+        Views::StartupHold::End();
     });
 }
 

@@ -16,6 +16,8 @@ namespace {
 // The program's start holds the views asked for until its first frame (UI thread only).
 bool s_holding = false;
 QList<QPointer<ViewAttached>> s_held;
+// The parts of pages that follow the first frame wait (UI thread only).
+bool s_startupHolding = false;
 }
 
 ViewAttached::ViewAttached(QObject* target) : QObject(target), _target(target) {}
@@ -67,21 +69,18 @@ void ViewAttached::MakeView(QObject* model)
 
 void ViewAttached::HoldNewViews()
 {
-    if (std::exchange(s_holding, true))
-        return;
-    emit StartupHold::Instance()->HoldingChanged();
+    s_holding = true;
 }
 
 void ViewAttached::ForgetHeldViews()
 {
+    s_holding = false;
     s_held.clear();
-    if (std::exchange(s_holding, false))
-        emit StartupHold::Instance()->HoldingChanged();
 }
 
 void ViewAttached::ReleaseHeldViews()
 {
-    const bool wasHolding = std::exchange(s_holding, false);
+    s_holding = false;
     const auto held = std::exchange(s_held, {});
     for (const QPointer<ViewAttached>& attached : held) {
         // A host that went, or was emptied or given another model meanwhile (asking again), is
@@ -91,14 +90,6 @@ void ViewAttached::ReleaseHeldViews()
         try {
             attached->MakeView(attached->_model);
             emit attached->ModelChanged();
-        } catch (...) {
-            Infrastructure::ExceptionLogger::HandleException(std::current_exception());
-        }
-    }
-    // The parts of pages that bind to the hold follow the views.
-    if (wasHolding) {
-        try {
-            emit StartupHold::Instance()->HoldingChanged();
         } catch (...) {
             Infrastructure::ExceptionLogger::HandleException(std::current_exception());
         }
@@ -187,7 +178,25 @@ StartupHold* StartupHold::create(QQmlEngine*, QJSEngine*)
 
 bool StartupHold::Holding() const
 {
-    return s_holding;
+    return s_startupHolding;
+}
+
+void StartupHold::Begin()
+{
+    if (std::exchange(s_startupHolding, true))
+        return;
+    emit Instance()->HoldingChanged();
+}
+
+void StartupHold::End()
+{
+    if (!std::exchange(s_startupHolding, false))
+        return;
+    try {
+        emit Instance()->HoldingChanged();
+    } catch (...) {
+        Infrastructure::ExceptionLogger::HandleException(std::current_exception());
+    }
 }
 
 } // namespace Qorvalynx::Views

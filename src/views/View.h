@@ -69,9 +69,9 @@ public:
     static void SetModel(QObject* element, QObject* value);
 };
 
-// For markup: whether the program's start still holds what its first frame need not show (the hold
-// of ViewAttached). A part of a page made then that can follow the first frame binds to it
-// (StartupHold.holding) and is made when the hold ends.
+// For markup: whether the program's start still holds the parts of its first page that its first
+// frame need not show, as ViewAttached holds the views. Such a part binds to it (StartupHold.holding)
+// and is made when the start ends the hold, after the views held and the work the first rows wait for.
 class StartupHold : public QObject
 {
     Q_OBJECT
@@ -84,6 +84,8 @@ public:
     static StartupHold* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
     bool Holding() const;
+    static void Begin();
+    static void End();
 
 signals:
     void HoldingChanged();

@@ -256,30 +256,19 @@ TEST_F(HostFixture, HeldViewsAreMadeAtTheReleaseForTheModelTheHostHasThen)
     EXPECT_EQ(attached->ViewItem()->property("dataContext").value<QObject*>(), &first);
 }
 
-// Markup that follows the first frame reads the hold: held from the hold until the release (or the
-// hold forgotten), when the views held are already made.
-TEST_F(HostFixture, MarkupSeesTheHoldEndOnceTheHeldViewsAreMade)
+// Markup that can follow the first frame reads the start's hold, and follows it when it ends; an
+// end without a hold changes nothing.
+TEST_F(HostFixture, MarkupFollowsTheStartsHold)
 {
-    std::unique_ptr<QObject> reader(Create("import QtQml\nimport Qorvalynx.Views\nQtObject { property bool held: StartupHold.holding }"));
+    std::unique_ptr<QObject> reader(Create(
+        "import QtQml\nimport Qorvalynx.Views\nQtObject { property bool held: StartupHold.holding; property int changes: 0; onHeldChanged: ++changes }"));
     ASSERT_NE(reader, nullptr);
     EXPECT_FALSE(reader->property("held").toBool());
-    auto* attached = new ViewAttached(host.get());
-    SampleTabViewModel model;
-    bool viewMadeWhenReleased = false;
-    QObject::connect(StartupHold::Instance(), &StartupHold::HoldingChanged, reader.get(), [&] {
-        if (!StartupHold::Instance()->Holding())
-            viewMadeWhenReleased = attached->ViewItem() != nullptr;
-    });
 
-    ViewAttached::HoldNewViews();
+    StartupHold::Begin();
     EXPECT_TRUE(reader->property("held").toBool());
-    attached->SetModel(&model);
-    ViewAttached::ReleaseHeldViews();
+    StartupHold::End();
     EXPECT_FALSE(reader->property("held").toBool());
-    EXPECT_TRUE(viewMadeWhenReleased);
-
-    ViewAttached::HoldNewViews();
-    EXPECT_TRUE(reader->property("held").toBool());
-    ViewAttached::ForgetHeldViews();
-    EXPECT_FALSE(reader->property("held").toBool());
+    StartupHold::End();
+    EXPECT_EQ(reader->property("changes").toInt(), 2);
 }
