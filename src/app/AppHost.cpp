@@ -3,6 +3,7 @@
 #include "api/client/DataService.h"
 #include "controls/ControlHooks.h"
 #include "controls/CustomContentDialog.h"
+#include "controls/CustomPivot.h"
 #include "controls/Toast.h"
 #include "controls/helpers/ElementMargin.h"
 #include "controls/helpers/KeyboardFocusMark.h"
@@ -11,6 +12,7 @@
 #include "data/DataServicesRegistration.h"
 #include "data/database/SqliteConnection.h"
 #include "data/helpers/SportExtensions.h"
+#include "data/repositories/IUnitOfWork.h"
 #include "data/sync/SyncService.h"
 #include "foundation/helpers/ApplicationViewUtilities.h"
 #include "foundation/http/BoundedNetworkAccessManager.h"
@@ -46,13 +48,18 @@
 #include "views/services/QuickVisualRenderer.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickStyle>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <thread>
 
 Q_IMPORT_QML_PLUGIN(Qorvalynx_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Qorvalynx_ViewsPlugin)
@@ -108,6 +115,10 @@ AppHost::AppHost() = default;
 
 AppHost::~AppHost()
 {
+    // What the start began beside the window's making ends first: it uses the services below.
+    for (std::thread& work : _startupWork)
+        if (work.joinable())
+            work.join();
     // The pages go with the window, then the engine; the services last, as at the end of a process.
     if (_window)
         _window->hide();
@@ -118,7 +129,10 @@ AppHost::~AppHost()
     Controls::Toast::SetEngine(nullptr);
     Helpers::ApplicationViewUtilities::SetRootElementMarginSetter({});
     Helpers::ApplicationViewUtilities::SetApplicationView(nullptr);
+    _homePageTypes.clear();
     _engine.reset();
+    // A start that ends before its first frame leaves no hold to the next (the markup is gone).
+    Views::StartupHold::End();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Infrastructure::IoC::Reset();
     // The analytics client the exception report took from the container goes with the other
@@ -136,6 +150,12 @@ void AppHost::ConfigureApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(QORV_APP_VERSION));
     // The window belongs to the desktop entry of the application id (its name, icon and launcher).
     QGuiApplication::setDesktopFileName(Platform::ApplicationIdentity::Id());
+    // The controls' plainest style: the application's own templates draw over it, and it is the
+    // lightest to load and to make. A style the user names (QT_QUICK_CONTROLS_STYLE) still wins.
+    // Chosen once, before the first markup that uses the controls.
+    static bool styleChosen = false;
+    if (!std::exchange(styleChosen, true) && qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+        QQuickStyle::setStyle(u"Basic"_s);
 }
 
 QString AppHost::LaunchArgumentsOf(const QStringList& arguments)
@@ -146,8 +166,26 @@ QString AppHost::LaunchArgumentsOf(const QStringList& arguments)
     return {};
 }
 
+void AppHost::BeginBeside(std::function<void()> work)
+{
+    _startupWork.emplace_back([work = std::move(work)] {
+        try {
+            work();
+        } catch (...) {
+            // Only a head start: whoever needs the result next does the work again and meets the
+            // error there.
+        }
+    });
+}
+
 bool AppHost::Start(const QString& launchArguments)
 {
+    // The system's fonts are read once per process: a thread of its own reads them while this one
+    // builds the services and the type loader reads the window's markup, and the first text laid
+    // out finds them read.
+    static bool fontsRead = false;
+    if (!std::exchange(fontsRead, true))
+        BeginBeside([] { QFontDatabase::families(); });
     // Settings, network information and device facts come from the desktop before anything reads them.
     Platform::DesktopPlatform::Install();
     SetUpProcessOnce();
@@ -160,6 +198,9 @@ bool AppHost::Start(const QString& launchArguments)
     Repositories::DataServicesRegistration::RegisterServices();
     Services::ServicesRegistration::RegisterServices();
     ViewModels::ViewModelsRegistration::RegisterViewModels();
+    // The local database (opened, its cached tables read) is the same singleton whichever thread
+    // makes it first: the home page's view models find it made.
+    BeginBeside([] { Infrastructure::IoC::Resolve<Repositories::IUnitOfWork>(); });
 
     _engine = std::make_unique<QQmlApplicationEngine>();
     // Pictures the views load are bounded like every other reply (a transfer time-out and a size
@@ -169,7 +210,17 @@ bool AppHost::Start(const QString& launchArguments)
     _engine->addImportPath(u"qrc:/"_s);
     // Package addresses ("ms-appx:///Assets/...") that markup names read the resources.
     Controls::PackageUrlInterceptor::Install(_engine.get());
-    _engine->load(QUrl(u"qrc:/Qorvalynx/App/Main.qml"_s));
+    // The window's types are read first (the type loader's thread reads them while this one waits),
+    // and those of its focus mark, made before the page; then the loader goes on with the home
+    // page's (its view and its pivot's look) while this thread makes the window from the types
+    // read, and the page finds its types read or nearly so.
+    const QUrl windowSource(u"qrc:/Qorvalynx/App/Main.qml"_s);
+    const QQmlComponent windowTypes(_engine.get(), windowSource, QQmlComponent::PreferSynchronous);
+    const QQmlComponent focusMarkTypes(_engine.get(), Controls::KeyboardFocusMark::FrameSource(), QQmlComponent::PreferSynchronous);
+    if (const auto homeView = Views::ViewLocator::LocateTypeForModelType<ViewModels::Pages::MainPageViewModel>())
+        _homePageTypes.push_back(std::make_unique<QQmlComponent>(_engine.get(), homeView->Source, QQmlComponent::Asynchronous));
+    _homePageTypes.push_back(std::make_unique<QQmlComponent>(_engine.get(), Controls::CustomPivot::TemplateSource(), QQmlComponent::Asynchronous));
+    _engine->load(windowSource);
     if (_engine->rootObjects().isEmpty())
         return false;
 
@@ -219,6 +270,7 @@ bool AppHost::Start(const QString& launchArguments)
     // The home page, with its view model from the container. Its first frame shows the page's own
     // frame (title bar, sport choice, search box, the tabs); the content of the tab follows it.
     Views::ViewAttached::HoldNewViews();
+    Views::StartupHold::Begin();
     if (Views::ViewLocator::LocateTypeForModelType(QString::fromLatin1(ViewModels::Pages::MainPageViewModel::staticMetaObject.className())))
         navigation->Navigate<ViewModels::Pages::MainPageViewModel>();
     Services::App::OnLaunched(launchArguments);
@@ -252,10 +304,13 @@ void AppHost::ShowWindow()
     // What the first frame does not show waits for it: the content of the tab, the network
     // information, the listeners of the session bus and the activation sequence (the upkeep of
     // favourites, the service's notices, the registration).
-    AfterFirstFrame([] {
+    AfterFirstFrame([this] {
+        _homePageTypes.clear();
         Views::ViewAttached::ReleaseHeldViews();
         Platform::DesktopPlatform::StartDeferred();
         Services::App::OnActivated();
+        // The parts of the page that can follow the rows (the side menu's entries) come last.
+        Views::StartupHold::End();
     });
 }
 

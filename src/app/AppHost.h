@@ -5,8 +5,11 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
 
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQuickWindow;
 
 namespace Qorvalynx::Controls {
@@ -59,10 +62,16 @@ private:
     // Runs the work once the window's first frame is shown, or after FirstFrameWaitMs at the latest.
     void AfterFirstFrame(std::function<void()> work);
     static constexpr int FirstFrameWaitMs = 2000;
+    // Runs work on a thread of its own beside the start (its errors are dropped); the host waits
+    // for it before it goes.
+    void BeginBeside(std::function<void()> work);
+    std::vector<std::thread> _startupWork;
 
     // Outlives the engine that uses it.
     std::unique_ptr<Infrastructure::BoundedNetworkAccessManagerFactory> _networkFactory;
     std::unique_ptr<QQmlApplicationEngine> _engine;
+    // The home page's types, read beside the window's making; kept until the first frame.
+    std::vector<std::unique_ptr<QQmlComponent>> _homePageTypes;
     QQuickWindow* _window = nullptr;
     Controls::CustomFrame* _frame = nullptr;
     bool _shown = false;

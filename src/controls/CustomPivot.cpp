@@ -24,6 +24,11 @@ bool IsNone(const QVariant& value)
 
 } // namespace
 
+QUrl CustomPivot::TemplateSource()
+{
+    return QUrl(u"qrc:/Qorvalynx/Controls/CustomPivotTemplate.qml"_s);
+}
+
 CustomPivot::CustomPivot(QQuickItem* parent) : QQuickItem(parent) {}
 
 void CustomPivot::SetLeftTitle(const QVariant& title)
@@ -136,7 +141,7 @@ void CustomPivot::OnApplyTemplate()
 {
     if (_templateRoot)
         return;
-    QQuickItem* root = ApplyControlTemplate(this, QUrl(u"qrc:/Qorvalynx/Controls/CustomPivotTemplate.qml"_s));
+    QQuickItem* root = ApplyControlTemplate(this, TemplateSource());
     if (!root)
         return;
     _templateRoot = root;

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class QAbstractItemModel;
@@ -35,6 +36,9 @@ class CustomPivot : public QQuickItem
     Q_PROPERTY(int count READ Count NOTIFY CountChanged)
     Q_PROPERTY(int currentIndex MEMBER _currentIndex NOTIFY CurrentIndexChanged)
 public:
+    // The markup of the pivot's look.
+    static QUrl TemplateSource();
+
     static inline const QString LeftTitleContentControlPartName = QStringLiteral("LeftTitleContentControl");
     static inline const QString RightTitleContentControlPartName = QStringLiteral("RightTitleContentControl");
     static inline const QString BottomTitleContentControlPartName = QStringLiteral("BottomTitleContentControl");

@@ -5,6 +5,7 @@
 #include "views/ViewLocator.h"
 
 #include <QQmlContext>
+#include <QJSEngine>
 #include <QQmlEngine>
 
 #include <utility>
@@ -15,6 +16,8 @@ namespace {
 // The program's start holds the views asked for until its first frame (UI thread only).
 bool s_holding = false;
 QList<QPointer<ViewAttached>> s_held;
+// The parts of pages that follow the first frame wait (UI thread only).
+bool s_startupHolding = false;
 }
 
 ViewAttached::ViewAttached(QObject* target) : QObject(target), _target(target) {}
@@ -157,6 +160,43 @@ void View::SetModel(QObject* element, QObject* value)
     auto* attached = qobject_cast<ViewAttached*>(qmlAttachedPropertiesObject<View>(element, true));
     if (attached)
         attached->SetModel(value);
+}
+
+StartupHold* StartupHold::Instance()
+{
+    static StartupHold* const instance = new StartupHold;
+    return instance;
+}
+
+StartupHold* StartupHold::create(QQmlEngine*, QJSEngine*)
+{
+    StartupHold* instance = Instance();
+    // Shared by every engine of the process: none of them owns it.
+    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+    return instance;
+}
+
+bool StartupHold::Holding() const
+{
+    return s_startupHolding;
+}
+
+void StartupHold::Begin()
+{
+    if (std::exchange(s_startupHolding, true))
+        return;
+    emit Instance()->HoldingChanged();
+}
+
+void StartupHold::End()
+{
+    if (!std::exchange(s_startupHolding, false))
+        return;
+    try {
+        emit Instance()->HoldingChanged();
+    } catch (...) {
+        Infrastructure::ExceptionLogger::HandleException(std::current_exception());
+    }
 }
 
 } // namespace Qorvalynx::Views

@@ -5,6 +5,9 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 namespace Qorvalynx::Views {
 
 // The attached property View.model of a content host: the host shows a new view of the view model it
@@ -64,6 +67,31 @@ public:
 
     static QObject* GetModel(QObject* element);
     static void SetModel(QObject* element, QObject* value);
+};
+
+// For markup: whether the program's start still holds the parts of its first page that its first
+// frame need not show, as ViewAttached holds the views. Such a part binds to it (StartupHold.holding)
+// and is made when the start ends the hold, after the views held and the work the first rows wait for.
+class StartupHold : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool holding READ Holding NOTIFY HoldingChanged)
+public:
+    // The one instance of the process, whatever engine asks.
+    static StartupHold* Instance();
+    static StartupHold* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+    bool Holding() const;
+    static void Begin();
+    static void End();
+
+signals:
+    void HoldingChanged();
+
+private:
+    StartupHold() = default;
 };
 
 } // namespace Qorvalynx::Views

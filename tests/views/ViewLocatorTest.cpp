@@ -255,3 +255,20 @@ TEST_F(HostFixture, HeldViewsAreMadeAtTheReleaseForTheModelTheHostHasThen)
     ASSERT_NE(attached->ViewItem(), nullptr);
     EXPECT_EQ(attached->ViewItem()->property("dataContext").value<QObject*>(), &first);
 }
+
+// Markup that can follow the first frame reads the start's hold, and follows it when it ends; an
+// end without a hold changes nothing.
+TEST_F(HostFixture, MarkupFollowsTheStartsHold)
+{
+    std::unique_ptr<QObject> reader(Create(
+        "import QtQml\nimport Qorvalynx.Views\nQtObject { property bool held: StartupHold.holding; property int changes: 0; onHeldChanged: ++changes }"));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_FALSE(reader->property("held").toBool());
+
+    StartupHold::Begin();
+    EXPECT_TRUE(reader->property("held").toBool());
+    StartupHold::End();
+    EXPECT_FALSE(reader->property("held").toBool());
+    StartupHold::End();
+    EXPECT_EQ(reader->property("changes").toInt(), 2);
+}

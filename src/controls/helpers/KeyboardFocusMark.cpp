@@ -65,12 +65,16 @@ void BringIntoView(QQuickItem* item)
 
 } // namespace
 
+QUrl KeyboardFocusMark::FrameSource()
+{
+    return QUrl(QStringLiteral("qrc:/Qorvalynx/Controls/FocusFrame.qml"));
+}
+
 KeyboardFocusMark* KeyboardFocusMark::Install(QQuickWindow* window, QQmlEngine* engine)
 {
     if (!window || !engine)
         return nullptr;
-    QQmlComponent component(engine);
-    component.setData("import Qorvalynx.Controls\nFocusFrame {}\n", QUrl());
+    QQmlComponent component(engine, FrameSource(), QQmlComponent::PreferSynchronous);
     auto* frame = qobject_cast<QQuickItem*>(component.create());
     if (!frame) {
         qWarning("The focus mark cannot be made: %s", qPrintable(component.errorString()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QUrl>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -19,6 +20,8 @@ class KeyboardFocusMark : public QObject
 public:
     // Installs the mark on the window; it lives as long as the window.
     static KeyboardFocusMark* Install(QQuickWindow* window, QQmlEngine* engine);
+    // The markup of the frame the mark lays around the focused item.
+    static QUrl FrameSource();
 
     // The item the mark lies around now, or null while it is hidden.
     QQuickItem* Target() const { return _shown ? _target.data() : nullptr; }

@@ -465,7 +465,8 @@ BasePageView {
                 clip: true
                 interactive: contentHeight > height
                 reuseItems: true
-                model: RowKindModel { source: page.vm?.TopMenuItems ?? null; rowKindOf: RowKindOf.SideMenu }
+                // The entries follow the program's first frame, as the tabs' contents do.
+                model: RowKindModel { source: StartupHold.holding ? null : (page.vm?.TopMenuItems ?? null); rowKindOf: RowKindOf.SideMenu }
                 delegate: menuChooser
             }
 
@@ -485,7 +486,7 @@ BasePageView {
                 height: contentHeight
                 interactive: false
                 reuseItems: true
-                model: RowKindModel { source: page.vm?.BottomMenuItems ?? null; rowKindOf: RowKindOf.SideMenu }
+                model: RowKindModel { source: StartupHold.holding ? null : (page.vm?.BottomMenuItems ?? null); rowKindOf: RowKindOf.SideMenu }
                 delegate: menuChooser
             }
         }
