@@ -7,6 +7,7 @@
 #include "api/model/Event.h"
 #include "api/model/EventGroup.h"
 #include "api/model/EventList.h"
+#include "api/model/RoundInfo.h"
 #include "api/model/Score.h"
 #include "api/model/Season.h"
 #include "api/model/Sport.h"
@@ -100,6 +101,32 @@ TEST_F(SampleServiceTest, CategoriesOfADayAgreeWithTheirScheduledLists)
         }
         EXPECT_GT(live, 0);
     }
+}
+
+// A competition's day plays its rounds in order: no match of a round kicks off before a match of
+// an earlier round of the same competition (the games tab groups them by round as they come).
+TEST_F(SampleServiceTest, ACompetitionsRoundsKickOffInTheirOrder)
+{
+    const auto categories = ReadRecord<CategoryList>(Get(u"/list/categories/football/2026-03-14/0"_s).Body);
+    ASSERT_TRUE(categories);
+    int tournaments = 0;
+    for (const auto& category : *categories) {
+        const auto scheduled = ReadRecord<EventList>(
+            Get(u"/list/scheduled/football/"_s + QString::number(category->Id) + u"/2026-03-14"_s).Body);
+        ASSERT_TRUE(scheduled);
+        QHash<int, QList<std::shared_ptr<Event>>> byTournament;
+        for (const auto& e : scheduled->ToFlatList())
+            if (e->RoundInfo)
+                byTournament[e->Tournament->Id] << e;
+        for (auto& events : byTournament) {
+            std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a->StartTimestamp < b->StartTimestamp; });
+            for (qsizetype i = 1; i < events.size(); ++i)
+                EXPECT_LE(events[i - 1]->RoundInfo->Round, events[i]->RoundInfo->Round)
+                    << "tournament " << events[i]->Tournament->Id << ": match " << events[i]->Id;
+            tournaments += events.size() > 1 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(tournaments, 3);
 }
 
 TEST_F(SampleServiceTest, PopularDatesAndDefaultCompetitionsAnswer)

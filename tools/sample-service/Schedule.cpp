@@ -114,6 +114,7 @@ QList<MatchInfo> Schedule::Build(int sport, int day) const
                 const int turned = place == 0 ? 0 : 1 + (place - 1 + round) % (teams - 1);
                 return tour.Teams[size_t((turned + shift) % teams)];
             };
+            const qsizetype first = matches.size();
             for (int index = dayOfSeason * plan.PerDay; index < std::min(total, (dayOfSeason + 1) * plan.PerDay); ++index) {
                 const int round = index / pairs;
                 const int pair = index % pairs;
@@ -140,6 +141,14 @@ QList<MatchInfo> Schedule::Build(int sport, int day) const
                 m.Fate = fate == 0 ? MatchFate::Canceled : fate == 1 ? MatchFate::Postponed : MatchFate::Played;
                 matches.append(m);
             }
+            // The tournament's kick-off times of the day go to its matches in the order of the
+            // season: a round that ends today is played before the next one starts.
+            QList<qint64> starts;
+            for (qsizetype i = first; i < matches.size(); ++i)
+                starts << matches[i].Start;
+            std::sort(starts.begin(), starts.end());
+            for (qsizetype i = first; i < matches.size(); ++i)
+                matches[i].Start = starts[i - first];
         }
     }
     std::stable_sort(matches.begin(), matches.end(), [&](const MatchInfo& a, const MatchInfo& b) {
