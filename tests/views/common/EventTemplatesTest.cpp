@@ -292,9 +292,12 @@ TEST(EventRowAccessibleName, SaysEachSideWithItsScoreThenTheStatusInTheCatalogue
           u"Rovers 2, red card, United 1, red cards x3, FT"_s },
         { { u"Rovers"_s, QString(), u"United"_s, QString(), u"20:00"_s, QString(), QString(), u"x2"_s },
           u"Rovers against United, red cards x2, 20:00"_s },
+        // A team's match row ends with its result mark.
+        { { u"Rovers"_s, u"4"_s, u"United"_s, u"3"_s, u"17. Dec"_s, u"Ended"_s, QString(), QString(), u"W"_s },
+          u"Rovers 4, United 3, 17. Dec, Ended, W"_s },
     };
     for (const auto& c : cases)
         EXPECT_EQ(EventTemplates::AccessibleRowName(c.parts[0], c.parts[1], c.parts[2], c.parts[3], c.parts[4], c.parts[5],
-                                                    c.parts.value(6), c.parts.value(7)), c.name)
+                                                    c.parts.value(6), c.parts.value(7), c.parts.value(8)), c.name)
             << c.parts.join(u'|').toStdString();
 }

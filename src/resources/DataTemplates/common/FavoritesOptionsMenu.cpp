@@ -190,7 +190,7 @@ QORV_QML_CATCH(nullptr)
 
 QString EventTemplates::AccessibleRowName(const QString& homeName, const QString& homeScore, const QString& awayName,
                                           const QString& awayScore, const QString& upperStatus, const QString& lowerStatus,
-                                          const QString& homeRedCards, const QString& awayRedCards)
+                                          const QString& homeRedCards, const QString& awayRedCards, const QString& outcome)
 try {
     if (homeName.trimmed().isEmpty() && awayName.trimmed().isEmpty())
         return {};
@@ -218,7 +218,7 @@ try {
     QString name = !scored
         ? Localization::Strings::AccessibleMatchUnscored().arg(home, away)
         : Localization::Strings::AccessibleMatchScored().arg(home, scoreHome, away, scoreAway);
-    for (const QString& part : { status(upperStatus), status(lowerStatus) })
+    for (const QString& part : { status(upperStatus), status(lowerStatus), outcome.trimmed() })
         if (!part.isEmpty())
             name = Localization::Strings::AccessibleMatchWithStatus().arg(name, part);
     return name;

@@ -115,10 +115,12 @@ public:
     // score (or the two sides when nothing is scored yet), then the status texts, a running clock
     // as its minute ("Rovers 2, United 1, minute 67"). Empty parts are left out.
     // A side's red cards follow its name: `homeRedCards` and `awayRedCards` are "" for none, "1" for
-    // one card, else the count the row shows ("x3").
+    // one card, else the count the row shows ("x3"). `outcome` is the result mark a team's match row
+    // shows ("W", "D", "L"), said last; "" for none.
     Q_INVOKABLE static QString AccessibleRowName(const QString& homeName, const QString& homeScore, const QString& awayName,
                                                  const QString& awayScore, const QString& upperStatus, const QString& lowerStatus,
-                                                 const QString& homeRedCards = {}, const QString& awayRedCards = {});
+                                                 const QString& homeRedCards = {}, const QString& awayRedCards = {},
+                                                 const QString& outcome = {});
 };
 
 } // namespace Qorvalynx::Resources

@@ -37,13 +37,15 @@ DataTemplate {
 
     function plain(value) { return value === undefined || value === null ? "" : String(value) }
 
-    // The row as a screen reader says it: the sides with their scores and red cards, then the status.
+    // The row as a screen reader says it: the sides with their scores and red cards, then the status
+    // and the result mark a team's matches show.
     Accessible.role: Accessible.ListItem
     Accessible.name: root.vm ? EventTemplates.AccessibleRowName(plain(root.vm.HomeTeamName), plain(root.vm.HomeScore),
                                                                  plain(root.vm.AwayTeamName), plain(root.vm.AwayScore),
                                                                  plain(root.vm.UpperStatus), plain(root.vm.LowerStatus),
                                                                  redCards(root.vm.HomeTeamRedCardVisibility, root.vm.HomeTeamRedCardMultiplier),
-                                                                 redCards(root.vm.AwayTeamRedCardVisibility, root.vm.AwayTeamRedCardMultiplier)) : ""
+                                                                 redCards(root.vm.AwayTeamRedCardVisibility, root.vm.AwayTeamRedCardMultiplier),
+                                                                 Bind.visible(root.vm.WdlInfoVisibility) ? Bind.text(root.vm.WDLInfoText) : "") : ""
     // A side's red cards as the row's name says them: none, one, or the count shown ("x3").
     function redCards(visibility, multiplier) { return Bind.visible(visibility) ? (plain(multiplier) || "1") : "" }
 
