@@ -299,18 +299,23 @@ private:
     std::atomic<bool> _unsubscribed { false };
 };
 
+// A screen-like subscriber whose handler is under way on a worker, waiting for the UI thread.
+ClosingSubscriber* StartDeliveryOnAWorker(EventAggregator& bus, const std::shared_ptr<DeliveryTrace>& trace)
+{
+    auto* subscriber = new ClosingSubscriber(bus, trace);
+    PublishOnBackgroundThread(bus, OtherMessage {});
+    while (!trace->entered)
+        QThread::yieldCurrentThread();
+    return subscriber;
+}
+
 } // namespace
 
 TEST(EventAggregatorTest, ASubscriberDestroyedDuringADeliveryOnAWorkerWaitsForItAndThenReceivesNothing)
 {
     EventAggregator bus;
     auto trace = std::make_shared<DeliveryTrace>();
-    auto* subscriber = new ClosingSubscriber(bus, trace);
-    PublishOnBackgroundThread(bus, OtherMessage {});
-    while (!trace->entered)
-        QThread::yieldCurrentThread();
-
-    // The handler is under way on the worker and waits for this (UI) thread.
+    auto* subscriber = StartDeliveryOnAWorker(bus, trace);
     delete subscriber;
     EXPECT_TRUE(trace->finished) << "the destructor returned while its handler still ran";
 
@@ -334,10 +339,7 @@ TEST(EventAggregatorTest, DeliveriesToOneSubscriberOnAWorkerAndOnTheUIThreadBoth
 {
     EventAggregator bus;
     auto trace = std::make_shared<DeliveryTrace>();
-    auto* subscriber = new ClosingSubscriber(bus, trace);
-    PublishOnBackgroundThread(bus, OtherMessage {});
-    while (!trace->entered)
-        QThread::yieldCurrentThread();
+    auto* subscriber = StartDeliveryOnAWorker(bus, trace);
     trace->entered = false;
 
     PublishOnUIThread(bus, OtherMessage {});
