@@ -45,11 +45,6 @@ BaseTabView {
             return
         for (var i = 0; i < rows.count; ++i) {
             if (rows.ItemAt(i) === target) {
-                // The rows the list has not made yet count at an estimated height: once the rows
-                // around the target are made, position again on their real heights (near the end
-                // of the list the first estimate leaves the last rows out of view).
-                list.positionViewAtIndex(i, ListView.Beginning)
-                list.forceLayout()
                 list.positionViewAtIndex(i, ListView.Beginning)
                 // The row goes just under the round bar, unless the list's end held it lower
                 // already (moving down then would take the last rows out of view).
