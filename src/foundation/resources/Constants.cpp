@@ -41,8 +41,11 @@ const QList<ViewModels::Brush>& PaletteBrushes()
         MakePaletteBrush(u"QorvalynxBlue15Brush"_s, "#283593"),
         MakePaletteBrush(u"QorvalynxBlue16Brush"_s, "#3949AB"),
         MakePaletteBrush(u"QorvalynxBlackBrush"_s, "#000000"),
-        MakePaletteBrush(u"QorvalynxBlack40Brush"_s, "#8F000000"),
-        MakePaletteBrush(u"QorvalynxBlack80Brush"_s, "#CC000000"),
+        // The greys by level, darkest first: Black40 the main text (and the winner's score),
+        // Black80 the secondary text (and the loser's), both readable on white and on the light
+        // greys B0 to F0 of backgrounds and lines.
+        MakePaletteBrush(u"QorvalynxBlack40Brush"_s, "#404040"),
+        MakePaletteBrush(u"QorvalynxBlack80Brush"_s, "#666666"),
         MakePaletteBrush(u"QorvalynxBlackB0Brush"_s, "#B0B0B0"),
         MakePaletteBrush(u"QorvalynxBlackD0Brush"_s, "#D0D0D0"),
         MakePaletteBrush(u"QorvalynxBlackE0Brush"_s, "#E0E0E0"),
