@@ -58,20 +58,14 @@ BaseTabView {
         }
     }
 
+    // The info line of the lists (shared with the standings): it follows its item's text and symbol.
     Component {
         id: infoItemTemplate
-        InfoView {
-            id: row
-            required property InfoItemViewModel item
+        InfoItemTemplate {
+            required property var model
             objectName: "InfoItemTemplate"
-            width: ListView.view ? ListView.view.width : 0
-            height: 40
-            function bind() {
-                text = item?.Text ?? ""
-                imageVisibility = item?.InfoImageVisibility ?? undefined
-            }
-            onItemChanged: bind()
-            Component.onCompleted: bind()
+            width: ListView.view ? ListView.view.width : implicitWidth
+            item: model.item
         }
     }
 

@@ -16,6 +16,11 @@
 #include "api/model/Sport.h"
 #include "api/model/Team.h"
 #include "api/model/Transfer.h"
+#include "api/model/UefaRankingItem.h"
+#include "api/model/UefaRankingList.h"
+#include "foundation/infrastructure/IViewModelFactory.h"
+#include "foundation/mvvm/contexts/TypedContexts.h"
+#include "viewmodels/common/InfoItemViewModel.h"
 #include "foundation/async/WaitFor.h"
 #include "foundation/mvvm/Visibility.h"
 #include "viewmodels/player/PlayerRatingViewModel.h"
@@ -513,6 +518,63 @@ TEST_F(RankingsViewTest, RugbyRowWithoutItsTeamDimsFlagAndCountryOnly)
     EXPECT_DOUBLE_EQ(Find(fiji, u"CountryTextBlock"_s)->opacity(), 0.5);
     EXPECT_DOUBLE_EQ(Find(fiji, u"PointsTextBlock"_s)->opacity(), 1.0);
     EXPECT_DOUBLE_EQ(Find(ireland, u"CountryTextBlock"_s)->opacity(), 1.0);
+}
+
+// Every rankings list shows its info line with the lists' own template, which follows later
+// changes of the item's text and symbol.
+TEST_F(RankingsViewTest, TheInfoLineOfEveryRankingFollowsItsItem)
+{
+    auto uefa = std::make_shared<UefaRankingList>();
+    uefa->append(std::make_shared<UefaRankingItem>());
+    uefa->front()->Ranking = 1;
+    uefa->front()->Country = u"Spain"_s;
+    data->GetListUefaRankingAsyncValue = uefa;
+    auto rugbyRow = std::make_shared<RugbyRankingItem>();
+    rugbyRow->Ranking = 1;
+    data->GetListRugbyUnionRankingAsyncValue = QList<std::shared_ptr<RugbyRankingItem>> { rugbyRow };
+    auto tennisList = std::make_shared<CategoryRankingList>();
+    tennisList->append(std::make_shared<CategoryRanking>());
+    tennisList->front()->Ranking = 1;
+    data->GetCategoryRankingsAsyncValue = tennisList;
+
+    ::Qorvalynx::ViewModels::Tabs::FootballRankingsTabViewModel football;
+    Open(football, RankingsType::UEFA);
+    ::Qorvalynx::ViewModels::Tabs::RugbyRankingsTabViewModel rugby;
+    Open(rugby, RankingsType::RugbyUnion);
+    ::Qorvalynx::ViewModels::Tabs::TennisRankingsTabViewModel tennis;
+    Open(tennis, RankingsType::ATP);
+    // The service's lists give only the UEFA coefficients an info line; the others show one as well.
+    auto factory = ::Qorvalynx::Infrastructure::IoC::Resolve<::Qorvalynx::Infrastructure::IViewModelFactory>();
+    for (auto* tab : { static_cast<::Qorvalynx::ViewModels::ItemsTabViewModel*>(&rugby), static_cast<::Qorvalynx::ViewModels::ItemsTabViewModel*>(&tennis) }) {
+        ASSERT_TRUE(tab->Items());
+        tab->Items()->Add(factory->CreateViewModel<::Qorvalynx::ViewModels::Items::InfoItemViewModel>(
+            std::make_shared<::Qorvalynx::ViewModels::Contexts::InfoItemViewModelContext>(u"About this list"_s, true)));
+    }
+
+    for (auto* tab : { static_cast<::Qorvalynx::ViewModels::ItemsTabViewModel*>(&football), static_cast<::Qorvalynx::ViewModels::ItemsTabViewModel*>(&rugby),
+                       static_cast<::Qorvalynx::ViewModels::ItemsTabViewModel*>(&tennis) }) {
+        SCOPED_TRACE(tab->metaObject()->className());
+        ASSERT_TRUE(tab->Items());
+        auto line = std::dynamic_pointer_cast<::Qorvalynx::ViewModels::Items::InfoItemViewModel>(tab->Items()->At(tab->Items()->Count() - 1));
+        ASSERT_TRUE(line);
+        QQuickItem* shown = Show(tab);
+        ASSERT_TRUE(shown);
+        const auto rows = Rows(Find(shown, u"ListView"_s));
+        auto found = std::find_if(rows.begin(), rows.end(), [](QQuickItem* row) { return row->objectName() == u"InfoItemTemplate"_s; });
+        ASSERT_NE(found, rows.end());
+        QQuickItem* info = Find(*found, u"InfoView"_s);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->property("displayText").toString(), line->Text());
+
+        line->SetText(u"Updated weekly"_s);
+        EXPECT_EQ(info->property("displayText").toString(), u"Updated weekly"_s);
+        line->SetInfoImageVisibility(::Qorvalynx::ViewModels::Visibility::Collapsed);
+        EXPECT_FALSE(info->property("imageVisible").toBool());
+        line->SetInfoImageVisibility(::Qorvalynx::ViewModels::Visibility::Visible);
+        EXPECT_TRUE(info->property("imageVisible").toBool());
+        delete view;
+        view = nullptr;
+    }
 }
 
 } // namespace PlayerViewsTests
