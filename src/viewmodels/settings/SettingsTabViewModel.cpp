@@ -2,6 +2,7 @@
 
 #include "foundation/async/TaskExtensions.h"
 #include "foundation/infrastructure/IoC.h"
+#include "foundation/infrastructure/QmlCallGuard.h"
 #include "foundation/settings/IDeveloperSettings.h"
 #include "localization/Strings.h"
 #include "platform/IDebugSettings.h"
@@ -118,6 +119,12 @@ QString SettingsTabViewModel::BlockNotificationsStatusDescription() const
 {
     return _disableNotificationsHelper->CurrentStatusDescription();
 }
+
+QString SettingsTabViewModel::MuteUntilEightText() const
+try {
+    return _disableNotificationsHelper ? _disableNotificationsHelper->BlockNotificatoinsUntil8Text() : QString();
+}
+QORV_QML_CATCH({})
 
 // Developer switches: stored, and applied to the platform's debug overlays when it has them (the
 // redraw regions and the overdraw heat map show from the next start).

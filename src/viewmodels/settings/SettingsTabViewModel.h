@@ -71,6 +71,9 @@ public:
     void SetAreNotificationsNotBlocked(bool value);
     QString BlockNotificationsStatusDescription() const;
     Services::DisableNotificationsHelper* DisableNotificationsHelper() const { return _disableNotificationsHelper.get(); }
+    // The text of the muting choice "until eight", eight o'clock in the user's time format (as the
+    // favourites tab's flyout has it).
+    Q_INVOKABLE QString MuteUntilEightText() const;
 
     // Whether the developer switches are offered (the about tab turns them on).
     bool DevSettingsEnabled() const;

@@ -117,7 +117,7 @@ BaseTabView {
             Choice {
                 objectName: "MuteUntilEightButton"
                 ButtonGroup.group: muteGroup
-                text: ViewStrings.texts.SettingsPageViewMuteUntilEight
+                text: view.vm ? view.vm.MuteUntilEightText() : ""
                 checked: view.vm?.AreNotificationsBlockedUntil8 === true
                 onToggled: if (checked && view.vm) view.vm.AreNotificationsBlockedUntil8 = true
             }

@@ -1,5 +1,6 @@
 #include "views/editor/EditorViewsFixture.h"
 
+#include "foundation/helpers/DateTimeUtilities.h"
 #include "foundation/settings/IApplicationSettings.h"
 #include "foundation/settings/IDeveloperSettings.h"
 #include "platform/fakes/FakeDebugSettings.h"
@@ -83,6 +84,12 @@ TEST_F(EditorTabsFixture, SettingsSwitchesAndChoicesReachTheViewModel)
 
     ClickControl(Named(view, u"MuteTwoHoursButton"_s));
     EXPECT_TRUE(tab.AreNotificationsBlocked2Hours());
+
+    // "Until eight" names eight o'clock in the user's time format, as the favourites flyout does.
+    const QString eight = Helpers::DateTimeUtilities::FromDateTimeToDateString(QDateTime(QDate(2000, 1, 1), QTime(8, 0)), u"t"_s);
+    EXPECT_EQ(TextOf(view, u"MuteUntilEightButton"_s), Localization::Strings::DisableNotificationsDialogUntilEight().arg(eight));
+    ClickControl(Named(view, u"MuteUntilEightButton"_s));
+    EXPECT_TRUE(tab.AreNotificationsBlockedUntil8());
     host->Clear();
 }
 
