@@ -119,3 +119,33 @@ TEST(DateTimeUtilities, ShortTimeShowsHoursAndMinutesOnly)
     EXPECT_TRUE(DateTimeUtilities::FromDateTimeToDateTimeString(evening).endsWith(u" 19:30"_s));
     QLocale::setDefault(saved);
 }
+
+// "M" is the culture's month and day: its long date without the weekday and the year.
+TEST(DateTimeUtilities, MonthDayFollowsTheCulture)
+{
+    const struct
+    {
+        QLocale locale;
+        QString pattern;
+        QString text;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), u"MMMM d"_s, u"August 6"_s},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), u"d MMMM"_s, u"6 August"_s},
+        {QLocale(QLocale::German, QLocale::Germany), u"d. MMMM"_s, u"6. August"_s},
+        {QLocale(QLocale::Spanish, QLocale::Spain), u"d 'de' MMMM"_s, u"6 de agosto"_s},
+        {QLocale(QLocale::Hungarian, QLocale::Hungary), u"MMMM d."_s, u"augusztus 6."_s},
+        {QLocale(QLocale::Russian, QLocale::Russia), u"d MMMM"_s, u"6 августа"_s},
+        {QLocale(QLocale::Japanese, QLocale::Japan), u"M月d日"_s, u"8月6日"_s},
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), u"M월 d일"_s, u"8월 6일"_s},
+        {QLocale::c(), u"d MMMM"_s, u"6 August"_s},
+    };
+    const QLocale saved;
+    const QDateTime day(QDate(2024, 8, 6), QTime(12, 0));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        EXPECT_EQ(DateTimeUtilities::MonthDayPattern(c.locale), c.pattern);
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(DateTimeUtilities::FromDateTimeToDateString(day, u"M"_s), c.text);
+    }
+    QLocale::setDefault(saved);
+}

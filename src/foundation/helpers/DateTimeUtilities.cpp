@@ -22,6 +22,8 @@ QString Format(const QDateTime& dateTime, const QString& format)
     if (format == u"g"_s)
         return locale.toString(dateTime.date(), QLocale::ShortFormat) % u' '
                % DateTimeUtilities::ShortTimeString(dateTime.time(), locale);
+    if (format == u"M"_s)
+        return locale.toString(dateTime.date(), DateTimeUtilities::MonthDayPattern(locale));
     return locale.toString(dateTime, format);
 }
 
@@ -58,6 +60,71 @@ QString DateTimeUtilities::ShortTimePattern(const QLocale& locale)
             ++i;
     }
     return result.trimmed();
+}
+
+QString DateTimeUtilities::MonthDayPattern(const QLocale& locale)
+{
+    // The long date pattern without its weekday and its year: "dddd, MMMM d, yyyy" gives "MMMM d",
+    // "dddd, d. MMMM yyyy" "d. MMMM", "dddd, d 'de' MMMM 'de' yyyy" "d 'de' MMMM" and
+    // "yyyy年M月d日dddd" "M月d日". The text between the day and the month is kept, and of the text
+    // after the last of them what is joined to it (the "日", the "." of "d., dddd").
+    struct Piece
+    {
+        QString Text;
+        bool Field = false;
+        bool Kept = false;
+    };
+    auto isField = [](QChar c) { return c == u'd' || c == u'M' || c == u'y'; };
+    const QString pattern = locale.dateFormat(QLocale::LongFormat);
+    QList<Piece> pieces;
+    for (qsizetype i = 0; i < pattern.size();) {
+        qsizetype end = i;
+        if (isField(pattern.at(i))) {
+            while (end < pattern.size() && pattern.at(end) == pattern.at(i))
+                ++end;
+            const QString field = pattern.mid(i, end - i);
+            pieces.append({field, true, field.front() == u'M' || (field.front() == u'd' && field.size() <= 2)});
+        } else {
+            bool quoted = false;
+            while (end < pattern.size() && (quoted || !isField(pattern.at(end)))) {
+                if (pattern.at(end) == u'\'')
+                    quoted = !quoted;
+                ++end;
+            }
+            pieces.append({pattern.mid(i, end - i)});
+        }
+        i = end;
+    }
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].Kept) {
+            first = first < 0 ? i : first;
+            last = i;
+        }
+    }
+    if (first < 0)
+        return u"MMMM d"_s;
+    QString result;
+    for (qsizetype i = first; i <= last; ++i) {
+        if (pieces[i].Field && !pieces[i].Kept) {
+            // A weekday or a year between the two goes with the text after it.
+            ++i;
+            continue;
+        }
+        result += pieces[i].Text;
+    }
+    if (last + 1 < pieces.size() && !pieces[last + 1].Field) {
+        QString joined;
+        for (const QChar c : pieces[last + 1].Text) {
+            if (c.isSpace() || c == u',')
+                break;
+            joined += c;
+        }
+        if (joined.count(u'\'') % 2 == 0)
+            result += joined;
+    }
+    return result;
 }
 
 QString DateTimeUtilities::ShortTimeString(const QTime& time, const QLocale& locale)

@@ -63,9 +63,9 @@ public:
     static double TimeDifferenceFromUtcNow(const QDateTime& time,
                                            TimeDifferenceFormat format = TimeDifferenceFormat::Hours);
 
-    // Texts in the current locale. A null format means the short date ("d"); "d", "t" and "g"
-    // are the short date, the short time and the short date followed by the short time;
-    // any other format is a date-time pattern.
+    // Texts in the current locale. A null format means the short date ("d"); "d", "t", "g" and "M"
+    // are the short date, the short time, the short date followed by the short time, and the
+    // month and day; any other format is a date-time pattern.
     static QString FromDateTimeToDateString(const QDateTime& dateTime, const QString& format = {});
     static QString FromTimeStampToDateString(qint64 timestamp, const QString& format = {});
     static QString FromDateTimeToTimeString(const QDateTime& dateTime);
@@ -77,6 +77,9 @@ public:
     // "19:30", "7:30 PM". This is the "t" format.
     static QString ShortTimePattern(const QLocale& locale);
     static QString ShortTimeString(const QTime& time, const QLocale& locale);
+    // The locale's month-and-day pattern, the "M" format: "MMMM d" in American English, "d MMMM"
+    // in British English, "d. MMMM" in German.
+    static QString MonthDayPattern(const QLocale& locale);
 
     static Qt::DayOfWeek FirstDayOfWeek();
 };

@@ -30,7 +30,6 @@
 #include "viewmodels/team/FeaturedMatchViewModel.h"
 #include "viewmodels/competition/LeagueTopStatsTabViewModel.h"
 
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 using TeamRecord = Qorvalynx::API::Model::Team;
@@ -124,7 +123,7 @@ void LeagueDetailsTabViewModel::OnClose()
 
 QString LeagueDetailsTabViewModel::MonthDay(qint64 unixSeconds)
 {
-    return QLocale().toString(Helpers::DateTimeUtilities::FromUnixTimeToDateTime(unixSeconds).date(), u"MMMM d"_s);
+    return Helpers::DateTimeUtilities::FromDateTimeToDateString(Helpers::DateTimeUtilities::FromUnixTimeToDateTime(unixSeconds), u"M"_s);
 }
 
 QCoro::Task<> LeagueDetailsTabViewModel::LoadLeagueInfo()

@@ -332,6 +332,33 @@ TEST_F(LeagueTest, TheSeasonProgressAndColoursFollowTheDates)
     EXPECT_FALSE(failed->Items());
 }
 
+// The season's dates show month and day in the culture's own order.
+TEST_F(LeagueTest, TheSeasonDatesTakeTheCulturesMonthAndDay)
+{
+    auto info = std::make_shared<UniqueTournamentInfo>();
+    info->StartDate = QDateTime(QDate(2024, 8, 16), QTime(12, 0)).toSecsSinceEpoch();
+    info->EndDate = QDateTime(QDate(2025, 5, 25), QTime(12, 0)).toSecsSinceEpoch();
+    const QLocale saved;
+    const struct
+    {
+        QLocale locale;
+        QString start;
+        QString end;
+    } cases[] = {
+        { QLocale(QLocale::English, QLocale::UnitedStates), u"August 16"_s, u"May 25"_s },
+        { QLocale(QLocale::English, QLocale::UnitedKingdom), u"16 August"_s, u"25 May"_s },
+        { QLocale(QLocale::German, QLocale::Germany), u"16. August"_s, u"25. Mai"_s },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        auto details = LoadedDetails(info);
+        EXPECT_EQ(details->StartDate(), c.start);
+        EXPECT_EQ(details->EndDate(), c.end);
+    }
+    QLocale::setDefault(saved);
+}
+
 TEST_F(LeagueTest, TheDetailsListShowsFactsAndTitleHolders)
 {
     auto info = std::make_shared<UniqueTournamentInfo>();
