@@ -17,6 +17,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using Qorvalynx::API::Model::Player;
 using Qorvalynx::Infrastructure::IoC;
@@ -35,6 +37,18 @@ bool IsFootballPlayer(const Player& player)
 bool IsPureWhite(const QColor& color)
 {
     return color.red() == 255 && color.green() == 255 && color.blue() == 255;
+}
+
+// A colour text of the service, or none when it is missing or unreadable.
+std::optional<QColor> TeamColorFromHex(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    try {
+        return Helpers::ColorUtilities::FromHex(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -131,9 +145,14 @@ void PlayerDetailsPageViewModel::Handle(const std::shared_ptr<Player>& player)
     if (!player->Team || !player->Team->TeamColors)
         return;
     const auto& colors = *player->Team->TeamColors;
-    QColor color = Helpers::ColorUtilities::FromHex(colors.Primary);
-    if (IsPureWhite(color) && !colors.Secondary.isEmpty())
-        color = Helpers::ColorUtilities::FromHex(colors.Secondary);
+    // A team without a readable primary colour keeps the initial header; an unreadable secondary
+    // one leaves the white.
+    const auto primary = TeamColorFromHex(colors.Primary);
+    if (!primary)
+        return;
+    QColor color = *primary;
+    if (IsPureWhite(color))
+        color = TeamColorFromHex(colors.Secondary).value_or(color);
     if (IsPureWhite(color) || Helpers::ColorUtilities::IsColorBright(color)) {
         SetHeaderForeground(Constants::QorvalynxBlack40Brush());
         SetHeaderTheme(ElementTheme::Light);

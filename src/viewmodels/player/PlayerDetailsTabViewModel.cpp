@@ -122,6 +122,11 @@ QCoro::Task<> PlayerDetailsTabViewModel::LoadPlayerAsync(std::shared_ptr<Player>
     Infrastructure::PublishOnUIThread(*IoC::Resolve<Infrastructure::IEventAggregator>(), loaded);
     if (!self)
         co_return;
+    // The player item first: the team button and the follow control need no second request.
+    auto context = std::make_shared<ModelWrapperContext<Player>>(loaded);
+    context->WithPropertyOfType(player->Sport());
+    _player = IoC::Resolve<Infrastructure::IViewModelFactory>()->CreateViewModel<Items::PlayerViewModel>(context);
+    NotifyOfPropertyChange(u"Player"_s);
     FillPlayerFacts(*loaded);
 
     if (loaded->HasTransferHistory) {
@@ -133,11 +138,6 @@ QCoro::Task<> PlayerDetailsTabViewModel::LoadPlayerAsync(std::shared_ptr<Player>
             FillTransferHistory(*transfers, *loaded);
     }
     SetIsLoaded(true);
-    // The player item last: the facts and the history never wait for it.
-    auto context = std::make_shared<ModelWrapperContext<Player>>(loaded);
-    context->WithPropertyOfType(player->Sport());
-    _player = IoC::Resolve<Infrastructure::IViewModelFactory>()->CreateViewModel<Items::PlayerViewModel>(context);
-    NotifyOfPropertyChange(u"Player"_s);
 }
 
 void PlayerDetailsTabViewModel::FillPlayerFacts(const Player& player)

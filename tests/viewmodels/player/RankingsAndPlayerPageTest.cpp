@@ -5,7 +5,14 @@
 #include "api/model/Team.h"
 #include "api/model/TeamColors.h"
 #include "api/model/Transfer.h"
+#include "data/DatabaseTestSupport.h"
+#include "data/FakeFavoritesDataService.h"
+#include "data/favorites/FavoritesHelper.h"
+#include "data/repositories/UnitOfWork.h"
+#include "foundation/infrastructure/EventAggregator.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
+#include "foundation/settings/ApplicationData.h"
+#include "platform/desktop/LocalSettingsStore.h"
 #include "foundation/infrastructure/ViewModelLocator.h"
 #include "foundation/mvvm/contexts/TypedContexts.h"
 #include "foundation/resources/Constants.h"
@@ -126,6 +133,22 @@ TEST_F(RankingsTest, LastUpdatedTextNamesMonthDayAndShortTime)
 class PlayerPageTest : public ViewModelFixture
 {
 protected:
+    // The player item reads its followed state from the favourites.
+    void SetUp() override
+    {
+        ViewModelFixture::SetUp();
+        settings = Qorvalynx::Platform::LocalSettingsStore::CreateInMemory();
+        Qorvalynx::Settings::ApplicationData::SetLocalSettings(settings);
+        IoC::RegisterSingleton<Qorvalynx::Repositories::IUnitOfWork>(std::static_pointer_cast<Qorvalynx::Repositories::IUnitOfWork>(uow));
+        IoC::RegisterSingleton<Qorvalynx::Helpers::FavoritesHelper>(
+            std::make_shared<Qorvalynx::Helpers::FavoritesHelper>(uow, favoritesSource, bus, db.Clock));
+    }
+    void TearDown() override
+    {
+        ViewModelFixture::TearDown();
+        Qorvalynx::Settings::ApplicationData::SetLocalSettings(nullptr);
+    }
+
     static std::shared_ptr<Player> MakePlayer(int id, const std::shared_ptr<Sport>& sport)
     {
         auto player = std::make_shared<Player>();
@@ -142,6 +165,12 @@ protected:
         page->Activate();
         return page;
     }
+
+    Qorvalynx::Tests::TempDatabase db;
+    std::shared_ptr<Qorvalynx::Repositories::UnitOfWork> uow = Qorvalynx::Repositories::UnitOfWork::Create(db.Context);
+    std::shared_ptr<Qorvalynx::Tests::FakeFavoritesDataService> favoritesSource = std::make_shared<Qorvalynx::Tests::FakeFavoritesDataService>();
+    std::shared_ptr<Qorvalynx::Infrastructure::EventAggregator> bus = std::make_shared<Qorvalynx::Infrastructure::EventAggregator>();
+    std::shared_ptr<Qorvalynx::Settings::IApplicationDataContainer> settings;
 };
 
 TEST_F(PlayerPageTest, FootballPlayersGetTheMatchesTabAndOthersDoNot)
@@ -184,6 +213,13 @@ TEST_F(PlayerPageTest, HeaderTakesTheTeamColourAndTurnsLightForBrightColours)
     const Case cases[] = {
         { u"#ffffff"_s, u"#102030"_s, Constants::QorvalynxTitleBarWhiteBrush().Key, Pages::PlayerDetailsPageViewModel::ElementTheme::Dark, QColor(0x10, 0x20, 0x30) },
         { u"#ffffff"_s, u""_s, Constants::QorvalynxBlack40Brush().Key, Pages::PlayerDetailsPageViewModel::ElementTheme::Light, QColor(255, 255, 255) },
+        // Colours from the service are not trusted: an unreadable secondary leaves the white, an
+        // unreadable or missing primary the initial header.
+        { u"#ffffff"_s, u"#12"_s, Constants::QorvalynxBlack40Brush().Key, Pages::PlayerDetailsPageViewModel::ElementTheme::Light, QColor(255, 255, 255) },
+        { u"#ffffff"_s, u"#-1-2-3"_s, Constants::QorvalynxBlack40Brush().Key, Pages::PlayerDetailsPageViewModel::ElementTheme::Light, QColor(255, 255, 255) },
+        { u"#12345"_s, u"#102030"_s, Constants::QorvalynxTitleBarWhiteBrush().Key, Pages::PlayerDetailsPageViewModel::ElementTheme::Dark, Constants::QorvalynxBlack40Brush().Color },
+        { u"#zz0000"_s, u"#102030"_s, Constants::QorvalynxTitleBarWhiteBrush().Key, Pages::PlayerDetailsPageViewModel::ElementTheme::Dark, Constants::QorvalynxBlack40Brush().Color },
+        { QString(), u"#102030"_s, Constants::QorvalynxTitleBarWhiteBrush().Key, Pages::PlayerDetailsPageViewModel::ElementTheme::Dark, Constants::QorvalynxBlack40Brush().Color },
     };
     for (const auto& c : cases) {
         auto player = MakePlayer(5, Sport::Tennis());
@@ -192,6 +228,7 @@ TEST_F(PlayerPageTest, HeaderTakesTheTeamColourAndTurnsLightForBrightColours)
         player->Team->TeamColors->Primary = c.primary;
         player->Team->TeamColors->Secondary = c.secondary;
         auto page = Open(QVariant::fromValue(player));
+        SCOPED_TRACE(QString(c.primary + u' ' + c.secondary).toStdString());
         EXPECT_EQ(page->HeaderForeground().Key, c.foregroundKey);
         EXPECT_EQ(page->HeaderTheme(), c.theme);
         EXPECT_EQ(page->HeaderBackground().Color, c.background);
@@ -237,6 +274,32 @@ TEST_F(PlayerPageTest, DetailsTabSplitsTheMarketValueAndBuildsTheTiles)
     bare.Handle(MakePlayer(9, Sport::Football()));
     EXPECT_EQ(bare.PlayerInfoItems()->Count(), 0);
     EXPECT_EQ(bare.PlayerInfoVisibility(), Visibility::Collapsed);
+}
+
+// The player item comes with the details: the team button and the follow control do not wait for
+// the transfer history's request.
+TEST_F(PlayerPageTest, DetailsTabBuildsThePlayerItemBeforeTheFactsAndTheTransfers)
+{
+    auto loaded = MakePlayer(11, Sport::Football());
+    loaded->Nationality = u"Spain"_s;
+    loaded->HasTransferHistory = true;
+    data->GetPlayerDetailsAsyncValue = loaded;
+    auto transfer = std::make_shared<Transfer>();
+    transfer->TransferDateTimestamp = QDateTime(QDate(2015, 7, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    data->GetPlayerTransferHistoryValue = QList<std::shared_ptr<Transfer>> { transfer };
+
+    Tabs::PlayerDetailsTabViewModel tab;
+    QStringList changes;
+    QObject::connect(&tab, &Qorvalynx::Infrastructure::PropertyChangedBase::PropertyChanged,
+                     [&changes](const QString& name) { changes << name; });
+    tab.Handle(MakePlayer(11, Sport::Football()));
+    ASSERT_TRUE(tab.property("Player").value<QObject*>());
+    ASSERT_TRUE(tab.HasTransferHistory());
+    const auto player = changes.indexOf(u"Player"_s);
+    ASSERT_GE(player, 0) << changes.join(u',').toStdString();
+    EXPECT_LT(player, changes.indexOf(u"Nationality"_s)) << changes.join(u',').toStdString();
+    EXPECT_LT(player, changes.indexOf(u"PlayerInfoItems"_s)) << changes.join(u',').toStdString();
+    EXPECT_LT(player, changes.indexOf(u"HasTransferHistory"_s)) << changes.join(u',').toStdString();
 }
 
 TEST_F(PlayerPageTest, TransferHistoryGivesYearsAndTheHighestFee)
