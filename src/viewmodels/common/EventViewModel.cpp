@@ -22,6 +22,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -410,7 +411,9 @@ void EventViewModel::SetStatusTexts(const Event& event)
 QString EventViewModel::CreateStatusFromStatusTime(const API::Model::StatusTime& statusTime) const
 {
     const bool details = ApplicationContext() == AppContext::Details;
-    const qint64 elapsed = statusTime.Initial + (ServerNow() - statusTime.Timestamp);
+    // A service clock behind the match's own timestamp would count below zero: the match has only
+    // just begun.
+    const qint64 elapsed = std::max<qint64>(0, statusTime.Initial + (ServerNow() - statusTime.Timestamp));
     if (elapsed <= statusTime.Max) {
         if (!details)
             return QString::number(qint64(std::ceil(double(elapsed) / 60.0))) + u"'"_s;

@@ -106,6 +106,9 @@ TEST_F(EventRowTest, LiveClockInListsAndOnTheEventPage)
         {2700 + 200, 180, ApplicationContext::Details, u"45'+"_s},
         {2700 + 100, 180, ApplicationContext::Details, u"45'+ 1:40"_s},
         {2700 + 125, 180, ApplicationContext::Details, u"45'+ 2:05"_s},
+        // A service clock behind the match's timestamp counts from nought, never below it.
+        {-5, 0, ApplicationContext::Details, u"00:00"_s},
+        {-65, 0, ApplicationContext::AllGames, u"0'"_s},
     };
     Data->ServerTimeCorrection = 7;
     for (const auto& c : cases) {
