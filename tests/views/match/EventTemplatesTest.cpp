@@ -4,7 +4,10 @@
 #include "api/model/Incident.h"
 #include "foundation/infrastructure/IViewModelFactory.h"
 #include "foundation/mvvm/contexts/ContextEnums.h"
+#include "localization/ResourceContext.h"
 #include "localization/Strings.h"
+#include "services/navigation/RecordingNavigationService.h"
+#include "viewmodels/common/TeamViewModel.h"
 #include "resources/DataTemplates/DetailTemplateValues.h"
 #include "viewmodels/match/EventDetailsHeaderViewModel.h"
 #include "viewmodels/match/EventDetailsSimpleHeaderViewModel.h"
@@ -165,6 +168,56 @@ TEST_F(EventTemplatesTest, FeaturedMatchAndSimpleHeaderSwitchTheirPanels)
     simple->SetSubTeamsVisibility(Visibility::Collapsed);
     EXPECT_TRUE(IsShown(root, u"HomeTeamButton"_s));
     EXPECT_FALSE(IsShown(root, u"SecondSubTeamPanel"_s));
+    EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+}
+
+// A featured match's team buttons keep the commands they took with the item; a null event leaves
+// what the card showed below it; the title is written once, in the language of that moment.
+TEST_F(EventTemplatesTest, FeaturedMatchKeepsItsFirstCommandsAndWhatANullEventLeaves)
+{
+    struct Restore
+    {
+        ~Restore() { Localization::ResourceContext::SetLanguage(u"en"_s); }
+    } restore;
+    auto navigation = std::make_shared<Services::RecordingNavigationService>();
+    Infrastructure::IoC::RegisterSingleton<Services::INavigationService>(navigation);
+    auto event = MakeMatch(Sport::Football(), Status::Finished());
+    auto featured = Create<ViewModels::Items::TeamDetails::FeaturedMatchViewModel>(event);
+    ASSERT_TRUE(featured->Event());
+    featured->Event()->SetIsNotStarted(false);
+    featured->Event()->SetHomeScore(u"2"_s);
+    ASSERT_TRUE(Build(u"FeaturedMatchTemplate"_s, featured.get()));
+    const QString title = TextOf(root, u"TitleText"_s);
+    EXPECT_EQ(title, Localization::Strings::TeamDetailsFeaturedMatch());
+
+    // Another home team shows its logo; the button still opens the first one (while it lives).
+    const auto first = featured->Event()->HomeTeam();
+    ASSERT_TRUE(first);
+    auto otherTeam = MakeEventTeam(7, u"Other"_s);
+    auto other = Create<ViewModels::Items::TeamViewModel>(otherTeam);
+    other->SetImageUri(u"https://example.test/team/7.png"_s);
+    featured->Event()->SetHomeTeam(other);
+    EXPECT_EQ(ViewTestHost::FindItem(root, u"HomeLogo"_s)->property("uriSource").toString(), other->ImageUri());
+    QQuickItem* homeButton = ViewTestHost::FindItem(root, u"HomeTeamButton"_s);
+    ASSERT_TRUE(homeButton);
+    QMetaObject::invokeMethod(homeButton, "activated");
+    ASSERT_EQ(navigation->Requests.size(), 1);
+    const auto opened = navigation->Requests.back().Parameter.value<std::shared_ptr<API::Model::Team>>();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->Id, 1);
+
+    // A null event: the score and its panel stay as they were.
+    featured->SetEvent(nullptr);
+    EXPECT_TRUE(IsShown(root, u"StartedPanel"_s));
+    EXPECT_FALSE(IsShown(root, u"NotStartedPanel"_s));
+    EXPECT_EQ(TextOf(root, u"HomeScoreText"_s), u"2"_s);
+    EXPECT_EQ(TextOf(root, u"MatchText"_s), featured->MatchInfo());
+
+    // Another language: the title stays as written.
+    Localization::ResourceContext::SetLanguage(u"qps-ploc"_s);
+    QCoreApplication::processEvents();
+    ASSERT_NE(Localization::Strings::TeamDetailsFeaturedMatch(), title);
+    EXPECT_EQ(TextOf(root, u"TitleText"_s), title);
     EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
 }
 

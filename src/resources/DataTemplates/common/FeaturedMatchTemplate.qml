@@ -19,12 +19,72 @@ DataTemplate {
         return brush && brush.Color && brush.Color.valid ? brush.Color : fallback
     }
 
+    // What the card reads of its event and teams, followed while they are there. A null event (or
+    // team) writes nothing: the card keeps what it showed, the markup's own content in a new card.
+    readonly property var eventState: event ? {
+        notStarted: event.IsNotStarted,
+        homeScore: event.HomeScore,
+        awayScore: event.AwayScore,
+        homeScoreColor: brushColor(event.HomeScoreForeground, Constants.QorvalynxBlack80Brush),
+        hyphenColor: brushColor(event.HyphenForeground, Constants.QorvalynxBlack80Brush),
+        awayScoreColor: brushColor(event.AwayScoreForeground, Constants.QorvalynxBlack80Brush),
+        startDateTime: event.StartDateTime,
+        homeTeam: event.HomeTeam ? { logo: event.HomeTeam.ImageUri, name: event.HomeTeam.Name, command: event.HomeTeam.NavigateToTeamDetailsPageCommand } : null,
+        awayTeam: event.AwayTeam ? { logo: event.AwayTeam.ImageUri, name: event.AwayTeam.Name, command: event.AwayTeam.NavigateToTeamDetailsPageCommand } : null
+    } : null
+    property bool eventShown: false
+    property bool notStarted: false
+    property string homeScore: ""
+    property string awayScore: ""
+    property color homeScoreColor: Constants.QorvalynxBlack80Brush
+    property color hyphenColor: Constants.QorvalynxBlack80Brush
+    property color awayScoreColor: Constants.QorvalynxBlack80Brush
+    property var startDateTime: new Date(NaN)
+    property string homeLogo: ""
+    property string awayLogo: ""
+    property string homeName: ""
+    property string awayName: ""
+    // The team buttons run the commands they took when the card got its item.
+    property var homeCommand: null
+    property var awayCommand: null
+    property var commandsOf: null
+    // Reads only the state it is given: this runs also while the item goes away.
+    onEventStateChanged: {
+        const state = eventState
+        if (!state)
+            return
+        eventShown = true
+        notStarted = state.notStarted
+        homeScore = state.homeScore ?? ""
+        awayScore = state.awayScore ?? ""
+        homeScoreColor = state.homeScoreColor
+        hyphenColor = state.hyphenColor
+        awayScoreColor = state.awayScoreColor
+        startDateTime = state.startDateTime
+        if (state.homeTeam) {
+            homeLogo = state.homeTeam.logo ?? ""
+            homeName = state.homeTeam.name ?? ""
+        }
+        if (state.awayTeam) {
+            awayLogo = state.awayTeam.logo ?? ""
+            awayName = state.awayTeam.name ?? ""
+        }
+        if (commandsOf !== vm) {
+            commandsOf = vm
+            if (state.homeTeam)
+                homeCommand = state.homeTeam.command
+            if (state.awayTeam)
+                awayCommand = state.awayTeam.command
+        }
+    }
+    // The title is written once, in the language of the moment the card gets its item.
+    onVmChanged: if (vm?.Strings) titleText.text = vm?.Strings?.TeamDetailsFeaturedMatch ?? ""
+
     TextBlock {
         id: titleText
         objectName: "TitleText"
         x: 12
         textFormat: Text.PlainText
-        text: root.vm?.Strings?.TeamDetailsFeaturedMatch ?? ""
         font.pixelSize: 14
         font.weight: Font.Medium
         color: Constants.QorvalynxBlack80Brush
@@ -70,15 +130,15 @@ DataTemplate {
                 anchors.left: parent.left; anchors.leftMargin: 24
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 10
                 width: 44; height: 44
-                uriSource: root.event && root.event.HomeTeam ? root.event.HomeTeam.ImageUri : ""
+                uriSource: root.homeLogo
                 ClickArea {
                     id: homeTeamButton
                     objectName: "HomeTeamButton"
                     actionItem: homeTeamButton
                     Accessible.role: Accessible.Button
-                    Accessible.name: root.event && root.event.HomeTeam && root.event.HomeTeam.Name ? root.event.HomeTeam.Name : ""
+                    Accessible.name: root.homeName
                     anchors.fill: parent
-                    onActivated: if (root.event && root.event.HomeTeam) root.event.HomeTeam.NavigateToTeamDetailsPageCommand.Execute(null)
+                    onActivated: if (root.homeCommand) root.homeCommand.Execute(null)
                 }
             }
             CustomImage {
@@ -86,15 +146,15 @@ DataTemplate {
                 anchors.right: parent.right; anchors.rightMargin: 24
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 10
                 width: 44; height: 44
-                uriSource: root.event && root.event.AwayTeam ? root.event.AwayTeam.ImageUri : ""
+                uriSource: root.awayLogo
                 ClickArea {
                     id: awayTeamButton
                     objectName: "AwayTeamButton"
                     actionItem: awayTeamButton
                     Accessible.role: Accessible.Button
-                    Accessible.name: root.event && root.event.AwayTeam && root.event.AwayTeam.Name ? root.event.AwayTeam.Name : ""
+                    Accessible.name: root.awayName
                     anchors.fill: parent
-                    onActivated: if (root.event && root.event.AwayTeam) root.event.AwayTeam.NavigateToTeamDetailsPageCommand.Execute(null)
+                    onActivated: if (root.awayCommand) root.awayCommand.Execute(null)
                 }
             }
             Item {
@@ -104,37 +164,37 @@ DataTemplate {
                 Item {
                     objectName: "NotStartedPanel"
                     anchors.fill: parent
-                    visible: root.event ? root.event.IsNotStarted : false
+                    visible: root.eventShown && root.notStarted
                     CountdownTextBlock {
                         objectName: "Countdown"
                         anchors.centerIn: parent
-                        date: root.event ? root.event.StartDateTime : new Date(NaN)
+                        date: root.startDateTime
                     }
                 }
                 Row {
                     objectName: "StartedPanel"
                     anchors.centerIn: parent
-                    visible: root.event ? !root.event.IsNotStarted : false
+                    visible: root.eventShown && !root.notStarted
                     spacing: 6
                     TextBlock {
                         objectName: "HomeScoreText"
                         textFormat: Text.PlainText
-                        text: root.event ? root.event.HomeScore : ""
+                        text: root.homeScore
                         font.pixelSize: 24; font.bold: true
-                        color: root.brushColor(root.event ? root.event.HomeScoreForeground : null, Constants.QorvalynxBlack80Brush)
+                        color: root.homeScoreColor
                     }
                     TextBlock {
                         objectName: "HyphenText"
                         text: "-"
                         font.pixelSize: 24; font.bold: true
-                        color: root.brushColor(root.event ? root.event.HyphenForeground : null, Constants.QorvalynxBlack80Brush)
+                        color: root.hyphenColor
                     }
                     TextBlock {
                         objectName: "AwayScoreText"
                         textFormat: Text.PlainText
-                        text: root.event ? root.event.AwayScore : ""
+                        text: root.awayScore
                         font.pixelSize: 24; font.bold: true
-                        color: root.brushColor(root.event ? root.event.AwayScoreForeground : null, Constants.QorvalynxBlack80Brush)
+                        color: root.awayScoreColor
                     }
                 }
             }
