@@ -71,6 +71,7 @@ DataTemplate {
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 10
                 width: 44; height: 44
                 uriSource: root.event && root.event.HomeTeam ? root.event.HomeTeam.ImageUri : ""
+                placeholderImageSource: Assets.TeamPlaceholderImage
                 ClickArea {
                     id: homeTeamButton
                     objectName: "HomeTeamButton"
@@ -87,6 +88,7 @@ DataTemplate {
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 10
                 width: 44; height: 44
                 uriSource: root.event && root.event.AwayTeam ? root.event.AwayTeam.ImageUri : ""
+                placeholderImageSource: Assets.TeamPlaceholderImage
                 ClickArea {
                     id: awayTeamButton
                     objectName: "AwayTeamButton"
