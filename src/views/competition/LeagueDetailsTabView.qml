@@ -316,6 +316,7 @@ BaseTabView {
                 height: 28
                 anchors.verticalCenter: parent.verticalCenter
                 uriSource: model.item?.ImageUri ?? ""
+                placeholderImageSource: Assets.TournamentPlaceholderImage
             }
             TextBlock {
                 objectName: "Name"
@@ -346,6 +347,7 @@ BaseTabView {
                 height: 28
                 anchors.verticalCenter: parent.verticalCenter
                 uriSource: model.item?.ImageUri ?? ""
+                placeholderImageSource: Assets.TeamPlaceholderImage
             }
             TextBlock {
                 objectName: "Name"

@@ -113,6 +113,7 @@ BaseTabView {
                         width: 16
                         height: 16
                         uriSource: topPlayerRow.model.item && topPlayerRow.model.item.Team && topPlayerRow.model.item.Team.ImageUri ? topPlayerRow.model.item.Team.ImageUri : ""
+                        placeholderImageSource: Assets.TeamPlaceholderImage
                     }
                     TextBlock {
                         objectName: "TeamName"

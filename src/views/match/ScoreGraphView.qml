@@ -136,11 +136,13 @@ Item {
                 anchors.left: parent.left; anchors.top: parent.top
                 width: 28; height: 28
                 uriSource: root.dataContext?.HomeTeam?.ImageUri ?? ""
+                placeholderImageSource: Assets.TeamPlaceholderImage
             }
             CustomImage {
                 anchors.left: parent.left; anchors.bottom: parent.bottom
                 width: 28; height: 28
                 uriSource: root.dataContext?.AwayTeam?.ImageUri ?? ""
+                placeholderImageSource: Assets.TeamPlaceholderImage
             }
             Behavior on opacity { NumberAnimation { duration: 250 } }
         }

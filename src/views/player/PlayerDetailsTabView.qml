@@ -80,6 +80,7 @@ BaseTabView {
                         width: 28
                         height: 28
                         uriSource: playerTeamButton.team?.ImageUri ?? ""
+                        placeholderImageSource: Assets.TeamPlaceholderImage
                     }
                     TextBlock {
                         objectName: "PlayerTeamNameTextBlock"
@@ -178,6 +179,7 @@ BaseTabView {
                                     height: 24
                                     visible: modelData.showsLogo
                                     uriSource: modelData.showsLogo ? modelData.logoUri : ""
+                                    placeholderImageSource: Assets.TeamPlaceholderImage
                                 }
                             }
                         }
@@ -322,6 +324,7 @@ BaseTabView {
                 width: 28
                 height: 28
                 uriSource: row.item && row.item.ToTeam && row.item.ToTeam.ImageUri ? row.item.ToTeam.ImageUri : ""
+                placeholderImageSource: Assets.TeamPlaceholderImage
             }
             Column {
                 x: 52

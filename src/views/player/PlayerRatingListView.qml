@@ -90,6 +90,7 @@ Item {
                     pointerOverBackground: Constants.QorvalynxBlackF0Brush
                     contentItem: CustomImage {
                         uriSource: opponentButton.opponent?.ImageUri ?? ""
+                        placeholderImageSource: Assets.TeamPlaceholderImage
                     }
                     onClicked: {
                         var rating = ratingButton.rating

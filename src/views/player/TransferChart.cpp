@@ -28,6 +28,9 @@ QList<Transfer> ChartTransfers(const QList<Transfer>& newestFirst, qint64 today)
         if (it->Timestamp <= today && it->Type != EndOfCareerType)
             chart.append(*it);
     }
+    // A history that does not come newest first would leave every column but one without time and
+    // draw the line against the left edge: the time axis runs by date whatever the delivered order.
+    std::stable_sort(chart.begin(), chart.end(), [](const Transfer& a, const Transfer& b) { return a.Timestamp < b.Timestamp; });
     return chart;
 }
 

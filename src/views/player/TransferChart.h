@@ -57,12 +57,11 @@ struct FeeScale
     double Current = 0;
 };
 
-// The transfers the chart shows, oldest first: the history comes newest first; transfers after
-// today and ends of career are left out.
+// The transfers the chart shows, oldest first: the history comes newest first (one out of order is
+// put in date order); transfers after today and ends of career are left out.
 QList<Transfer> ChartTransfers(const QList<Transfer>& newestFirst, qint64 today);
 
-// One column per chart transfer. A history out of order (a transfer earlier than the one before
-// it) gives that column no weight rather than a negative one.
+// One column per chart transfer, in date order.
 QList<Column> Columns(const QList<Transfer>& chartTransfers, qint64 today);
 
 // Star-sized widths: the width left after the columns held at their minimum is shared in

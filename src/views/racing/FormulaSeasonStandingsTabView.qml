@@ -43,7 +43,7 @@ BaseTabView {
             height: 48
             color: Constants.QorvalynxWhiteBrush
             TextBlock { objectName: "PosTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; text: row.item?.Pos ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
-            CustomImage { objectName: "TeamLogo"; x: 56; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; uriSource: row.item?.TeamLogoUri ?? "" }
+            CustomImage { objectName: "TeamLogo"; x: 56; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; uriSource: row.item?.TeamLogoUri ?? ""; placeholderImageSource: Assets.TeamPlaceholderImage }
             TextBlock { objectName: "TeamNameTextBlock"; x: 96; width: parent.width - 96 - 80; elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; text: row.item?.TeamName ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
             TextBlock { objectName: "PtsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: row.item?.Pts ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
         }

@@ -145,7 +145,7 @@ BaseTabView {
             TextBlock { id: rankText; objectName: "RankTextBlock"; x: 16; width: 32; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
             TextBlock { id: rankUp; objectName: "RankUpImage"; x: 52; anchors.verticalCenter: parent.verticalCenter; text: "\u25B2"; font.pixelSize: 10; color: Constants.QorvalynxGreenCBrush }
             TextBlock { id: rankDown; objectName: "RankDownImage"; x: 52; anchors.verticalCenter: parent.verticalCenter; text: "\u25BC"; font.pixelSize: 10; color: Constants.QorvalynxRed1Brush }
-            CustomImage { id: logo; objectName: "TeamLogo"; x: 72; anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24 }
+            CustomImage { id: logo; objectName: "TeamLogo"; x: 72; anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24; placeholderImageSource: Assets.TeamPlaceholderImage }
             TextBlock { id: teamName; objectName: "TeamNameTextBlock"; x: 104; width: parent.width - 104 - 96; elide: Text.ElideRight; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
             TextBlock { id: pointsText; objectName: "PointsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
         }

@@ -272,6 +272,7 @@ Item {
                         width: 22
                         height: 22
                         uriSource: model.item?.ImageUri ?? ""
+                        placeholderImageSource: Assets.TeamPlaceholderImage
                     }
                     ClickHandler {
                         onActivated: if (model.item && model.item.ShowTeamNameToastCommand) model.item.ShowTeamNameToastCommand.Execute(null)

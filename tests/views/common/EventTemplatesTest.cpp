@@ -113,6 +113,17 @@ TEST_F(EventRowTemplateTest, GeneralRowShowsSetsGamesAndServeAndSwitchesTheNameA
     EXPECT_TRUE(IsShown(view, "HomeServeMark"));
     EXPECT_FALSE(IsShown(view, "AwayServeMark"));
 
+    // The set in play shows under the start time, in its own colour, and follows the match.
+    row->SetLowerStatus(u"1st set"_s);
+    row->SetLowerStatusForeground(Constants::QorvalynxRed1Brush());
+    ASSERT_TRUE(Part(view, "LowerStatusText"));
+    EXPECT_TRUE(IsShown(view, "LowerStatusText"));
+    EXPECT_EQ(TextOf(view, "LowerStatusText"), u"1st set"_s);
+    EXPECT_EQ(ColorOf(view, "LowerStatusText"), Constants::QorvalynxRed1Brush().Color);
+    EXPECT_GT(Part(view, "LowerStatusText")->z(), Part(view, "StatusBackground")->z());
+    row->SetLowerStatus(u"2nd set"_s);
+    EXPECT_EQ(TextOf(view, "LowerStatusText"), u"2nd set"_s);
+
     // Serve moves to the other side in place.
     row->SetHomeServeImageVisibility(Visibility::Collapsed);
     row->SetAwayServeImageVisibility(Visibility::Visible);

@@ -15,6 +15,8 @@
 #include "viewmodels/match/incidents/PenaltyIncidentViewModel.h"
 #include "viewmodels/team/FeaturedMatchViewModel.h"
 
+#include <QTest>
+
 
 using namespace Qt::StringLiterals;
 using namespace Qorvalynx;
@@ -219,6 +221,53 @@ TEST_F(EventTemplatesTest, FeaturedMatchKeepsItsFirstCommandsAndWhatANullEventLe
     ASSERT_NE(Localization::Strings::TeamDetailsFeaturedMatch(), title);
     EXPECT_EQ(TextOf(root, u"TitleText"_s), title);
     EXPECT_TRUE(host->warnings.isEmpty()) << host->warnings.join(u'\n').toStdString();
+}
+
+// A crest that cannot be had (an address that fails at once) leaves the team's placeholder in its
+// place, in the match header, the featured match and the simple header alike.
+TEST_F(EventTemplatesTest, ACrestThatFailsToLoadShowsTheTeamPlaceholder)
+{
+    const QString missing = u"qrc:/Assets/Images/no-such-crest.png"_s;
+    const auto failCrests = [&](const auto& header) {
+        for (const auto& team : { header->HomeTeam(), header->AwayTeam() })
+            if (team)
+                team->SetImageUri(missing);
+    };
+    const auto expectPlaceholders = [&](int atLeast) {
+        int pictures = 0;
+        for (QQuickItem* item : root->findChildren<QQuickItem*>()) {
+            if (!item->inherits("Qorvalynx::Controls::PlaceholderImageBase") || !item->isVisible())
+                continue;
+            auto* placeholder = item->findChild<QQuickItem*>(u"PART_PlaceholderImage"_s);
+            auto* picture = item->findChild<QQuickItem*>(u"PART_Image"_s);
+            ASSERT_TRUE(placeholder && picture);
+            if (picture->property("source").toUrl() != QUrl(missing))
+                continue;
+            ++pictures;
+            QTest::qWaitFor([&] { return picture->property("status").toInt() != 2; }, 5000);
+            EXPECT_EQ(picture->property("status").toInt(), 3) << "the address does not fail";
+            EXPECT_EQ(placeholder->property("status").toInt(), 1) << qPrintable(item->objectName()) << " shows no placeholder";
+            EXPECT_EQ(placeholder->opacity(), 1.0);
+        }
+        EXPECT_GE(pictures, atLeast);
+    };
+
+    auto event = MakeMatch(Sport::Football(), Status::InProgress());
+    auto header = Create<ViewModels::Items::EventDetailsHeaderViewModel>(event);
+    failCrests(header.get());
+    ASSERT_TRUE(Build(u"EventDetailsHeaderTemplate"_s, header.get()));
+    expectPlaceholders(2);
+
+    auto featured = Create<ViewModels::Items::TeamDetails::FeaturedMatchViewModel>(event);
+    ASSERT_TRUE(featured->Event());
+    failCrests(featured->Event());
+    ASSERT_TRUE(Build(u"FeaturedMatchTemplate"_s, featured.get()));
+    expectPlaceholders(2);
+
+    auto simple = Create<ViewModels::Items::EventDetailsSimpleHeaderViewModel>(event);
+    failCrests(simple);
+    ASSERT_TRUE(Build(u"EventDetailsSimpleHeaderTemplate"_s, simple.get()));
+    expectPlaceholders(2);
 }
 
 // The detail rows take their item as every list row does: null, or an item of another type, leaves

@@ -54,6 +54,30 @@ TEST(TransferChartRulesTest, ColumnsRunOldestFirstWithWeightsOfTheTimeSpentAndMi
     EXPECT_EQ(unordered[0].Weight, 0.0);
 }
 
+TEST(TransferChartRulesTest, AHistoryDeliveredOldestFirstStillRunsByDateAcrossTheWidth)
+{
+    const qint64 today = Utc(2026, 12, 19);
+    // Oldest first, the newest move the dearest: it keeps its place at the right, with its own
+    // column and crest, and the line spans the time axis.
+    const auto chart = Rules::ChartTransfers({ Move(Utc(2019, 8, 1), 2'000'000, 3, 7), Move(Utc(2022, 1, 15), 5'000'000, 3, 8),
+                                               Move(Utc(2025, 7, 1), 19'750'000, 3, 9) },
+                                             today);
+    ASSERT_EQ(chart.size(), 3);
+    EXPECT_EQ(chart[0].Timestamp, Utc(2019, 8, 1));
+    EXPECT_EQ(chart[2].Fee, 19'750'000);
+    const auto columns = Rules::Columns(chart, today);
+    for (const auto& column : columns)
+        EXPECT_GT(column.Weight, 0.0);
+    const auto widths = Rules::ColumnWidths(columns, 400);
+    for (double width : widths)
+        EXPECT_TRUE(Rules::ShowsLogo(width)) << width;
+    const auto scale = Rules::ScaleFees({ 2'000'000, 5'000'000, 19'750'000 }, 0, 103);
+    const auto points = Rules::LinePoints(widths, scale.Fees, 103);
+    ASSERT_EQ(points.size(), 3);
+    EXPECT_GT(points[2].x(), 200.0);
+    EXPECT_DOUBLE_EQ(points[2].y(), 1.5) << "the dearest move at the top";
+}
+
 TEST(TransferChartRulesTest, FutureMovesAndEndsOfCareerStayOffTheChart)
 {
     const qint64 today = Utc(2024, 3, 1);
@@ -61,8 +85,8 @@ TEST(TransferChartRulesTest, FutureMovesAndEndsOfCareerStayOffTheChart)
                                                Move(today, 7, 2) },
                                              today);
     ASSERT_EQ(chart.size(), 2);
-    EXPECT_EQ(chart[0].Timestamp, today);
-    EXPECT_EQ(chart[1].Fee, 9);
+    EXPECT_EQ(chart[0].Fee, 9);
+    EXPECT_EQ(chart[1].Timestamp, today);
     EXPECT_TRUE(Rules::Columns(Rules::ChartTransfers({}, today), today).isEmpty());
     EXPECT_TRUE(Rules::ColumnWidths({}, 300).isEmpty());
     EXPECT_TRUE(Rules::LinePoints({}, {}, 100).isEmpty());

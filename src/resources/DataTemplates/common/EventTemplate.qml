@@ -77,6 +77,20 @@ DataTemplate {
         x: 0; width: 88; height: parent.height
         color: Bind.color(root.vm?.StatusDescriptionHighlight)
     }
+    // The period or set in play ("1st set", "3rd quarter", "Pause") under the clock or start time.
+    TextBlock {
+        id: lowerStatusText
+        objectName: "LowerStatusText"
+        x: 4; width: 80; y: 34
+        z: 1
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 12
+        font.bold: true
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        color: Bind.color(root.vm?.LowerStatusForeground, root.secondaryTextColor)
+        text: Bind.text(root.vm?.LowerStatus)
+    }
 
     // The sides: the line backgrounds, then the football arrangement and the plain names on top.
     Item {

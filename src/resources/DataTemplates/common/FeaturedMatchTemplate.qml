@@ -131,6 +131,7 @@ DataTemplate {
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 10
                 width: 44; height: 44
                 uriSource: root.homeLogo
+                placeholderImageSource: Assets.TeamPlaceholderImage
                 ClickArea {
                     id: homeTeamButton
                     objectName: "HomeTeamButton"
@@ -147,6 +148,7 @@ DataTemplate {
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 10
                 width: 44; height: 44
                 uriSource: root.awayLogo
+                placeholderImageSource: Assets.TeamPlaceholderImage
                 ClickArea {
                     id: awayTeamButton
                     objectName: "AwayTeamButton"

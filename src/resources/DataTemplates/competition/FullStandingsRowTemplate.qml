@@ -79,6 +79,7 @@ DataTemplate {
         height: 22
         anchors.verticalCenter: parent.verticalCenter
         uriSource: root.vm?.TeamLogoUri || ""
+        placeholderImageSource: Assets.TeamPlaceholderImage
     }
     TextBlock {
         objectName: "TeamName"

@@ -42,6 +42,7 @@ DataTemplate {
                 width: teamButton.compact ? 36 : 56
                 height: width
                 uriSource: teamButton.team && teamButton.team.ImageUri ? teamButton.team.ImageUri : ""
+                placeholderImageSource: Assets.TeamPlaceholderImage
             }
         }
         ClickArea {

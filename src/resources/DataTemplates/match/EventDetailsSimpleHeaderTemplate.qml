@@ -30,6 +30,7 @@ DataTemplate {
         CustomImage {
             anchors.fill: parent
             uriSource: logoButton.team && logoButton.team.ImageUri ? logoButton.team.ImageUri : ""
+            placeholderImageSource: Assets.TeamPlaceholderImage
         }
         ClickArea {
             anchors.fill: parent
