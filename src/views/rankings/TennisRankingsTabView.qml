@@ -51,7 +51,7 @@ BaseTabView {
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
         }
     }
@@ -98,7 +98,7 @@ BaseTabView {
                 anchors.verticalCenter: parent.verticalCenter
                 TextBlock { id: movedUp; objectName: "MovedUpImage"; anchors.horizontalCenter: parent.horizontalCenter; text: "\u25B2"; font.pixelSize: 10; color: Constants.QorvalynxGreenCBrush }
                 TextBlock { id: movedDown; objectName: "MovedDownImage"; anchors.horizontalCenter: parent.horizontalCenter; text: "\u25BC"; font.pixelSize: 10; color: Constants.QorvalynxRed1Brush }
-                TextBlock { id: rankChange; objectName: "RankChangeTextBlock"; anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText; font.pixelSize: 10; color: Constants.QorvalynxBlack40Brush }
+                TextBlock { id: rankChange; objectName: "RankChangeTextBlock"; anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText; font.pixelSize: 10; color: Constants.QorvalynxBlack80Brush }
             }
             CustomImage { id: photo; objectName: "PlayerPhoto"; x: 88; anchors.verticalCenter: parent.verticalCenter; width: 36; height: 36 }
             Column {
@@ -109,10 +109,10 @@ BaseTabView {
                 Row {
                     spacing: 6
                     CustomImage { id: flag; objectName: "CountryFlag"; width: 18; height: 12; anchors.verticalCenter: parent.verticalCenter }
-                    TextBlock { id: countryName; objectName: "CountryTextBlock"; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+                    TextBlock { id: countryName; objectName: "CountryTextBlock"; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack80Brush }
                 }
             }
-            TextBlock { id: pointsText; objectName: "PointsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
+            TextBlock { id: pointsText; objectName: "PointsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack40Brush }
         }
     }
 }

@@ -117,7 +117,8 @@ BaseTabView {
             Choice {
                 objectName: "MuteUntilEightButton"
                 ButtonGroup.group: muteGroup
-                text: view.vm ? view.vm.MuteUntilEightText() : ""
+                // Eight o'clock in the user's time format, read again when the language changes.
+                text: (ViewStrings.texts.DisableNotificationsDialogUntilEight, view.vm ? view.vm.MuteUntilEightText() : "")
                 checked: view.vm?.AreNotificationsBlockedUntil8 === true
                 onToggled: if (checked && view.vm) view.vm.AreNotificationsBlockedUntil8 = true
             }
