@@ -168,9 +168,12 @@ BaseTabView {
         id: leagueInfoHeaderTemplate
         Item {
             required property var model
+            id: infoHeaderRow
             objectName: "LeagueInfoHeaderTemplate"
             width: ListView.view ? ListView.view.width : 360
             height: 44
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(infoHeaderRow)
             TextBlock {
                 objectName: "Title"
                 x: 12
@@ -195,6 +198,8 @@ BaseTabView {
             objectName: "LeagueInfoTemplate"
             width: ListView.view ? ListView.view.width : 360
             height: cardColumn.implicitHeight + 16
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(card)
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: 4
@@ -227,6 +232,9 @@ BaseTabView {
                         Column {
                             required property var modelData
                             objectName: "LeagueInfoEntry"
+                            id: infoEntry
+                            Accessible.role: modelData.CanBeSelected ? Accessible.Button : Accessible.StaticText
+                            Accessible.name: AccessibleText.of(infoEntry)
                             padding: 6
                             spacing: 2
                             TextBlock {
@@ -306,9 +314,12 @@ BaseTabView {
         id: leagueInfoTournamentTemplate
         Item {
             required property var model
+            id: infoTournamentRow
             objectName: "LeagueInfoTournamentTemplate"
             width: ListView.view ? ListView.view.width : 360
             height: 48
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(infoTournamentRow)
             Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
             CustomImage {
                 x: 12
@@ -337,9 +348,12 @@ BaseTabView {
         id: leagueInfoTeamTemplate
         Item {
             required property var model
+            id: infoTeamRow
             objectName: "LeagueInfoTeamTemplate"
             width: ListView.view ? ListView.view.width : 360
             height: 48
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(infoTeamRow)
             Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
             CustomImage {
                 x: 12
