@@ -806,7 +806,11 @@ void TourJourney::Tour(const Visitor& visitor, Reach reach)
         if (!ChooseSport(Strings::SportDescriptionTennis()))
             return false;
         Shot(u"tennis-all-games"_s);
-        if (!Home(Strings::MainPageViewLeagues()))
+        // The matches in play: the general row with its set scores and the set in play.
+        if (!ShowLiveList(true))
+            return false;
+        Shot(u"tennis-live"_s);
+        if (!ShowLiveList(false) || !Home(Strings::MainPageViewLeagues()))
             return false;
         Shot(u"tennis-leagues"_s);
         return true;
@@ -816,6 +820,18 @@ void TourJourney::Tour(const Visitor& visitor, Reach reach)
             return false;
         VisitTabs(u"motorsport"_s);
         return true;
+    });
+    // The coming race's page: its results open on a session still to come, chosen among the
+    // session buttons, with the word that it has no results yet.
+    Part(u"race"_s, [&] {
+        const Json next = ServiceGet(u"/formula/race/next"_s);
+        const QString race = next.is_object() ? JsonText(next.value("name", Json())) : QString();
+        if (race.isEmpty() || !ChooseSport(Strings::SportDescriptionFormula()) || !Home(Strings::FormulaRaceViewRace()) || !ClickRow(race))
+            return false;
+        if (!WaitFor(Strings::FormulaRaceResultsViewResults(), Match::Exact, 10000))
+            return false;
+        VisitTabs(u"race"_s);
+        return WaitFor(Strings::FormulaRaceResultsViewNoResults(), Match::Exact, 5000) != nullptr;
     });
     // Back to football for the next start.
     ChooseSport(Strings::SportDescriptionFootball());

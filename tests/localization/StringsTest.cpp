@@ -33,8 +33,9 @@ int PlaceholderCount(const QString& text)
 TEST(Strings, CatalogueHoldsTheKeysOfTheEnglishFileInOrder)
 {
     const auto english = EnglishTexts();
-    ASSERT_EQ(english.size(), 960u);
-    ASSERT_EQ(StringCount, 960);
+    // Every key of the English file, and nothing else, in the file's order.
+    ASSERT_GT(english.size(), 900u);
+    ASSERT_EQ(std::size_t(StringCount), english.size());
     for (int i = 0; i < StringCount; ++i) {
         EXPECT_EQ(ResourceLoader::KeyName(StringId(i)), english[std::size_t(i)].first);
         EXPECT_EQ(Strings::ResourceLoader().GetString(StringId(i)), english[std::size_t(i)].second);
@@ -95,6 +96,7 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
         StringId::AccessibleMatchMinute, StringId::AccessibleRedCards,
         StringId::TeamFollowedDialogMessage, StringId::PlayerFollowedDialogMessage, StringId::TournamentFollowedDialogMessage,
         StringId::InningsViewExtrasLine, StringId::AccessibleSportChoice, StringId::ListNotCurrentMessage,
+        StringId::FormulaRaceResultsViewStarts,
     };
     int withPlaceholder = 0;
     for (int i = 0; i < StringCount; ++i)

@@ -12,6 +12,7 @@ BaseTabView {
     id: view
 
     readonly property FormulaRaceResultsTabViewModel vm: dataContext as FormulaRaceResultsTabViewModel
+    readonly property var chosenSession: vm?.CurrentRaceSession ?? null
 
     // The choice of a session reaches the view model, which shows that session's results.
     function selectSession(session) {
@@ -47,6 +48,7 @@ BaseTabView {
                     currentIndex: sessionBar.modelData?.CurrentRaceSessionIndex ?? -1
                     readonly property var chosen: sessionBar.modelData?.CurrentRaceSession ?? null
                     delegate: PlainButton {
+                        id: sessionButton
                         required property var modelData
                         required property int index
                         objectName: "RaceSessionButton"
@@ -55,6 +57,17 @@ BaseTabView {
                         highlighted: modelData === sessionList.chosen
                         flat: !highlighted
                         text: modelData?.SessionName ?? ""
+                        // The chosen session in white on green, the others dark on the bar.
+                        palette.highlightedText: Constants.QorvalynxWhiteBrush
+                        palette.buttonText: Constants.QorvalynxBlackBrush
+                        background: Rectangle {
+                            objectName: "RaceSessionButtonBackground"
+                            implicitWidth: 88
+                            implicitHeight: 32
+                            radius: 3
+                            color: sessionButton.highlighted ? Constants.QorvalynxGreenCBrush
+                                                             : sessionButton.down ? Constants.QorvalynxBlackE0Brush : "transparent"
+                        }
                         onClicked: view.selectSession(modelData)
                     }
                 }
@@ -83,10 +96,16 @@ BaseTabView {
         }
     }
 
+    // A session without results yet (one still to come) says so, with its start.
     EmptyStateView {
         objectName: "EmptyState"
         anchors.fill: listView
         visible: view.vm?.ShowEmptyState ?? false
+        header: ViewStrings.texts?.FormulaRaceResultsViewNoResults ?? ""
+        subheader: {
+            var start = view.chosenSession ? String(view.chosenSession.SessionStartDate ?? "") : ""
+            return start && ViewStrings.texts ? String(ViewStrings.texts.FormulaRaceResultsViewStarts).replace("%1", start) : ""
+        }
     }
 
     CustomContentControl {
