@@ -33,8 +33,8 @@ int PlaceholderCount(const QString& text)
 TEST(Strings, CatalogueHoldsTheKeysOfTheEnglishFileInOrder)
 {
     const auto english = EnglishTexts();
-    ASSERT_EQ(english.size(), 961u);
-    ASSERT_EQ(StringCount, 961);
+    ASSERT_EQ(english.size(), 964u);
+    ASSERT_EQ(StringCount, 964);
     for (int i = 0; i < StringCount; ++i) {
         EXPECT_EQ(ResourceLoader::KeyName(StringId(i)), english[std::size_t(i)].first);
         EXPECT_EQ(Strings::ResourceLoader().GetString(StringId(i)), english[std::size_t(i)].second);
@@ -95,6 +95,7 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
         StringId::AccessibleMatchMinute, StringId::AccessibleRedCards,
         StringId::TeamFollowedDialogMessage, StringId::PlayerFollowedDialogMessage, StringId::TournamentFollowedDialogMessage,
         StringId::InningsViewExtrasLine, StringId::AccessibleSportChoice, StringId::ListNotCurrentMessage,
+        StringId::AccessibleVoteForSide, StringId::AccessibleVoteResult,
     };
     int withPlaceholder = 0;
     for (int i = 0; i < StringCount; ++i)
@@ -106,6 +107,22 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
     }
     EXPECT_EQ(Strings::HighlightsMinutesAgo().arg(5), u"5 minutes ago"_s);
     EXPECT_EQ(Strings::RoundInfoRoundStringFormat().arg(3), u"Round 3"_s);
+}
+
+// The program runs on a desktop: no English text asks for a finger's gesture. (The pressure of a
+// football team, "pressing", is no gesture.)
+TEST(Strings, NoTextSpeaksToATouchScreen)
+{
+    static const QRegularExpression touch(
+        u"\\b(tap|taps|tapped|tapping|swipe|swipes|swiping|press and hold|long[- ]press|pinch|pull down|pull to refresh|shake|finger)\\b"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    ASSERT_TRUE(touch.isValid());
+    for (const auto& [key, text] : EnglishTexts())
+        EXPECT_FALSE(touch.match(text).hasMatch()) << key.toStdString() << ": " << text.toStdString();
+    // The empty favourites tab points at what a desktop shows: the match rows' star and the follow
+    // button of a team's, league's or player's page.
+    EXPECT_TRUE(Strings::MainPageViewNoFavoritesMessage().contains(u"Click the star"_s));
+    EXPECT_TRUE(Strings::MainPageViewNoFavoritesMessage().contains(u"Follow"_s));
 }
 
 TEST(Strings, MissingTextFallsBackToEnglishThenToTheEmptyText)
