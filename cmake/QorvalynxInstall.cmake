@@ -1,6 +1,7 @@
 # What `cmake --install` puts on a Linux desktop: the program, its desktop entry (named by the
-# application id, so that notifications and the session bus are matched to it) and its icon in the
-# hicolor theme. Every QML module and resource is linked into the program, so it needs nothing else.
+# application id, so that notifications and the session bus are matched to it), its AppStream
+# metainfo and its icon in the hicolor theme. Every QML module and resource is linked into the
+# program, so it needs nothing else.
 include(GNUInstallDirs)
 
 # A development build (QORV_DEVELOPMENT: the dev and bench presets) lets the environment replace the
@@ -22,6 +23,14 @@ install(CODE "
   configure_file(\"${_qorv_desktop_dir}/qorvalynx.desktop.in\" \"${_qorv_desktop_entry}\" @ONLY)
 " COMPONENT desktop)
 install(FILES ${_qorv_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT desktop)
+
+# What software centres show (AppStream metainfo, named by the application id). Its screenshots are
+# the pictures of src/resources/Desktop/screenshots, published under QORV_SCREENSHOTS_URL.
+set(QORV_SCREENSHOTS_URL "https://${QORV_WEB_HOST}/screenshots" CACHE STRING
+  "Address (https) under which the pictures of src/resources/Desktop/screenshots are published")
+set(_qorv_metainfo ${CMAKE_BINARY_DIR}/desktop/${QORV_APP_ID}.metainfo.xml)
+configure_file(${_qorv_desktop_dir}/qorvalynx.metainfo.xml.in ${_qorv_metainfo} @ONLY)
+install(FILES ${_qorv_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT desktop)
 
 install(FILES ${_qorv_desktop_dir}/qorvalynx.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QORV_APP_ID}.svg COMPONENT desktop)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
@@ -41,4 +42,51 @@ TEST(KeyboardFocusMarkTest, FollowsTheKeyboardUntilAMousePressAndEndsWithItsWind
     EXPECT_FALSE(mark->Frame()->isVisible());
 
     window.reset();
+}
+
+// The keyboard's focus brings a control into view, a few pixels clear of the edge; what already
+// shows whole, or fills the area (a page of a pager, a row as wide as its list), is not moved: the
+// pager keeps its page exactly in place.
+TEST(KeyboardFocusMarkTest, BringsAControlIntoViewAndLeavesWhatShowsWholeInPlace)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+Window {
+    width: 200; height: 100
+    property alias pager: pager
+    Flickable {
+        id: pager
+        objectName: "Pager"
+        width: 200; height: 100
+        contentWidth: 600; contentHeight: 100
+        contentX: 200
+        Item { objectName: "Page"; x: 200; width: 200; height: 100; activeFocusOnTab: true
+            Item { objectName: "Row"; width: 200; height: 40; activeFocusOnTab: true }
+            Item { objectName: "Button"; x: 150; y: 50; width: 40; height: 40; activeFocusOnTab: true }
+        }
+        Item { objectName: "Beyond"; x: 390; y: 50; width: 40; height: 40; activeFocusOnTab: true }
+    }
+}
+)", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+    KeyboardFocusMark* mark = KeyboardFocusMark::Install(window, &engine);
+    ASSERT_NE(mark, nullptr);
+    window->show();
+    auto* pager = window->findChild<QQuickItem*>(QStringLiteral("Pager"));
+    ASSERT_NE(pager, nullptr);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &key);
+    for (const char* name : {"Page", "Row", "Button"}) {
+        window->findChild<QQuickItem*>(QString::fromLatin1(name))->forceActiveFocus(Qt::TabFocusReason);
+        EXPECT_EQ(pager->property("contentX").toReal(), 200) << name;
+    }
+    // Partly beyond the right edge: scrolled in, 8 pixels clear of it.
+    window->findChild<QQuickItem*>(QStringLiteral("Beyond"))->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_EQ(pager->property("contentX").toReal(), 200 + (430 - 400) + 8);
+
 }

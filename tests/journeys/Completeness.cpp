@@ -39,14 +39,6 @@ QRectF PlacedRect(const QQuickItem* item, const QRectF& window)
     return rect & window;
 }
 
-QQuickItem* FlickableAncestor(const QQuickItem* item)
-{
-    for (QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem())
-        if (parent->inherits("QQuickFlickable"))
-            return parent;
-    return nullptr;
-}
-
 QString PathOf(const QQuickItem* item)
 {
     QStringList names;
@@ -263,8 +255,9 @@ QList<CompletenessFinding> CheckCompleteness(QQuickWindow* window)
             findings << CompletenessFinding{CompletenessFinding::Kind::EmptyTable, PathOf(table), labels.join(u", "), VisibleRect(table, windowRect)};
     }
 
-    // Controls: a control that paints over a text of the page a person cannot move out from under
-    // it. A control that slides away while a list scrolls down (its own translation) is looked at
+    // Controls: a control that paints over a text of the page. A list that could scroll the text
+    // out from under it does not excuse it: the list at rest, wherever it stands, shows its rows
+    // whole. A control that slides away while a list scrolls down (its own translation) is looked at
     // where it comes back to: the slightest scroll up brings it there.
     for (int at = 0; at < order.size(); ++at) {
         QQuickItem* control = order[at];
@@ -310,9 +303,6 @@ QList<CompletenessFinding> CheckCompleteness(QQuickWindow* window)
                     return over.width() > 2 && over.height() > 2;
                 }))
                 continue;
-            QQuickItem* list = FlickableAncestor(text.Item);
-            if (list && !list->isAncestorOf(control) && !list->property("atYEnd").toBool())
-                continue;
             if (hiddenAfter(text.Order, meet, text.Item, first))
                 continue;
             findings << CompletenessFinding{CompletenessFinding::Kind::ControlOverText, PathOf(control), text.Item->property("text").toString(), meet};
@@ -336,8 +326,8 @@ struct Excuse
 using Kind = CompletenessFinding::Kind;
 
 // What looks like a fault but is drawn so on purpose: an area a screen asks to leave empty, with
-// the reason. None at present: a floating button over a list is looked at where the list ends
-// (which leaves room under it), the bars of a chart are marks.
+// the reason. None at present: a floating button over a list is a fault wherever the list is
+// scrolled, the bars of a chart are marks.
 const QList<Excuse> Intended = {};
 
 bool Excused(const Excuse& excuse, const CompletenessFinding& finding, const QString& screen)

@@ -28,8 +28,8 @@ struct CompletenessFinding
 };
 
 // Checks what the window shows now. Texts and pictures count wherever they are painted over a
-// panel (inside it or laid over it); a text inside a list that can still scroll further does
-// not count as under a control (the list moves it out).
+// panel (inside it or laid over it); a text of a list under a control counts wherever the list
+// is scrolled (a person reads a list at rest).
 QList<CompletenessFinding> CheckCompleteness(QQuickWindow* window);
 
 // The findings that are faults on the tour's screen of that name: an area a screen is meant to

@@ -181,8 +181,10 @@ Window {
 }
 
 // A round button over the last price of a list that cannot scroll further (also while it has
-// slid away, as it does while a list scrolls down), and one over a fixed text, are found; one beside the texts, a transparent one over a row (the row's own click area),
-// one over a list that can still scroll the text out from under it, and a text above the control are not.
+// slid away, as it does while a list scrolls down), one over a list that could still scroll the
+// text out from under it, and one over a fixed text, are found; one beside the texts, a
+// transparent one over a row (the row's own click area), one over a list that ends above it, and
+// a text above the control are not.
 TEST_F(CompletenessCheck, FindsControlsLyingOverTexts)
 {
     ExpectFindings(uR"(
@@ -217,14 +219,21 @@ Window {
         model: 20
         delegate: Text { required property int index; width: 200; height: 40; text: "Price " + index; horizontalAlignment: Text.AlignRight }
     }
-    RoundButton { objectName: "OverLongList"; x: 150; y: 290; width: 56; height: 56
-        background: Rectangle { radius: 28; color: "green" } }
+    RoundButton { objectName: "OverLongList"; x: 150; y: 285; width: 56; height: 30
+        background: Rectangle { radius: 15; color: "green" } }
     RoundButton { objectName: "Under"; x: 220; y: 290; width: 56; height: 56
         background: Rectangle { radius: 28; color: "green" } }
     Text { x: 230; y: 310; text: "On top" }
+    ListView {
+        objectName: "ListAboveButton"; x: 290; y: 200; width: 110; height: 100
+        model: 20
+        delegate: Text { required property int index; width: 110; height: 40; text: "Odds " + index; horizontalAlignment: Text.AlignRight }
+    }
+    RoundButton { objectName: "BelowList"; x: 340; y: 310; width: 56; height: 56
+        background: Rectangle { radius: 28; color: "green" } }
 }
-)"_s, Kind::ControlOverText, {u"OverLastPrice"_s, u"OverHeading"_s, u"SlidAway"_s},
-                   {u"Beside"_s, u"RowArea"_s, u"OverLongList"_s, u"Under"_s});
+)"_s, Kind::ControlOverText, {u"OverLastPrice"_s, u"OverHeading"_s, u"SlidAway"_s, u"OverLongList"_s},
+                   {u"Beside"_s, u"RowArea"_s, u"Under"_s, u"BelowList"_s});
 }
 
 // No screen excuses a control over a text, an empty panel or a missing picture: each is a fault.

@@ -110,6 +110,22 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
     EXPECT_EQ(Strings::RoundInfoRoundStringFormat().arg(3), u"Round 3"_s);
 }
 
+// The program runs on a desktop: no English text asks for a finger's gesture. (The pressure of a
+// football team, "pressing", is no gesture.)
+TEST(Strings, NoTextSpeaksToATouchScreen)
+{
+    static const QRegularExpression touch(
+        u"\\b(tap|taps|tapped|tapping|swipe|swipes|swiping|press and hold|long[- ]press|pinch|pull down|pull to refresh|shake|finger)\\b"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    ASSERT_TRUE(touch.isValid());
+    for (const auto& [key, text] : EnglishTexts())
+        EXPECT_FALSE(touch.match(text).hasMatch()) << key.toStdString() << ": " << text.toStdString();
+    // The empty favourites tab points at what a desktop shows: the match rows' star and the follow
+    // button of a team's, league's or player's page.
+    EXPECT_TRUE(Strings::MainPageViewNoFavoritesMessage().contains(u"Click the star"_s));
+    EXPECT_TRUE(Strings::MainPageViewNoFavoritesMessage().contains(u"Follow"_s));
+}
+
 TEST(Strings, MissingTextFallsBackToEnglishThenToTheEmptyText)
 {
     std::vector<std::u16string_view> current(StringCount), fallback(StringCount);

@@ -25,11 +25,14 @@ bool IsShownAlongItsChain(const QQuickItem* item)
 
 // Moves one scrolling area (a Flickable, a list) along one axis so that [start, end), the item's
 // extent in the area's own coordinates, lies inside [0, size); the content never moves past its
-// ends.
+// ends. An item that shows whole, or fills the area (a row as wide as its list, a page of a
+// pager), stays where it is.
 void ScrollAlong(QQuickItem* area, qreal start, qreal end, qreal size, const char* position, const char* origin,
     const char* extent, const char* leading, const char* trailing)
 {
     constexpr qreal Margin = 8;
+    if ((start >= 0 && end <= size) || (start <= 0 && end >= size))
+        return;
     qreal shift = 0;
     if (end - start + 2 * Margin > size)
         shift = start - Margin;

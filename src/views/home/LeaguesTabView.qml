@@ -84,7 +84,7 @@ BaseTabView {
                 Component.onCompleted: bind()
                 ListView.onReused: bind()
                 width: ListView.view ? ListView.view.width : 0
-                height: 52
+                height: 48
                 color: Constants.QorvalynxWhiteBrush
                 CustomImage {
                     id: flag
@@ -92,23 +92,25 @@ BaseTabView {
                     anchors.left: parent.left
                     anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 28
-                    height: 20
+                    width: 24
+                    height: 18
                     visible: special.flagUri !== ""
                     uriSource: special.flagUri
                 }
                 TextBlock {
                     objectName: "NameText"
                     anchors.left: parent.left
-                    anchors.leftMargin: 56
+                    // Where the country rows put their names, in their style.
+                    anchors.leftMargin: 52
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: special.name
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.pixelSize: 15
-                    color: Constants.QorvalynxBlackBrush
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                    color: Constants.QorvalynxBlack80Brush
                 }
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackF0Brush }
             }
@@ -132,30 +134,32 @@ BaseTabView {
                 Component.onCompleted: bind()
                 ListView.onReused: bind()
                 width: ListView.view ? ListView.view.width : 0
-                height: 52
+                height: 48
                 color: Constants.QorvalynxWhiteBrush
                 CustomImage {
                     objectName: "RankingImage"
                     anchors.left: parent.left
                     anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 28
-                    height: 28
+                    width: 24
+                    height: 24
                     visible: ranking.imageUri !== ""
                     uriSource: ranking.imageUri
                 }
                 TextBlock {
                     objectName: "TitleText"
                     anchors.left: parent.left
-                    anchors.leftMargin: 56
+                    // Where the country rows put their names, in their style.
+                    anchors.leftMargin: 52
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: ranking.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.pixelSize: 15
-                    color: Constants.QorvalynxBlackBrush
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                    color: Constants.QorvalynxBlack80Brush
                 }
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackF0Brush }
             }

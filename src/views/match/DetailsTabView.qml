@@ -7,8 +7,9 @@ import Qorvalynx.Views
 
 // The first tab of a match page: the match head, the score by period, a tennis match's
 // statistics, the graphs, then the incidents (or a tennis match point by point) as the list's rows,
-// then the fans' vote, the odds and the match facts. A floating button opens the match chat; it
-// slides away while the list scrolls down and comes back when it scrolls up.
+// then the fans' vote, the odds and the match facts. A round button under the list opens the match
+// chat; it slides away while the list scrolls down and comes back when it scrolls up. The list ends
+// above the button's strip, so that the button covers none of its rows wherever it is scrolled.
 BaseTabView {
     id: tab
     readonly property DetailsTabViewModel vm: dataContext as DetailsTabViewModel
@@ -31,6 +32,7 @@ BaseTabView {
         id: listView
         objectName: "ListView"
         anchors.fill: parent
+        anchors.bottomMargin: chatActionButton.height + chatActionButton.anchors.bottomMargin + 8
         clip: true
         reuseItems: true
         spacing: 1
@@ -200,12 +202,14 @@ BaseTabView {
             width: listView.width
             spacing: 8
             topPadding: 8
-            bottomPadding: 80
+            bottomPadding: 8
             VoteTemplate {
                 objectName: "Vote"
                 width: parent.width
                 visible: item !== null
                 item: tab.vm?.Vote ?? null
+                homeName: tab.header?.HomeTeam?.Name ?? ""
+                awayName: tab.header?.AwayTeam?.Name ?? ""
             }
             Rectangle {
                 width: parent.width

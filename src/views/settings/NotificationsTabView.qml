@@ -138,14 +138,16 @@ BaseTabView {
         model: RowKindModel { source: tab.vm?.Items ?? null; rowKindOf: RowKindOf.Notifications }
         delegate: rowChooser
         header: Item {
+            id: pushHeader
             width: settingsList.width
             height: 64
+            readonly property var strings: tab.strings
             TextBlock {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.right: pushSwitch.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: tab.strings?.SettingsPageViewPushNotifications ?? ""
+                text: pushHeader.strings?.SettingsPageViewPushNotifications ?? ""
                 textFormat: Text.PlainText
                 color: Constants.QorvalynxBlackBrush
                 font.pixelSize: 16
@@ -160,10 +162,16 @@ BaseTabView {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                Accessible.name: tab.strings?.SettingsPageViewPushNotifications ?? ""
+                // Said and sized as the rows' switches, so that it lines up with them.
+                width: leftPadding + rightPadding + implicitIndicatorWidth + spacing
+                       + Math.ceil(Math.max(pushOnMetrics.advanceWidth, pushOffMetrics.advanceWidth)) + 2
+                text: checked ? pushOnMetrics.text : pushOffMetrics.text
+                Accessible.name: pushHeader.strings?.SettingsPageViewPushNotifications ?? ""
                 checked: tab.vm?.IsPushEnabled === true
                 onToggled: if (tab.vm) tab.vm.IsPushEnabled = checked
             }
+            TextMetrics { id: pushOnMetrics; font: pushSwitch.font; text: pushHeader.strings?.ToggleButtonOn ?? "" }
+            TextMetrics { id: pushOffMetrics; font: pushSwitch.font; text: pushHeader.strings?.ToggleButtonOff ?? "" }
         }
         footer: Column {
             width: settingsList.width

@@ -35,6 +35,7 @@
 #include "viewmodels/match/LiveFormViewModel.h"
 #include "views/match/ChatButtonScrollTracker.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -234,6 +235,22 @@ TEST_F(DetailsTabViewTest, FootballMatchShowsHeadIncidentsVoteAndFacts)
     ASSERT_GT(home, 0);
     EXPECT_NEAR(draw / home, 15.0 / 50.0, 1e-6);
     EXPECT_NEAR(away / home, 35.0 / 50.0, 1e-6);
+    // Each result row names its side (the match's teams, the draw) and says it all to a screen reader.
+    const auto accessibleName = [](QQuickItem* item) {
+        QAccessibleInterface* accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    const QString homeName = tab->EventHeader()->HomeTeam()->property("Name").toString();
+    const QString awayName = tab->EventHeader()->AwayTeam()->property("Name").toString();
+    ASSERT_FALSE(homeName.isEmpty());
+    for (const auto& [side, name] : {std::pair{u"Home"_s, homeName}, std::pair{u"Draw"_s, Localization::Strings::TeamDetailsDraw()},
+                                     std::pair{u"Away"_s, awayName}}) {
+        EXPECT_EQ(TextOf(vote, side + u"NameText"_s), name) << side.toStdString();
+        EXPECT_EQ(accessibleName(Find(side + u"Result"_s, vote)),
+                  Localization::Strings::AccessibleVoteResult().arg(name, TextOf(vote, side + u"CountText"_s),
+                                                                    TextOf(vote, side + u"PercentageText"_s)))
+            << side.toStdString();
+    }
 
     // Facts: attendance and referee rows, nothing else.
     auto* info = Find(u"EventInfo"_s);
@@ -491,6 +508,9 @@ TEST_F(DetailsTabViewTest, OddsExpanderSwitchesBetweenTheMainMarketAndEveryMarke
 TEST_F(DetailsTabViewTest, ChatButtonRunsTheCommandAndSlidesWithTheScroll)
 {
     auto event = MakeMatch(Sport::Football(), Status::NotStarted());
+    // Names other than the words for home and away, which stand in until the names are known.
+    event->HomeTeam->Name = u"Tottenham"_s;
+    event->AwayTeam->Name = u"Arsenal"_s;
     DataService->GetEventDetailsAsyncValue = MakeEventDetails(event);
     auto tab = OpenTab(event);
     ASSERT_TRUE(Show(tab));
@@ -500,10 +520,31 @@ TEST_F(DetailsTabViewTest, ChatButtonRunsTheCommandAndSlidesWithTheScroll)
     ASSERT_TRUE(vote && vote->isVisible());
     EXPECT_TRUE(IsShown(vote, u"VotingGrid"_s));
     EXPECT_FALSE(IsShown(vote, u"ResultsGrid"_s));
+    // The buttons name the side they vote for, and say so to a screen reader.
+    const auto accessibleName = [](QQuickItem* item) {
+        QAccessibleInterface* accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    const QString homeName = tab->EventHeader()->HomeTeam()->property("Name").toString();
+    const QString awayName = tab->EventHeader()->AwayTeam()->property("Name").toString();
+    ASSERT_EQ(homeName, u"Tottenham"_s);
+    EXPECT_EQ(TextOf(vote, u"HomeVoteButton"_s), homeName);
+    EXPECT_EQ(TextOf(vote, u"DrawVoteButton"_s), Localization::Strings::TeamDetailsDraw());
+    EXPECT_EQ(TextOf(vote, u"AwayVoteButton"_s), awayName);
+    EXPECT_EQ(accessibleName(Find(u"HomeVoteButton"_s, vote)), Localization::Strings::AccessibleVoteForSide().arg(homeName));
+    EXPECT_EQ(accessibleName(Find(u"DrawVoteButton"_s, vote)), Localization::Strings::AccessibleVoteForDraw());
+    EXPECT_EQ(accessibleName(Find(u"AwayVoteButton"_s, vote)), Localization::Strings::AccessibleVoteForSide().arg(awayName));
 
     // Without the chat switched on the button says the chat is not available.
     auto* button = Find(u"ChatActionButton"_s);
     ASSERT_TRUE(button);
+    // The list ends above the button: it covers no row, wherever the list is scrolled.
+    auto* list = Find(u"ListView"_s);
+    ASSERT_TRUE(list);
+    const QRectF listRect = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    const QRectF buttonRect = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    EXPECT_LE(listRect.bottom(), buttonRect.top());
+    EXPECT_GT(listRect.height(), 0);
     QMetaObject::invokeMethod(button, "clicked");
     ASSERT_EQ(Messages->Shown.size(), 1);
     EXPECT_EQ(Messages->Shown.first(), Localization::Strings::ChatViewNotAvailable());

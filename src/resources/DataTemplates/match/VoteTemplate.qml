@@ -1,6 +1,7 @@
 import QtQuick
 import Qorvalynx.Controls
 import Qorvalynx.Resources
+import Qorvalynx.Views
 
 // The fans' prediction of a match: three vote buttons while voting is open, then the counts, a bar
 // per outcome in proportion to its share and the percentages. Sports without draws take no room
@@ -17,6 +18,20 @@ DataTemplate {
     readonly property VoteViewModel vm: dataRoot as VoteViewModel
     readonly property bool canVote: vm?.CanVote ?? false
     readonly property bool canVoteForDraw: vm?.CanVoteForDraw ?? false
+    // The sides' names (the match's teams, given by the view that shows the vote); until they are
+    // known, the words for home and away.
+    property string homeName: ""
+    property string awayName: ""
+    readonly property var texts: ViewStrings.texts
+    readonly property string homeCaption: homeName !== "" ? homeName : (texts?.MatchesViewHome ?? "")
+    readonly property string drawCaption: texts?.TeamDetailsDraw ?? ""
+    readonly property string awayCaption: awayName !== "" ? awayName : (texts?.MatchesViewAway ?? "")
+    // What a screen reader says of a vote button and of a result row ("%1: %2 votes, %3").
+    function voteNameOf(side) {
+        return side === "Draw" ? String(texts?.AccessibleVoteForDraw ?? "")
+                               : String(texts?.AccessibleVoteForSide ?? "").replace("%1", side === "Home" ? homeCaption : awayCaption)
+    }
+    readonly property string resultFormat: texts?.AccessibleVoteResult ?? ""
     width: parent ? parent.width : implicitWidth
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 16
@@ -57,31 +72,33 @@ DataTemplate {
             visible: root.canVote
             Repeater {
                 model: [
-                    { name: "HomeVoteButton", caption: "1", command: "VoteForHomeTeamCommand" },
-                    { name: "DrawVoteButton", caption: "X", command: "VoteForDrawCommand" },
-                    { name: "AwayVoteButton", caption: "2", command: "VoteForAwayTeamCommand" }
+                    { name: "HomeVoteButton", caption: root.homeCaption, said: root.voteNameOf("Home"), command: "VoteForHomeTeamCommand" },
+                    { name: "DrawVoteButton", caption: root.drawCaption, said: root.voteNameOf("Draw"), command: "VoteForDrawCommand" },
+                    { name: "AwayVoteButton", caption: root.awayCaption, said: root.voteNameOf("Away"), command: "VoteForAwayTeamCommand" }
                 ]
                 Item {
+                    id: voteCell
                     required property var modelData
                     required property int index
                     width: root.shareOf(root.buttonWeights[index], root.buttonWeights, votingGrid.width)
                     height: votingGrid.height
                     visible: width > 0
                     CustomButton {
-                        objectName: modelData.name
+                        objectName: voteCell.modelData.name
                         anchors.fill: parent
                         anchors.margins: 4
                         enabled: root.canVote
                         cornerRadius: 4
-                        text: modelData.caption
-                        font.pixelSize: 15
+                        text: voteCell.modelData.caption
+                        Accessible.name: voteCell.modelData.said
+                        font.pixelSize: 14
                         font.bold: true
                         backgroundColor: Constants.QorvalynxGreenCBrush
                         foregroundColor: Constants.QorvalynxWhiteBrush
                         pointerOverBackground: Constants.QorvalynxGreenBBrush
                         disabledBackground: Constants.QorvalynxGray2Brush
                         onClicked: {
-                            var command = root.vm?.[modelData.command] ?? null
+                            var command = root.vm?.[voteCell.modelData.command] ?? null
                             if (command)
                                 command.Execute(null)
                         }
@@ -98,38 +115,59 @@ DataTemplate {
             spacing: 4
             Repeater {
                 model: [
-                    { side: "Home", count: "NumberOfHomeTeamVotes", percentage: "HomeTeamVotesPercentage", color: Constants.QorvalynxGreenCBrush },
-                    { side: "Draw", count: "NumberOfDrawVotes", percentage: "DrawVotesPercentage", color: Constants.QorvalynxBlack40Brush },
-                    { side: "Away", count: "NumberOfAwayTeamVotes", percentage: "AwayTeamVotesPercentage", color: Constants.QorvalynxBlueCBrush }
+                    { side: "Home", caption: root.homeCaption, said: root.resultFormat, count: "NumberOfHomeTeamVotes", percentage: "HomeTeamVotesPercentage", color: Constants.QorvalynxGreenCBrush },
+                    { side: "Draw", caption: root.drawCaption, said: root.resultFormat, count: "NumberOfDrawVotes", percentage: "DrawVotesPercentage", color: Constants.QorvalynxBlack40Brush },
+                    { side: "Away", caption: root.awayCaption, said: root.resultFormat, count: "NumberOfAwayTeamVotes", percentage: "AwayTeamVotesPercentage", color: Constants.QorvalynxBlueCBrush }
                 ]
                 Item {
                     id: resultRow
                     required property var modelData
                     required property int index
                     objectName: modelData.side + "Result"
+                    // Read out as the side, its votes and its share.
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: String(modelData.said).replace("%1", sideText.text)
+                                     .replace("%2", countText.text).replace("%3", percentageText.text)
                     width: resultsGrid.width
                     height: visible ? 24 : 0
                     visible: index !== 1 || root.canVoteForDraw
+                    // The side's name, then its count, its bar and its share.
+                    readonly property real nameWidth: Math.min(160, Math.round(width * 0.3))
                     TextBlock {
-                        objectName: resultRow.modelData.side + "CountText"
-                        width: 64
+                        id: sideText
+                        objectName: resultRow.modelData.side + "NameText"
+                        width: resultRow.nameWidth
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        text: resultRow.modelData.caption
+                        font.pixelSize: 12
+                        color: Constants.QorvalynxBlackBrush
+                    }
+                    TextBlock {
+                        id: countText
+                        objectName: resultRow.modelData.side + "CountText"
+                        x: resultRow.nameWidth + 8
+                        width: 72
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
                         text: root.vm?.[resultRow.modelData.count] ?? ""
                         font.pixelSize: 12
                         color: Constants.QorvalynxBlack80Brush
                     }
                     Rectangle {
                         objectName: resultRow.modelData.side + "Bar"
-                        x: 68
+                        x: countText.x + countText.width + 4
                         anchors.verticalCenter: parent.verticalCenter
                         height: 10
                         radius: 5
                         // The bars share the results' width in proportion to the ratios.
-                        width: root.shareOf(root.barWeights[resultRow.index], root.barWeights, resultRow.width - 120)
+                        width: root.shareOf(root.barWeights[resultRow.index], root.barWeights, resultRow.width - x - 52)
                         color: resultRow.modelData.color
                     }
                     TextBlock {
+                        id: percentageText
                         objectName: resultRow.modelData.side + "PercentageText"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter

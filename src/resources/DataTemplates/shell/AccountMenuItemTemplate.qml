@@ -15,7 +15,9 @@ DataTemplate {
     dataType: "Qorvalynx.ViewModels.Other.SplitViewItems.AccountMenuItemViewModel"
     readonly property AccountMenuItemViewModel vm: dataRoot as AccountMenuItemViewModel
     property color foreground: "white"
-
+    // Signed in, the name leads and the label ("Sign out") is its smaller second line; signed out,
+    // the label is an entry like the menu's others.
+    readonly property bool showsUsername: Bind.visible(root.vm?.UsernameVisibility)
 
     implicitWidth: 260
     implicitHeight: 56
@@ -53,7 +55,7 @@ DataTemplate {
             objectName: "Username"
             width: parent.width
             text: root.vm?.Username || ""
-            visible: Bind.visible(root.vm?.UsernameVisibility)
+            visible: root.showsUsername
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: root.foreground
@@ -67,8 +69,8 @@ DataTemplate {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: root.foreground
-            opacity: 0.85
-            font.pixelSize: 13
+            opacity: root.showsUsername ? 0.85 : 1
+            font.pixelSize: root.showsUsername ? 13 : 15
         }
     }
 }
