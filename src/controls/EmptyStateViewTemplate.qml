@@ -1,10 +1,11 @@
 import QtQuick
 
-// The default look of the empty-state view: picture, header and subheader centred in a column;
-// the picture starts transparent and fades in once loaded.
+// The default look of the empty-state view: picture, header and subheader centred in a column,
+// and the action's button when the view has one; the picture starts transparent and fades in once
+// loaded.
 Item {
     id: root
-    property QtObject control
+    property EmptyStateView control
 
     Column {
         objectName: "PART_Container"
@@ -39,6 +40,19 @@ Item {
             font.pixelSize: 14
             font.family: root.control && root.control.subheaderFontFamily ? root.control.subheaderFontFamily : font.family
             text: root.control ? root.control.subheader : ""
+        }
+        CustomButton {
+            objectName: "PART_ActionButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.control !== null && root.control.actionText !== ""
+            text: root.control ? root.control.actionText : ""
+            height: 40
+            leftPadding: 20
+            rightPadding: 20
+            cornerRadius: 4
+            borderThickness: 1
+            borderBrush: foregroundColor
+            onClicked: root.control.InvokeAction()
         }
     }
 }
