@@ -94,6 +94,20 @@ void EmptyStateView::OnSizeChanged()
     _showTimer.start();
 }
 
+void EmptyStateView::InvokeAction()
+{
+    emit actionInvoked();
+    QObject* command = _actionCommand;
+    if (!command)
+        return;
+    bool canExecute = true;
+    const QMetaObject* meta = command->metaObject();
+    if (meta->indexOfMethod("CanExecute(QVariant)") >= 0)
+        QMetaObject::invokeMethod(command, "CanExecute", Q_RETURN_ARG(bool, canExecute), Q_ARG(QVariant, QVariant()));
+    if (canExecute && meta->indexOfMethod("Execute(QVariant)") >= 0)
+        QMetaObject::invokeMethod(command, "Execute", Q_ARG(QVariant, QVariant()));
+}
+
 void EmptyStateView::ShowImage()
 {
     if (!_image)

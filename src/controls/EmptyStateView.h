@@ -13,7 +13,8 @@ namespace Qorvalynx::Controls {
 // fades in once it has first loaded, and is hidden whenever picture and texts would need 75 % of
 // the control's height or more; when the control grows again it comes back 20 ms after the last
 // size change and fades in. Parts: "PART_Image" (an Image), "PART_Container" (the item holding
-// picture and texts) and, optional, "PART_HeaderTextBlock" (a Text).
+// picture and texts) and, optional, "PART_HeaderTextBlock" (a Text). With an action text it also
+// shows a button under the texts ("PART_ActionButton") that runs the action command (a retry).
 class EmptyStateView : public Qorvalynx::Controls::TemplatedControl
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ class EmptyStateView : public Qorvalynx::Controls::TemplatedControl
     Q_PROPERTY(QString subheader MEMBER _subheader NOTIFY SubheaderChanged)
     Q_PROPERTY(QString headerFontFamily MEMBER _headerFontFamily NOTIFY FontFamiliesChanged)
     Q_PROPERTY(QString subheaderFontFamily MEMBER _subheaderFontFamily NOTIFY FontFamiliesChanged)
+    Q_PROPERTY(QString actionText MEMBER _actionText NOTIFY ActionChanged)
+    Q_PROPERTY(QObject* actionCommand MEMBER _actionCommand NOTIFY ActionChanged)
 public:
     static inline const QString ImagePartName = QStringLiteral("PART_Image");
     static inline const QString ContainerPartName = QStringLiteral("PART_Container");
@@ -45,6 +48,8 @@ public:
     QTimer& ShowTimer() { return _showTimer; }
     // Runs the size change now (the control does it whenever its size changes).
     void OnSizeChanged();
+    // Runs the action command when it can run (the action button's click).
+    Q_INVOKABLE void InvokeAction();
 
 signals:
     void ImageSourceChanged();
@@ -52,6 +57,8 @@ signals:
     void HeaderChanged();
     void SubheaderChanged();
     void FontFamiliesChanged();
+    void ActionChanged();
+    void actionInvoked();
 
 protected:
     QUrl DefaultTemplateUrl() const override;
@@ -71,6 +78,8 @@ private:
     QString _subheader;
     QString _headerFontFamily;
     QString _subheaderFontFamily;
+    QString _actionText;
+    QPointer<QObject> _actionCommand;
     QPointer<QQuickItem> _image;
     QPointer<QQuickItem> _container;
     QPointer<QQuickItem> _headerTextBlock;

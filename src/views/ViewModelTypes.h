@@ -107,6 +107,9 @@
 // factory makes them, QML never does.
 namespace Qorvalynx::Views::ViewModelTypes {
 
+// Every tab, as the page's tab host reads its load state.
+QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::BaseTabViewModel, BaseTabViewModel)
+
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Tabs::AboutTabViewModel, AboutTabViewModel)
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Pages::AppNewsDetailsPageViewModel, AppNewsDetailsPageViewModel)
 QORV_QML_VIEW_MODEL(Qorvalynx::ViewModels::Pages::AppNewsPageViewModel, AppNewsPageViewModel)

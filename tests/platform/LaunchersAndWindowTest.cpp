@@ -75,6 +75,30 @@ TEST_F(LauncherFixture, AddressesAndTheReviewPageGoToTheLauncher)
     EXPECT_EQ(launcher->LaunchedUris[1], QUrl(u"https://apps.example/review/qorvalynx"_s));
 }
 
+TEST_F(LauncherFixture, WhatThePlatformCouldNotOpenIsReported)
+{
+    QList<QUrl> failed;
+    Launchers::SetLaunchFailedHandler([&](const QUrl& uri) { failed.append(uri); });
+    WaitFor(Launchers::LaunchUriAsync(QUrl(u"https://example.com/opened"_s)));
+    WaitFor(Launchers::LaunchEmailComposeTaskAsync(u"support@example.com"_s));
+    EXPECT_TRUE(failed.isEmpty());
+
+    // No browser, no mail program: the platform refuses.
+    launcher->Accept = false;
+    WaitFor(Launchers::LaunchUriAsync(QUrl(u"https://example.com/terms"_s)));
+    WaitFor(Launchers::LaunchEmailComposeTaskAsync(u"support@example.com"_s, u"Support"_s));
+    Launchers::SetRateAndReviewUri(QUrl(u"https://apps.example/review/qorvalynx"_s));
+    WaitFor(Launchers::LaunchRateAndReviewTaskAsync());
+    Launchers::SetRateAndReviewUri(QUrl());
+    // Nothing installed to open anything with.
+    Launchers::SetLauncher(nullptr);
+    WaitFor(Launchers::LaunchUriAsync(QUrl(u"https://example.com/privacy"_s)));
+    Launchers::SetLaunchFailedHandler({});
+
+    EXPECT_EQ(failed, (QList<QUrl>{QUrl(u"https://example.com/terms"_s), QUrl(u"mailto:support@example.com"_s),
+                                   QUrl(u"https://apps.example/review/qorvalynx"_s), QUrl(u"https://example.com/privacy"_s)}));
+}
+
 TEST(DesktopLauncherTest, OnlyWebAddressesAreLaunched)
 {
     QList<QUrl> opened;

@@ -328,7 +328,9 @@ QCoro::Task<std::shared_ptr<Model::UserProfile>> DataService::PostAppFeedbackAsy
     auto body = AppFeedbackBody(uuid, version, events, mutedEvents, teams, leagues, players, tileEvents, notifications, email,
         os, phoneModel, countryCode, feedback);
     const QUrl uri = CreateUri(QString::fromLatin1(AppFeedbackUriPattern), true);
-    co_return co_await PostDataAsync<std::shared_ptr<Model::UserProfile>>(uri, &Readers::Record<Model::UserProfile>, std::move(body));
+    // A refusal or a failed service is no profile: the caller tells the user the feedback did not arrive.
+    co_return co_await PostDataAsync<std::shared_ptr<Model::UserProfile>>(uri, &Readers::Record<Model::UserProfile>, std::move(body),
+                                                                          {}, {}, true);
 }
 
 QCoro::Task<std::shared_ptr<Model::AuthLoginResponse>> DataService::PostAuthLoginAsync(

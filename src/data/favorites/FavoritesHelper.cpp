@@ -672,13 +672,23 @@ std::vector<FavoritesHelper::DetailsTask> FavoritesHelper::UpdateEvents(const QL
 
 QCoro::Task<QList<FavoritesHelper::EventPtr>> FavoritesHelper::UpdateEvents()
 {
+    auto update = UpdateEventsAnswered();
+    auto result = co_await update;
+    co_return result.Fresh;
+}
+
+QCoro::Task<FavoritesHelper::EventsUpdate> FavoritesHelper::UpdateEventsAnswered()
+{
     const auto stored = _unitOfWork->EventsRepository()->GetAll();
     auto requests = UpdateEvents(stored);
     auto allReplied = Async::WhenAll(std::move(requests));
     const auto replies = co_await allReplied;
-    QList<EventPtr> fresh;
+    EventsUpdate result;
+    QList<EventPtr>& fresh = result.Fresh;
     for (const auto& reply : replies) {
-        if (reply && reply->Game)
+        if (!reply)
+            ++result.Unanswered;
+        else if (reply->Game)
             fresh.append(reply->Game->ToFlatList());
     }
     fresh.removeAll(nullptr);
@@ -690,7 +700,7 @@ QCoro::Task<QList<FavoritesHelper::EventPtr>> FavoritesHelper::UpdateEvents()
         fresh.removeIf([&](const EventPtr& event) { return !events->Exists(Key(event->Id)); });
         events->Add(fresh);
     }
-    co_return fresh;
+    co_return result;
 }
 
 QCoro::Task<> FavoritesHelper::Cleanup()

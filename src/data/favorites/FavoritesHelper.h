@@ -151,6 +151,14 @@ public:
 
     // Upkeep of the stored events
     QCoro::Task<QList<EventPtr>> UpdateEvents();
+    // The same, telling also how many of the requests got no answer (no reply, a failed status or
+    // an unreadable body).
+    struct EventsUpdate
+    {
+        QList<EventPtr> Fresh;
+        int Unanswered = 0;
+    };
+    QCoro::Task<EventsUpdate> UpdateEventsAnswered();
     // Starts one detail request per stored event that is due; a 404 removes the event.
     std::vector<DetailsTask> UpdateEvents(const QList<EventPtr>& events);
     QCoro::Task<> Cleanup();

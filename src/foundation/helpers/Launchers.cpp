@@ -4,6 +4,8 @@
 #include "foundation/infrastructure/Exceptions.h"
 #include "foundation/infrastructure/InstalledFacility.h"
 
+#include <mutex>
+
 
 namespace Qorvalynx::Helpers {
 
@@ -17,10 +19,44 @@ std::shared_ptr<ILauncher> Launchers::Launcher()
     return Infrastructure::InstalledFacility<ILauncher>::Get();
 }
 
+namespace {
+
+std::mutex& FailureMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+Launchers::LaunchFailedHandler& FailureHandler()
+{
+    static Launchers::LaunchFailedHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void Launchers::SetLaunchFailedHandler(LaunchFailedHandler handler)
+{
+    std::lock_guard lock(FailureMutex());
+    FailureHandler() = std::move(handler);
+}
+
+void Launchers::ReportLaunchFailed(const QUrl& uri)
+{
+    LaunchFailedHandler handler;
+    {
+        std::lock_guard lock(FailureMutex());
+        handler = FailureHandler();
+    }
+    if (handler)
+        handler(uri);
+}
+
 QCoro::Task<> Launchers::LaunchUriAsync(QUrl uri)
 {
-    if (auto launcher = Launcher())
-        launcher->LaunchUri(uri);
+    auto launcher = Launcher();
+    if (!launcher || !launcher->LaunchUri(uri))
+        ReportLaunchFailed(uri);
     co_return;
 }
 
@@ -54,8 +90,9 @@ QCoro::Task<> Launchers::LaunchRateAndReviewTaskAsync()
     const QUrl page = RateAndReviewUri();
     if (page.isEmpty())
         co_return;
-    if (auto launcher = Launcher())
-        launcher->LaunchUri(page);
+    auto launcher = Launcher();
+    if (!launcher || !launcher->LaunchUri(page))
+        ReportLaunchFailed(page);
     co_return;
 }
 
@@ -71,8 +108,9 @@ QCoro::Task<> Launchers::LaunchEmailComposeTaskAsync(QString recipient, QString 
         message.Subject = subject;
     if (!body.isNull())
         message.Body = body;
-    if (auto launcher = Launcher())
-        launcher->ShowComposeNewEmail(message);
+    auto launcher = Launcher();
+    if (!launcher || !launcher->ShowComposeNewEmail(message))
+        ReportLaunchFailed(QUrl(QStringLiteral("mailto:") + recipient));
     co_return;
 }
 

@@ -4,14 +4,16 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <memory>
 
 namespace Qorvalynx::Helpers {
 
 // Opens addresses, the store's review page of this application and e-mail drafts through the
-// platform's launcher. Each operation completes when the platform call has returned; whether the
-// platform accepted the call is not passed on. Until the platform installs its launcher nothing
-// is opened.
+// platform's launcher. Each operation completes when the platform call has returned. An address
+// the platform could not open (refused, no program for it, or no launcher installed) goes to the
+// failure handler, which tells the user; the platform's launcher reports there too when a launch
+// it accepted fails later.
 class Launchers
 {
 public:
@@ -31,6 +33,12 @@ public:
     static bool CanRateAndReview() { return !RateAndReviewUri().isEmpty(); }
     // Replaces the build's review page (tests); an address that is not https counts as none.
     static void SetRateAndReviewUri(const QUrl& uri);
+
+    // What happens when an address (a page, a "mailto:" draft) could not be opened; none: nothing.
+    // Called on any thread.
+    using LaunchFailedHandler = std::function<void(const QUrl& uri)>;
+    static void SetLaunchFailedHandler(LaunchFailedHandler handler);
+    static void ReportLaunchFailed(const QUrl& uri);
 
     static void SetLauncher(std::shared_ptr<ILauncher> launcher);
     static std::shared_ptr<ILauncher> Launcher();

@@ -1,5 +1,6 @@
 #include "foundation/mvvm/BaseTabViewModel.h"
 
+#include "foundation/infrastructure/ITimer.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/services/TransientMessageHooks.h"
 
@@ -21,6 +22,7 @@ BaseTabViewModel::BaseTabViewModel(QObject* parent)
     , _itemSelectedCommand(std::make_unique<Infrastructure::RelayCommand<QObject*>>(
           [this](QObject* item) { OnItemSelected(item); }))
     , _shareCommand(std::make_unique<Infrastructure::RelayCommand<>>([this] { OnShare(); }))
+    , _retryCommand(std::make_unique<Infrastructure::RelayCommand<>>([this] { Retry(); }))
 {
 }
 
@@ -50,7 +52,103 @@ QDateTime BaseTabViewModel::Now() const
 void BaseTabViewModel::Refresh()
 {
     _lastRefreshTime = Now();
-    OnRefresh();
+    if (_lastLoadFailed)
+        OnRetry();
+    else
+        OnRefresh();
+}
+
+void BaseTabViewModel::Retry()
+{
+    _lastRefreshTime = Now();
+    OnRetry();
+}
+
+void BaseTabViewModel::OnRetry()
+{
+    if (const auto action = _retryAction)
+        action();
+    else
+        OnRefresh();
+}
+
+void BaseTabViewModel::BeginLoad()
+{
+    if (_loadState == LoadStates::Content || _loadState == LoadStates::Empty)
+        return;
+    SetLoadState(LoadStates::Loading);
+    if (_showLoadingIndicator)
+        return;
+    if (!_loadingIndicatorTimer) {
+        if (!Infrastructure::IoC::IsRegistered<Infrastructure::ITimerFactory>()) {
+            SetShowLoadingIndicator(true);
+            return;
+        }
+        _loadingIndicatorTimer = Infrastructure::IoC::Resolve<Infrastructure::ITimerFactory>()->CreateTimer();
+        _loadingIndicatorTimer->SetSingleShot(true);
+        _loadingIndicatorTimer->SetInterval(LoadingIndicatorDelay);
+        _loadingIndicatorTimer->SetTickHandler([self = QPointer<BaseTabViewModel>(this)] {
+            if (self && self->_loadState == LoadStates::Loading)
+                self->SetShowLoadingIndicator(true);
+        });
+    }
+    _loadingIndicatorTimer->Start();
+}
+
+void BaseTabViewModel::EndLoad(LoadResult result)
+{
+    EndLoad(result, Now());
+}
+
+void BaseTabViewModel::EndLoad(LoadResult result, const QDateTime& answeredAt)
+{
+    if (_loadingIndicatorTimer)
+        _loadingIndicatorTimer->Stop();
+    SetShowLoadingIndicator(false);
+    if (result == LoadResult::Failed) {
+        _lastLoadFailed = true;
+        const bool answerShown = (_loadState == LoadStates::Content || _loadState == LoadStates::Empty) && _loadedAt.isValid();
+        if (answerShown) {
+            const QTime time = _loadedAt.time();
+            SetStaleSince(QStringLiteral("%1:%2").arg(time.hour(), 2, 10, QChar(u'0')).arg(time.minute(), 2, 10, QChar(u'0')));
+        } else {
+            SetLoadState(LoadStates::Failed);
+        }
+        return;
+    }
+    _lastLoadFailed = false;
+    _loadedAt = answeredAt;
+    SetStaleSince(QString());
+    SetLoadState(result == LoadResult::Content ? LoadStates::Content : LoadStates::Empty);
+}
+
+void BaseTabViewModel::ResetLoadState()
+{
+    if (_loadingIndicatorTimer)
+        _loadingIndicatorTimer->Stop();
+    _lastLoadFailed = false;
+    _loadedAt = {};
+    SetShowLoadingIndicator(false);
+    SetStaleSince(QString());
+    SetLoadState(LoadStates::NotLoaded);
+}
+
+void BaseTabViewModel::SetLoadState(LoadStates state)
+{
+    if (_loadState == state)
+        return;
+    _loadState = state;
+    emit LoadStateChanged();
+}
+
+void BaseTabViewModel::SetShowLoadingIndicator(bool value)
+{
+    SetProperty(_showLoadingIndicator, value, &BaseTabViewModel::ShowLoadingIndicatorChanged);
+}
+
+void BaseTabViewModel::SetStaleSince(const QString& value)
+{
+    SetProperty(_staleSince, value, &BaseTabViewModel::StaleSinceChanged);
 }
 
 void BaseTabViewModel::RefreshIfInactive()
@@ -59,6 +157,11 @@ void BaseTabViewModel::RefreshIfInactive()
         return;
     if (!_lastRefreshTime) {
         _lastRefreshTime = Now();
+        return;
+    }
+    if (_lastLoadFailed) {
+        // A tab that got no answer tries again whenever it comes back.
+        Retry();
         return;
     }
     if (_lastRefreshTime->addSecs(RefreshIfInactiveSeconds) < Now()) {
@@ -105,6 +208,7 @@ void BaseTabViewModel::OnItemSelected(QObject* item)
 void BaseTabViewModel::ResetViewModelState()
 {
     SetIsLoaded(false);
+    ResetLoadState();
 }
 
 void BaseTabViewModel::UnsubscribeBackRequests()

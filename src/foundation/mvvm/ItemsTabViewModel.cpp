@@ -9,6 +9,7 @@ ItemsTabViewModel::ItemsTabViewModel(QObject* parent)
         if (self)
             self->OnRefresh();
     }));
+    connect(this, &BaseTabViewModel::LoadStateChanged, this, &ItemsTabViewModel::ShowEmptyStateChanged);
 }
 
 void ItemsTabViewModel::ResetViewModelState()
@@ -16,6 +17,7 @@ void ItemsTabViewModel::ResetViewModelState()
     SetIsLoaded(false);
     SetItems(nullptr);
     SetShowEmptyState(false);
+    ResetLoadState();
 }
 
 } // namespace Qorvalynx::ViewModels

@@ -6,7 +6,9 @@
 namespace Qorvalynx::ViewModels {
 
 // A tab that shows one list: its items, whether the empty state shows, and a refresh command
-// for the user. The command calls OnRefresh directly, so it does not move the refresh stamp.
+// for the user. The command calls OnRefresh directly, so it does not move the refresh stamp. The
+// empty state never shows while the tab's last load failed with nothing on screen: that is the
+// failed state, not an empty list.
 class ItemsTabViewModel : public Qorvalynx::ViewModels::BaseTabViewModel
 {
     Q_OBJECT
@@ -20,7 +22,7 @@ public:
     std::shared_ptr<ViewModelCollection> Items() const { return _items; }
     void SetItems(std::shared_ptr<ViewModelCollection> items) { SetProperty(_items, items, &ItemsTabViewModel::ItemsChanged); }
 
-    bool ShowEmptyState() const { return _showEmptyState; }
+    bool ShowEmptyState() const { return _showEmptyState && !ShowLoadFailed(); }
     void SetShowEmptyState(bool value) { SetProperty(_showEmptyState, value, &ItemsTabViewModel::ShowEmptyStateChanged); }
 
     std::shared_ptr<Infrastructure::ICommand> RefreshCommand() const { return _refreshCommand; }

@@ -4,6 +4,7 @@
 #include "foundation/helpers/ApplicationViewUtilities.h"
 #include "foundation/helpers/DamagedFiles.h"
 #include "foundation/helpers/InternetConnectionHelper.h"
+#include "foundation/helpers/Launchers.h"
 #include "foundation/infrastructure/ActionExtensions.h"
 #include "foundation/infrastructure/ExceptionLogger.h"
 #include "foundation/infrastructure/IoC.h"
@@ -59,6 +60,19 @@ void App::Initialize()
     // A file that could not be read is moved aside when it is first opened, on whatever thread.
     QObject::connect(&Helpers::DamagedFiles::Instance(), &Helpers::DamagedFiles::FileMovedAside,
                      [] { Infrastructure::ActionExtensions::BeginOnUIThread([] { HandleDamagedFiles(); }); });
+    // A page or an e-mail that could not be opened (no browser, no mail program) is told, not
+    // left to the log.
+    Helpers::Launchers::SetLaunchFailedHandler([](const QUrl& uri) { TellLaunchFailed(uri); });
+}
+
+void App::TellLaunchFailed(const QUrl& uri)
+{
+    if (!IoC::IsRegistered<ITransientMessagePresenter>())
+        return;
+    const bool email = uri.scheme().compare(u"mailto", Qt::CaseInsensitive) == 0;
+    IoC::Resolve<ITransientMessagePresenter>()->Show(email ? Localization::Strings::LaunchEmailFailedMessage()
+                                                           : Localization::Strings::LaunchUriFailedMessage(),
+                                                     ITransientMessagePresenter::DefaultAutoCloseDuration + 2000);
 }
 
 void App::OnLaunched(const QString& arguments)

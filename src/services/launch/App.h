@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 namespace Qorvalynx::Services {
 
@@ -12,7 +13,8 @@ public:
     App() = delete;
 
     // Once, before the window: unhandled-exception reports go to analytics as non-fatal
-    // exceptions; connection changes schedule CheckIsConnected on the UI thread.
+    // exceptions; connection changes schedule CheckIsConnected on the UI thread; an address that
+    // could not be opened is told (TellLaunchFailed).
     static void Initialize();
 
     // Every launch: the "Application Startup" event; a notice of each local file that could not be
@@ -27,6 +29,9 @@ public:
     // Connected: closes the shown transient message and repeats a failed registration;
     // disconnected: tells the user.
     static void CheckIsConnected();
+
+    // A transient message that the page (or, for "mailto:", the e-mail draft) could not be opened.
+    static void TellLaunchFailed(const QUrl& uri);
 };
 
 } // namespace Qorvalynx::Services

@@ -59,6 +59,14 @@ QString LoginStateText(LoginState state)
     return {};
 }
 
+// The own-account request never got an answer of the service's own: no reply (no connection, a
+// reset or cut transfer), a failure status of the service or what stood between, or a body that is
+// no sign-in answer (a proxy's page, a garbled body). A refusal of the service is none of these.
+bool ServiceFailed(int status, bool readable)
+{
+    return status == 0 || status >= 500 || (status >= 200 && status <= 299 && !readable);
+}
+
 // Ends a sign-in quietly: a cancellation through CancelLogin.
 struct SilentLoginFailure {};
 
@@ -147,6 +155,15 @@ void SocialMediaClient::ReadSecretsOnce() const
         }
         self->SetPropertyValue(value, key);
     }
+}
+
+std::shared_ptr<ITransientMessagePresenter> SocialMediaClient::TransientMessages() const
+{
+    // The window registers its presenter after the services are made: one made before it is found
+    // when a sign-in ends.
+    if (!_impl->Facilities.TransientMessages)
+        _impl->Facilities.TransientMessages = ResolveIfRegistered<ITransientMessagePresenter>();
+    return _impl->Facilities.TransientMessages;
 }
 
 void SocialMediaClient::StoreSetting(const QString& key, const QVariant& value)
@@ -281,6 +298,8 @@ QCoro::Task<bool> SocialMediaClient::RunLoginAsync(SocialMediaType type, std::sh
             if (!accepted || !reply || reply->Token.isEmpty()) {
                 if (reply && !reply->Message.trimmed().isEmpty())
                     errorText = reply->Message;
+                else if (ServiceFailed(*status, reply != nullptr))
+                    errorText = Strings::ServiceUnreachableMessage();
             } else {
                 SetIsSocialLoggedIn(true);
                 SetLoggedInType(SocialMediaType::Qorvalynx.Type());
@@ -354,15 +373,16 @@ QCoro::Task<bool> SocialMediaClient::RunLoginAsync(SocialMediaType type, std::sh
         // A sign-in cancelled through CancelLogin was cleared there already.
         if (!cancelled)
             ClearLoginState();
-        if (showError && !cancelled && _impl->Facilities.TransientMessages)
-            _impl->Facilities.TransientMessages->Show(errorText, 3000);
+        if (showError && !cancelled)
+            if (auto messages = TransientMessages())
+                messages->Show(errorText, 3000);
     }
 
     SetIsLoggingIn(false);
     if (success) {
         RaiseLoginSuccess();
-        if (_impl->Facilities.TransientMessages)
-            _impl->Facilities.TransientMessages->Show(Strings::LoginPageViewStateLoggedIn());
+        if (auto messages = TransientMessages())
+            messages->Show(Strings::LoginPageViewStateLoggedIn());
     } else {
         RaiseLoginFailed();
     }

@@ -151,6 +151,7 @@ protected:
 
 private:
     QCoro::Task<bool> RunLoginAsync(SocialMediaType type, std::shared_ptr<Async::CancellationTokenSource> source);
+    std::shared_ptr<ITransientMessagePresenter> TransientMessages() const;
     void StoreSetting(const QString& key, const QVariant& value);
     void StoreSecret(const QString& key, const QString& value);
     // Reads the access tokens from the credential store, the first time only.

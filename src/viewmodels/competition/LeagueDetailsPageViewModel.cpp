@@ -72,7 +72,7 @@ void LeagueDetailsPageViewModel::Handle(const ActivationParameters& parameters)
 {
     if (_tournament || _completingTournament)
         return;
-    Async::Detach(LoadTournamentInfo(parameters.TournamentId));
+    Async::Detach(RunTaskAsync([this, id = parameters.TournamentId] { return LoadTournamentInfo(id); }));
 }
 
 QCoro::Task<> LeagueDetailsPageViewModel::LoadTournamentInfo(QString tournamentId)
@@ -84,15 +84,18 @@ QCoro::Task<> LeagueDetailsPageViewModel::LoadTournamentInfo(QString tournamentI
     if (!self)
         co_return;
     if (!tournament) {
-        // Nothing is known of the competition: the empty state rather than a page without anything.
-        if (!_tournament && Items().Count() == 0) {
-            SetShowEmptyState(true);
-            Items().Add(_leagueEmptyStateTabViewModel);
-            Handle(Constants::QorvalynxGreenCBrush().Color);
-            ActivateFirstTab();
+        _completingTournament = false;
+        // No answer: the page says that the service cannot be reached and offers to try again,
+        // rather than a page without anything (or one saying that there is nothing).
+        if (!_tournament) {
+            ShowPlaceholderTab(true, [self, tournamentId] {
+                if (self && !self->_tournament)
+                    Async::Detach(self->RunTaskAsync([self, tournamentId] { return self->LoadTournamentInfo(tournamentId); }));
+            });
         }
         co_return;
     }
+    RemovePlaceholderTab();
     Infrastructure::PublishOnUIThread(*_eventAggregator, tournament);
 }
 
@@ -119,7 +122,30 @@ void LeagueDetailsPageViewModel::Handle(const std::shared_ptr<Tournament>& tourn
     }
     _tournament = tournament;
     SetTitle(tournament->UniqueNameOrName());
-    Async::Detach(LoadTournament(tournament));
+    Async::Detach(RunTaskAsync([this, tournament] { return LoadTournament(tournament); }));
+}
+
+void LeagueDetailsPageViewModel::ShowPlaceholderTab(bool failed, std::function<void()> retry)
+{
+    SetShowEmptyState(!failed);
+    _leagueEmptyStateTabViewModel->SetRetryAction(std::move(retry));
+    _leagueEmptyStateTabViewModel->EndLoad(failed ? Tabs::LeagueEmptyStateTabViewModel::LoadResult::Failed
+                                                  : Tabs::LeagueEmptyStateTabViewModel::LoadResult::Empty);
+    if (!Items().Contains(_leagueEmptyStateTabViewModel))
+        Items().Add(_leagueEmptyStateTabViewModel);
+    Handle(Constants::QorvalynxGreenCBrush().Color);
+    ActivateFirstTab();
+}
+
+void LeagueDetailsPageViewModel::RemovePlaceholderTab()
+{
+    if (!Items().Contains(_leagueEmptyStateTabViewModel))
+        return;
+    SetShowEmptyState(false);
+    _leagueEmptyStateTabViewModel->ResetLoadState();
+    if (ActiveItem() == _leagueEmptyStateTabViewModel)
+        DeactivateItem(_leagueEmptyStateTabViewModel);
+    Items().Remove(_leagueEmptyStateTabViewModel);
 }
 
 QCoro::Task<> LeagueDetailsPageViewModel::LoadTournament(std::shared_ptr<Tournament> tournament)
@@ -140,10 +166,18 @@ QCoro::Task<> LeagueDetailsPageViewModel::LoadTournament(std::shared_ptr<Tournam
         }
         if (!self)
             co_return;
-        if (!seasons || seasons->isEmpty()) {
-            SetShowEmptyState(true);
-            Items().Add(_leagueEmptyStateTabViewModel);
+        if (!seasons) {
+            ShowPlaceholderTab(true, [self, tournament] {
+                if (self)
+                    Async::Detach(self->RunTaskAsync([self, tournament] { return self->LoadTournament(tournament); }));
+            });
+            co_return;
+        }
+        if (seasons->isEmpty()) {
+            ShowPlaceholderTab(false, nullptr);
+            co_return;
         } else {
+            RemovePlaceholderTab();
             ViewModelCollection::Items items;
             for (const auto& season : *seasons) {
                 if (!season || !(season->HasEvents || season->HasStandings || season->HasCupTree || season->HasTournamentInfo))
@@ -183,7 +217,8 @@ void LeagueDetailsPageViewModel::ActivateFirstTab()
 {
     // The tabs arrive after the page was first activated (with the seasons): the first of them
     // becomes the active tab then, so that it loads and shows, as it would have at activation.
-    if (IsActive() && !ActiveItem() && Items().Count() > 0)
+    const auto active = ActiveItem();
+    if (IsActive() && (!active || !Items().Contains(active)) && Items().Count() > 0)
         ActivateItem(Items().At(0));
 }
 

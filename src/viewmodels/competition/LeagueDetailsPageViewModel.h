@@ -95,6 +95,9 @@ private:
     // A competition record that carries only its id, to be read from the service.
     static bool IsKnownOnlyById(const API::Model::Tournament& tournament);
     void ActivateFirstTab();
+    // The page's own load got an answer with nothing to show, or none: its only tab says so.
+    void ShowPlaceholderTab(bool failed, std::function<void()> retry);
+    void RemovePlaceholderTab();
     QObject* SeasonSelectedCommandObject() const { return _seasonSelectedCommand.get(); }
 
     std::shared_ptr<Infrastructure::IEventAggregator> _eventAggregator;

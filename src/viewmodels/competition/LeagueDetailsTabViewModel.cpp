@@ -133,6 +133,7 @@ QCoro::Task<> LeagueDetailsTabViewModel::LoadLeagueInfo()
     if (!tournament)
         co_return;
     QPointer<LeagueDetailsTabViewModel> self(this);
+    BeginLoad();
     std::shared_ptr<API::Model::UniqueTournamentInfo> info;
     if (tournament->UniqueId) {
         auto request = _dataService->GetUniqueTournamentDetailsAsync(QString::number(*tournament->UniqueId));
@@ -145,7 +146,7 @@ QCoro::Task<> LeagueDetailsTabViewModel::LoadLeagueInfo()
         co_return;
     SetLeagueLogoUri(tournament->UniqueId ? _dataService->GetUniqueTournamentLogoUri(QString::number(*tournament->UniqueId))
                                           : _dataService->GetTournamentLogoUri(QString::number(tournament->Id)));
-    if (!info)
+    if (EndLoadFor(info, true) == LoadResult::Failed)
         co_return;
     SetLeagueName(!tournament->UniqueName.isEmpty() ? tournament->UniqueName : tournament->Name);
     if (tournament->Category) {

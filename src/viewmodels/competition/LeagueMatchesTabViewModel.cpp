@@ -140,6 +140,7 @@ ViewModelCollection::Items LeagueMatchesTabViewModel::BuildLeagueMatchRows(const
 QCoro::Task<> LeagueMatchesTabViewModel::LoadMatches()
 {
     QPointer<LeagueMatchesTabViewModel> self(this);
+    BeginLoad();
     if (const auto tournament = _tournament) {
         std::shared_ptr<API::Model::EventList> events;
         if (API::Model::ObjectEquals(tournament->Sport(), API::Model::Sport::Tennis()) && !tournament->UniqueId) {
@@ -164,6 +165,11 @@ QCoro::Task<> LeagueMatchesTabViewModel::LoadMatches()
         }
         if (!self)
             co_return;
+        if (!events) {
+            // No answer: the rows shown stay (marked as not current), no empty state.
+            EndLoad(LoadResult::Failed);
+            co_return;
+        }
         auto build = Async::RunOnThreadPool([events] { return BuildLeagueMatchRows(events); });
         auto rows = co_await build;
         if (!self)
@@ -179,6 +185,7 @@ QCoro::Task<> LeagueMatchesTabViewModel::LoadMatches()
         }
     }
     SetShowEmptyState(!Items() || Items()->Count() == 0);
+    EndLoad(ShowEmptyState() ? LoadResult::Empty : LoadResult::Content);
 }
 
 void LeagueMatchesTabViewModel::FindNearestItem()

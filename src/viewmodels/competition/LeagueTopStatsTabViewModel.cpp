@@ -103,9 +103,12 @@ QCoro::Task<> LeagueTopStatsTabViewModel::LoadItemsAsync()
     QPointer<LeagueTopStatsTabViewModel> self(this);
     const QString uniqueId = tournament->UniqueId ? QString::number(*tournament->UniqueId) : QString();
     const QString seasonId = _season ? QString::number(_season->Id) : QString();
+    BeginLoad();
     auto request = _dataService->GetUniqueTournamentSeasonTopPlayersAsync(uniqueId, seasonId);
     const auto reply = co_await request;
-    if (!self || !reply || reply->isEmpty())
+    if (!self)
+        co_return;
+    if (EndLoadFor(reply, reply && !reply->isEmpty()) != LoadResult::Content)
         co_return;
     const auto sport = tournament->Sport();
     ViewModelCollection::Items items;

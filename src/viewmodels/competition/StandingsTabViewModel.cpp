@@ -252,8 +252,11 @@ QCoro::Task<> StandingsTabViewModel::MergeIntoItems(ItemList items)
 QCoro::Task<> StandingsTabViewModel::LoadStandings()
 {
     QPointer<StandingsTabViewModel> self(this);
+    BeginLoad();
     if (qobject_cast<Pages::TeamDetailsPageViewModel*>(Parent())) {
         co_await LoadTeamStandings();
+        if (!self || LastLoadFailed())
+            co_return;
     } else {
         std::optional<ItemList> result;
         const auto tournament = Tournament() ? Tournament()->Model() : nullptr;
@@ -272,6 +275,11 @@ QCoro::Task<> StandingsTabViewModel::LoadStandings()
             }
             if (!self)
                 co_return;
+            if (!reply) {
+                // No answer: the table shown stays (marked as not current), no empty state.
+                EndLoad(LoadResult::Failed);
+                co_return;
+            }
             _standingsFunction = [reply](StandingsType view) { return CreateStandingsItems(reply, view, nullptr, nullptr); };
         } else if (event) {
             const auto eventTournament = event->Tournament;
@@ -281,6 +289,10 @@ QCoro::Task<> StandingsTabViewModel::LoadStandings()
                 reply = co_await request;
                 if (!self)
                     co_return;
+                if (!reply) {
+                    EndLoad(LoadResult::Failed);
+                    co_return;
+                }
             }
             const auto home = event->HomeTeam;
             const auto away = event->AwayTeam;
@@ -306,6 +318,7 @@ QCoro::Task<> StandingsTabViewModel::LoadStandings()
         }
     }
     SetShowEmptyState(!Items() || Items()->Count() == 0);
+    EndLoad(ShowEmptyState() ? LoadResult::Empty : LoadResult::Content);
     SetIsLoaded(true);
 }
 
@@ -321,7 +334,11 @@ QCoro::Task<> StandingsTabViewModel::LoadTeamStandings()
         const auto reply = co_await request;
         if (!self)
             co_return;
-        if (reply && !reply->isEmpty()) {
+        if (!reply) {
+            EndLoad(LoadResult::Failed);
+            co_return;
+        }
+        if (!reply->isEmpty()) {
             for (const auto& entry : *reply) {
                 if (!entry || !entry->Tournament)
                     continue;
@@ -348,6 +365,10 @@ QCoro::Task<> StandingsTabViewModel::LoadTeamStandings()
         reply = co_await request;
         if (!self)
             co_return;
+        if (!reply) {
+            EndLoad(LoadResult::Failed);
+            co_return;
+        }
     }
     _standingsFunction = [reply, team](StandingsType view) { return CreateStandingsItems(reply, view, team, nullptr); };
     ItemList items = _standingsFunction(_currentView);

@@ -148,13 +148,22 @@ QCoro::Task<> FavoritesTabViewModel::LoadFavorites()
         bool previousHeaderVisible = false;
         bool emptyState = false;
         bool emptyState2 = false;
+        // The oldest time a shown match was last stored (Unix seconds), 0 without matches.
+        qint64 oldestRefresh = 0;
     };
     const bool showingPrevious = IsShowingPreviousDays();
     const QDateTime now = Now();
     _lastCheckForTimeZoneOffset = now;
+    BeginLoad();
     auto group = Async::RunOnThreadPool([this, now, showingPrevious]() {
         Grouped result;
-        const auto days = HomeListRules::SplitFavoriteDays(_favoritesHelper->GetCurrentEvents(), now);
+        const auto current = _favoritesHelper->GetCurrentEvents();
+        for (const auto& event : current) {
+            if (event && event->LastRefreshTimestamp > 0
+                && (result.oldestRefresh == 0 || event->LastRefreshTimestamp < result.oldestRefresh))
+                result.oldestRefresh = event->LastRefreshTimestamp;
+        }
+        const auto days = HomeListRules::SplitFavoriteDays(current, now);
         if (days.Yesterday || !days.Coming.isEmpty()) {
             QList<HomeListRules::DayGroup> upper;
             if (days.Yesterday)
@@ -200,13 +209,23 @@ QCoro::Task<> FavoritesTabViewModel::LoadFavorites()
     SetShowEmptyState(grouped.emptyState);
     SetShowEmptyState2(grouped.emptyState2);
     UpdateRemoveFinishedCommand();
+    // The stored rows are on screen: an answer of their time (the oldest), until the service's.
+    if (grouped.emptyState || grouped.emptyState2)
+        EndLoad(LoadResult::Empty);
+    else if (!LoadedAt().isValid())
+        EndLoad(LoadResult::Content, grouped.oldestRefresh > 0 ? QDateTime::fromSecsSinceEpoch(grouped.oldestRefresh) : now);
 
     // Fresh copies of the followed matches change the rows in place.
     auto favorites = _favoritesHelper;
-    auto update = favorites->UpdateEvents();
-    const auto fresh = co_await update;
+    auto update = favorites->UpdateEventsAnswered();
+    const auto answered = co_await update;
     if (!self)
         co_return;
+    const auto& fresh = answered.Fresh;
+    if (!grouped.emptyState && !grouped.emptyState2) {
+        // Copies that could not be had again stay, marked with the time they were stored.
+        EndLoad(answered.Unanswered > 0 ? LoadResult::Failed : LoadResult::Content);
+    }
     QHash<int, std::shared_ptr<API::Model::Event>> byId;
     for (const auto& event : fresh) {
         if (event)

@@ -319,8 +319,9 @@ QCoro::Task<std::shared_ptr<ViewModelCollection>> GamesTabViewModel::GetPinnedLe
 
     Rows rows;
     for (const auto& part : results) {
+        // A league's day that got no answer is not a day without matches: no rows at all.
         if (!part)
-            continue;
+            co_return std::shared_ptr<ViewModelCollection>();
         for (const auto& row : part->ItemList()) {
             if (auto* tournament = dynamic_cast<Items::TournamentViewModel*>(row.get()))
                 tournament->SetIsInPinnedLeagues(true);
@@ -345,8 +346,18 @@ QCoro::Task<> GamesTabViewModel::ExpandPinnedLeaguesCategory(std::shared_ptr<Ite
                 co_return;
         }
     }
+    QPointer<GamesTabViewModel> self(this);
     auto load = GetPinnedLeaguesEvents(std::move(categories));
     auto rows = co_await load;
+    if (!self)
+        co_return;
+    if (!rows) {
+        // No answer: the group stays closed (it opens at the next refresh) and the list says that
+        // it is not current.
+        group->SetIsLoading(false);
+        MarkDayListUnanswered();
+        co_return;
+    }
     if (rows->Count() == 0)
         rows->Add(_viewModelFactory->CreateViewModel<Items::PinnedLeaguesEmptyStateItemViewModel>());
     for (const auto& row : rows->ItemList())
@@ -359,8 +370,16 @@ QCoro::Task<> GamesTabViewModel::ExpandPinnedLeaguesCategory(std::shared_ptr<Ite
 QCoro::Task<> GamesTabViewModel::UpdatePinnedLeaguesCategory(std::shared_ptr<Items::PinnedLeaguesCategoryViewModel> group,
                                                              QList<CategoryPtr> categories)
 {
+    QPointer<GamesTabViewModel> self(this);
     auto load = GetPinnedLeaguesEvents(std::move(categories));
     auto rows = co_await load;
+    if (!self)
+        co_return;
+    if (!rows) {
+        // The group keeps its rows, marked as not current.
+        MarkDayListUnanswered();
+        co_return;
+    }
     if (rows->Count() == 0)
         rows->Add(_viewModelFactory->CreateViewModel<Items::PinnedLeaguesEmptyStateItemViewModel>());
     if (!group->IsExpanded())
@@ -459,6 +478,12 @@ void GamesTabViewModel::SetLoadFailed(bool& flag, bool failed)
         TellServiceUnreachable();
 }
 
+void GamesTabViewModel::MarkDayListUnanswered()
+{
+    SetLoadFailed(_dayLoadFailed, true);
+    UpdateStaleSince();
+}
+
 void GamesTabViewModel::TellServiceUnreachable()
 {
     using Services::ITransientMessagePresenter;
@@ -513,11 +538,7 @@ void GamesTabViewModel::UpdateStaleSince()
     const auto& rows = _showLiveGames ? _liveItems : Items();
     const QDateTime& loadedAt = _showLiveGames ? _liveLoadedAt : _dayLoadedAt;
     const bool stale = failed && rows && rows->Count() > 0 && loadedAt.isValid();
-    const QString since = stale ? Items::ItemFormatting::ClockTime(loadedAt) : QString();
-    if (since != _staleSince) {
-        _staleSince = since;
-        emit StaleSinceChanged();
-    }
+    SetStaleSince(stale ? Items::ItemFormatting::ClockTime(loadedAt) : QString());
 }
 
 void GamesTabViewModel::UpdateLiveGamesCount()

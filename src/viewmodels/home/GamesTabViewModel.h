@@ -70,9 +70,6 @@ class GamesTabViewModel : public Qorvalynx::ViewModels::ItemsTabViewModel,
     // The list has nothing to show because its last load got no answer from the service.
     Q_PROPERTY(bool ShowErrorState READ ShowErrorState NOTIFY ShowErrorStateChanged)
     Q_PROPERTY(bool ShowLiveErrorState READ ShowLiveErrorState NOTIFY ShowLiveErrorStateChanged)
-    // While the last load of the shown list got no answer and the list still shows the rows of an
-    // earlier one: the clock time ("10:42") of that earlier load. Empty while the list is current.
-    Q_PROPERTY(QString StaleSince READ StaleSince NOTIFY StaleSinceChanged)
     Q_PROPERTY(QObject* ToggleLiveItemsCommand READ ToggleLiveItemsCommandObject CONSTANT)
     Q_PROPERTY(QString LiveGamesCount READ LiveGamesCount NOTIFY LiveGamesCountChanged)
 
@@ -96,7 +93,6 @@ public:
     // failed status or an unreadable body). A failed load keeps what the list showed.
     bool DayLoadFailed() const { return _dayLoadFailed; }
     bool LiveLoadFailed() const { return _liveLoadFailed; }
-    QString StaleSince() const { return _staleSince; }
     QString LiveGamesCount() const { return _liveGamesCount; }
     QString DayText() const;
 
@@ -123,7 +119,6 @@ signals:
     void ShowLiveEmptyStateChanged();
     void ShowErrorStateChanged();
     void ShowLiveErrorStateChanged();
-    void StaleSinceChanged();
     void LiveGamesCountChanged();
     // A category was opened with its rows: the view brings it to the top of its list. Signals a
     // view handles in Connections start in lower case: Connections looks a handler's signal up by
@@ -154,8 +149,12 @@ private:
     // Notes the outcome of a load; the first failure after a success tells the person.
     void SetLoadFailed(bool& flag, bool failed);
     void TellServiceUnreachable();
+    // A part of the day's list (the pinned leagues' matches) got no answer.
+    void MarkDayListUnanswered();
     void UpdateOpenPinnedLeagues();
     void UpdateEmptyStates();
+    // The base's StaleSince: while the last load of the shown list got no answer and the list still
+    // shows the rows of an earlier one, the clock time ("10:42") of that earlier load.
     void UpdateStaleSince();
     void UpdateLiveGamesCount();
     void CurrentDateViewModelOnDateChanged(const QDateTime& date);
@@ -190,7 +189,6 @@ private:
     // When the day's list and the live list last got an answer (the application's local clock).
     QDateTime _dayLoadedAt;
     QDateTime _liveLoadedAt;
-    QString _staleSince;
     std::unique_ptr<Infrastructure::RelayCommand<>> _toggleLiveItemsCommand;
     QString _liveGamesCount;
     bool _liveGamesLoading = false;

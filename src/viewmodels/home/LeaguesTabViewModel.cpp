@@ -92,9 +92,12 @@ QCoro::Task<> LeaguesTabViewModel::LoadItemsAsync()
     QPointer<LeaguesTabViewModel> self(this);
     const auto sport = _sportService->CurrentSport();
     auto dataService = _dataService;
+    BeginLoad();
     auto request = dataService->GetSportCategoriesAsync(sport->Slug);
     const auto reply = co_await request;
-    if (!self || !reply)
+    if (!self)
+        co_return;
+    if (EndLoadFor(reply, true) == LoadResult::Failed)
         co_return;
     Rows rows = HeadBlock(sport);
     QList<std::shared_ptr<Category>> categories;
@@ -136,9 +139,17 @@ QCoro::Task<> LeaguesTabViewModel::OpenCategory(std::shared_ptr<Items::CategoryV
     QPointer<LeaguesTabViewModel> self(this);
     category->SetIsLoading(true);
     auto load = GetCompetitions(category);
-    const Rows rows = co_await load;
+    const auto answer = co_await load;
     if (!self)
         co_return;
+    if (!answer) {
+        // No answer: the category stays closed and the list is marked as not current.
+        category->SetIsLoading(false);
+        EndLoad(LoadResult::Failed);
+        co_return;
+    }
+    EndLoad(LoadResult::Content);
+    const Rows& rows = *answer;
     for (const auto& row : rows)
         category->GroupItems()->Add(row);
     const auto sport = _sportService->CurrentSport();
@@ -150,7 +161,7 @@ QCoro::Task<> LeaguesTabViewModel::OpenCategory(std::shared_ptr<Items::CategoryV
     category->SetIsLoading(false);
 }
 
-QCoro::Task<LeaguesTabViewModel::Rows> LeaguesTabViewModel::GetCompetitions(std::shared_ptr<Items::CategoryViewModel> category)
+QCoro::Task<std::optional<LeaguesTabViewModel::Rows>> LeaguesTabViewModel::GetCompetitions(std::shared_ptr<Items::CategoryViewModel> category)
 {
     const auto record = category ? category->Model() : nullptr;
     if (!record)
@@ -161,7 +172,7 @@ QCoro::Task<LeaguesTabViewModel::Rows> LeaguesTabViewModel::GetCompetitions(std:
         auto request = dataService->GetCategoryTournamentsTennisAsync(QString::number(record->Id));
         const auto reply = co_await request;
         if (!reply)
-            co_return Rows();
+            co_return std::nullopt;
         if (reply->Type == API::Model::CategoryTournaments::SimpleType)
             co_return GroupTournamentsByUniqueId(reply->List ? QList<std::shared_ptr<Tournament>>(*reply->List) : QList<std::shared_ptr<Tournament>>(), record);
         if (reply->Type == API::Model::CategoryTournaments::SectionsType)
@@ -171,7 +182,7 @@ QCoro::Task<LeaguesTabViewModel::Rows> LeaguesTabViewModel::GetCompetitions(std:
     auto request = dataService->GetCategoryTournamentsAsync(QString::number(record->Id));
     const auto reply = co_await request;
     if (!reply)
-        co_return Rows();
+        co_return std::nullopt;
     co_return GroupTournamentsByUniqueId(QList<std::shared_ptr<Tournament>>(*reply), record);
 }
 
@@ -226,10 +237,17 @@ void LeaguesTabViewModel::OnSportChanged(QObject*, Services::SportChangedEventAr
     if (!args || !args->NewSport || args->NewSport->Slug == Sport::Formula()->Slug)
         return;
     SetIsLoaded(false);
+    ResetLoadState();
     if (Items()) {
         Items()->Clear();
         SetItems(nullptr);
     }
+}
+
+void LeaguesTabViewModel::OnRetry()
+{
+    SetIsLoaded(true);
+    Async::Detach(RunTaskAsync([this]() { return LoadItemsAsync(); }));
 }
 
 void LeaguesTabViewModel::Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message)

@@ -40,7 +40,8 @@ public:
     void Handle(const Helpers::FavoritesHelper::FavoritesChangedMessage& message) override;
 
     QCoro::Task<> LoadItemsAsync();
-    QCoro::Task<Rows> GetCompetitions(std::shared_ptr<Items::CategoryViewModel> category);
+    // The competitions of a category; none when the service gave no answer.
+    QCoro::Task<std::optional<Rows>> GetCompetitions(std::shared_ptr<Items::CategoryViewModel> category);
     Rows GroupTournamentsByUniqueId(const QList<std::shared_ptr<API::Model::Tournament>>& tournaments,
                                     const std::shared_ptr<API::Model::Category>& category) const;
     Rows CreateCategoryTournamentsViewModel(const API::Model::CategoryTournaments& reply,
@@ -59,6 +60,7 @@ protected:
     void OnActivate() override;
     void OnItemSelected(QObject* item) override;
     void OnClose() override;
+    void OnRetry() override;
 
 private:
     Rows HeadBlock(const std::shared_ptr<API::Model::Sport>& sport) const;

@@ -231,6 +231,7 @@ QCoro::Task<> DetailsTabViewModel::LoadEventDetails()
     if (_eventId.isNull())
         co_return;
     QPointer<DetailsTabViewModel> self(this);
+    BeginLoad();
 
     API::RecordOf<API::Model::EventDetails> details;
     if (_eventDetailsTask) {
@@ -241,8 +242,13 @@ QCoro::Task<> DetailsTabViewModel::LoadEventDetails()
         auto request = _dataService->GetEventDetailsAsync(_eventId);
         details = co_await request;
     }
-    if (!self || !details)
+    if (!self)
         co_return;
+    if (!details) {
+        EndLoad(LoadResult::Failed);
+        co_return;
+    }
+    EndLoad(LoadResult::Content);
 
     Infrastructure::PublishOnUIThread(*_eventAggregator, details);
     if (!self)

@@ -75,9 +75,12 @@ QCoro::Task<> InningsTabViewModel::LoadInningsAsync()
     QPointer<InningsTabViewModel> self(this);
     auto event = _event;
     const QString id = QString::number(event->Id);
+    BeginLoad();
     auto request = _dataService->GetEventInningsAsync(id);
     auto innings = co_await request;
-    if (!self || !innings)
+    if (!self)
+        co_return;
+    if (EndLoadFor(innings, innings && !innings->isEmpty()) == LoadResult::Failed)
         co_return;
 
     ViewModelCollection::Items items;

@@ -165,9 +165,12 @@ QCoro::Task<> LineupsTabViewModel::LoadGenericLineupsAsync()
     QPointer<LineupsTabViewModel> self(this);
     auto event = _event;
     const QString id = QString::number(event->Id);
+    BeginLoad();
     auto request = _dataService->GetEventLineupsAsync(id);
     auto lineups = co_await request;
-    if (!self || !lineups || !lineups->Home() || !lineups->Away())
+    if (!self)
+        co_return;
+    if (EndLoadFor(lineups, lineups && lineups->Home() && lineups->Away()) != LoadResult::Content)
         co_return;
 
     for (const auto* side : { &*lineups->Home(), &*lineups->Away() }) {
@@ -285,9 +288,12 @@ QCoro::Task<> LineupsTabViewModel::LoadBasketballLineupsAsync()
     QPointer<LineupsTabViewModel> self(this);
     auto event = _event;
     const QString id = QString::number(event->Id);
+    BeginLoad();
     auto request = _dataService->GetEventPlayerStatisticsAsync(id);
     auto lineups = co_await request;
-    if (!self || !lineups)
+    if (!self)
+        co_return;
+    if (EndLoadFor(lineups, true) == LoadResult::Failed)
         co_return;
     _currentEventLineups = lineups;
     SetItemsOrMerge(CreateBasketballLineupsViewModelCollection(lineups, event->HomeTeam, event->AwayTeam));

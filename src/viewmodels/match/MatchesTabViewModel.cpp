@@ -132,12 +132,18 @@ QCoro::Task<> MatchesTabViewModel::LoadMatches()
     if (!_event)
         co_return;
     QPointer<MatchesTabViewModel> self(this);
+    BeginLoad();
     auto head2Head = UpdateHead2Head();
     co_await head2Head;
     if (!self)
         co_return;
+    if (!_answered) {
+        EndLoad(LoadResult::Failed);
+        co_return;
+    }
 
     if (!Items()) {
+        EndLoad(LoadResult::Content);
         _lastMatchesHomeHeader = CreateHeader(Items::Matches::MatchesHeaderType::LastMatchesHome, _event->HomeTeam);
         _lastMatchesAwayHeader = CreateHeader(Items::Matches::MatchesHeaderType::LastMatchesAway, _event->AwayTeam);
         ViewModelCollection::Items headers { CreateHeader(Items::Matches::MatchesHeaderType::Head2HeadMatches, nullptr), _lastMatchesHomeHeader,
@@ -158,6 +164,11 @@ QCoro::Task<> MatchesTabViewModel::LoadMatches()
             co_await matches;
             if (!self)
                 co_return;
+            if (!_answered) {
+                // The rows shown stay, marked as not current.
+                EndLoad(LoadResult::Failed);
+                co_return;
+            }
             updated = true;
         }
         auto rows = GetItemsForType(header->MatchesHeaderType());
@@ -198,6 +209,9 @@ QCoro::Task<> MatchesTabViewModel::UpdateHead2Head()
     auto reply = co_await request;
     if (!self)
         co_return;
+    _answered = reply != nullptr;
+    if (!reply)
+        co_return;
     _head2Head = BuildRows(reply, nullptr, std::nullopt);
     auto context = std::make_shared<ModelWrapperContext<API::Model::Event>>(event);
     context->WithPropertyOfType<ApplicationContext>(ApplicationContext::Matches);
@@ -223,8 +237,11 @@ QCoro::Task<> MatchesTabViewModel::UpdateMatches()
     auto away = co_await awayRequest;
     if (!self)
         co_return;
-
-    // A missing reply counts as one without matches, so the groups show their empty rows.
+    // A missing reply is no answer, not a list without matches: the rows shown stay.
+    _answered = head2Head && home && away;
+    if (!_answered)
+        co_return;
+    EndLoad(LoadResult::Content);
     const auto homeLast = home ? home->Last : nullptr;
     const auto homeNext = home ? home->Next : nullptr;
     const auto awayLast = away ? away->Last : nullptr;
@@ -422,6 +439,12 @@ QCoro::Task<> MatchesTabViewModel::OnItemSelectedAsync(QObject* item)
     co_await matches;
     if (!self || !header)
         co_return;
+    if (!_answered) {
+        // No answer: the group stays closed and the tab says that the service cannot be reached.
+        header->SetIsLoading(false);
+        EndLoad(LoadResult::Failed);
+        co_return;
+    }
     auto rows = GetItemsForType(header->MatchesHeaderType());
     if (rows && header->GroupItems()) {
         for (const auto& row : rows->ItemList())

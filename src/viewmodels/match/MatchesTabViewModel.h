@@ -105,6 +105,8 @@ private:
     EventPtr _event;
     EventHeaderPtr _eventHeader;
     std::shared_ptr<Items::Matches::Head2HeadInfoViewModel> _head2HeadInfo;
+    // Whether the last request of the earlier meetings, or of the teams' matches, got an answer.
+    bool _answered = false;
     FilterSelectorPtr _homeTeamFilterSelector;
     FilterSelectorPtr _awayTeamFilterSelector;
     HeaderPtr _lastMatchesHomeHeader;

@@ -67,9 +67,12 @@ QCoro::Task<> MediaTabViewModel::LoadMediaAsync()
         co_return;
     QPointer<MediaTabViewModel> self(this);
     const QString id = QString::number(_event->Id);
+    BeginLoad();
     auto request = _dataService->GetEventHighlightsAsync(id);
     auto highlights = co_await request;
-    if (!self || !highlights)
+    if (!self)
+        co_return;
+    if (EndLoadFor(highlights, highlights && !highlights->isEmpty()) == LoadResult::Failed)
         co_return;
     ViewModelCollection::Items rows;
     for (const auto& highlight : *highlights) {

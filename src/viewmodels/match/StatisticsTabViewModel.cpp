@@ -81,9 +81,12 @@ QCoro::Task<> StatisticsTabViewModel::LoadStatisticsAsync()
         co_return;
     QPointer<StatisticsTabViewModel> self(this);
     const QString id = QString::number(_event->Id);
+    BeginLoad();
     auto request = _dataService->GetEventStatisticsAsync(id);
     auto statistics = co_await request;
-    if (!self || !statistics || !statistics->Periods || statistics->Periods->isEmpty())
+    if (!self)
+        co_return;
+    if (EndLoadFor(statistics, statistics && statistics->Periods && !statistics->Periods->isEmpty()) != LoadResult::Content)
         co_return;
 
     std::optional<Items::EventStatisticsGroupList> groups;

@@ -40,6 +40,11 @@ void AppNewsTabViewModel::OnActivate()
     Async::Detach(RunTaskAsync([this]() { return LoadItemsAsync(); }));
 }
 
+void AppNewsTabViewModel::OnRetry()
+{
+    Async::Detach(RunTaskAsync([this]() { return LoadItemsAsync(); }));
+}
+
 void AppNewsTabViewModel::OnClose()
 {
     ItemsTabViewModel::OnClose();
@@ -51,6 +56,7 @@ QCoro::Task<> AppNewsTabViewModel::LoadItemsAsync()
     QPointer<AppNewsTabViewModel> self(this);
     std::optional<QList<API::NewsFeed::NewsFeedItem>> items;
     std::exception_ptr failure;
+    BeginLoad();
     try {
         // A new reader each time: the feed's address may have changed since the last load.
         API::NewsFeed::NewsFeedService service(NewsFeedSources::Config(), NewsFeedSources::Downloader());
@@ -63,6 +69,7 @@ QCoro::Task<> AppNewsTabViewModel::LoadItemsAsync()
     }
     if (!self)
         co_return;
+    EndLoadFor(items, items && !items->isEmpty());
     if (items) {
         ViewModelCollection::Items rows;
         rows.reserve(static_cast<size_t>(items->size()));

@@ -45,6 +45,7 @@ public:
 
 protected:
     void OnActivate() override;
+    void OnRetry() override;
     void OnClose() override;
 
 private:

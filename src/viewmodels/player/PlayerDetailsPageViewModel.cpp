@@ -117,10 +117,20 @@ QCoro::Task<> PlayerDetailsPageViewModel::HandleActivationParameters(ActivationP
     if (_player)
         co_return;
     QPointer<PlayerDetailsPageViewModel> self(this);
+    _playerDetailsTabViewModel->BeginLoad();
     auto request = IoC::Resolve<API::IDataService>()->GetPlayerDetailsAsync(parameters.PlayerId);
     auto player = co_await std::move(request);
-    if (!self || !player)
+    if (!self)
         co_return;
+    if (!player) {
+        // No answer: the details tab says so, and its retry asks again.
+        _playerDetailsTabViewModel->SetRetryAction([self, parameters] {
+            if (self)
+                Async::Detach(self->RunTaskAsync([self, parameters]() { return self->HandleActivationParameters(parameters); }));
+        });
+        _playerDetailsTabViewModel->EndLoad(BaseTabViewModel::LoadResult::Failed);
+        co_return;
+    }
     Infrastructure::PublishOnUIThread(*IoC::Resolve<Infrastructure::IEventAggregator>(), player);
     if (self)
         ShowMatchesTabFor(*player);

@@ -103,6 +103,20 @@ void PlayerDetailsTabViewModel::Handle(const std::shared_ptr<Player>& player)
     if (_messageReceived || !player)
         return;
     _messageReceived = true;
+    _requestedPlayer = player;
+    Async::Detach(RunTaskAsync([this, player]() { return LoadPlayerAsync(player); }));
+}
+
+void PlayerDetailsTabViewModel::OnRetry()
+{
+    if (!_requestedPlayer) {
+        // Opened by id and the page's request got no answer: the page asks again.
+        BaseTabViewModel::OnRetry();
+        return;
+    }
+    if (_loadedPlayer)
+        return;
+    auto player = _requestedPlayer;
     Async::Detach(RunTaskAsync([this, player]() { return LoadPlayerAsync(player); }));
 }
 
@@ -111,9 +125,12 @@ QCoro::Task<> PlayerDetailsTabViewModel::LoadPlayerAsync(std::shared_ptr<Player>
     QPointer<PlayerDetailsTabViewModel> self(this);
     auto dataService = IoC::Resolve<API::IDataService>();
     const QString id = QString::number(player->Id);
+    BeginLoad();
     auto request = dataService->GetPlayerDetailsAsync(id);
     auto loaded = co_await std::move(request);
-    if (!self || !loaded)
+    if (!self)
+        co_return;
+    if (EndLoadFor(loaded, true) == LoadResult::Failed)
         co_return;
     // The tab has taken its player: its own publication changes nothing here.
     if (!loaded->Sport())

@@ -74,6 +74,8 @@ signals:
 
 protected:
     void OnClose() override;
+    // Loads the player again when the last load got no answer.
+    void OnRetry() override;
 
 private:
     QObject* PlayerObject() const;
@@ -86,6 +88,8 @@ private:
 
     bool _messageReceived = false;
     std::shared_ptr<API::Model::Player> _loadedPlayer;
+    // The player the page was opened with.
+    std::shared_ptr<API::Model::Player> _requestedPlayer;
     std::shared_ptr<ViewModelCollection> _playerInfoItems;
     std::shared_ptr<ViewModelCollection> _transferHistoryItems;
     Visibility _playerInfoVisibility = Visibility::Collapsed;

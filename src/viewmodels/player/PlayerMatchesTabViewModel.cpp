@@ -78,11 +78,16 @@ void PlayerMatchesTabViewModel::OnClose()
 QCoro::Task<> PlayerMatchesTabViewModel::LoadMatches()
 {
     QPointer<PlayerMatchesTabViewModel> self(this);
+    BeginLoad();
     if (_player) {
         auto request = IoC::Resolve<API::IDataService>()->GetPlayerEventsAsync(QString::number(_player->Id));
         auto events = co_await std::move(request);
         if (!self)
             co_return;
+        if (!events) {
+            EndLoad(LoadResult::Failed);
+            co_return;
+        }
         if (events) {
             auto rows = Items::ViewModelHelper::CreateViewModelCollection(Contexts::ApplicationContext::PlayerMatches, events, true);
             for (const auto& row : rows->ItemList()) {
@@ -101,6 +106,7 @@ QCoro::Task<> PlayerMatchesTabViewModel::LoadMatches()
         }
     }
     SetShowEmptyState(!Items() || Items()->Count() == 0);
+    EndLoad(ShowEmptyState() ? LoadResult::Empty : LoadResult::Content);
 }
 
 } // namespace Qorvalynx::ViewModels::Tabs

@@ -199,6 +199,11 @@ void PlayerStatisticsTabViewModel::SetLastRatings(std::shared_ptr<PlayerRatingLi
     NotifyOfPropertyChange(u"LastRatings"_s);
 }
 
+void PlayerStatisticsTabViewModel::OnRetry()
+{
+    Async::Detach(RunTaskAsync([this] { return LoadStatisticsForCurrentParameters(); }));
+}
+
 QCoro::Task<> PlayerStatisticsTabViewModel::LoadStatisticsForCurrentParameters()
 {
     _cancellationTokenSource->Cancel();
@@ -215,9 +220,12 @@ QCoro::Task<> PlayerStatisticsTabViewModel::LoadStatisticsForCurrentParameters()
     const QString uniqueId = QString::number(_selectedTournament->UniqueId());
     const QString seasonId = QString::number(season->Id);
     const auto player = _player;
+    BeginLoad();
     auto statisticsRequest = dataService->GetPlayerUniqueTournamentSeasonStatisticsAsync(playerId, uniqueId, seasonId);
     const auto statistics = co_await std::move(statisticsRequest);
-    if (!self || !statistics || token.IsCancellationRequested())
+    if (!self || token.IsCancellationRequested())
+        co_return;
+    if (EndLoadFor(statistics, true) == LoadResult::Failed)
         co_return;
     SetCurrentAverageRating(statistics->AvgRating);
     const double average = PlayerRatingViewModel::ParseRating(statistics->AvgRating);

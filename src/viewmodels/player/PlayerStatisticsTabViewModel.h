@@ -77,6 +77,7 @@ signals:
 protected:
     void OnActivate() override;
     void OnClose() override;
+    void OnRetry() override;
 
 private:
     QObject* UniqueTournamentsObject() const { return _uniqueTournaments.get(); }

@@ -77,9 +77,12 @@ QCoro::Task<> FormulaRaceDetailsTabViewModel::LoadRaceDetails()
     if (_raceId.isNull())
         co_return;
     QPointer<FormulaRaceDetailsTabViewModel> self(this);
+    BeginLoad();
     auto request = IoC::Resolve<API::IDataService>()->GetFormulaRaceAsync(_raceId);
     auto race = co_await std::move(request);
-    if (!self || !race)
+    if (!self)
+        co_return;
+    if (EndLoadFor(race, true) == LoadResult::Failed)
         co_return;
     auto context = std::make_shared<ModelWrapperContext<API::Model::FormulaRace>>(race);
     context->WithPropertyOfType(Contexts::ApplicationContext::FormulaRaceDetails);

@@ -275,9 +275,12 @@ QCoro::Task<> FormulaRaceResultsTabViewModel::LoadRaceResults()
     if (!_race || !_race->Model())
         co_return;
     QPointer<FormulaRaceResultsTabViewModel> self(this);
+    BeginLoad();
     auto request = IoC::Resolve<API::IDataService>()->GetFormulaRaceAsync(QString::number(_race->Model()->Id));
     auto race = co_await std::move(request);
-    if (!self || !race)
+    if (!self)
+        co_return;
+    if (EndLoadFor(race, true) == LoadResult::Failed)
         co_return;
     auto context = std::make_shared<ModelWrapperContext<API::Model::FormulaRace>>(race);
     context->WithPropertyOfType(Contexts::ApplicationContext::FormulaRaceResults);

@@ -37,9 +37,12 @@ QCoro::Task<> FormulaRaceTabViewModel::LoadNextRace()
 {
     QPointer<FormulaRaceTabViewModel> self(this);
     auto dataService = IoC::Resolve<API::IDataService>();
+    BeginLoad();
     auto request = dataService->GetFormulaRaceNextAsync();
     auto race = co_await std::move(request);
-    if (!self || !race)
+    if (!self)
+        co_return;
+    if (EndLoadFor(race, true) == LoadResult::Failed)
         co_return;
     auto context = std::make_shared<ModelWrapperContext<API::Model::FormulaRace>>(race);
     context->WithPropertyOfType(Contexts::ApplicationContext::FormulaRace);

@@ -64,11 +64,17 @@ void FormulaSeasonStandingsTabViewModel::OnClose()
 QCoro::Task<> FormulaSeasonStandingsTabViewModel::LoadFormulaStandings()
 {
     QPointer<FormulaSeasonStandingsTabViewModel> self(this);
+    BeginLoad();
     ViewModelCollection::Items rows;
     auto request = IoC::Resolve<API::IDataService>()->GetFormulaRankingAsync(QString::number(_formulaSeasonYear));
     const auto rankings = co_await std::move(request);
     if (!self)
         co_return;
+    if (!rankings) {
+        // No answer: the table shown stays (marked as not current), no empty state.
+        EndLoad(LoadResult::Failed);
+        co_return;
+    }
     if (rankings) {
         auto factory = IoC::Resolve<IViewModelFactory>();
         const auto& standings = _standingsType == FormulaStandingsType::Drivers ? rankings->Drivers : rankings->Teams;
@@ -101,6 +107,13 @@ QCoro::Task<> FormulaSeasonStandingsTabViewModel::LoadFormulaStandings()
 void FormulaSeasonStandingsTabViewModel::UpdateEmptyStates()
 {
     SetShowEmptyState(!Items() || Items()->Count() == 0);
+    if (!LastLoadFailed())
+        EndLoad(ShowEmptyState() ? LoadResult::Empty : LoadResult::Content);
+}
+
+void FormulaSeasonStandingsTabViewModel::OnRetry()
+{
+    Async::Detach(RunTaskAsync([this] { return LoadFormulaStandings(); }));
 }
 
 } // namespace Qorvalynx::ViewModels::Tabs

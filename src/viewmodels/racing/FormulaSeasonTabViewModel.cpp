@@ -61,14 +61,18 @@ void FormulaSeasonTabViewModel::OnActivate()
 QCoro::Task<> FormulaSeasonTabViewModel::LoadSeasonRaces()
 {
     QPointer<FormulaSeasonTabViewModel> self(this);
+    BeginLoad();
     if (!_currentFormulaSeason) {
         auto seasons = LoadFormulaSeasonList();
         co_await std::move(seasons);
         if (!self)
             co_return;
     }
-    if (!_currentFormulaSeason)
+    if (!_currentFormulaSeason) {
+        // Without the seasons there is no season to show: no answer, or none.
+        EndLoad(_formulaSeasonList ? LoadResult::Empty : LoadResult::Failed);
         co_return;
+    }
     const int season = *_currentFormulaSeason;
 
     auto factory = IoC::Resolve<IViewModelFactory>();
@@ -88,6 +92,12 @@ QCoro::Task<> FormulaSeasonTabViewModel::LoadSeasonRaces()
     const auto races = co_await std::move(request);
     if (!self)
         co_return;
+    if (!races) {
+        // No answer: the races shown stay (marked as not current).
+        EndLoad(LoadResult::Failed);
+        co_return;
+    }
+    EndLoad(LoadResult::Content);
     if (races && !races->isEmpty()) {
         auto racesHeader = std::make_shared<ViewModelContext>();
         racesHeader->WithPropertyOfType(FormulaSeasonGroupHeaderItemViewModel::FormulaSeasonGroupHeaderType::Races);
@@ -128,6 +138,11 @@ QCoro::Task<> FormulaSeasonTabViewModel::OnFormulaSeasonSelected(int season)
     SetCurrentFormulaSeason(season);
     auto load = RunTaskAsync([this] { return LoadSeasonRaces(); });
     co_await std::move(load);
+}
+
+void FormulaSeasonTabViewModel::OnRetry()
+{
+    Async::Detach(RunTaskAsync([this] { return LoadSeasonRaces(); }));
 }
 
 } // namespace Qorvalynx::ViewModels::Tabs

@@ -45,6 +45,7 @@ signals:
 
 protected:
     void OnActivate() override;
+    void OnRetry() override;
 
 private:
     QVariant CurrentFormulaSeasonValue() const;

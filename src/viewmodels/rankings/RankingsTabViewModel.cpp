@@ -90,14 +90,23 @@ void RankingsTabViewModel::OnClose()
 QCoro::Task<> RankingsTabViewModel::LoadRankingsAsync()
 {
     QPointer<RankingsTabViewModel> self(this);
+    BeginLoad();
     auto wait = _waitForMessage.Task();
     const RankingsType type = co_await std::move(wait);
     if (!self)
         co_return;
     auto load = LoadRankingsAsync(type);
     auto items = co_await std::move(load);
-    if (self)
+    if (!self)
+        co_return;
+    // No list is no answer: the list shown stays (marked as not current).
+    if (EndLoadFor(items, items && items->Count() > 0) != LoadResult::Failed)
         SetItems(std::move(items));
+}
+
+void RankingsTabViewModel::OnRetry()
+{
+    Async::Detach(RunTaskAsync([this]() -> QCoro::Task<> { return LoadRankingsAsync(); }));
 }
 
 QString RankingsTabViewModel::LastUpdatedText(qint64 lastUpdate)

@@ -37,6 +37,7 @@ public:
 
 protected:
     void OnActivate() override;
+    void OnRetry() override;
     void OnClose() override;
 
     // The last-updated line of rows updated at lastUpdate (none for 0 or less).

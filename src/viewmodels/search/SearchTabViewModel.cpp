@@ -69,6 +69,9 @@ QCoro::Task<> SearchTabViewModel::OnSearchByQuery()
         Items()->Clear();
     SetShowInitialState(false);
     SetShowNoResultsState(false);
+    ResetLoadState();
+    BeginLoad();
+    _unansweredSearches = 0;
     const QString query = Other::SearchSuggestions::NormalizeQuery(_currentQuery);
 
     // The three kinds run at once; their rows are joined in the fixed order.
@@ -88,8 +91,18 @@ QCoro::Task<> SearchTabViewModel::OnSearchByQuery()
         rows.insert(rows.end(), part.begin(), part.end());
     SetItems(std::make_shared<ViewModelCollection>(rows));
     const bool empty = rows.empty();
-    SetShowNoResultsState(empty);
+    // A search that got no answer found nothing because it was not answered: that is no "no results".
+    const bool failed = empty && _unansweredSearches > 0;
+    EndLoad(failed ? LoadResult::Failed : empty ? LoadResult::Empty : LoadResult::Content);
+    SetShowNoResultsState(empty && !failed);
     SetShowInitialState(false);
+}
+
+void SearchTabViewModel::OnRetry()
+{
+    if (_currentQuery.isEmpty())
+        return;
+    Async::Detach(RunTaskAsync([this]() { return OnSearchByQuery(); }));
 }
 
 QCoro::Task<SearchTabViewModel::Rows> SearchTabViewModel::GetSearchResults(SearchType searchType, QString query, bool more)
@@ -97,6 +110,7 @@ QCoro::Task<SearchTabViewModel::Rows> SearchTabViewModel::GetSearchResults(Searc
     Rows rows;
     if (query.isEmpty())
         co_return rows;
+    QPointer<SearchTabViewModel> guard(this);
     auto header = _viewModelFactory->CreateViewModel<SearchCategoryHeaderViewModel>(SearchCategoryHeaderViewModel::CreateContext(searchType));
     const auto sports = _sportService->Sports();
     auto dataService = _dataService;
@@ -119,8 +133,11 @@ QCoro::Task<SearchTabViewModel::Rows> SearchTabViewModel::GetSearchResults(Searc
     case SearchType::Team: {
         auto request = dataService->GetSearchTeamsAsync(query, more);
         const auto reply = co_await request;
-        if (!reply)
+        if (!reply) {
+            if (guard)
+                ++guard->_unansweredSearches;
             co_return rows;
+        }
         replyCount = static_cast<int>(reply->size());
         if (replyCount > 0)
             rows.push_back(header);
@@ -133,8 +150,11 @@ QCoro::Task<SearchTabViewModel::Rows> SearchTabViewModel::GetSearchResults(Searc
     case SearchType::Tournament: {
         auto request = dataService->GetSearchUniqueTournamentsAsync(query, more);
         const auto reply = co_await request;
-        if (!reply)
+        if (!reply) {
+            if (guard)
+                ++guard->_unansweredSearches;
             co_return rows;
+        }
         QList<std::shared_ptr<Tournament>> tournaments;
         for (const auto& unique : *reply) {
             if (unique)
@@ -155,8 +175,11 @@ QCoro::Task<SearchTabViewModel::Rows> SearchTabViewModel::GetSearchResults(Searc
     case SearchType::Player: {
         auto request = dataService->GetSearchPlayersAsync(query, more);
         const auto reply = co_await request;
-        if (!reply)
+        if (!reply) {
+            if (guard)
+                ++guard->_unansweredSearches;
             co_return rows;
+        }
         replyCount = static_cast<int>(reply->size());
         if (replyCount > 0)
             rows.push_back(header);
@@ -194,10 +217,16 @@ QCoro::Task<> SearchTabViewModel::LoadMoreItems(std::shared_ptr<SearchLoadMoreVi
         co_return;
     // The longer list asks with the query as it was submitted.
     const QString query = _currentQuery;
+    _unansweredSearches = 0;
     auto results = GetSearchResults(item->SearchType(), query, true);
     Rows rows = co_await results;
     if (!self || _currentQuery != query || !Items())
         co_return;
+    if (_unansweredSearches > 0) {
+        // The shorter list stays, marked as not current.
+        EndLoad(LoadResult::Failed);
+        co_return;
+    }
     const auto header = item->Header();
     const int start = header ? Items()->IndexOf(header.get()) : -1;
     const int end = Items()->IndexOf(item.get());

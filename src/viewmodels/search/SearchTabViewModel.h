@@ -55,6 +55,8 @@ signals:
 
 protected:
     void OnItemSelected(QObject* item) override;
+    // Searches again for the query of the moment.
+    void OnRetry() override;
     void OnClose() override;
 
 private:
@@ -63,6 +65,8 @@ private:
     std::shared_ptr<Services::ISportService> _sportService;
     std::shared_ptr<Infrastructure::IEventAggregator> _eventAggregator;
     QString _currentQuery;
+    // The searches of the running query that got no answer.
+    int _unansweredSearches = 0;
 };
 
 } // namespace Qorvalynx::ViewModels::Tabs

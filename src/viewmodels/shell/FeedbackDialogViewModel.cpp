@@ -11,6 +11,7 @@
 #include "foundation/helpers/DeviceInfo.h"
 #include "foundation/helpers/PackageInfo.h"
 #include "foundation/helpers/collections/CollectionExtensions.h"
+#include "foundation/infrastructure/ExceptionLogger.h"
 #include "foundation/infrastructure/IoC.h"
 #include "foundation/settings/IApplicationSettings.h"
 #include "foundation/settings/INotificationSettings.h"
@@ -25,14 +26,32 @@ using Infrastructure::IoC;
 
 FeedbackDialogViewModel::FeedbackDialogViewModel(QObject* parent) : PropertyChangedBase(parent)
 {
+    connect(this, &FeedbackDialogViewModel::DescriptionChanged, this, &FeedbackDialogViewModel::CanSubmitChanged);
+    connect(this, &FeedbackDialogViewModel::IsSendingChanged, this, &FeedbackDialogViewModel::CanSubmitChanged);
+    // A reason shown for the last attempt goes once the text changes.
+    connect(this, &FeedbackDialogViewModel::DescriptionChanged, this, [this] { SetErrorMessage(QString()); });
+}
+
+bool FeedbackDialogViewModel::CanSubmit() const
+{
+    return !IsSending() && Description().trimmed().length() > MinimumDescriptionLength;
 }
 
 std::shared_ptr<Infrastructure::ICommand> FeedbackDialogViewModel::SubmitCommand()
 {
-    return std::make_shared<Infrastructure::RelayCommand<>>([self = QPointer<FeedbackDialogViewModel>(this)] {
-        if (self)
-            Async::Detach(self->SubmitFeedback());
+    QPointer<FeedbackDialogViewModel> guard(this);
+    auto command = std::make_shared<Infrastructure::RelayCommand<>>(
+        [guard] {
+            if (guard)
+                Async::Detach(guard->SubmitFeedback());
+        },
+        [guard] { return guard && guard->CanSubmit(); });
+    std::weak_ptr<Infrastructure::ICommand> weak = command;
+    connect(this, &FeedbackDialogViewModel::CanSubmitChanged, command.get(), [weak] {
+        if (auto alive = weak.lock())
+            alive->RaiseCanExecuteChanged();
     });
+    return command;
 }
 
 QObject* FeedbackDialogViewModel::SubmitCommandObject()
@@ -44,9 +63,15 @@ QObject* FeedbackDialogViewModel::SubmitCommandObject()
 
 QCoro::Task<> FeedbackDialogViewModel::SubmitFeedback()
 {
+    if (!CanSubmit())
+        co_return;
+    QPointer<FeedbackDialogViewModel> self(this);
     const QString email = Helpers::StringExtensions::IsEmail(Email()) ? Email() : QString();
     const QString description = Description();
-    if (!description.isEmpty() && description.length() > MinimumDescriptionLength) {
+    SetErrorMessage(QString());
+    SetIsSending(true);
+    bool received = false;
+    try {
         auto favorites = IoC::Resolve<Helpers::FavoritesHelper>();
         auto settings = IoC::Resolve<Settings::IApplicationSettings>();
         std::optional<API::JsonMap<QList<QString>>> notifications;
@@ -57,16 +82,30 @@ QCoro::Task<> FeedbackDialogViewModel::SubmitFeedback()
             notifications = std::move(map);
         }
         auto dataService = IoC::Resolve<API::IDataService>();
-        // Nobody waits for the answer: the confirmation does not depend on it.
-        Async::Detach(dataService->PostAppFeedbackAsync(Helpers::DeviceInfo::UUID(), Helpers::PackageInfo::InternalVersion(),
+        auto post = dataService->PostAppFeedbackAsync(Helpers::DeviceInfo::UUID(), Helpers::PackageInfo::InternalVersion(),
             favorites->GetFollowedEventIds(), favorites->GetMutedEventIds(), favorites->GetFollowedTeamIds(),
             favorites->GetFollowedTournamentIds(), favorites->GetFollowedPlayerIds(), QList<int>(), notifications, email,
             Helpers::DeviceInfo::OSID(), Helpers::DeviceInfo::DeviceModel(), Helpers::RegionHelper::GetCurrentMobileCountryCode(),
-            description));
+            description);
+        // The service answers a feedback it took with the device's profile; no answer, an error
+        // status or a reply that is no profile means it did not arrive.
+        received = (co_await post) != nullptr;
+    } catch (...) {
+        Infrastructure::ExceptionLogger::HandleException(std::current_exception());
     }
+    if (!self)
+        co_return;
+    SetIsSending(false);
+    if (!received) {
+        SetErrorMessage(Localization::Strings::FeedbackViewSendFailed());
+        co_return;
+    }
+    emit Sent();
     auto dialogs = IoC::Resolve<Services::IDialogService>();
+    // The thanks close with their own button.
     auto shown = dialogs->ShowMessageDialog(Localization::Strings::FeedbackPageViewFeedback(),
-                                            Localization::Strings::BugReportSentSuccessMessage());
+                                            Localization::Strings::BugReportSentSuccessMessage(),
+                                            Localization::Strings::ButtonOkText(), {});
     co_await shown;
 }
 

@@ -75,11 +75,16 @@ void SquadTabViewModel::OnClose()
 QCoro::Task<> SquadTabViewModel::LoadSquad()
 {
     QPointer<SquadTabViewModel> self(this);
+    BeginLoad();
     if (const auto team = _team) {
         auto request = _dataService->GetTeamPlayersAsync(QString::number(team->Id));
         const auto players = co_await request;
         if (!self)
             co_return;
+        if (!players) {
+            EndLoad(LoadResult::Failed);
+            co_return;
+        }
         if (players) {
             const bool football = API::Model::ObjectEquals(team->Sport, API::Model::Sport::Football());
             ViewModelCollection::Items rows;
@@ -111,6 +116,7 @@ QCoro::Task<> SquadTabViewModel::LoadSquad()
         }
     }
     SetShowEmptyState(!Items() || Items()->Count() == 0);
+    EndLoad(ShowEmptyState() ? LoadResult::Empty : LoadResult::Content);
 }
 
 } // namespace Qorvalynx::ViewModels::Tabs

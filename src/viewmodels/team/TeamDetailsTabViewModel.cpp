@@ -104,12 +104,17 @@ QCoro::Task<> TeamDetailsTabViewModel::LoadTeamDetails()
     if (!team)
         co_return;
     QPointer<TeamDetailsTabViewModel> self(this);
+    BeginLoad();
     Async::Detach(LoadTeamPerformance());
     Async::Detach(LoadFeaturedMatch());
     auto request = _dataService->GetTeamDetailsAsync(QString::number(team->Id));
     const auto detailed = co_await request;
-    if (!self || !detailed)
+    if (!self)
         co_return;
+    if (!detailed) {
+        EndLoad(LoadResult::Failed);
+        co_return;
+    }
     auto item = _viewModelFactory->CreateViewModel<Items::TeamViewModel, TeamRecord>(std::make_shared<ModelWrapperContext<TeamRecord>>(detailed));
     if (detailed->TeamColors) {
         Infrastructure::PublishOnUIThread(*_eventAggregator, detailed->TeamColors);
@@ -135,6 +140,7 @@ QCoro::Task<> TeamDetailsTabViewModel::LoadTeamDetails()
     } else {
         SetTeamExtraInfo(nullptr);
     }
+    EndLoad(LoadResult::Content);
 }
 
 QCoro::Task<> TeamDetailsTabViewModel::LoadTeamPerformance()

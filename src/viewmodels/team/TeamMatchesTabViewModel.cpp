@@ -73,11 +73,16 @@ void TeamMatchesTabViewModel::OnClose()
 QCoro::Task<> TeamMatchesTabViewModel::LoadMatches()
 {
     QPointer<TeamMatchesTabViewModel> self(this);
+    BeginLoad();
     if (const auto team = _team) {
         auto request = _dataService->GetTeamLastNextAsync(QString::number(team->Id));
         const auto lastNext = co_await request;
         if (!self)
             co_return;
+        if (!lastNext) {
+            EndLoad(LoadResult::Failed);
+            co_return;
+        }
         if (lastNext) {
             std::optional<QList<std::shared_ptr<API::Model::Event>>> last;
             if (lastNext->Last) {
@@ -103,6 +108,7 @@ QCoro::Task<> TeamMatchesTabViewModel::LoadMatches()
         }
     }
     SetShowEmptyState(!Items() || Items()->Count() == 0);
+    EndLoad(ShowEmptyState() ? LoadResult::Empty : LoadResult::Content);
 }
 
 void TeamMatchesTabViewModel::FindNearestItem()

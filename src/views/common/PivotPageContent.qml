@@ -98,12 +98,12 @@ Item {
         bottomTitle: content.bottomHeader
         bottomTitleTemplate: content.bottomHeaderTemplate
         items: content.tabs
-        // Each pivot item holds the view of its tab view model.
-        itemTemplate: Item {
+        // Each pivot item holds the view of its tab view model, with the tab's load state around it.
+        itemTemplate: TabLoadStateHost {
             property var pageItem: null
-            View.model: pageItem
+            tab: pageItem
             // The tab's view arrived or changed: the shown page's command bar is looked up again.
-            onChildrenChanged: Qt.callLater(content.applyTabCommandBar)
+            onViewChanged: Qt.callLater(content.applyTabCommandBar)
         }
         onPivotItemLoading: function(pivotItem) { content.handlePivotItemLoading(pivotItem) }
     }

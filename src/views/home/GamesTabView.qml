@@ -55,40 +55,10 @@ BaseTabView {
         color: Constants.QorvalynxPageBackground
     }
 
-    // While the shown list's last refresh got no answer, its rows are those of an earlier one: the
-    // band says since when, until a refresh gets an answer again.
-    Rectangle {
-        id: staleBar
-        objectName: "StaleDataBar"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        readonly property string since: view.vm?.StaleSince ?? ""
-        visible: since !== ""
-        height: visible ? staleText.implicitHeight + 16 : 0
-        color: Constants.QorvalynxGray1Brush
-        TextBlock {
-            id: staleText
-            objectName: "StaleDataText"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: String(ViewStrings.texts.ListNotCurrentMessage).replace("%1", staleBar.since)
-            font.pixelSize: 13
-            color: Constants.QorvalynxBlack80Brush
-        }
-    }
-
     Item {
         id: gamesContainer
         objectName: "GamesContainer"
         anchors.fill: parent
-        anchors.topMargin: staleBar.height
         visible: !view.showLiveGames
 
         GroupListView {
@@ -128,7 +98,6 @@ BaseTabView {
         id: liveContainer
         objectName: "LiveContainer"
         anchors.fill: parent
-        anchors.topMargin: staleBar.height
         visible: view.showLiveGames
 
         CustomListView {

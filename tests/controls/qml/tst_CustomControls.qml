@@ -260,5 +260,20 @@ Item {
             view.header = ""
             compare(header.visible, true)
         }
+
+        // The texts show what the view is given; the action button shows only with an action text
+        // and its click runs the action command.
+        function test_emptyStateShowsItsTextsAndRunsItsAction() {
+            var view = createTemporaryObject(emptyStateComponent, root, { height: 400 })
+            compare(findChild(view, "PART_HeaderTextBlock").text, "Nothing here")
+            var button = findChild(view, "PART_ActionButton")
+            compare(button.visible, false)
+            var spy = createTemporaryObject(signalSpyComponent, root, { target: view, signalName: "actionInvoked" })
+            view.actionText = "Try again"
+            compare(button.visible, true)
+            compare(button.text, "Try again")
+            mouseClick(button)
+            compare(spy.count, 1)
+        }
     }
 }

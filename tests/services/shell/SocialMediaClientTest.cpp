@@ -3,6 +3,8 @@
 #include "api/client/FakeDataService.h"
 #include "api/model/AuthLoginResponse.h"
 #include "foundation/async/WaitFor.h"
+#include "foundation/infrastructure/IoC.h"
+#include "services/messages/ITransientMessagePresenter.h"
 #include "localization/Strings.h"
 #include "services/social/SignInCommon.h"
 #include "services/social/SocialMediaClient.h"
@@ -153,26 +155,50 @@ TEST_F(SocialFixture, AProviderRefusalEndsTheSignInWithTheProvidersMessage)
     EXPECT_EQ(messages->Shown.value(1).first, Localization::Strings::LoginPageViewLoginErrorMessage());
 }
 
-TEST_F(SocialFixture, OwnAccountReplyWithoutTokenFails)
+TEST_F(SocialFixture, AnOwnAccountSignInWithoutATokenFailsAndSaysWhetherTheServiceAnswered)
 {
+    using Localization::Strings;
+    struct Case
+    {
+        const char* what;
+        bool reply;
+        int status;
+        QString message;
+        QString shown;
+    };
+    const QList<Case> cases = {
+        // The service answered, without a token or a reason of its own.
+        { "a success without token", true, 200, {}, Strings::LoginPageViewLoginErrorMessage() },
+        { "a refusal without reason", true, 403, {}, Strings::LoginPageViewLoginErrorMessage() },
+        // No answer of the service's own: nobody answered, or the service or what stands before it failed.
+        { "no reply", false, 0, {}, Strings::ServiceUnreachableMessage() },
+        { "a failure status", true, 500, {}, Strings::ServiceUnreachableMessage() },
+        { "a gateway's failure", true, 502, {}, Strings::ServiceUnreachableMessage() },
+        // Its own words win whenever it gave them.
+        { "a failure with a reason", true, 503, u"Down for maintenance"_s, u"Down for maintenance"_s },
+    };
     auto client = Make();
-    data->AuthLoginResult = std::make_shared<API::Model::AuthLoginResponse>();
-    EXPECT_FALSE(Async::WaitFor(client->LoginAsync(SocialMediaType::Qorvalynx)));
-    EXPECT_FALSE(client->IsSocialLoggedIn());
-    EXPECT_EQ(messages->Shown.value(0).first, Localization::Strings::LoginPageViewLoginErrorMessage());
-    // A network failure (no reply) fails the same way.
-    data->AuthLoginResult.reset();
-    EXPECT_FALSE(Async::WaitFor(client->LoginAsync(SocialMediaType::Qorvalynx)));
-    // A reply that is not a success never signs in, whatever it carries.
-    data->AuthLoginResult = std::make_shared<API::Model::AuthLoginResponse>();
-    data->AuthLoginResult->Token = u"t"_s;
-    data->AuthLoginStatus = 500;
-    EXPECT_FALSE(Async::WaitFor(client->LoginAsync(SocialMediaType::Qorvalynx)));
-    EXPECT_FALSE(client->IsSocialLoggedIn());
-    EXPECT_TRUE(client->AccessToken().isEmpty());
-    EXPECT_EQ(messages->Shown.last().first, Localization::Strings::LoginPageViewLoginErrorMessage());
+    for (const auto& c : cases) {
+        messages->Shown.clear();
+        data->AuthLoginResult.reset();
+        if (c.reply) {
+            data->AuthLoginResult = std::make_shared<API::Model::AuthLoginResponse>();
+            data->AuthLoginResult->Message = c.message;
+            // A failure status never signs in, whatever it carries.
+            if (c.status >= 500)
+                data->AuthLoginResult->Token = u"t"_s;
+        }
+        data->AuthLoginStatus = c.status;
+        EXPECT_FALSE(Async::WaitFor(client->LoginAsync(SocialMediaType::Qorvalynx))) << c.what;
+        EXPECT_FALSE(client->IsSocialLoggedIn()) << c.what;
+        EXPECT_TRUE(client->AccessToken().isEmpty()) << c.what;
+        ASSERT_EQ(messages->Shown.size(), 1) << c.what;
+        EXPECT_EQ(messages->Shown[0], qMakePair(c.shown, 3000)) << c.what;
+    }
 
     // A success with a token signs in, also when the service adds a note to it.
+    data->AuthLoginResult = std::make_shared<API::Model::AuthLoginResponse>();
+    data->AuthLoginResult->Token = u"t"_s;
     data->AuthLoginResult->Message = u"OK"_s;
     data->AuthLoginResult->FullName = u"Test User"_s;
     data->AuthLoginStatus = 200;
@@ -180,6 +206,23 @@ TEST_F(SocialFixture, OwnAccountReplyWithoutTokenFails)
     EXPECT_TRUE(client->IsLoggedIn());
     EXPECT_EQ(client->CurrentUser(), u"Test User"_s);
     EXPECT_EQ(client->AccessToken(), u"t"_s);
+}
+
+TEST_F(SocialFixture, ASignInEndsWithAMessageAlsoWhenThePresenterCameAfterTheClient)
+{
+    // Made before the window registered its presenter (the services are made first).
+    SocialMediaClientFacilities f;
+    f.LocalSettings = settingsContainer;
+    f.CredentialStore = credentials;
+    f.Sleeper = sleeper;
+    f.Configuration = SignInConfiguration{};
+    ASSERT_FALSE(Infrastructure::IoC::IsRegistered<ITransientMessagePresenter>());
+    auto client = std::make_shared<ScriptedClient>(sync, registration, data, applicationSettings, f);
+    Infrastructure::IoC::RegisterSingleton<ITransientMessagePresenter>(std::static_pointer_cast<ITransientMessagePresenter>(messages));
+    data->AuthLoginResult.reset();
+    EXPECT_FALSE(Async::WaitFor(client->LoginAsync(SocialMediaType::Qorvalynx)));
+    ASSERT_EQ(messages->Shown.size(), 1);
+    EXPECT_EQ(messages->Shown[0].first, Localization::Strings::ServiceUnreachableMessage());
 }
 
 TEST_F(SocialFixture, FailedFirstSynchronisationClearsTheSession)

@@ -75,13 +75,29 @@ TEST_F(LeagueTest, ATennisTournamentWithoutUniqueIdShowsOnlyItsMatches)
     EXPECT_FALSE(page->LeagueMatchesTab()->ShowEmptyState());
 }
 
-TEST_F(LeagueTest, AFailedSeasonsRequestShowsTheEmptyStateTab)
+// No answer is not "no seasons": the page's only tab says that the service cannot be reached, and
+// its retry (or the next refresh) asks again; an answer without seasons is the empty state.
+TEST_F(LeagueTest, AFailedSeasonsRequestSaysSoAndItsRetryShowsTheSeasonsTabs)
 {
     auto page = OpenLeague(QVariant::fromValue(MakeTournament(17, 7)));
     EXPECT_EQ(data->Calls.front(), (QPair<QString, QStringList> { u"GetUniqueTournamentSeasonsAsync"_s, { u"7"_s } }));
     EXPECT_EQ(TabNames(*page), QStringList { u"LeagueEmptyStateTabViewModel"_s });
-    EXPECT_TRUE(page->ShowEmptyState());
+    EXPECT_FALSE(page->ShowEmptyState());
+    EXPECT_TRUE(page->LeagueEmptyStateTab()->ShowLoadFailed());
+    EXPECT_EQ(page->ActiveItem(), page->LeagueEmptyStateTab());
     EXPECT_EQ(page->HeaderBackground().Color, Constants::QorvalynxGreenCBrush().Color);
+
+    data->GetUniqueTournamentSeasonsAsyncValue = QList { MakeSeason(1, true, true, false) };
+    page->Refresh();
+    Drain();
+    EXPECT_EQ(TabNames(*page), (QStringList { u"StandingsTabViewModel"_s, u"LeagueMatchesTabViewModel"_s }));
+    EXPECT_EQ(page->ActiveItem(), page->StandingsTab());
+
+    data->GetUniqueTournamentSeasonsAsyncValue = QList<std::shared_ptr<Season>> {};
+    auto empty = OpenLeague(QVariant::fromValue(MakeTournament(18, 8)));
+    EXPECT_EQ(TabNames(*empty), QStringList { u"LeagueEmptyStateTabViewModel"_s });
+    EXPECT_TRUE(empty->ShowEmptyState());
+    EXPECT_FALSE(empty->LeagueEmptyStateTab()->ShowLoadFailed());
 }
 
 TEST_F(LeagueTest, SeasonsAreFilteredAndTheTournamentsOwnSeasonIsChosenWhenListed)
@@ -149,6 +165,7 @@ TEST_F(LeagueTest, ATournamentKnownByIdIsFetchedAndPublished)
     auto tournament = MakeTournament(17, std::nullopt);
     data->GetTournamentInfoAsyncValue = tournament;
     data->GetTournamentSeasonsAsyncValue = QList { MakeSeason(5, false, true, false) };
+    data->GetTournamentSeasonStandingsAsyncValue = QList<std::shared_ptr<API::Model::TournamentTable>> {};
     auto page = OpenLeague(QVariant::fromValue(LeagueDetailsPageViewModel::ActivationParameters { u"17"_s }));
     EXPECT_EQ(data->Calls.front(), (QPair<QString, QStringList> { u"GetTournamentInfoAsync"_s, { u"17"_s } }));
     EXPECT_EQ(TabNames(*page), QStringList { u"StandingsTabViewModel"_s });
@@ -184,19 +201,31 @@ TEST_F(LeagueTest, ACompetitionRecordWithOnlyItsIdIsCompletedBeforeThePageShowsI
     EXPECT_TRUE(CallNames().contains(u"GetUniqueTournamentDetailsAsync"_s));
 }
 
-TEST_F(LeagueTest, ACompetitionTheServiceDoesNotKnowShowsTheEmptyState)
+// A competition whose record gets no answer: the page's only tab says so (not that the
+// competition has nothing), and its retry asks again and shows the competition.
+TEST_F(LeagueTest, ACompetitionWhoseRecordGetsNoAnswerSaysSoAndItsRetryShowsIt)
 {
     auto idOnly = std::make_shared<Tournament>();
     idOnly->Id = 2137;
     auto page = OpenLeague(QVariant::fromValue(idOnly));
-    EXPECT_TRUE(page->ShowEmptyState());
+    EXPECT_FALSE(page->ShowEmptyState());
     EXPECT_EQ(TabNames(*page), QStringList { u"LeagueEmptyStateTabViewModel"_s });
     EXPECT_EQ(page->ActiveItem(), page->LeagueEmptyStateTab());
+    EXPECT_TRUE(page->LeagueEmptyStateTab()->ShowLoadFailed());
     EXPECT_EQ(page->HeaderBackground().Color, Constants::QorvalynxGreenCBrush().Color);
 
     auto byParameters = OpenLeague(QVariant::fromValue(LeagueDetailsPageViewModel::ActivationParameters { u"99"_s }));
-    EXPECT_TRUE(byParameters->ShowEmptyState());
+    EXPECT_TRUE(byParameters->LeagueEmptyStateTab()->ShowLoadFailed());
     EXPECT_EQ(TabNames(*byParameters), QStringList { u"LeagueEmptyStateTabViewModel"_s });
+    auto complete = MakeTournament(99, 42);
+    complete->Name = u"Euro 2016"_s;
+    data->GetTournamentInfoAsyncValue = complete;
+    data->GetUniqueTournamentSeasonsAsyncValue = QList { MakeSeason(5, true, true, true) };
+    byParameters->LeagueEmptyStateTab()->Retry();
+    Drain();
+    EXPECT_EQ(byParameters->Title(), u"Euro 2016"_s);
+    EXPECT_EQ(TabNames(*byParameters).first(), u"LeagueDetailsTabViewModel"_s);
+    EXPECT_FALSE(TabNames(*byParameters).contains(u"LeagueEmptyStateTabViewModel"_s));
 }
 
 TEST_F(LeagueTest, TheFixedCompetitionEntryReadsItsCompetitionBeforeOpeningItsPage)

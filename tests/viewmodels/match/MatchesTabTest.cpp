@@ -64,6 +64,17 @@ QStringList RowKinds(const ViewModelCollection& rows)
 class MatchesTabTest : public EventTabsTesting::EventTabsFixture
 {
 protected:
+    // The service answers, with no matches, unless a test gives some.
+    void SetUp() override
+    {
+        EventTabsTesting::EventTabsFixture::SetUp();
+        data->GetEventHead2HeadAsyncValue = std::make_shared<EventList>();
+        auto none = std::make_shared<TeamLastNext>();
+        none->Last = std::make_shared<EventList>();
+        none->Next = std::make_shared<EventList>();
+        data->GetTeamLastNextAsyncValue = none;
+    }
+
     std::shared_ptr<MatchesHeaderViewModel> HeaderAt(MatchesTabViewModel& tab, int index)
     {
         return std::dynamic_pointer_cast<MatchesHeaderViewModel>(tab.Items()->At(index));
@@ -189,4 +200,30 @@ TEST_F(MatchesTabTest, SameMatchRefreshesTheHeaderAnotherIsIgnored)
     tab.Handle(again);
     EXPECT_EQ(tab.Event(), again);
     EXPECT_EQ(tab.EventHeader(), header);
+}
+
+// No answer is not a list without matches: the tab says that it failed and shows no groups; once
+// answered it shows them; a group opened while there is no answer stays closed and the tab's
+// groups are marked as not current.
+TEST_F(MatchesTabTest, WithoutAnswerTheTabFailsAndAClosedGroupStaysClosed)
+{
+    data->GetEventHead2HeadAsyncValue = nullptr;
+    MatchesTabViewModel tab;
+    tab.Handle(MakeEvent(1));
+    WaitFor(tab.LoadMatches());
+    EXPECT_TRUE(tab.ShowLoadFailed());
+    EXPECT_EQ(tab.Items(), nullptr);
+
+    data->GetEventHead2HeadAsyncValue = std::make_shared<EventList>();
+    WaitFor(tab.LoadMatches());
+    EXPECT_FALSE(tab.ShowLoadFailed());
+    ASSERT_EQ(tab.Items()->Count(), 5);
+
+    data->GetTeamLastNextAsyncValue = nullptr;
+    auto next = HeaderAt(tab, 2);
+    WaitFor(tab.OnItemSelectedAsync(next.get()));
+    EXPECT_FALSE(next->IsExpanded());
+    EXPECT_FALSE(next->IsLoading());
+    EXPECT_EQ(next->GroupItems()->Count(), 0);
+    EXPECT_FALSE(tab.StaleSince().isEmpty());
 }

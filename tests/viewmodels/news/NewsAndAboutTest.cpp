@@ -7,6 +7,7 @@
 #include "foundation/resources/Constants.h"
 #include "foundation/settings/IApplicationSettings.h"
 #include "foundation/settings/IDeveloperSettings.h"
+#include "api/model/UserProfile.h"
 #include "localization/Strings.h"
 #include "viewmodels/shell/FeedbackDialogViewModel.h"
 #include "viewmodels/news/AppNewsItemViewModel.h"
@@ -237,38 +238,84 @@ TEST_F(HomeFixture, TheAboutTabShowsItsPackagedCreditsAndMarksDeveloperBuilds)
     ASSERT_EQ(launcher->LaunchedUris.size(), 1);
 }
 
-TEST_F(HomeFixture, FeedbackPostsOnlyTextsLongerThanFourCharactersButAlwaysConfirms)
+TEST_F(HomeFixture, FeedbackCanBeSentOnlyWithATextLongerThanFourCharacters)
 {
     struct Case
     {
         QString description;
         QString email;
-        bool posted;
+        bool sendable;
         QString sentEmail;
     };
     const QList<Case> cases = {
+        { QString(), u"me@example.com"_s, false, {} },
         { u"abcd"_s, u"me@example.com"_s, false, {} },
+        // Blanks around the text do not count.
+        { u"   abcd \n"_s, u"me@example.com"_s, false, {} },
         { u"abcde"_s, u"me@example.com"_s, true, u"me@example.com"_s },
+        // A reply address without a domain is dropped; the feedback still goes.
         { u"broken list"_s, u"me@localhost"_s, true, QString() },
     };
+    data->AppFeedbackResult = std::make_shared<API::Model::UserProfile>();
     for (const auto& c : cases) {
         data->Calls.clear();
         dialogs->Dialogs.clear();
         ViewModels::Dialogs::FeedbackDialogViewModel feedback;
+        int sent = 0;
+        QObject::connect(&feedback, &ViewModels::Dialogs::FeedbackDialogViewModel::Sent, [&] { ++sent; });
         feedback.SetDescription(c.description);
         feedback.SetEmail(c.email);
+        EXPECT_EQ(feedback.CanSubmit(), c.sendable) << c.description.toStdString();
+        auto command = feedback.SubmitCommand();
+        EXPECT_EQ(command->CanExecute(), c.sendable) << c.description.toStdString();
         Async::Detach(feedback.SubmitFeedback());
         Pump();
         const bool posted = !data->Calls.isEmpty() && data->Calls[0].first == u"PostAppFeedbackAsync"_s;
-        EXPECT_EQ(posted, c.posted) << c.description.toStdString();
-        if (posted) {
-            EXPECT_EQ(data->Calls[0].second.at(1), c.sentEmail);
-            EXPECT_EQ(data->Calls[0].second.at(2), c.description);
+        EXPECT_EQ(posted, c.sendable) << c.description.toStdString();
+        if (!c.sendable) {
+            // Nothing sent, so no thanks either.
+            EXPECT_TRUE(dialogs->Dialogs.isEmpty()) << c.description.toStdString();
+            EXPECT_EQ(sent, 0);
+            continue;
         }
+        EXPECT_EQ(data->Calls[0].second.at(1), c.sentEmail);
+        EXPECT_EQ(data->Calls[0].second.at(2), c.description);
+        EXPECT_EQ(sent, 1);
+        // The thanks, with a button that closes them.
         ASSERT_EQ(dialogs->Dialogs.size(), 1);
         EXPECT_EQ(dialogs->Dialogs[0].Title, Strings::FeedbackPageViewFeedback());
         EXPECT_EQ(dialogs->Dialogs[0].Message, Strings::BugReportSentSuccessMessage());
+        EXPECT_EQ(dialogs->Dialogs[0].PrimaryText, Strings::ButtonOkText());
+        EXPECT_TRUE(feedback.ErrorMessage().isEmpty());
     }
+}
+
+TEST_F(HomeFixture, AFeedbackThatDidNotArriveSaysSoAndKeepsTheText)
+{
+    // No answer: the service could not be reached, or answered with an error status.
+    data->AppFeedbackResult.reset();
+    ViewModels::Dialogs::FeedbackDialogViewModel feedback;
+    int sent = 0;
+    QObject::connect(&feedback, &ViewModels::Dialogs::FeedbackDialogViewModel::Sent, [&] { ++sent; });
+    feedback.SetDescription(u"The live list froze"_s);
+    Async::Detach(feedback.SubmitFeedback());
+    Pump();
+    ASSERT_EQ(data->Calls.size(), 1);
+    EXPECT_EQ(sent, 0);
+    EXPECT_TRUE(dialogs->Dialogs.isEmpty());
+    EXPECT_EQ(feedback.ErrorMessage(), Strings::FeedbackViewSendFailed());
+    EXPECT_EQ(feedback.Description(), u"The live list froze"_s);
+    EXPECT_FALSE(feedback.IsSending());
+    EXPECT_TRUE(feedback.CanSubmit());
+
+    // Tried again once the service answers: sent, the reason gone.
+    data->AppFeedbackResult = std::make_shared<API::Model::UserProfile>();
+    Async::Detach(feedback.SubmitFeedback());
+    Pump();
+    EXPECT_EQ(sent, 1);
+    EXPECT_TRUE(feedback.ErrorMessage().isEmpty());
+    ASSERT_EQ(dialogs->Dialogs.size(), 1);
+    EXPECT_EQ(dialogs->Dialogs[0].Message, Strings::BugReportSentSuccessMessage());
 }
 
 TEST_F(HomeFixture, WebContentTakesOnlyTheFirstAddressItIsGiven)

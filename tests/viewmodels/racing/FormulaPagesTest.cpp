@@ -262,16 +262,17 @@ TEST_F(FormulaStandingsPageTest, DriversOfASeasonInTheDeliveredOrder)
     EXPECT_FALSE(tab.ShowEmptyState());
 }
 
-TEST_F(FormulaStandingsPageTest, TeamsWithoutSeasonAskForSeasonZeroAndAFailureShowsTheEmptyState)
+TEST_F(FormulaStandingsPageTest, TeamsWithoutSeasonAskForSeasonZeroAndAFailureSaysSoNotEmpty)
 {
     auto page = Open(FormulaStandingsItemViewModel::FormulaStandingsType::Teams, std::nullopt);
     EXPECT_TRUE(page->Season().isNull());
     auto& tab = Tab(*page);
     EXPECT_EQ(tab.Header(), u"Teams"_s);
     EXPECT_EQ(data->Calls.last().second, QStringList { u"0"_s });
-    ASSERT_NE(tab.Items(), nullptr);
-    EXPECT_EQ(tab.Items()->Count(), 0);
-    EXPECT_TRUE(tab.ShowEmptyState());
+    // No answer: the failed state, not the empty one.
+    EXPECT_EQ(tab.Items(), nullptr);
+    EXPECT_FALSE(tab.ShowEmptyState());
+    EXPECT_TRUE(tab.ShowLoadFailed());
 }
 
 } // namespace PlayerRankingRacingTests

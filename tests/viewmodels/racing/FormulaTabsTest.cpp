@@ -105,6 +105,7 @@ TEST_F(FormulaSeasonTabTest, OpensOnTheFirstDeliveredSeasonWithStandingsAndRaces
 TEST_F(FormulaSeasonTabTest, EmptySeasonListAsksForSeasonZeroAndAFailedOneShowsNothing)
 {
     data->GetFormulaSeasonsAsyncValue = QList<int> {};
+    data->GetFormulaSeasonRacesAsyncValue = QList<std::shared_ptr<Qorvalynx::API::Model::FormulaRace>> {};
     FormulaSeasonTabViewModel tab;
     tab.Activate();
     EXPECT_EQ(tab.CurrentFormulaSeason(), 0);
@@ -117,6 +118,7 @@ TEST_F(FormulaSeasonTabTest, EmptySeasonListAsksForSeasonZeroAndAFailedOneShowsN
     failed.Activate();
     EXPECT_FALSE(failed.CurrentFormulaSeason().has_value());
     EXPECT_EQ(failed.Items(), nullptr);
+    EXPECT_TRUE(failed.ShowLoadFailed());
 }
 
 } // namespace PlayerRankingRacingTests

@@ -4,6 +4,8 @@
 
 #include "api/model/PlayerStatisticGroup.h"
 #include "api/model/Team.h"
+#include "api/model/UserProfile.h"
+#include "localization/Strings.h"
 #include "controls/CustomContentDialog.h"
 #include "foundation/mvvm/BaseTabViewModel.h"
 #include "foundation/async/WaitFor.h"
@@ -280,17 +282,45 @@ TEST_F(DialogViewsFixture, ATopPlayerThatCanBeSelectedIsOpenedAndClosesTheDialog
     ExpectNoWarnings();
 }
 
-TEST_F(DialogViewsFixture, TheFeedbackDialogWritesItsFieldsAndSendsWithTheSubmitCommand)
+TEST_F(DialogViewsFixture, TheFeedbackDialogSendsALongEnoughTextAndStaysOpenUntilItArrived)
 {
     auto viewModel = std::make_shared<ViewModels::Dialogs::FeedbackDialogViewModel>();
     std::unique_ptr<CustomContentDialog> dialog(presenter->Create(u"FeedbackDialogView"_s, viewModel.get()));
     ASSERT_TRUE(dialog);
+    dialog->Show();
     Pump();
+    ASSERT_TRUE(dialog->IsOpen());
     auto* description = dialog->findChild<QObject*>(u"DescriptionField"_s);
-    ASSERT_TRUE(description);
+    auto* status = dialog->findChild<QObject*>(u"FeedbackStatusText"_s);
+    ASSERT_TRUE(description && status);
+    // Too short: Send is off and the dialog says what it needs.
+    description->setProperty("text", u"Hi"_s);
+    Pump();
+    EXPECT_FALSE(dialog->IsPrimaryButtonEnabled());
+    EXPECT_EQ(status->property("text").toString(), Localization::Strings::FeedbackViewDescriptionHint().arg(5));
+    dialog->PressPrimaryButton();
+    Pump();
+    EXPECT_TRUE(data->Calls.isEmpty());
+    EXPECT_TRUE(dialog->IsOpen());
+
     description->setProperty("text", u"Great app"_s);
+    Pump();
     EXPECT_EQ(viewModel->Description(), u"Great app"_s);
-    EXPECT_TRUE(dialog->property("primaryButtonCommand").value<QObject*>() != nullptr);
+    EXPECT_TRUE(dialog->IsPrimaryButtonEnabled());
+    // The service does not take it: the dialog stays, with the text and the reason.
+    data->AppFeedbackResult.reset();
+    dialog->PressPrimaryButton();
+    Pump();
+    ASSERT_EQ(data->Calls.size(), 1);
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(status->property("text").toString(), Localization::Strings::FeedbackViewSendFailed());
+    EXPECT_EQ(description->property("text").toString(), u"Great app"_s);
+    // Taken: the dialog closes.
+    data->AppFeedbackResult = std::make_shared<API::Model::UserProfile>();
+    dialog->PressPrimaryButton();
+    Pump();
+    EXPECT_EQ(data->Calls.size(), 2);
+    EXPECT_FALSE(dialog->IsOpen());
     ExpectNoWarnings();
 }
 

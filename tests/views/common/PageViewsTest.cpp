@@ -263,6 +263,8 @@ void ServeMatchPage(API::FakeDataService& service, const std::shared_ptr<API::Mo
     lineups->SetHome(EventLineups::PlayerList {});
     lineups->SetAway(EventLineups::PlayerList {});
     service.GetEventLineupsAsyncValue = lineups;
+    // No earlier meetings.
+    service.GetEventHead2HeadAsyncValue = std::make_shared<API::Model::EventList>();
 }
 
 } // namespace

@@ -112,6 +112,10 @@ TEST_F(SearchViewFixture, ASubmittedQueryReachesTheTabAndEachRowGetsTheTemplateO
 
 TEST_F(SearchViewFixture, ASearchWithoutResultsShowsItsState)
 {
+    // The service answers, with nothing found.
+    data->GetSearchTeamsAsyncValue = QList<std::shared_ptr<API::Model::Team>> {};
+    data->GetSearchPlayersAsyncValue = QList<std::shared_ptr<API::Model::Player>> {};
+    data->GetSearchUniqueTournamentsAsyncValue = std::make_shared<API::Model::UniqueTournamentList>();
     QQuickItem* view = Show(tab.get());
     ASSERT_NE(view, nullptr);
     page->OnSearchByQuery(u"zzz"_s);
