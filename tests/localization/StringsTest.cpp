@@ -33,8 +33,8 @@ int PlaceholderCount(const QString& text)
 TEST(Strings, CatalogueHoldsTheKeysOfTheEnglishFileInOrder)
 {
     const auto english = EnglishTexts();
-    ASSERT_EQ(english.size(), 961u);
-    ASSERT_EQ(StringCount, 961);
+    ASSERT_EQ(english.size(), 963u);
+    ASSERT_EQ(StringCount, 963);
     for (int i = 0; i < StringCount; ++i) {
         EXPECT_EQ(ResourceLoader::KeyName(StringId(i)), english[std::size_t(i)].first);
         EXPECT_EQ(Strings::ResourceLoader().GetString(StringId(i)), english[std::size_t(i)].second);
@@ -95,6 +95,7 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
         StringId::AccessibleMatchMinute, StringId::AccessibleRedCards,
         StringId::TeamFollowedDialogMessage, StringId::PlayerFollowedDialogMessage, StringId::TournamentFollowedDialogMessage,
         StringId::InningsViewExtrasLine, StringId::AccessibleSportChoice, StringId::ListNotCurrentMessage,
+        StringId::WindowTitleOfPage, StringId::AccessibleMatchTitle,
     };
     int withPlaceholder = 0;
     for (int i = 0; i < StringCount; ++i)

@@ -227,6 +227,8 @@ BaseTabView {
                         Column {
                             required property var modelData
                             objectName: "LeagueInfoEntry"
+                            Accessible.role: Accessible.Button
+                            Accessible.name: AccessibleText.of(this)
                             padding: 6
                             spacing: 2
                             TextBlock {
