@@ -1,6 +1,7 @@
 #include "app/AppHost.h"
 
 #include "api/client/DataService.h"
+#include "controls/AccessibleActions.h"
 #include "controls/ControlHooks.h"
 #include "controls/CustomContentDialog.h"
 #include "controls/CustomPivot.h"
@@ -100,6 +101,8 @@ void SetUpProcessOnce()
     done = true;
     // Unhandled exceptions go to analytics; a lost connection is told to the user.
     Services::App::Initialize();
+    // A screen reader finds on the tree what the window paints.
+    Controls::AccessibleTreeKeeper::Install();
     // The texts every item template binds to.
     Localization::RegisterQmlTypes();
     auto* strings = new Localization::BindableStrings(QCoreApplication::instance());

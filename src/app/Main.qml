@@ -11,7 +11,10 @@ Window {
     height: 760
     // Shown by the host once the home page is in place.
     visible: false
-    title: "Qorvalynx"
+    // The window is named by the page it shows, then the program ("Settings – Qorvalynx"); a page
+    // without a title of its own (the home page) by the program alone.
+    readonly property string pageTitle: frame.currentPageContent ? frame.currentPageContent.title : ""
+    title: pageTitle.length > 0 && ViewStrings.texts ? String(ViewStrings.texts.WindowTitleOfPage).replace("%1", pageTitle) : "Qorvalynx"
     color: "#1f2330"
 
     // The window's own back button, shown while the page host can go back.

@@ -1,4 +1,5 @@
 #include "controls/CustomContentDialog.h"
+#include "controls/AccessibleActions.h"
 
 #include "controls/CommandHelper.h"
 #include "controls/ControlErrors.h"
@@ -6,7 +7,9 @@
 #include "controls/helpers/FocusHelper.h"
 #include "foundation/infrastructure/QmlCallGuard.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
+#include <functional>
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -241,6 +244,31 @@ void CustomContentDialog::ApplyTitle()
     }
 }
 
+void CustomContentDialog::AnnounceOpened()
+{
+    QStringList said;
+    if (_title.isValid() && !_title.toString().trimmed().isEmpty())
+        said << _title.toString().trimmed();
+    if (_content)
+        if (const QString message = ShownText(_content, u" "_s); !message.isEmpty())
+            said << message;
+    // Said as the dialog's message (an alert in it), else as the dialog.
+    QQuickItem* alert = nullptr;
+    QQuickItem* panel = nullptr;
+    const std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+        const QObject* attached = AccessibleAttachedOf(item, false);
+        const int role = attached ? attached->property("role").toInt() : 0;
+        if (role == QAccessible::AlertMessage && !alert)
+            alert = item;
+        if (role == QAccessible::Dialog && !panel)
+            panel = item;
+        for (QQuickItem* child : item->childItems())
+            find(child);
+    };
+    find(_overlay);
+    Announce(alert ? alert : panel ? panel : _overlay.data(), said.join(u". "_s));
+}
+
 void CustomContentDialog::ApplyContent()
 {
     if (_content && _contentContentPresenter)
@@ -299,6 +327,8 @@ QCoro::Task<ContentDialogResult> CustomContentDialog::ShowAsync()
     PopupHelper::RegisterOpenPopup(_overlay);
     emit IsOpenChanged();
     emit Opened();
+    // A screen reader reads out the dialog as it opens: its title and its message.
+    AnnounceOpened();
 
     AsyncCompletion<ContentDialogResult> completion = _completion;
     co_return co_await completion;

@@ -150,6 +150,7 @@ private:
     void ApplyButtonText(QQuickItem* button, const QString& text);
     void ApplyTitle();
     void ApplyContent();
+    void AnnounceOpened();
     void ApplyEnabled();
     void WireButtons();
     void UpdateOverlaySize();

@@ -20,6 +20,9 @@ FocusScope {
     }
     Rectangle {
         id: panel
+        // To a screen reader: a dialog named by its title.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
         anchors.centerIn: parent
         width: Math.min(overlay.width - 48, 480)
         height: column.implicitHeight + 48
@@ -32,7 +35,9 @@ FocusScope {
             anchors.margins: 24
             spacing: 16
             TextBlock {
+                id: title
                 objectName: "Title"
+                saidByContainer: true
                 width: parent.width
                 font.pixelSize: 20
                 font.bold: true

@@ -1,4 +1,5 @@
 #include "controls/Toast.h"
+#include "controls/AccessibleActions.h"
 
 #include "controls/ControlErrors.h"
 #include "controls/CustomContentDialog.h"
@@ -116,6 +117,7 @@ void Toast::ShowNew(QQuickItem* popup)
     CurrentPopupSlot() = popup;
     popup->setVisible(true);
     Timer().start();
+    Announce(popup, popup->property("text").toString());
 }
 
 void Toast::CloseCurrent()

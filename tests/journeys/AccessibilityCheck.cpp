@@ -1,12 +1,16 @@
 #include "AccessibilityCheck.h"
 #include "Journey.h"
 
+#include "controls/AccessibleActions.h"
 #include "controls/CustomContentDialog.h"
+#include "controls/Toast.h"
 
 #include <QAccessible>
 #include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <QSet>
 
 #include <functional>
 
@@ -90,6 +94,11 @@ public:
     {
         QQuickItem* root = TopDialogLayer();
         Walk(root ? root : _window->contentItem());
+        if (_options.Texts) {
+            CheckTree(root);
+            CheckTextsSaid(root ? root : _window->contentItem());
+            CheckToast();
+        }
         return _findings;
     }
 
@@ -326,17 +335,127 @@ private:
         return shown.width() * shown.height() >= 0.4 * _window->width() * _window->height();
     }
 
+    static QString Letters(const QString& text)
+    {
+        QString kept;
+        for (const QChar c : text)
+            if (c.isLetterOrNumber())
+                kept += c.toLower();
+        return kept;
+    }
+
+    // Roles a screen reader reads out by name: such an object without a name is an empty stop.
+    static bool NeedsName(QAccessible::Role role)
+    {
+        return IsActionRole(role) || role == QAccessible::StaticText || role == QAccessible::Heading
+               || role == QAccessible::AlertMessage || role == QAccessible::Link || role == QAccessible::ComboBox
+               || role == QAccessible::EditableText || role == QAccessible::Dialog;
+    }
+
+    // What is on the tree and showing to assistive technology is painted and named (a row the list
+    // keeps for reuse, folded away or scrolled out is not on it). Under an open dialog only the
+    // dialog is read.
+    void CheckTree(QQuickItem* root)
+    {
+        _onTree.clear();
+        for (const AccessibleNode& entry : AccessibleTree(_window)) {
+            if (!entry.item)
+                continue;
+            _onTree.insert(entry.item);
+            if (!entry.showing || (root && entry.item != root && !root->isAncestorOf(entry.item)))
+                continue;
+            const QAccessible::Role role = entry.node->role();
+            if (!NeedsName(role))
+                continue;
+            const QString name = entry.node->text(QAccessible::Name).trimmed();
+            const QString what = u"object of role 0x"_s + QString::number(int(role), 16) + u" \""_s + name + u'"';
+            if (name.isEmpty())
+                _findings << u"unnamed "_s + what + u" on the accessible tree: "_s + Describe(entry.item);
+            else if (!IsShown(entry.item))
+                _findings << u"unpainted "_s + what + u" on the accessible tree: "_s + Describe(entry.item);
+        }
+    }
+
+    // An item on the tree that names the text in full: the text itself, or the control, row or
+    // alert around it.
+    bool IsSaid(QQuickItem* text, const QString& letters) const
+    {
+        for (QQuickItem* item = text; item; item = item->parentItem()) {
+            if (!_onTree.contains(item))
+                continue;
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item);
+            if (!node)
+                continue;
+            const QString said = Letters(node->text(QAccessible::Name) + u' ' + node->text(QAccessible::Description) + u' '
+                                         + node->text(QAccessible::Value));
+            if (said.contains(letters))
+                return true;
+        }
+        return false;
+    }
+
+    // Every text a person reads (a letter or digit in it) is on the tree.
+    void CheckTextsSaid(QQuickItem* root)
+    {
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (IsText(item) && !item->inherits("QQuickTextInput") && IsShown(item)) {
+                const QString text = item->property("text").toString().trimmed();
+                const QString letters = Letters(text);
+                if (!letters.isEmpty() && !IsSaid(item, letters))
+                    _findings << u"text \""_s + text.left(80) + u"\" is not on the accessible tree: "_s + Describe(item);
+            }
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(root);
+    }
+
+    // A toast shown is an alert named by its text, and was announced.
+    void CheckToast()
+    {
+        QQuickItem* popup = Controls::Toast::IsCurrentOpen() ? Controls::Toast::CurrentPopup() : nullptr;
+        if (!popup || popup->window() != _window)
+            return;
+        const QString text = popup->property("text").toString();
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(popup);
+        if (!node || node->role() != QAccessible::AlertMessage || node->text(QAccessible::Name) != text || !_onTree.contains(popup))
+            _findings << u"toast \""_s + text + u"\" is not an alert named by its text on the accessible tree"_s;
+        if (!Controls::Announcements().contains(text))
+            _findings << u"toast \""_s + text + u"\" was not announced"_s;
+    }
+
     QQuickWindow* _window;
+    QSet<QQuickItem*> _onTree;
     AccessibilityOptions _options;
     QStringList _findings;
 };
 
 } // namespace
 
+QList<AccessibleNode> AccessibleTree(QQuickWindow* window)
+{
+    QList<AccessibleNode> nodes;
+    std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
+        if (!node || !node->isValid() || depth > 80)
+            return;
+        const QAccessible::State state = node->state();
+        nodes.append({node, qobject_cast<QQuickItem*>(node->object()), !state.invisible && !state.offscreen});
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(window), 0);
+    return nodes;
+}
+
 QStringList CheckAccessibility(QQuickWindow* window, const AccessibilityOptions& options)
 {
     if (!window || !window->contentItem())
         return {};
+    // The tree as it stands now, what the window paints being what is on it.
+    AccessibleTree(window);
+    Controls::AccessibleTreeKeeper::Refresh(window);
     return Reader(window, options).Read();
 }
 

@@ -1,5 +1,9 @@
+#include "AccessibilityCheck.h"
 #include "AccessibleActionRule.h"
 #include "Journey.h"
+
+#include "controls/AccessibleActions.h"
+#include "controls/Toast.h"
 
 #include "controls/paging/CustomFrame.h"
 #include "controls/paging/CustomPage.h"
@@ -8,6 +12,7 @@
 #include <QTest>
 #include <QAccessible>
 #include <QQuickWindow>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::json;
@@ -347,6 +352,28 @@ protected:
         EXPECT_TRUE(breaches.isEmpty()) << where << ": no action behind\n" << qPrintable(breaches.join(u'\n'));
     }
 
+    // Every item of the window, its children after it.
+    QList<QQuickItem*> AllItems() const
+    {
+        QList<QQuickItem*> items;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            items << item;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(Window()->contentItem());
+        return items;
+    }
+
+    // The shown item of that object name, or null.
+    QQuickItem* ItemNamed(const QString& objectName) const
+    {
+        for (QQuickItem* item : AllItems())
+            if (item->objectName() == objectName && IsShown(item))
+                return item;
+        return nullptr;
+    }
+
 private:
     QList<Node> _nodes;
 };
@@ -405,7 +432,7 @@ TEST_F(AccessibilityJourney, HomeCategoriesMatchRowsAndTheMatchPagesTabsAreReadB
     Click(liveItem);
     for (const QString& tab : {u"Details"_s, u"Statistics"_s, u"Line-ups"_s})
         EXPECT_NE(WaitForNode(QAccessible::PageTab, tab), nullptr) << qPrintable(tab) << " not among " << qPrintable(Describe(QAccessible::PageTab));
-    EXPECT_NE(FindNode(QAccessible::PageTabList, QString(), Match::Contains), nullptr);
+    EXPECT_NE(WaitForNode(QAccessible::PageTabList, QString(), Match::Contains), nullptr);
     // The tab that shows says so.
     if (const Node* details = FindNode(QAccessible::PageTab, u"Details"_s)) {
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(details->object);
@@ -693,6 +720,150 @@ TEST_F(AccessibilityJourney, AScreenReaderDrivesThePagesTabsListsFollowButtonsAn
             return state && state->checked == checked;
         })) << "the switch did not turn " << (checked ? "on" : "off");
     }
+}
+
+// The texts a sighted person reads are read by a screen reader too: a match page's header says its
+// teams, score and status (static texts named by what they show), and the window's title names the
+// page shown, following the way from the home page to a match, back, to the settings and to a
+// competition.
+TEST_F(AccessibilityJourney, TheMatchHeaderIsReadAndTheWindowTitleNamesThePageShown)
+{
+    DismissNotices();
+    EXPECT_EQ(Window()->title(), u"Qorvalynx"_s);
+    Click(u"Live"_s, Match::StartsWith);
+    ASSERT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+    const QList<Json> live = EventsOf(ServiceGet(u"/list/live/football"_s));
+    ASSERT_FALSE(live.isEmpty());
+    const QString home = JsonText(live.first()["homeTeam"]["name"]);
+    const QString away = JsonText(live.first()["awayTeam"]["name"]);
+    JOURNEY_WAIT_FOR(row, home);
+    Click(row);
+    ASSERT_NE(WaitForNode(QAccessible::PageTab, u"Line-ups"_s), nullptr);
+    const QString score = QString::number(live.first()["homeScore"]["current"].get<int>()) + u" - "_s
+                          + QString::number(live.first()["awayScore"]["current"].get<int>());
+    for (const QString& text : {home, away, score})
+        EXPECT_NE(WaitForNode(QAccessible::StaticText, text), nullptr) << qPrintable(text) << " not among the texts: "
+                                                                       << qPrintable(Describe(QAccessible::StaticText));
+    // The status (the minute of a match in progress) as the header shows it.
+    QQuickItem* status = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (status = ItemNamed(u"Status"_s)) && !status->property("text").toString().isEmpty(); }));
+    EXPECT_NE(WaitForNode(QAccessible::StaticText, status->property("text").toString()), nullptr)
+        << qPrintable(status->property("text").toString()) << " not among the texts: " << qPrintable(Describe(QAccessible::StaticText));
+    EXPECT_TRUE(WaitUntil([&] { return Window()->title() == Strings::WindowTitleOfPage().arg(Strings::AccessibleMatchTitle().arg(home, away)); }))
+        << qPrintable(Window()->title());
+
+    // Back home: the program's name alone; the settings: their title.
+    PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(WaitUntil([&] { return Window()->title() == u"Qorvalynx"_s; })) << qPrintable(Window()->title());
+    ASSERT_TRUE(Act(QAccessible::Button, Strings::AccessibleMenu()));
+    ASSERT_TRUE(Act(QAccessible::ListItem, Strings::SettingsPageViewSettings()));
+    EXPECT_TRUE(WaitUntil([&] { return Window()->title() == Strings::WindowTitleOfPage().arg(Strings::SettingsPageViewSettings()); }))
+        << qPrintable(Window()->title());
+    EXPECT_NE(WaitForNode(QAccessible::Heading, Strings::SettingsPageViewSettings()), nullptr);
+
+    // A competition, opened from a launch: its name.
+    const Json tournament = ServiceGet(u"/list/live/football"_s)["tournaments"][0]["tournament"];
+    StopApp();
+    StartApp(u"openTarget=tournament&openId=%1"_s.arg(tournament["id"].get<int>()));
+    const QString name = JsonText(tournament["name"]);
+    EXPECT_TRUE(WaitUntil([&] { return Window()->title() == Strings::WindowTitleOfPage().arg(name); })) << qPrintable(Window()->title());
+}
+
+// Folding the pinned leagues through the group's press action (as a screen reader does) leaves no
+// row behind on the accessible tree: what shows to assistive technology is what the list paints,
+// each named, and every text shown is on the tree once; so after unfolding and folding again.
+TEST_F(AccessibilityJourney, FoldingAGroupLeavesNoRowBehindOnTheTree)
+{
+    DismissNotices();
+    const QString league = DefaultLeagueOfToday().first;
+    if (!league.isEmpty()) {
+        ASSERT_NE(WaitFor(league, Match::Exact, 10000), nullptr);
+    }
+    const QString pinned = Strings::MainPageViewPinnedLeagues();
+    const auto expectTreeIsWhatShows = [&](const char* where) {
+        QStringList findings;
+        WaitUntil([&] { return (findings = CheckAccessibility(Window())).isEmpty(); }, 3000);
+        EXPECT_TRUE(findings.isEmpty()) << where << ":\n" << qPrintable(findings.join(u'\n'));
+        // As many rows of the day's list on the tree, showing, as the list paints. (A row the list
+        // keeps for reuse stays where it was, drawn no more: the list's row at its place is another.)
+        QQuickItem* list = ItemNamed(u"ListView"_s);
+        ASSERT_NE(list, nullptr);
+        const auto ofList = [list](QQuickItem* row) { return row && RowOf(row) == row && list->isAncestorOf(row); };
+        const auto painting = [](QQuickItem* row) {
+            QQuickItem* view = row->parentItem()->parentItem();
+            int index = -1;
+            QQuickItem* atIndex = nullptr;
+            QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, row->x() + row->width() / 2),
+                                      Q_ARG(qreal, row->y() + row->height() / 2));
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, atIndex), Q_ARG(int, index));
+            return atIndex == row;
+        };
+        int painted = 0;
+        int onTree = 0;
+        QStringList paintedNames, treeNames;
+        for (QQuickItem* item : AllItems())
+            if (ofList(item) && IsShown(item) && painting(item)) {
+                ++painted;
+                paintedNames << TextsIn(item).join(u' ');
+            }
+        for (const AccessibleNode& node : AccessibleTree(Window()))
+            if (node.showing && ofList(node.item)) {
+                ++onTree;
+                treeNames << node.node->text(QAccessible::Name);
+            }
+        EXPECT_EQ(onTree, painted) << where << "\npainted: " << qPrintable(paintedNames.join(u" | ")) << "\non the tree: "
+                                   << qPrintable(treeNames.join(u" | "));
+    };
+    expectTreeIsWhatShows("the pinned leagues open");
+    for (const char* where : {"the pinned leagues folded", "the pinned leagues open again", "the pinned leagues folded again"}) {
+        ASSERT_TRUE(Act(QAccessible::ListItem, pinned, Match::StartsWith));
+        if (!league.isEmpty()) {
+            const bool folded = QByteArray(where).contains("folded");
+            EXPECT_TRUE(folded ? WaitGone(league) : WaitFor(league) != nullptr) << where;
+        }
+        Settle(20);
+        expectTreeIsWhatShows(where);
+    }
+}
+
+// Messages are said as they appear: a toast (the chat a match page cannot open) and, while the
+// service does not answer, its toast and the live list's band that says since when its scores are
+// not current are alerts on the tree, named by their text, and announced.
+TEST_F(AccessibilityJourney, ToastsAndTheStaleBandAreAnnounced)
+{
+    qputenv("QORV_REFRESH_INTERVAL_MS", "1500");
+    const auto restore = qScopeGuard([] { qunsetenv("QORV_REFRESH_INTERVAL_MS"); });
+    Restart();
+    DismissNotices();
+    const auto expectAlert = [&](const QString& text) {
+        const Node* alert = WaitForNode(QAccessible::AlertMessage, text, Match::StartsWith);
+        EXPECT_NE(alert, nullptr) << qPrintable(text) << " is no alert on the tree; alerts: " << qPrintable(Describe(QAccessible::AlertMessage));
+        EXPECT_TRUE(WaitUntil([&] {
+            const QStringList said = Controls::Announcements();
+            return std::any_of(said.begin(), said.end(), [&](const QString& announced) { return announced.startsWith(text); });
+        }, 3000)) << qPrintable(text) << " was not announced; announced: " << qPrintable(Controls::Announcements().join(u" | "));
+    };
+
+    Click(u"Live"_s, Match::StartsWith);
+    ASSERT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+    const QList<Json> live = EventsOf(ServiceGet(u"/list/live/football"_s));
+    ASSERT_FALSE(live.isEmpty());
+    JOURNEY_WAIT_FOR(row, JsonText(live.first()["homeTeam"]["name"]));
+    Click(row);
+    ASSERT_TRUE(Act(QAccessible::Button, Strings::AccessibleOpenChat()));
+    expectAlert(Strings::ChatViewNotAvailable());
+    const QStringList findings = CheckAccessibility(Window());
+    EXPECT_TRUE(findings.isEmpty()) << qPrintable(findings.join(u'\n'));
+    Controls::Toast::CloseCurrent();
+    PressKey(Qt::Key_Escape);
+    ASSERT_NE(WaitFor(Strings::MainPageViewAllGames()), nullptr);
+
+    StopService();
+    ASSERT_NE(WaitFor(Strings::ServiceUnreachableMessage(), Match::Exact, 15000), nullptr);
+    expectAlert(Strings::ServiceUnreachableMessage());
+    const QString since = Strings::ListNotCurrentMessage().section(u"%1"_s, 0, 0);
+    ASSERT_NE(WaitFor(since, Match::StartsWith, 15000), nullptr);
+    expectAlert(since);
 }
 
 } // namespace Qorvalynx::Journeys

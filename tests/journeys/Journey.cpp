@@ -386,13 +386,26 @@ QString Journey::NameOf(const QQuickItem* item)
     return {};
 }
 
+namespace {
+
+// Is the item found by its accessible name? A static text is named by its own text, and an alert or
+// a dialog by the text it shows: each is found at that text.
+bool IsFoundByName(const QQuickItem* item)
+{
+    const QObject* attached = AccessibleAttached(item);
+    const int role = attached ? attached->property("role").toInt() : 0;
+    return role != QAccessible::StaticText && role != QAccessible::AlertMessage && role != QAccessible::Dialog;
+}
+
+} // namespace
+
 QList<QQuickItem*> Journey::FindAll(const QString& textOrName, Match match) const
 {
     QList<QQuickItem*> found;
     if (!Window())
         return found;
     Walk(Window()->contentItem(), [&](QQuickItem* item) {
-        if ((Matches(TextOf(item), textOrName, match) || Matches(NameOf(item), textOrName, match)) && IsShown(item))
+        if ((Matches(TextOf(item), textOrName, match) || (IsFoundByName(item) && Matches(NameOf(item), textOrName, match))) && IsShown(item))
             found << item;
     });
     return found;
@@ -419,7 +432,7 @@ QQuickItem* Journey::FindName(const QString& accessibleName, Match match) const
     QList<QQuickItem*> found;
     if (Window())
         Walk(Window()->contentItem(), [&](QQuickItem* item) {
-            if (Matches(NameOf(item), accessibleName, match) && IsShown(item))
+            if (IsFoundByName(item) && Matches(NameOf(item), accessibleName, match) && IsShown(item))
                 found << item;
         });
     return Uncovered(found, [this](const QQuickItem* item) { return IsCovered(item); });

@@ -160,9 +160,14 @@ void TourJourney::ScrollScreen(const QString& name)
         Pause(150);
         _visitor(name + u'@' + QString::number(page));
     }
+    const bool scrolled = y() > 0;
     for (int step = 0; step < 400 && !at("atYBeginning"); ++step)
         wheel(5);
     SettlePage();
+    if (VisitAfterScrollingBack && scrolled && watched) {
+        Settle();
+        _visitor(name + u"@back"_s);
+    }
 }
 
 namespace {

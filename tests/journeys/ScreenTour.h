@@ -36,6 +36,9 @@ protected:
     // not reach, or reached without what they name, are listed in Missed().
     void Tour(const Visitor& visitor, Reach reach = Reach::FirstScreenful);
     const QStringList& Missed() const { return _missed; }
+    // With Reach::WholeScreen: the visitor sees the screen once more after its list is back at
+    // its top ("<screen>@back"), the rows the list made on the way reused.
+    bool VisitAfterScrollingBack = false;
     const QStringList& Visited() const { return _visited; }
 
     // Lets the page host finish moving and what the page loads arrive.

@@ -242,4 +242,35 @@ void InternalPage::Relayout()
     }
 }
 
+void CustomPage::SetTitle(const QString& title)
+{
+    if (_title == title)
+        return;
+    _title = title;
+    emit TitleChanged();
+}
+
+void PageTitle::SetText(const QString& text)
+{
+    if (_text == text)
+        return;
+    _text = text;
+    Apply();
+    emit TextChanged();
+}
+
+void PageTitle::componentComplete()
+{
+    _complete = true;
+    for (auto* item = qobject_cast<QQuickItem*>(parent()); item && !_page; item = item->parentItem())
+        _page = qobject_cast<CustomPage*>(item);
+    Apply();
+}
+
+void PageTitle::Apply()
+{
+    if (_complete && _page)
+        _page->SetTitle(_text);
+}
+
 } // namespace Qorvalynx::Controls

@@ -4,6 +4,7 @@
 #include "controls/paging/animations/IPageAnimation.h"
 
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -36,6 +37,8 @@ class CustomPage : public QQuickItem
     Q_PROPERTY(bool useAltLeftOrRightToNavigate MEMBER _useAltLeftOrRightToNavigate NOTIFY NavigationSwitchesChanged)
     Q_PROPERTY(bool useBackKeyToNavigate MEMBER _useBackKeyToNavigate NOTIFY NavigationSwitchesChanged)
     Q_PROPERTY(bool useBackKeyToNavigateInWebView MEMBER _useBackKeyToNavigateInWebView NOTIFY NavigationSwitchesChanged)
+    // What the page shows, in words (the window's title names it): empty for none.
+    Q_PROPERTY(QString title READ Title WRITE SetTitle NOTIFY TitleChanged)
 public:
     enum class CacheMode { Disabled = 0, Required = 1, Enabled = 2 };
     Q_ENUM(CacheMode)
@@ -63,6 +66,8 @@ public:
     QQuickItem* FocusOnLeave() const { return _focusOnLeave; }
     void SetFocusOnLeave(QQuickItem* item) { _focusOnLeave = item; }
 
+    QString Title() const { return _title; }
+    void SetTitle(const QString& title);
     CacheMode NavigationCacheMode() const { return _navigationCacheMode; }
     void SetNavigationCacheMode(CacheMode mode);
 
@@ -98,6 +103,7 @@ signals:
     void TopAppBarChanged();
     void BottomAppBarChanged();
     void NavigationSwitchesChanged();
+    void TitleChanged();
     // Raised from the hooks so that page markup can react too.
     void NavigatingFrom(Qorvalynx::Controls::CustomNavigatingCancelEventArgs* args);
     void NavigatedFrom(Qorvalynx::Controls::CustomNavigationEventArgs* args);
@@ -122,6 +128,7 @@ private:
     QPointer<QQuickItem> _focusOnLeave;
     Qorvalynx::Controls::InternalPage* _internalPage = nullptr;
     CacheMode _navigationCacheMode = CacheMode::Required;
+    QString _title;
     QPointer<QQuickItem> _topAppBar;
     QPointer<QQuickItem> _bottomAppBar;
     bool _usePointerButtonsToNavigate = true;
@@ -168,6 +175,34 @@ private:
     QPointer<QQuickItem> _topAppBar;
     QPointer<QQuickItem> _bottomAppBar;
     QPointer<QObject> _dataContext;
+};
+
+// The title of the page it lies on (the nearest page above its parent item): a header that shows
+// the page's title names the page with it.
+class PageTitle : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY TextChanged)
+public:
+    explicit PageTitle(QObject* parent = nullptr) : QObject(parent) {}
+
+    QString Text() const { return _text; }
+    void SetText(const QString& text);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void TextChanged();
+
+private:
+    void Apply();
+
+    QString _text;
+    QPointer<CustomPage> _page;
+    bool _complete = false;
 };
 
 } // namespace Qorvalynx::Controls

@@ -77,9 +77,8 @@ void DataTemplate::NameAsListRow()
     if (!list || !list->inherits("QQuickFlickable") || list->property("contentItem").value<QQuickItem*>() != content)
         return;
     // A template that names itself keeps its own role and name.
-    if (QObject* attached = Controls::AccessibleAttachedOf(this, false); attached && attached->property("role").toInt() != 0)
-        return;
-    _accessibleName = new Controls::RowAccessibleName(this);
+    const QObject* attached = Controls::AccessibleAttachedOf(this, false);
+    _accessibleName = new Controls::RowAccessibleName(this, !attached || attached->property("role").toInt() == 0);
     _accessibleName->Follow(_dataRoot);
 }
 

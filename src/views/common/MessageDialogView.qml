@@ -10,6 +10,8 @@ CustomContentDialog {
     TextBlock {
         id: messageTextBlock
         objectName: "MessageTextBlock"
+        // The dialog's message, read out as it opens.
+        Accessible.role: Accessible.AlertMessage
         width: parent ? parent.width : 400
         text: dialog.message
         textFormat: Text.PlainText

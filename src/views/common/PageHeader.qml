@@ -17,6 +17,9 @@ Rectangle {
     implicitHeight: 64
     color: Constants.QorvalynxGreenCBrush
 
+    // The page is named by its title (the window's title says it).
+    PageTitle { text: header.title }
+
     CustomRoundImage {
         id: picture
         objectName: "HeaderImage"

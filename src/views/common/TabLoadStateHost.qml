@@ -31,6 +31,8 @@ Item {
         visible: host.staleSince !== "" && !host.failed
         height: visible ? staleText.implicitHeight + 16 : 0
         color: Constants.QorvalynxGray1Brush
+        // Said to a screen reader as it appears, and there to read while it stays.
+        AccessibleAlert { text: staleText.text; shown: staleBar.visible }
         TextBlock {
             id: staleText
             objectName: "StaleDataText"

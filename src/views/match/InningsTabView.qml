@@ -72,7 +72,7 @@ BaseTabView {
             objectName: "InningsComboBox"
             Accessible.role: Accessible.ComboBox
             Accessible.name: ViewStrings.texts?.AccessibleChooseInnings ?? ""
-            Accessible.description: displayText
+            Accessible.description: view.currentInning?.InningDescription ?? displayText
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(parent.width - 32, 420)

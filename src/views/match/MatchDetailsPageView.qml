@@ -18,6 +18,8 @@ BasePageView {
     titleBarForeground: Constants.QorvalynxWhiteBrush
     titleBarButtonBackground: headerColor
     titleBarButtonForeground: Constants.QorvalynxWhiteBrush
+    // The page is named by its two sides (the window's title says them).
+    title: eventRow && ViewStrings.texts ? String(ViewStrings.texts.AccessibleMatchTitle).replace("%1", text(eventRow.HomeTeamName)).replace("%2", text(eventRow.AwayTeamName)) : ""
 
     function text(value) { return value === undefined || value === null ? "" : String(value) }
 
