@@ -95,7 +95,7 @@ void EmptyStateView::OnSizeChanged()
 }
 
 void EmptyStateView::InvokeAction()
-{
+try {
     emit actionInvoked();
     QObject* command = _actionCommand;
     if (!command)
@@ -107,6 +107,7 @@ void EmptyStateView::InvokeAction()
     if (canExecute && meta->indexOfMethod("Execute(QVariant)") >= 0)
         QMetaObject::invokeMethod(command, "Execute", Q_ARG(QVariant, QVariant()));
 }
+QORV_QML_CATCH()
 
 void EmptyStateView::ShowImage()
 {

@@ -96,7 +96,8 @@ TEST(Strings, FormatTextsHoldOnePlaceholder)
         StringId::AccessibleMatchMinute, StringId::AccessibleRedCards,
         StringId::TeamFollowedDialogMessage, StringId::PlayerFollowedDialogMessage, StringId::TournamentFollowedDialogMessage,
         StringId::InningsViewExtrasLine, StringId::AccessibleSportChoice, StringId::ListNotCurrentMessage,
-        StringId::FormulaRaceResultsViewStarts,
+        StringId::FormulaRaceResultsViewStarts, StringId::AccessibleVoteForSide, StringId::AccessibleVoteResult,
+        StringId::FeedbackViewDescriptionHint, StringId::WindowTitleOfPage, StringId::AccessibleMatchTitle,
     };
     int withPlaceholder = 0;
     for (int i = 0; i < StringCount; ++i)

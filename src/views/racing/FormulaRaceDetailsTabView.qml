@@ -134,6 +134,8 @@ BaseTabView {
             objectName: "InfoItemTemplate"
             width: ListView.view ? ListView.view.width : 0
             height: 36
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(line)
             TextBlock {
                 objectName: "ItemTitleTextBlock"
                 x: 16
