@@ -164,8 +164,11 @@ protected:
     // answering until it has pinned the default leagues and greeted; then the faults go on.
     void FirstStart(double share)
     {
-        StopApp();
+        // The requests still being tried again end first: they would outlive the program's client
+        // when it stops between two attempts.
         Service().ClearFaults();
+        Pause(8000);
+        StopApp();
         for (const QString& folder : {u"data"_s, u"cache"_s, u"config"_s})
             QDir(DataFolder() + u'/' + folder).removeRecursively();
         StartApp();
