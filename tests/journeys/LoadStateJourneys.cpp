@@ -24,7 +24,7 @@ class LoadStateJourney : public Journey
 {
 protected:
     // A short refresh period, so that a refresh without answer comes within moments.
-    LoadStateJourney() { qputenv("QORV_REFRESH_INTERVAL_MS", "1500"); }
+    LoadStateJourney() { qputenv("QORV_REFRESH_INTERVAL_MS", "4000"); }
     ~LoadStateJourney() override { qunsetenv("QORV_REFRESH_INTERVAL_MS"); }
 
     void FailEveryRequest()
@@ -34,11 +34,28 @@ protected:
         Service().SetFaults(faults);
     }
 
-    // Starts the program anew on the launch argument.
-    void Launch(const QString& arguments)
+    // Starts the program anew on the launch argument, with the service failing every request from
+    // its start when so asked.
+    void Launch(const QString& arguments, bool failing = false)
     {
         StopApp();
+        if (failing)
+            FailEveryRequest();
         StartApp(arguments);
+    }
+
+    // The service answers again, and the program's requests that wait to try again have done so:
+    // a program closed meanwhile would leave them waiting on what it owned.
+    void Quiesce()
+    {
+        Service().ClearFaults();
+        WaitUntil([] { return false; }, 7000);
+    }
+
+    void TearDown() override
+    {
+        Quiesce();
+        Journey::TearDown();
     }
 
     // The screen says that the service cannot be reached, offers to try again, and shows none of
@@ -55,9 +72,9 @@ protected:
     // The service answers again and the person tries again.
     void RetryWithTheServiceBack()
     {
-        Service().ClearFaults();
         QQuickItem* retry = WaitFor(Strings::LoadStateRetry());
         ASSERT_NE(retry, nullptr) << VisibleTexts().join(u" | ").toStdString();
+        Service().ClearFaults();
         Click(retry);
     }
 
@@ -84,8 +101,7 @@ TEST_F(LoadStateJourney, ACompetitionPageWithoutAnswerSaysSoAndLoadsOnRetry)
     const Json live = ServiceGet(u"/list/live/football"_s);
     const Json tournament = live["tournaments"][0]["tournament"];
     ASSERT_TRUE(tournament.is_object());
-    FailEveryRequest();
-    Launch(u"openTarget=tournament&openId=%1"_s.arg(tournament["id"].get<int>()));
+    Launch(u"openTarget=tournament&openId=%1"_s.arg(tournament["id"].get<int>()), true);
     ExpectFailureNotEmptiness({Strings::LeagueDetailsNoDetailsForSeason()});
     RetryWithTheServiceBack();
     EXPECT_NE(WaitFor(u"Standings"_s), nullptr) << VisibleTexts().join(u" | ").toStdString();
@@ -129,12 +145,17 @@ TEST_F(LoadStateJourney, AMatchPageWithoutAnswerSaysSoLoadsOnRetryAndMarksAFaile
     ASSERT_TRUE(match.is_object());
     const QString home = LoadStateText(match["homeTeam"]["name"]);
     const QString away = LoadStateText(match["awayTeam"]["name"]);
-    FailEveryRequest();
-    Launch(u"openTarget=details&openId=%1"_s.arg(match["id"].get<qint64>()));
+    Launch(u"openTarget=details&openId=%1"_s.arg(match["id"].get<qint64>()), true);
     ExpectFailureNotEmptiness({});
     RetryWithTheServiceBack();
     EXPECT_NE(WaitFor(away), nullptr) << VisibleTexts().join(u" | ").toStdString();
     EXPECT_EQ(Find(Strings::EmptyStateServiceUnreachableHeader()), nullptr) << VisibleTexts().join(u" | ").toStdString();
+
+    // The live form's explanation opens by itself the first times a page shows the graph.
+    if (WaitUntil([&] { return TopDialogLayer() != nullptr; }, 4000)) {
+        Click(Strings::ButtonOkText());
+        EXPECT_TRUE(WaitUntil([&] { return TopDialogLayer() == nullptr; }));
+    }
 
     // Follow it; the refreshes of its page then get no answer.
     QQuickItem* follow = WaitFor(Strings::AccessibleFollowMatch());
@@ -151,12 +172,41 @@ TEST_F(LoadStateJourney, AMatchPageWithoutAnswerSaysSoLoadsOnRetryAndMarksAFaile
 
     // The favourites tab: its match stays, marked, once its stored copy is due again and the
     // request for it gets no answer.
-    FailEveryRequest();
-    Launch({});
+    Quiesce();
+    Launch({}, true);
     Click(Strings::MainPageViewFavorites());
     EXPECT_NE(WaitFor(home), nullptr) << VisibleTexts().join(u" | ").toStdString();
     EXPECT_NE(WaitFor(NotCurrentMark(), Match::Contains, 60000), nullptr) << VisibleTexts().join(u" | ").toStdString();
     EXPECT_NE(Find(home), nullptr) << VisibleTexts().join(u" | ").toStdString();
+}
+
+// Replies that come late: the match page and the competition page say that they load, not nothing,
+// and show their content when the replies arrive.
+TEST_F(LoadStateJourney, SlowPagesSayThatTheyLoadAndThenShowTheirContent)
+{
+    DismissNotices();
+    const Json match = LiveMatch();
+    ASSERT_TRUE(match.is_object());
+    const Json tournament = ServiceGet(u"/list/live/football"_s)["tournaments"][0]["tournament"];
+    ASSERT_TRUE(tournament.is_object());
+    SampleService::FaultSettings late;
+    late.Modes = {SampleService::FaultMode::Delay};
+    late.DelaySeconds = 3;
+
+    StopApp();
+    Service().SetFaults(late);
+    StartApp(u"openTarget=details&openId=%1"_s.arg(match["id"].get<qint64>()));
+    EXPECT_NE(WaitFor(Strings::LoadStateLoading()), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_NE(WaitFor(LoadStateText(match["awayTeam"]["name"]), Match::Exact, 30000), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_TRUE(WaitGone(Strings::LoadStateLoading(), Match::Exact, 30000)) << VisibleTexts().join(u" | ").toStdString();
+
+    Quiesce();
+    StopApp();
+    Service().SetFaults(late);
+    StartApp(u"openTarget=tournament&openId=%1"_s.arg(tournament["id"].get<int>()));
+    EXPECT_NE(WaitFor(Strings::LoadStateLoading()), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_EQ(Find(Strings::LeagueDetailsNoDetailsForSeason()), nullptr) << VisibleTexts().join(u" | ").toStdString();
+    EXPECT_NE(WaitFor(u"Standings"_s, Match::Exact, 45000), nullptr) << VisibleTexts().join(u" | ").toStdString();
 }
 
 } // namespace Qorvalynx::Journeys

@@ -67,7 +67,10 @@ HttpHelper::HttpHelper(std::shared_ptr<ISleeper> sleeper, std::shared_ptr<IRando
     _httpClient->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
-HttpHelper::~HttpHelper() = default;
+HttpHelper::~HttpHelper()
+{
+    *_alive = false;
+}
 
 void HttpHelper::SetNumberOfRetries(int value)
 {
@@ -134,7 +137,11 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
     int baselineDelayMs = 1000;
 
     co_await _throttler->WaitAsync();
-    SlotRelease slot{[this] { _throttler->Release(); }};
+    const std::shared_ptr<bool> alive = _alive;
+    SlotRelease slot{[this, alive] {
+        if (*alive)
+            _throttler->Release();
+    }};
 
     Response response;
     while (true) {
@@ -208,8 +215,13 @@ QCoro::Task<HttpHelper::Response> HttpHelper::SendHttpRequestAsync(QUrl uri, Htt
             break;
 
         const int jitter = _random->Next(baselineDelayMs / 2, baselineDelayMs);
-        if (currentRetries < attempts)
-            co_await _sleeper->SleepAsync(std::chrono::milliseconds(baselineDelayMs + jitter));
+        if (currentRetries < attempts) {
+            auto sleeper = _sleeper;
+            co_await sleeper->SleepAsync(std::chrono::milliseconds(baselineDelayMs + jitter));
+            // The helper went away meanwhile (its program closed): no further attempt.
+            if (!*alive)
+                break;
+        }
         baselineDelayMs *= 2;
         if (currentRetries >= attempts)
             break;

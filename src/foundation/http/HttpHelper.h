@@ -124,6 +124,8 @@ private:
     std::unique_ptr<BoundedNetworkAccessManager> _httpClient;
     std::unique_ptr<Async::AsyncSemaphore> _throttler;
     std::shared_ptr<qint64> _largestContentHeld = std::make_shared<qint64>(0);
+    // False once the helper is gone: a request waiting to try again then ends without touching it.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     int _numberOfRetries = DefaultNumberOfRetries;
 };
 

@@ -79,6 +79,7 @@ QCoro::Task<> LeagueDetailsPageViewModel::LoadTournamentInfo(QString tournamentI
 {
     QPointer<LeagueDetailsPageViewModel> self(this);
     _completingTournament = true;
+    ShowLoadingPlaceholderTab();
     auto request = _dataService->GetTournamentInfoAsync(tournamentId);
     const auto tournament = co_await request;
     if (!self)
@@ -137,6 +138,16 @@ void LeagueDetailsPageViewModel::ShowPlaceholderTab(bool failed, std::function<v
     ActivateFirstTab();
 }
 
+void LeagueDetailsPageViewModel::ShowLoadingPlaceholderTab()
+{
+    if (Items().Count() > 0)
+        return;
+    _leagueEmptyStateTabViewModel->ResetLoadState();
+    _leagueEmptyStateTabViewModel->BeginLoad();
+    Items().Add(_leagueEmptyStateTabViewModel);
+    ActivateFirstTab();
+}
+
 void LeagueDetailsPageViewModel::RemovePlaceholderTab()
 {
     if (!Items().Contains(_leagueEmptyStateTabViewModel))
@@ -156,6 +167,7 @@ QCoro::Task<> LeagueDetailsPageViewModel::LoadTournament(std::shared_ptr<Tournam
         Items().Add(_leagueMatchesTabViewModel);
         _leagueMatchesTabViewModel->SetFollowViewVisibility(Visibility::Collapsed);
     } else {
+        ShowLoadingPlaceholderTab();
         API::ListOf<Season> seasons;
         if (tournament->UniqueId) {
             auto request = _dataService->GetUniqueTournamentSeasonsAsync(QString::number(*tournament->UniqueId));

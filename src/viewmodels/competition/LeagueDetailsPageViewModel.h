@@ -97,6 +97,8 @@ private:
     void ActivateFirstTab();
     // The page's own load got an answer with nothing to show, or none: its only tab says so.
     void ShowPlaceholderTab(bool failed, std::function<void()> retry);
+    // While the page's own load runs and there is no tab yet, its only tab shows that it loads.
+    void ShowLoadingPlaceholderTab();
     void RemovePlaceholderTab();
     QObject* SeasonSelectedCommandObject() const { return _seasonSelectedCommand.get(); }
 

@@ -15,6 +15,8 @@ BaseTabView {
     Column {
         anchors.centerIn: parent
         spacing: 8
+        // Only once the service has said that there is nothing (not while the page loads).
+        visible: (tab.dataContext as BaseTabViewModel)?.LoadState === BaseTabViewModel.Empty
         TextBlock {
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 40
