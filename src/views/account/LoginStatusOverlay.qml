@@ -32,7 +32,7 @@ Rectangle {
             text: overlay.client?.CurrentLoginState ?? ""
             textFormat: Text.PlainText
             font.pixelSize: 15
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
     }
 }

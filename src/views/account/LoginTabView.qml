@@ -153,7 +153,7 @@ BaseTabView {
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
             LinkButton {
                 objectName: "TermsOfServiceButton"
@@ -166,7 +166,7 @@ BaseTabView {
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
             LinkButton {
                 objectName: "PrivacyPolicyButton"

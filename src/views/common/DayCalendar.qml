@@ -124,7 +124,7 @@ Item {
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
         }
 
@@ -170,7 +170,7 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: dayCell.selected ? Constants.QorvalynxWhiteBrush
-                                            : dayCell.model.month === grid.month ? Constants.QorvalynxBlackBrush : Constants.QorvalynxBlack40Brush
+                                            : dayCell.model.month === grid.month ? Constants.QorvalynxBlackBrush : Constants.QorvalynxBlack80Brush
                 }
                 ClickArea {
                     id: dayArea

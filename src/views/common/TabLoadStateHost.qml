@@ -46,7 +46,7 @@ Item {
             textFormat: Text.PlainText
             text: String(ViewStrings.texts.ListNotCurrentMessage).replace("%1", host.staleSince)
             font.pixelSize: 13
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
     }
 
@@ -83,7 +83,7 @@ Item {
             textFormat: Text.PlainText
             text: ViewStrings.texts.LoadStateLoading
             font.pixelSize: 14
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
     }
 

@@ -72,7 +72,7 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: 15
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
         TextBlock {
             objectName: "AddressText"

@@ -88,7 +88,7 @@ BaseTabView {
                             TextBlock {
                                 objectName: "LeagueCountry"
                                 font.pixelSize: 13
-                                color: Constants.QorvalynxBlack40Brush
+                                color: Constants.QorvalynxBlack80Brush
                                 textFormat: Text.PlainText
                                 text: tab.vm ? tab.text(tab.vm.LeagueCountry) : ""
                             }
@@ -132,7 +132,7 @@ BaseTabView {
                         font.pixelSize: 12
                         textFormat: Text.PlainText
                         color: tab.vm && Bind.color(tab.vm.StartDateBrush).a > 0
-                               ? Bind.readable(Bind.color(tab.vm.StartDateBrush), Constants.QorvalynxWhiteBrush) : Constants.QorvalynxBlack40Brush
+                               ? Bind.readable(Bind.color(tab.vm.StartDateBrush), Constants.QorvalynxWhiteBrush) : Constants.QorvalynxBlack80Brush
                         text: tab.vm ? tab.text(tab.vm.StartDate) : ""
                     }
                     TextBlock {
@@ -142,7 +142,7 @@ BaseTabView {
                         font.pixelSize: 12
                         textFormat: Text.PlainText
                         color: tab.vm && Bind.color(tab.vm.EndDateBrush).a > 0
-                               ? Bind.readable(Bind.color(tab.vm.EndDateBrush), Constants.QorvalynxWhiteBrush) : Constants.QorvalynxBlack40Brush
+                               ? Bind.readable(Bind.color(tab.vm.EndDateBrush), Constants.QorvalynxWhiteBrush) : Constants.QorvalynxBlack80Brush
                         text: tab.vm ? tab.text(tab.vm.EndDate) : ""
                     }
                 }
@@ -182,7 +182,7 @@ BaseTabView {
                 font.pixelSize: 13
                 font.bold: true
                 font.capitalization: Font.AllUppercase
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
                 textFormat: Text.PlainText
                 text: model.item ? tab.text(model.item.Title) : ""
             }
@@ -216,7 +216,7 @@ BaseTabView {
                     objectName: "InfoCaption"
                     font.pixelSize: 13
                     font.bold: true
-                    color: Constants.QorvalynxBlack40Brush
+                    color: Constants.QorvalynxBlack80Brush
                     textFormat: Text.PlainText
                     text: card.model.item && card.model.item.Strings ? tab.text(card.model.item.Strings.DetailsPageViewInfo) : ""
                 }
@@ -239,7 +239,7 @@ BaseTabView {
                             spacing: 2
                             TextBlock {
                                 font.pixelSize: 11
-                                color: Constants.QorvalynxBlack40Brush
+                                color: Constants.QorvalynxBlack80Brush
                                 textFormat: Text.PlainText
                                 text: tab.text(modelData.Title)
                             }
@@ -291,7 +291,7 @@ BaseTabView {
                 anchors.verticalCenter: parent.verticalCenter
                 wrapMode: Text.WordWrap
                 font.pixelSize: 14
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
                 textFormat: Text.PlainText
                 text: model.item ? tab.text(model.item.Name) : ""
             }

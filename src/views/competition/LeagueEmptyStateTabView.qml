@@ -27,7 +27,7 @@ BaseTabView {
             objectName: "EmptyStateText"
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 15
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
             textFormat: Text.PlainText
             text: (ViewStrings.texts?.LeagueDetailsNoDetailsForSeason ?? "")
         }

@@ -129,7 +129,7 @@ BaseTabView {
                         anchors.verticalCenter: parent.verticalCenter
                         font.pixelSize: 13
                         font.bold: true
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                         textFormat: Text.PlainText
                         text: roundTemplate.model.item?.RoundName ?? ""
                     }
@@ -152,7 +152,7 @@ BaseTabView {
             anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: 13
             font.bold: true
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
             textFormat: Text.PlainText
             text: tab.currentRound.name
         }

@@ -118,7 +118,7 @@ BaseTabView {
                     TextBlock {
                         objectName: "TeamName"
                         font.pixelSize: 12
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                         textFormat: Text.PlainText
                         text: topPlayerRow.model.item && topPlayerRow.model.item.Team ? tab.text(topPlayerRow.model.item.Team.Name) : ""
                     }

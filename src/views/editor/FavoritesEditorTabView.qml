@@ -75,7 +75,7 @@ BaseTabView {
         text: view.emptyText
         textFormat: Text.PlainText
         font.pixelSize: 16
-        color: Constants.QorvalynxBlack40Brush
+        color: Constants.QorvalynxBlack80Brush
     }
 
     BusyIndicator {

@@ -177,7 +177,7 @@ BaseTabView {
                     text: dateHeader.item?.NumberOfEventsString ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 12
-                    color: Constants.QorvalynxBlack40Brush
+                    color: Constants.QorvalynxBlack80Brush
                 }
             }
         }
@@ -199,7 +199,7 @@ BaseTabView {
                     Component.onCompleted: text = ViewStrings.texts.EmptyStateFavoritesUpcomingMatches
                     textFormat: Text.PlainText
                     font.pixelSize: 14
-                    color: Constants.QorvalynxBlack40Brush
+                    color: Constants.QorvalynxBlack80Brush
                 }
             }
         }

@@ -110,7 +110,7 @@ BaseTabView {
                     elide: Text.ElideRight
                     font.pixelSize: 14
                     font.weight: Font.Medium
-                    color: Constants.QorvalynxBlack80Brush
+                    color: Constants.QorvalynxBlack40Brush
                 }
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackF0Brush }
             }
@@ -159,7 +159,7 @@ BaseTabView {
                     elide: Text.ElideRight
                     font.pixelSize: 14
                     font.weight: Font.Medium
-                    color: Constants.QorvalynxBlack80Brush
+                    color: Constants.QorvalynxBlack40Brush
                 }
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Constants.QorvalynxBlackF0Brush }
             }
@@ -190,7 +190,7 @@ BaseTabView {
                     font.pixelSize: 13
                     font.bold: true
                     font.capitalization: Font.AllUppercase
-                    color: Constants.QorvalynxBlack40Brush
+                    color: Constants.QorvalynxBlack80Brush
                 }
             }
         }

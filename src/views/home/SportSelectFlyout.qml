@@ -156,7 +156,7 @@ CustomFlyout {
                     text: row.item?.TotalEvents ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 13
-                    color: Constants.QorvalynxBlack40Brush
+                    color: Constants.QorvalynxBlack80Brush
                 }
             }
             // The row takes the press itself and chooses its sport on the click: what lies under

@@ -27,7 +27,7 @@ Item {
             textFormat: Text.PlainText
             text: inningRow.name
             font.pixelSize: 13
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
         Repeater {
             model: inningRow.innings

@@ -12,7 +12,7 @@ Item {
     implicitHeight: table.implicitHeight + 16
 
     function colorOf(brush) {
-        return brush && brush.Color.valid ? brush.Color : Constants.QorvalynxBlack80Brush
+        return brush && brush.Color.valid ? brush.Color : Constants.QorvalynxBlack40Brush
     }
 
     component InningCell: Row {
@@ -23,7 +23,7 @@ Item {
         property bool batting: false
         property bool bowling: false
         function colorOf(brush) {
-            return brush && brush.Color.valid ? brush.Color : Constants.QorvalynxBlack80Brush
+            return brush && brush.Color.valid ? brush.Color : Constants.QorvalynxBlack40Brush
         }
         visible: cellVisible
         width: 110
@@ -57,7 +57,7 @@ Item {
         spacing: 4
         Row {
             objectName: "HomeInnings"
-            TextBlock { width: Math.max(80, root.width - 240); textFormat: Text.PlainText; text: root.homeName; font.pixelSize: 13; elide: Text.ElideRight; color: Constants.QorvalynxBlack80Brush }
+            TextBlock { width: Math.max(80, root.width - 240); textFormat: Text.PlainText; text: root.homeName; font.pixelSize: 13; elide: Text.ElideRight; color: Constants.QorvalynxBlack40Brush }
             InningCell {
                 cellVisible: Bind.visible(root.dataContext?.FirstInningResultVisibility ?? null)
                 score: root.dataContext?.FirstInningHomeScore ?? ""
@@ -75,7 +75,7 @@ Item {
         }
         Row {
             objectName: "AwayInnings"
-            TextBlock { width: Math.max(80, root.width - 240); textFormat: Text.PlainText; text: root.awayName; font.pixelSize: 13; elide: Text.ElideRight; color: Constants.QorvalynxBlack80Brush }
+            TextBlock { width: Math.max(80, root.width - 240); textFormat: Text.PlainText; text: root.awayName; font.pixelSize: 13; elide: Text.ElideRight; color: Constants.QorvalynxBlack40Brush }
             InningCell {
                 cellVisible: Bind.visible(root.dataContext?.FirstInningResultVisibility ?? null)
                 score: root.dataContext?.FirstInningAwayScore ?? ""
@@ -99,7 +99,7 @@ Item {
             textFormat: Text.PlainText
             text: root.dataContext?.Note ?? ""
             font.pixelSize: 12
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
     }
 }

@@ -78,7 +78,7 @@ BaseTabView {
                     textFormat: Text.PlainText
                     text: ViewStrings.texts.DetailsPageViewFinalResultOnlyMessage
                     font.pixelSize: 12
-                    color: Constants.QorvalynxBlack80Brush
+                    color: Constants.QorvalynxBlack40Brush
                 }
             }
             Rectangle {
@@ -181,7 +181,7 @@ BaseTabView {
                     textFormat: Text.PlainText
                     text: tab.header ? String(ViewStrings.texts.PlayerRatingsInfoMessage).replace("%1", tab.header.TournamentDetailsName) : ""
                     font.pixelSize: 12
-                    color: Constants.QorvalynxBlack80Brush
+                    color: Constants.QorvalynxBlack40Brush
                 }
             }
             LiveFormView {
@@ -271,7 +271,7 @@ BaseTabView {
             text: setRow.item?.HeaderText ?? ""
             font.pixelSize: 13
             font.weight: Font.Medium
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
     }
 
@@ -298,7 +298,7 @@ BaseTabView {
             textFormat: Text.PlainText
             text: gameRow.item?.GameOrder ?? ""
             font.pixelSize: 12
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
         Column {
             id: serveMarks

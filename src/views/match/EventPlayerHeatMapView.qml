@@ -50,7 +50,7 @@ Item {
         anchors.topMargin: 4
         text: "\u2192"
         font.pixelSize: 18
-        color: Constants.QorvalynxBlack40Brush
+        color: Constants.QorvalynxBlack80Brush
         transform: Rotation {
             objectName: "AttackDirectionImageRotateTransform"
             origin.x: attackDirectionImage.width / 2

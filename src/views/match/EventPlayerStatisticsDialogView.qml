@@ -145,7 +145,7 @@ CustomContentDialog {
             text: dialog.hasModel && dialog.vm.EmptyStateSubtitle ? dialog.vm.EmptyStateSubtitle : ""
             textFormat: Text.PlainText
             font.pixelSize: 14
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
 
         ListView {
@@ -181,7 +181,7 @@ CustomContentDialog {
                             text: parent.item?.StatisticName ?? ""
                             textFormat: Text.PlainText
                             font.pixelSize: 13
-                            color: Constants.QorvalynxBlack80Brush
+                            color: Constants.QorvalynxBlack40Brush
                         }
                         TextBlock {
                             objectName: "StatisticValueTextBlock"

@@ -24,12 +24,12 @@ BaseTabView {
         horizontalAlignment: Text.AlignRight
         textFormat: Text.PlainText
         font.pixelSize: 13
-        color: Constants.QorvalynxBlack80Brush
+        color: Constants.QorvalynxBlack40Brush
     }
     component Caption: Cell {
         font.pixelSize: 11
         font.weight: Font.DemiBold
-        color: Constants.QorvalynxBlack40Brush
+        color: Constants.QorvalynxBlack80Brush
     }
     component HeaderRow: Rectangle {
         id: headerRow
@@ -46,7 +46,7 @@ BaseTabView {
             text: ViewStrings.texts ? ViewStrings.texts[headerRow.title] : ""
             font.pixelSize: 12
             font.weight: Font.DemiBold
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
         Row {
             anchors.right: parent.right
@@ -188,7 +188,7 @@ BaseTabView {
                         text: row.item?.WicketType ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 11
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                     }
                     TextBlock {
                         objectName: "CatcherTextBlock"
@@ -196,7 +196,7 @@ BaseTabView {
                         text: row.item?.Catcher ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 11
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                     }
                     TextBlock {
                         objectName: "BowlerTextBlock"
@@ -204,7 +204,7 @@ BaseTabView {
                         text: row.item?.Bowler ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 11
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                     }
                 }
             }
@@ -242,7 +242,7 @@ BaseTabView {
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack80Brush
+                color: Constants.QorvalynxBlack40Brush
                 text: ViewStrings.texts ? ViewStrings.texts.InningsViewExtrasLine.arg(row.value("Total")).arg(row.value("Extras"))
                       .arg(row.value("Wides")).arg(row.value("Noball")).arg(row.value("Bye")).arg(row.value("LegBye"))
                       .arg(row.value("Penalty")) : ""
@@ -323,7 +323,7 @@ BaseTabView {
                     text: row.item?.WicketNumber ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 13
-                    color: Constants.QorvalynxBlack40Brush
+                    color: Constants.QorvalynxBlack80Brush
                 }
                 TextBlock {
                     objectName: "BatsmanNameTextBlock"
@@ -362,7 +362,7 @@ BaseTabView {
                     text: row.item?.Id ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 13
-                    color: Constants.QorvalynxBlack40Brush
+                    color: Constants.QorvalynxBlack80Brush
                 }
                 TextBlock {
                     objectName: "NameTextBlock"

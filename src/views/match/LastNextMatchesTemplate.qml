@@ -67,7 +67,7 @@ Item {
             text: root.hasItem && root.item.MatchesTypeText ? root.item.MatchesTypeText : ""
             textFormat: Text.PlainText
             font.pixelSize: 12
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
     }
     BusyIndicator {

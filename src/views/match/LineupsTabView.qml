@@ -83,7 +83,7 @@ BaseTabView {
                     text: view.vm?.PlayerRatingsInfoMessage ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 12
-                    color: Constants.QorvalynxBlack40Brush
+                    color: Constants.QorvalynxBlack80Brush
                 }
             }
         }

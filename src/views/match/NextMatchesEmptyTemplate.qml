@@ -20,6 +20,6 @@ Item {
         text: root.text
         textFormat: Text.PlainText
         font.pixelSize: 13
-        color: Constants.QorvalynxBlack40Brush
+        color: Constants.QorvalynxBlack80Brush
     }
 }

@@ -36,7 +36,7 @@ Item {
         property bool showGameScore: false
         property var liveColumns: []
         function cellColor(column) {
-            return liveColumns[column] === true ? Constants.QorvalynxRed1Brush : Constants.QorvalynxBlack80Brush
+            return liveColumns[column] === true ? Constants.QorvalynxRed1Brush : Constants.QorvalynxBlack40Brush
         }
         height: 24
         TextBlock {
@@ -47,7 +47,7 @@ Item {
             textFormat: Text.PlainText
             text: scoreRow.name
             font.pixelSize: 13
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
         Item {
             visible: scoreRow.showGameScore
@@ -84,7 +84,7 @@ Item {
                     text: modelData
                     font.pixelSize: 13
                     font.bold: scoreRow.header ? false : scoreRow.winners[index] === true
-                    color: scoreRow.header ? Constants.QorvalynxBlack40Brush : scoreRow.cellColor(index)
+                    color: scoreRow.header ? Constants.QorvalynxBlack80Brush : scoreRow.cellColor(index)
                 }
                 TextBlock {
                     anchors.left: cell.right

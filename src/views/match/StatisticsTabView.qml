@@ -101,7 +101,7 @@ BaseTabView {
                 text: row.hasItem && row.item.Description ? row.item.Description : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 13
-                color: Constants.QorvalynxBlack80Brush
+                color: Constants.QorvalynxBlack40Brush
             }
 
             Rectangle {

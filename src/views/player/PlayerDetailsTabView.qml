@@ -100,7 +100,7 @@ BaseTabView {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "\u203A"
                         font.pixelSize: 20
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                     }
                 }
                 onClicked: {
@@ -140,7 +140,7 @@ BaseTabView {
                     text: view.vm?.HighestTransferFee ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 12
-                    color: Constants.QorvalynxBlack80Brush
+                    color: Constants.QorvalynxBlack40Brush
                 }
 
                 TransferChart {
@@ -263,7 +263,7 @@ BaseTabView {
                         text: view.vm?.TransferHistoryStartYear ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 12
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                     }
                     TextBlock {
                         id: transferHistoryEndYearTextBlock
@@ -277,7 +277,7 @@ BaseTabView {
                         text: view.vm?.TransferHistoryEndYear ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 12
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                     }
                 }
             }
@@ -346,14 +346,14 @@ BaseTabView {
                         text: row.item?.TransferDate ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 12
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                     }
                     TextBlock {
                         objectName: "TransferTypeTextBlock"
                         text: row.item?.TransferType ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 12
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                     }
                 }
             }
@@ -415,7 +415,7 @@ BaseTabView {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 11
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
             CustomImage {
                 id: image

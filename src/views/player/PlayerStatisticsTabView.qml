@@ -230,7 +230,7 @@ BaseTabView {
                 text: statistic.item?.StatisticName ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 13
-                color: Constants.QorvalynxBlack80Brush
+                color: Constants.QorvalynxBlack40Brush
             }
             TextBlock {
                 id: valueText

@@ -39,7 +39,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
         Item { width: 20; height: 1 }
         TextBlock {
@@ -51,7 +51,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
         TextBlock {
             objectName: "HeaderText3"
@@ -62,7 +62,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
         TextBlock {
             objectName: "HeaderText4"
@@ -73,7 +73,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
         TextBlock {
             objectName: "HeaderText5"
@@ -84,7 +84,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
     }
 }

@@ -145,7 +145,7 @@ BaseTabView {
                 text: line.item?.ItemTitle ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 13
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
             TextBlock {
                 objectName: "ItemValueTextBlock"

@@ -39,7 +39,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
         TextBlock {
             objectName: "HeaderText2"
@@ -50,7 +50,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
         TextBlock {
             objectName: "HeaderText3"
@@ -61,7 +61,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
         TextBlock {
             objectName: "HeaderText4"
@@ -72,7 +72,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
         TextBlock {
             objectName: "HeaderText5"
@@ -83,7 +83,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
         TextBlock {
             objectName: "HeaderText6"
@@ -94,7 +94,7 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.bold: true
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
     }
 }

@@ -129,7 +129,7 @@ BaseTabView {
                     textFormat: Text.PlainText
                     font.pixelSize: 12
                     font.italic: true
-                    color: Constants.QorvalynxBlack40Brush
+                    color: Constants.QorvalynxBlack80Brush
                 }
             }
         }

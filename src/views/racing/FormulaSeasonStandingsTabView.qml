@@ -74,9 +74,9 @@ BaseTabView {
                 width: parent.width - 92 - 120
                 anchors.verticalCenter: parent.verticalCenter
                 TextBlock { objectName: "DriverNameTextBlock"; width: parent.width; elide: Text.ElideRight; text: row.item?.DriverName ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlackBrush }
-                TextBlock { objectName: "TeamTextBlock"; width: parent.width; elide: Text.ElideRight; text: row.item?.Team ?? ""; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack40Brush }
+                TextBlock { objectName: "TeamTextBlock"; width: parent.width; elide: Text.ElideRight; text: row.item?.Team ?? ""; textFormat: Text.PlainText; font.pixelSize: 12; color: Constants.QorvalynxBlack80Brush }
             }
-            TextBlock { objectName: "WinsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 72; anchors.verticalCenter: parent.verticalCenter; width: 40; horizontalAlignment: Text.AlignHCenter; text: row.item?.Wins ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack80Brush }
+            TextBlock { objectName: "WinsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 72; anchors.verticalCenter: parent.verticalCenter; width: 40; horizontalAlignment: Text.AlignHCenter; text: row.item?.Wins ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; color: Constants.QorvalynxBlack40Brush }
             TextBlock { objectName: "PtsTextBlock"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: row.item?.Pts ?? ""; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Constants.QorvalynxBlackBrush }
         }
     }
@@ -90,10 +90,10 @@ BaseTabView {
             width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
-            TextBlock { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.FormulaRaceResultsViewPos ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
-            TextBlock { x: 92; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.FormulaRaceResultsViewDriver ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
-            TextBlock { anchors.right: parent.right; anchors.rightMargin: 72; width: 40; horizontalAlignment: Text.AlignHCenter; anchors.verticalCenter: parent.verticalCenter; text: "\u2691"; font.pixelSize: 11; color: Constants.QorvalynxBlack40Brush }
-            TextBlock { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.Points ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.FormulaRaceResultsViewPos ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack80Brush }
+            TextBlock { x: 92; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.FormulaRaceResultsViewDriver ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack80Brush }
+            TextBlock { anchors.right: parent.right; anchors.rightMargin: 72; width: 40; horizontalAlignment: Text.AlignHCenter; anchors.verticalCenter: parent.verticalCenter; text: "\u2691"; font.pixelSize: 11; color: Constants.QorvalynxBlack80Brush }
+            TextBlock { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.Points ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack80Brush }
         }
     }
 
@@ -106,8 +106,8 @@ BaseTabView {
             width: ListView.view ? ListView.view.width : 0
             height: 32
             color: Constants.QorvalynxBlackF0Brush
-            TextBlock { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.FormulaRaceResultsViewPos ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
-            TextBlock { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.Points ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack40Brush }
+            TextBlock { x: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.FormulaRaceResultsViewPos ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack80Brush }
+            TextBlock { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: parent.item?.Strings?.Points ?? ""; textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true; color: Constants.QorvalynxBlack80Brush }
         }
     }
 }

@@ -93,7 +93,7 @@ BaseTabView {
                 text: row.item?.RaceDatePeriod ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
             CustomImage {
                 objectName: "RaceFlag"
@@ -170,7 +170,7 @@ BaseTabView {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u203A"
                 font.pixelSize: 20
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
         }
     }
@@ -196,7 +196,7 @@ BaseTabView {
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.bold: true
-                color: Constants.QorvalynxBlack80Brush
+                color: Constants.QorvalynxBlack40Brush
             }
         }
     }

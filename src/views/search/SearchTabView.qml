@@ -17,7 +17,7 @@ BaseTabView {
     // The look of the empty states (start and no results).
     readonly property QtObject searchEmptyStateStyle: QtObject {
         objectName: "SearchEmptyStateStyle"
-        readonly property color foreground: Constants.QorvalynxBlack40Brush
+        readonly property color foreground: Constants.QorvalynxBlack80Brush
         readonly property int headerPixelSize: 18
     }
 

@@ -59,17 +59,18 @@ BaseTabView {
                 color: Constants.QorvalynxBlackBrush
             }
             TextBlock {
+                objectName: "PlatformText"
                 text: ViewStrings.texts.AboutPageViewForPlatform
                 textFormat: Text.PlainText
                 font.pixelSize: 14
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
             TextBlock {
                 objectName: "VersionText"
                 text: view.vm?.Version ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 14
-                color: Constants.QorvalynxBlack80Brush
+                color: Bind.color(view.vm?.VersionForeground, Constants.QorvalynxBlackBrush)
             }
 
             SectionHeader { text: ViewStrings.texts.AboutPageViewSupport }
@@ -127,7 +128,7 @@ BaseTabView {
                         text: (modelData.Language ? modelData.Language : "") + ": " + (modelData.UserString ? modelData.UserString : "")
                         textFormat: Text.PlainText
                         font.pixelSize: 14
-                        color: Constants.QorvalynxBlack80Brush
+                        color: Constants.QorvalynxBlack40Brush
                     }
                 }
             }

@@ -90,7 +90,7 @@ BaseTabView {
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font.pixelSize: 13
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
             ButtonGroup { id: muteGroup }
             Choice {

@@ -85,7 +85,7 @@ BaseTabView {
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 14
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
                 textFormat: Text.PlainText
                 text: squadPlayerRow.model.item ? tab.text(squadPlayerRow.model.item.ShirtNumber) : ""
             }
@@ -116,7 +116,7 @@ BaseTabView {
                     width: parent.width
                     elide: Text.ElideRight
                     font.pixelSize: 12
-                    color: Constants.QorvalynxBlack40Brush
+                    color: Constants.QorvalynxBlack80Brush
                     textFormat: Text.PlainText
                     text: squadPlayerRow.model.item ? tab.text(squadPlayerRow.model.item.TeamSquadAdditionalInfo) : ""
                 }

@@ -107,7 +107,7 @@ BaseTabView {
                                     height: 24
                                     TextBlock {
                                         font.pixelSize: 13
-                                        color: Constants.QorvalynxBlack40Brush
+                                        color: Constants.QorvalynxBlack80Brush
                                         textFormat: Text.PlainText
                                         text: tab.text(modelData.label)
                                     }

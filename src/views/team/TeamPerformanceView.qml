@@ -223,7 +223,7 @@ Item {
                     Rectangle { width: 10; height: 10; radius: 2; color: modelData.color; anchors.verticalCenter: parent.verticalCenter }
                     TextBlock {
                         font.pixelSize: 12
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                         textFormat: Text.PlainText
                         text: root.strings ? root.text(root.strings[modelData.key]) : ""
                     }
@@ -238,7 +238,7 @@ Item {
                 objectName: "OldestMatchDate"
                 x: 12
                 font.pixelSize: 11
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
                 textFormat: Text.PlainText
                 text: root.viewModel?.OldestMatchDate ?? ""
             }
@@ -247,7 +247,7 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 font.pixelSize: 11
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
                 textFormat: Text.PlainText
                 text: root.viewModel?.LatestMatchDate ?? ""
             }

@@ -206,6 +206,14 @@ TEST_F(DetailsTabViewTest, FootballMatchShowsHeadIncidentsVoteAndFacts)
     EXPECT_EQ(TextOf(header, u"TournamentNameText"_s), tab->EventHeader()->TournamentDetailsName());
     EXPECT_TRUE(IsShown(header, u"HomeTeamButton"_s)); // whole sides, not doubles
     EXPECT_FALSE(IsShown(header, u"FirstSubTeamPanel"_s));
+    // The names are the header's main text, darker than the caption of the start under the score.
+    const auto lightnessOf = [&](QAnyStringView name) {
+        QObject* text = FindNamed(header, name);
+        EXPECT_TRUE(text) << name.toString().toStdString();
+        return text ? text->property("color").value<QColor>().lightnessF() : -1.0;
+    };
+    EXPECT_LT(lightnessOf(u"HomeNameText"), lightnessOf(u"SecondStartText"));
+    EXPECT_LT(lightnessOf(u"AwayNameText"), lightnessOf(u"SecondStartText"));
 
     // Incidents in the service's order, each with its template.
     const auto rows = Rows();

@@ -252,6 +252,10 @@ TEST_F(EditorTabsFixture, TheAboutTabShowsTheVersionAndRunsItsCommands)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(TextOf(view, u"VersionText"_s), tab.Version());
     EXPECT_FALSE(tab.Version().isEmpty());
+    // The version is the page's value, in its own colour; the platform line above it is a caption.
+    const auto colorOf = [&](const QString& name) { return Named(view, name)->property("color").value<QColor>(); };
+    EXPECT_EQ(colorOf(u"VersionText"_s), tab.VersionForeground().Color);
+    EXPECT_GT(colorOf(u"PlatformText"_s).lightnessF(), colorOf(u"VersionText"_s).lightnessF());
     EXPECT_FALSE(Named(view, u"PrivacyPolicyButton"_s)->isVisible()) << "no command, no button";
     ClickControl(Named(view, u"TwitterButton"_s));
     Pump();

@@ -25,9 +25,9 @@ DataTemplate {
         notStarted: event.IsNotStarted,
         homeScore: event.HomeScore,
         awayScore: event.AwayScore,
-        homeScoreColor: brushColor(event.HomeScoreForeground, Constants.QorvalynxBlack80Brush),
-        hyphenColor: brushColor(event.HyphenForeground, Constants.QorvalynxBlack80Brush),
-        awayScoreColor: brushColor(event.AwayScoreForeground, Constants.QorvalynxBlack80Brush),
+        homeScoreColor: brushColor(event.HomeScoreForeground, Constants.QorvalynxBlack40Brush),
+        hyphenColor: brushColor(event.HyphenForeground, Constants.QorvalynxBlack40Brush),
+        awayScoreColor: brushColor(event.AwayScoreForeground, Constants.QorvalynxBlack40Brush),
         startDateTime: event.StartDateTime,
         homeTeam: event.HomeTeam ? { logo: event.HomeTeam.ImageUri, name: event.HomeTeam.Name, command: event.HomeTeam.NavigateToTeamDetailsPageCommand } : null,
         awayTeam: event.AwayTeam ? { logo: event.AwayTeam.ImageUri, name: event.AwayTeam.Name, command: event.AwayTeam.NavigateToTeamDetailsPageCommand } : null
@@ -36,9 +36,9 @@ DataTemplate {
     property bool notStarted: false
     property string homeScore: ""
     property string awayScore: ""
-    property color homeScoreColor: Constants.QorvalynxBlack80Brush
-    property color hyphenColor: Constants.QorvalynxBlack80Brush
-    property color awayScoreColor: Constants.QorvalynxBlack80Brush
+    property color homeScoreColor: Constants.QorvalynxBlack40Brush
+    property color hyphenColor: Constants.QorvalynxBlack40Brush
+    property color awayScoreColor: Constants.QorvalynxBlack40Brush
     property var startDateTime: new Date(NaN)
     property string homeLogo: ""
     property string awayLogo: ""
@@ -87,7 +87,7 @@ DataTemplate {
         textFormat: Text.PlainText
         font.pixelSize: 14
         font.weight: Font.Medium
-        color: Constants.QorvalynxBlack80Brush
+        color: Constants.QorvalynxBlack40Brush
     }
 
     CustomButton {
@@ -112,7 +112,7 @@ DataTemplate {
                     textFormat: Text.PlainText
                     text: root.vm?.LeagueInfo ?? ""
                     font.pixelSize: 12
-                    color: Constants.QorvalynxBlack40Brush
+                    color: Constants.QorvalynxBlack80Brush
                 }
                 TextBlock {
                     objectName: "MatchText"
@@ -122,7 +122,7 @@ DataTemplate {
                     textFormat: Text.PlainText
                     text: root.vm?.MatchInfo ?? ""
                     font.pixelSize: 12
-                    color: Constants.QorvalynxBlack40Brush
+                    color: Constants.QorvalynxBlack80Brush
                 }
             }
             CustomImage {

@@ -17,7 +17,7 @@ DataTemplate {
     implicitHeight: 64
 
     readonly property color textColor: Constants.QorvalynxBlackBrush
-    readonly property color secondaryTextColor: Constants.QorvalynxBlack40Brush
+    readonly property color secondaryTextColor: Constants.QorvalynxBlack80Brush
 
     function favoritesButton_OnState2Tap(sender) {
         return EventTemplates.FavoritesButton_OnState2Tap(sender, root.vm)

@@ -64,8 +64,8 @@ DataTemplate {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             color: root.nameColorProperty.length > 0
-                   ? Bind.color(root.vm?.[root.nameColorProperty], Constants.QorvalynxBlack80Brush)
-                   : Constants.QorvalynxBlack80Brush
+                   ? Bind.color(root.vm?.[root.nameColorProperty], Constants.QorvalynxBlack40Brush)
+                   : Constants.QorvalynxBlack40Brush
             text: Bind.text(root.vm?.[root.nameProperty])
         }
         TextBlock {
@@ -76,7 +76,7 @@ DataTemplate {
             font.pixelSize: 12
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
             text: root.hasNote ? Bind.text(root.vm?.StatisticsInfoMessage) : ""
         }
     }

@@ -96,7 +96,7 @@ DataTemplate {
             font.weight: Font.Medium
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            color: Bind.color(root.vm?.TitleForeground, Constants.QorvalynxBlack80Brush)
+            color: Bind.color(root.vm?.TitleForeground, Constants.QorvalynxBlack40Brush)
             text: Bind.text(root.vm?.Title)
         }
         TextBlock {
@@ -114,7 +114,7 @@ DataTemplate {
                 objectName: "InfoText"
                 font.pixelSize: 11
                 textFormat: Text.PlainText
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
                 text: Bind.text(root.vm?.Info)
             }
             TextBlock {

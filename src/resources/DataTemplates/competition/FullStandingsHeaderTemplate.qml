@@ -77,7 +77,7 @@ DataTemplate {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 12
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
             textFormat: Text.PlainText
             text: root.vm?.Position ?? ""
         }
@@ -86,7 +86,7 @@ DataTemplate {
             x: 76
             anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: 12
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
             textFormat: Text.PlainText
             text: root.vm?.Team ?? ""
         }
@@ -104,7 +104,7 @@ DataTemplate {
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideRight
                     font.pixelSize: 12
-                    color: Constants.QorvalynxBlack40Brush
+                    color: Constants.QorvalynxBlack80Brush
                     textFormat: Text.PlainText
                     text: modelData
                 }

@@ -81,7 +81,7 @@ DataTemplate {
                 text: root.vm?.CategoryName || ""
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
             Image {
                 id: flag

@@ -59,7 +59,7 @@ DataTemplate {
         font.weight: Font.Medium
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        color: Constants.QorvalynxBlack80Brush
+        color: Constants.QorvalynxBlack40Brush
         text: root.bindName ? Bind.text(root.vm?.Name) : ""
     }
 

@@ -36,6 +36,6 @@ DataTemplate {
         wrapMode: Text.Wrap
         font.pixelSize: 13
         textFormat: Text.PlainText
-        color: Constants.QorvalynxBlack40Brush
+        color: Constants.QorvalynxBlack80Brush
     }
 }

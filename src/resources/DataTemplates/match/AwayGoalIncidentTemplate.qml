@@ -34,7 +34,7 @@ DataTemplate {
                 textFormat: Text.PlainText
                 text: root.vm?.MainText ?? ""
                 font.pixelSize: 13
-                color: Constants.QorvalynxBlack80Brush
+                color: Constants.QorvalynxBlack40Brush
                 anchors.right: parent.right
             }
             TextBlock {
@@ -44,7 +44,7 @@ DataTemplate {
                 textFormat: Text.PlainText
                 text: root.vm?.SubText ?? ""
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
                 anchors.right: parent.right
                 visible: (root.vm?.SubText, DetailTemplateValues.HasValue(root.vm, "SubText"))
             }
@@ -55,7 +55,7 @@ DataTemplate {
                 textFormat: Text.PlainText
                 text: root.vm?.SubText2 ?? ""
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
                 anchors.right: parent.right
                 visible: (root.vm?.SubText2, DetailTemplateValues.HasValue(root.vm, "SubText2"))
             }
@@ -67,7 +67,7 @@ DataTemplate {
             text: root.vm?.Score ?? ""
             font.pixelSize: 14
             font.bold: true
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
         TextBlock {
             id: timeText

@@ -43,7 +43,7 @@ DataTemplate {
             text: root.vm?.Score ?? ""
             font.pixelSize: 14
             font.bold: true
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
         Image {
             objectName: "Icon"

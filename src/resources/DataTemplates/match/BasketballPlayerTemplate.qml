@@ -55,14 +55,14 @@ DataTemplate {
                 text: root.hasItem && root.vm.ShirtNumber ? root.vm.ShirtNumber : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
             TextBlock {
                 objectName: "PositionTextBlock"
                 text: root.hasItem && root.vm.PositionName ? root.vm.PositionName : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
         }
     }

@@ -31,7 +31,7 @@ DataTemplate {
         height: root.height
         font.pixelSize: 12
         font.weight: selected ? Font.Bold : Font.Normal
-        foregroundColor: selected ? Constants.QorvalynxGreenCBrush : Constants.QorvalynxBlack40Brush
+        foregroundColor: selected ? Constants.QorvalynxGreenCBrush : Constants.QorvalynxBlack80Brush
         backgroundColor: Constants.QorvalynxTransparentBrush
         onClicked: if (command) command.Execute(null)
 

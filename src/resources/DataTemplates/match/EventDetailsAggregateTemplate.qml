@@ -24,7 +24,7 @@ DataTemplate {
             textFormat: Text.PlainText
             text: root.vm?.Strings?.DetailsPageViewOverviewAgg ?? ""
             font.pixelSize: 12
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
         TextBlock {
             objectName: "HomeWinnerMark"
@@ -38,16 +38,16 @@ DataTemplate {
             text: root.vm?.HomeAggregatedScore ?? ""
             font.pixelSize: 13
             font.bold: true
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
-        TextBlock { text: "-"; font.pixelSize: 13; color: Constants.QorvalynxBlack80Brush }
+        TextBlock { text: "-"; font.pixelSize: 13; color: Constants.QorvalynxBlack40Brush }
         TextBlock {
             objectName: "AwayAggregateText"
             textFormat: Text.PlainText
             text: root.vm?.AwayAggregatedScore ?? ""
             font.pixelSize: 13
             font.bold: true
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
         TextBlock {
             objectName: "AwayWinnerMark"
@@ -72,7 +72,7 @@ DataTemplate {
                 textFormat: Text.PlainText
                 text: root.vm?.Strings?.DetailsViewFirstLeg ?? ""
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
             TextBlock {
                 objectName: "FirstLegScoreText"

@@ -122,7 +122,7 @@ DataTemplate {
                     text: root.vm?.HomeTeam?.Name ?? ""
                     font.pixelSize: 14
                     font.weight: Font.Medium
-                    color: Constants.QorvalynxBlack80Brush
+                    color: Constants.QorvalynxBlack40Brush
                 }
             }
 
@@ -143,7 +143,7 @@ DataTemplate {
                         textFormat: Text.PlainText
                         text: root.vm ? root.vm.StartDate + " " + root.vm.StartTime : ""
                         font.pixelSize: 13
-                        color: Constants.QorvalynxBlack80Brush
+                        color: Constants.QorvalynxBlack40Brush
                     }
                     CountdownTextBlock {
                         objectName: "Countdown"
@@ -165,20 +165,20 @@ DataTemplate {
                             textFormat: Text.PlainText
                             text: root.vm?.HomeScore ?? ""
                             font.pixelSize: 30; font.bold: true
-                            color: root.brushColor(root.vm?.HomeScoreForeground ?? null, Constants.QorvalynxBlack80Brush)
+                            color: root.brushColor(root.vm?.HomeScoreForeground ?? null, Constants.QorvalynxBlack40Brush)
                         }
                         TextBlock {
                             objectName: "HyphenText"
                             text: "-"
                             font.pixelSize: 30; font.bold: true
-                            color: root.brushColor(root.vm?.HyphenForeground ?? null, Constants.QorvalynxBlack80Brush)
+                            color: root.brushColor(root.vm?.HyphenForeground ?? null, Constants.QorvalynxBlack40Brush)
                         }
                         TextBlock {
                             objectName: "AwayScoreText"
                             textFormat: Text.PlainText
                             text: root.vm?.AwayScore ?? ""
                             font.pixelSize: 30; font.bold: true
-                            color: root.brushColor(root.vm?.AwayScoreForeground ?? null, Constants.QorvalynxBlack80Brush)
+                            color: root.brushColor(root.vm?.AwayScoreForeground ?? null, Constants.QorvalynxBlack40Brush)
                         }
                     }
                     TextBlock {
@@ -189,7 +189,7 @@ DataTemplate {
                         textFormat: Text.PlainText
                         text: root.vm?.HalftimeScore ?? ""
                         font.pixelSize: 12
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                     }
                     TextBlock {
                         objectName: "StatusText"
@@ -209,7 +209,7 @@ DataTemplate {
                         textFormat: Text.PlainText
                         text: root.vm ? root.vm.StartDate + " " + root.vm.StartTime : ""
                         font.pixelSize: 11
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                     }
                     Column {
                         objectName: "WinnerPanel"
@@ -268,7 +268,7 @@ DataTemplate {
                     text: root.vm?.AwayTeam?.Name ?? ""
                     font.pixelSize: 14
                     font.weight: Font.Medium
-                    color: Constants.QorvalynxBlack80Brush
+                    color: Constants.QorvalynxBlack40Brush
                 }
             }
         }

@@ -32,7 +32,7 @@ DataTemplate {
             textFormat: Text.PlainText
             text: infoRow.caption
             font.pixelSize: 13
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
         TextBlock {
             objectName: "Value"
@@ -44,7 +44,7 @@ DataTemplate {
             textFormat: Text.PlainText
             text: infoRow.value
             font.pixelSize: 13
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
     }
 
@@ -61,7 +61,7 @@ DataTemplate {
             text: root.vm?.Strings?.DetailsPageViewInfo ?? ""
             font.pixelSize: 15
             font.weight: Font.Medium
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
 
         Item {
@@ -82,7 +82,7 @@ DataTemplate {
                         textFormat: Text.PlainText
                         text: root.vm?.Strings?.DetailsPageViewReferee ?? ""
                         font.pixelSize: 13
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                     }
                     Row {
                         objectName: "RefereeCountryButton"
@@ -107,7 +107,7 @@ DataTemplate {
                             textFormat: Text.PlainText
                             text: root.vm?.RefereeName ?? ""
                             font.pixelSize: 13
-                            color: Constants.QorvalynxBlack80Brush
+                            color: Constants.QorvalynxBlack40Brush
                         }
                     }
                 }
@@ -123,7 +123,7 @@ DataTemplate {
                         textFormat: Text.PlainText
                         text: root.vm?.Strings?.Avg_cards ?? ""
                         font.pixelSize: 12
-                        color: Constants.QorvalynxBlack40Brush
+                        color: Constants.QorvalynxBlack80Brush
                     }
                     Row {
                         anchors.right: parent.right
@@ -142,7 +142,7 @@ DataTemplate {
                             textFormat: Text.PlainText
                             text: root.vm?.RefereeRedCardsPerGame ?? ""
                             font.pixelSize: 12
-                            color: Constants.QorvalynxBlack80Brush
+                            color: Constants.QorvalynxBlack40Brush
                         }
                         Rectangle {
                             objectName: "YellowCardImage"
@@ -157,7 +157,7 @@ DataTemplate {
                             textFormat: Text.PlainText
                             text: root.vm?.RefereeYellowCardsPerGame ?? ""
                             font.pixelSize: 12
-                            color: Constants.QorvalynxBlack80Brush
+                            color: Constants.QorvalynxBlack40Brush
                         }
                     }
                 }

@@ -54,7 +54,7 @@ DataTemplate {
                 textFormat: Text.PlainText
                 text: root.vm?.MainText ?? ""
                 font.pixelSize: 13
-                color: Constants.QorvalynxBlack80Brush
+                color: Constants.QorvalynxBlack40Brush
             }
             TextBlock {
                 objectName: "SubText"
@@ -63,7 +63,7 @@ DataTemplate {
                 textFormat: Text.PlainText
                 text: root.vm?.SubText ?? ""
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
                 visible: (root.vm?.SubText, DetailTemplateValues.HasValue(root.vm, "SubText"))
             }
         }

@@ -31,7 +31,7 @@ DataTemplate {
             text: root.vm?.Score ?? ""
             font.pixelSize: 14
             font.bold: true
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
         TextBlock {
             id: timeText
@@ -63,7 +63,7 @@ DataTemplate {
                 textFormat: Text.PlainText
                 text: root.vm?.MainText ?? ""
                 font.pixelSize: 13
-                color: Constants.QorvalynxBlack80Brush
+                color: Constants.QorvalynxBlack40Brush
             }
             TextBlock {
                 objectName: "SubText"
@@ -72,7 +72,7 @@ DataTemplate {
                 textFormat: Text.PlainText
                 text: root.vm?.SubText ?? ""
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
                 visible: (root.vm?.SubText, DetailTemplateValues.HasValue(root.vm, "SubText"))
             }
             TextBlock {
@@ -82,7 +82,7 @@ DataTemplate {
                 textFormat: Text.PlainText
                 text: root.vm?.SubText2 ?? ""
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
                 visible: (root.vm?.SubText2, DetailTemplateValues.HasValue(root.vm, "SubText2"))
             }
         }

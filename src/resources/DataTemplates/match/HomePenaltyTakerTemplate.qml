@@ -52,7 +52,7 @@ DataTemplate {
                 textFormat: Text.PlainText
                 text: root.vm?.MainText ?? ""
                 font.pixelSize: 13
-                color: Constants.QorvalynxBlack80Brush
+                color: Constants.QorvalynxBlack40Brush
             }
         }
     }

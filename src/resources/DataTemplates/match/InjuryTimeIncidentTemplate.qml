@@ -24,6 +24,6 @@ DataTemplate {
         text: root.vm?.Text ?? ""
         font.pixelSize: 12
         font.italic: true
-        color: Constants.QorvalynxBlack40Brush
+        color: Constants.QorvalynxBlack80Brush
     }
 }

@@ -59,7 +59,7 @@ DataTemplate {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 12
-            color: Constants.QorvalynxBlack80Brush
+            color: Constants.QorvalynxBlack40Brush
         }
     }
 }

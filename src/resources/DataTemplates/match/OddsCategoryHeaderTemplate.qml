@@ -33,6 +33,6 @@ DataTemplate {
         textFormat: Text.PlainText
         font.pixelSize: 13
         font.weight: Font.DemiBold
-        color: Constants.QorvalynxBlack80Brush
+        color: Constants.QorvalynxBlack40Brush
     }
 }

@@ -32,7 +32,7 @@ DataTemplate {
                 text: modelData
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
         }
     }

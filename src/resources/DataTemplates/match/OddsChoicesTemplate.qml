@@ -26,7 +26,7 @@ DataTemplate {
         text: root.hasItem && root.vm.Handicap ? root.vm.Handicap : ""
         textFormat: Text.PlainText
         font.pixelSize: 13
-        color: Constants.QorvalynxBlack80Brush
+        color: Constants.QorvalynxBlack40Brush
     }
 
     Row {

@@ -101,7 +101,7 @@ DataTemplate {
                 text: root.sponsorText
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
             CustomButton {
                 objectName: "BookmakerButton"

@@ -25,6 +25,6 @@ DataTemplate {
         text: root.vm?.Header ?? ""
         font.pixelSize: 12
         font.weight: Font.Medium
-        color: Constants.QorvalynxBlack80Brush
+        color: Constants.QorvalynxBlack40Brush
     }
 }

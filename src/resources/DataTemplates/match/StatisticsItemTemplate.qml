@@ -27,7 +27,7 @@ DataTemplate {
         text: root.vm?.HomeValue ?? ""
         font.pixelSize: 14
         font.bold: true
-        color: Constants.QorvalynxBlack80Brush
+        color: Constants.QorvalynxBlack40Brush
     }
     TextBlock {
         objectName: "DescriptionText"
@@ -39,7 +39,7 @@ DataTemplate {
         textFormat: Text.PlainText
         text: root.vm?.Description ?? ""
         font.pixelSize: 13
-        color: Constants.QorvalynxBlack40Brush
+        color: Constants.QorvalynxBlack80Brush
     }
     TextBlock {
         objectName: "AwayValueText"
@@ -50,7 +50,7 @@ DataTemplate {
         text: root.vm?.AwayValue ?? ""
         font.pixelSize: 14
         font.bold: true
-        color: Constants.QorvalynxBlack80Brush
+        color: Constants.QorvalynxBlack40Brush
     }
 
     // The shares: home to the left of the middle, away to the right.

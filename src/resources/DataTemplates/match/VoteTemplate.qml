@@ -61,7 +61,7 @@ DataTemplate {
             textFormat: Text.PlainText
             text: root.vm?.VoteStatusText ?? ""
             font.pixelSize: 13
-            color: Constants.QorvalynxBlack40Brush
+            color: Constants.QorvalynxBlack80Brush
         }
 
         Row {
@@ -116,7 +116,7 @@ DataTemplate {
             Repeater {
                 model: [
                     { side: "Home", caption: root.homeCaption, said: root.resultFormat, count: "NumberOfHomeTeamVotes", percentage: "HomeTeamVotesPercentage", color: Constants.QorvalynxGreenCBrush },
-                    { side: "Draw", caption: root.drawCaption, said: root.resultFormat, count: "NumberOfDrawVotes", percentage: "DrawVotesPercentage", color: Constants.QorvalynxBlack40Brush },
+                    { side: "Draw", caption: root.drawCaption, said: root.resultFormat, count: "NumberOfDrawVotes", percentage: "DrawVotesPercentage", color: Constants.QorvalynxBlack80Brush },
                     { side: "Away", caption: root.awayCaption, said: root.resultFormat, count: "NumberOfAwayTeamVotes", percentage: "AwayTeamVotesPercentage", color: Constants.QorvalynxBlueCBrush }
                 ]
                 Item {
@@ -154,7 +154,7 @@ DataTemplate {
                         elide: Text.ElideRight
                         text: root.vm?.[resultRow.modelData.count] ?? ""
                         font.pixelSize: 12
-                        color: Constants.QorvalynxBlack80Brush
+                        color: Constants.QorvalynxBlack40Brush
                     }
                     Rectangle {
                         objectName: resultRow.modelData.side + "Bar"
@@ -175,7 +175,7 @@ DataTemplate {
                         text: root.vm?.[resultRow.modelData.percentage] || ""
                         font.pixelSize: 12
                         font.bold: true
-                        color: Constants.QorvalynxBlack80Brush
+                        color: Constants.QorvalynxBlack40Brush
                     }
                 }
             }

@@ -39,6 +39,6 @@ DataTemplate {
         font.pixelSize: 12
         font.letterSpacing: 0.5
         font.capitalization: Font.AllUppercase
-        color: Constants.QorvalynxBlack40Brush
+        color: Constants.QorvalynxBlack80Brush
     }
 }

@@ -76,7 +76,7 @@ DataTemplate {
                 text: root.vm?.CategoryName || ""
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: Constants.QorvalynxBlack40Brush
+                color: Constants.QorvalynxBlack80Brush
             }
             Image {
                 objectName: "CategoryFlag"
