@@ -413,7 +413,7 @@ try {
 QORV_QML_CATCH()
 
 bool AccessibleActions::IsSaidAbove(QQuickItem* item) const
-{
+try {
     for (QQuickItem* at = item; at; at = at->parentItem()) {
         if (at->inherits("QQuickAbstractButton") || at->inherits("QQuickComboBox"))
             return true;
@@ -422,11 +422,13 @@ bool AccessibleActions::IsSaidAbove(QQuickItem* item) const
     }
     return false;
 }
+QORV_QML_CATCH(false)
 
 bool AccessibleActions::SaysSomething(const QString& text) const
-{
+try {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
+QORV_QML_CATCH(false)
 
 void AccessibleActions::Click(QObject* control)
 try {
