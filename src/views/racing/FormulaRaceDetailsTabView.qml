@@ -136,6 +136,8 @@ BaseTabView {
             height: 36
             Accessible.role: Accessible.ListItem
             Accessible.name: AccessibleText.of(line)
+            // A schedule line or a fact opens nothing.
+            property bool qorvNotActionable: true
             TextBlock {
                 objectName: "ItemTitleTextBlock"
                 x: 16
