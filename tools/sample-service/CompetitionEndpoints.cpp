@@ -119,23 +119,72 @@ QList<std::shared_ptr<TournamentTable>> Standings(const SampleServer& s, int tou
     table->UpdatedAtTimestamp = now;
     table->UpdatedAt = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).toString(Qt::ISODate);
     table->UpdatedAtFormated = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).toString(u"dd.MM.yyyy hh:mm"_s);
-    table->TotalTableKeys = Map({{"matchesTotal", u"P"_s}, {"winTotal", u"W"_s}, {"drawTotal", u"D"_s},
-                                 {"lossTotal", u"L"_s}, {"goalsTotal", u"Goals"_s}, {"pointsTotal", u"Pt"_s}});
-    table->TableKeysOrder = QList<QString>{u"matchesTotal"_s, u"winTotal"_s, u"drawTotal"_s, u"lossTotal"_s,
-                                           u"goalsTotal"_s, u"pointsTotal"_s};
-    // The short set: played, goals and points.
-    table->FilteredTableKeys = Map({{"matchesTotal", u"P"_s}, {"goalsTotal", u"Goals"_s}, {"pointsTotal", u"Pt"_s}});
-    table->FilteredTableKeysOrder = QList<QString>{u"matchesTotal"_s, u"goalsTotal"_s, u"pointsTotal"_s};
+    // Each sport keeps its own columns: goals where goals are scored, the points of the scoring
+    // plays, sets won, cricket's net run rate, baseball's winning share.
+    const auto& profile = SportProfiles()[size_t(info.Sport)];
+    const bool draws = profile.Kind == ScoringKind::Goals || info.Sport == 8 || info.Sport == 9 || info.Sport == 15;
+    struct Column
+    {
+        const char* Key;
+        QString Title;
+        bool Short;
+    };
+    std::vector<Column> columns = {{"matchesTotal", u"P"_s, true}, {"winTotal", u"W"_s, false}};
+    if (draws)
+        columns.push_back({"drawTotal", u"D"_s, false});
+    columns.push_back({"lossTotal", u"L"_s, false});
+    const char* scoreKey = "goalsTotal";
+    QString scoreTitle = u"Goals"_s;
+    if (profile.Kind == ScoringKind::Points) {
+        scoreKey = "scoresTotal";
+        scoreTitle = u"Score"_s;
+    } else if (profile.Kind == ScoringKind::Sets) {
+        scoreKey = "setsTotal";
+        scoreTitle = u"Sets"_s;
+    } else if (info.Sport == 7) {
+        scoreKey = "netRunRate";
+        scoreTitle = u"NRR"_s;
+    } else if (info.Sport == 10) {
+        scoreKey = "percentage";
+        scoreTitle = u"Pct"_s;
+    }
+    columns.push_back({scoreKey, scoreTitle, true});
+    if (info.Sport != 10)
+        columns.push_back({"pointsTotal", u"Pt"_s, true});
+    API::JsonMap<QString> total;
+    API::JsonMap<QString> filtered;
+    QList<QString> totalOrder;
+    QList<QString> filteredOrder;
+    for (const auto& c : columns) {
+        total.Add(QLatin1String(c.Key), c.Title);
+        totalOrder.append(QLatin1String(c.Key));
+        if (c.Short) {
+            filtered.Add(QLatin1String(c.Key), c.Title);
+            filteredOrder.append(QLatin1String(c.Key));
+        }
+    }
+    table->TotalTableKeys = total;
+    table->TableKeysOrder = totalOrder;
+    // The short set: played, the score column and points.
+    table->FilteredTableKeys = filtered;
+    table->FilteredTableKeysOrder = filteredOrder;
+    // The first places go up (to the continental cup from a first division), the last two of a first
+    // division go down; the competitions of the nations have neither.
+    const bool national = info.Id == World::FixedTournamentId || info.Id == World::RugbyNationsTournamentId;
     auto promotion = std::make_shared<Promotion>();
-    promotion->Id = 1;
+    promotion->Id = info.Tier == 1 ? 1 : 2;
     promotion->Name = info.Tier == 1 ? u"Champions Cup"_s : u"Promotion"_s;
     auto relegation = std::make_shared<Promotion>();
-    relegation->Id = 2;
+    relegation->Id = 8;
     relegation->Name = u"Relegation"_s;
+    const bool relegates = info.Tier == 1 && world.Categories()[size_t(info.Category)].Tournaments.size() > 1;
     API::JsonMap<std::shared_ptr<Promotion>> promotions;
-    promotions.Add(u"1"_s, promotion);
-    promotions.Add(u"2"_s, relegation);
-    table->Promotions = promotions;
+    if (!national) {
+        promotions.Add(QString::number(promotion->Id), promotion);
+        if (relegates)
+            promotions.Add(QString::number(relegation->Id), relegation);
+        table->Promotions = promotions;
+    }
     QList<std::shared_ptr<TournamentTableRow>> rows;
     const int size = int(summary.Table.size());
     for (int i = 0; i < size; ++i) {
@@ -144,13 +193,27 @@ QList<std::shared_ptr<TournamentTable>> Standings(const SampleServer& s, int tou
         row->Team = s.GetRecords().Team(e.Team);
         row->Position = QString::number(i + 1);
         row->Points = QString::number(e.Points);
-        row->TotalFields = Map({{"matchesTotal", QString::number(e.Played)}, {"winTotal", QString::number(e.Won)},
-                                {"drawTotal", QString::number(e.Drawn)}, {"lossTotal", QString::number(e.Lost)},
-                                {"goalsTotal", u"%1:%2"_s.arg(e.For).arg(e.Against)},
-                                {"pointsTotal", QString::number(e.Points)}});
-        if (i < 2)
+        QString score = u"%1:%2"_s.arg(e.For).arg(e.Against);
+        if (info.Sport == 7) {
+            const double rate = (e.BallsFaced > 0 ? e.For * 6.0 / e.BallsFaced : 0)
+                - (e.BallsBowled > 0 ? e.Against * 6.0 / e.BallsBowled : 0);
+            score = (rate > 0 ? u"+"_s : QString()) + QString::number(rate, 'f', 3);
+        } else if (info.Sport == 10) {
+            score = e.Played > 0 ? QString::number(double(e.Won) / e.Played, 'f', 3) : u"-"_s;
+        }
+        API::JsonMap<QString> fields;
+        fields.Add(u"matchesTotal"_s, QString::number(e.Played));
+        fields.Add(u"winTotal"_s, QString::number(e.Won));
+        if (draws)
+            fields.Add(u"drawTotal"_s, QString::number(e.Drawn));
+        fields.Add(u"lossTotal"_s, QString::number(e.Lost));
+        fields.Add(QLatin1String(scoreKey), score);
+        if (info.Sport != 10)
+            fields.Add(u"pointsTotal"_s, QString::number(e.Points));
+        row->TotalFields = fields;
+        if (!national && i < 2)
             row->Promotion = promotion;
-        else if (i >= size - 2)
+        else if (!national && relegates && i >= size - 2)
             row->Promotion = relegation;
         rows.append(row);
     }
@@ -447,7 +510,7 @@ void AddCompetitionEndpoints(SampleServer& server)
             g->Player = s->GetRecords().Player(s->GetWorld().Player(e.Team, e.Number), false);
             g->Team = s->GetRecords().Team(e.Team);
             g->Goals = e.Goals;
-            g->Matches = summary.Finished * 2 / int(s->GetWorld().Tournaments()[size_t(t)].Teams.size());
+            g->Matches = e.Matches;
             g->Rank = int(i) + 1;
             scorers.append(g);
         }
@@ -465,7 +528,6 @@ void AddCompetitionEndpoints(SampleServer& server)
         if (!season)
             return SampleReply::NotFound();
         const auto summary = Summarize(s->GetSchedule(), t, *season, r.Now);
-        const int matches = summary.Finished * 2 / int(s->GetWorld().Tournaments()[size_t(t)].Teams.size());
         auto category = [&](const QString& name, auto value) {
             auto c = std::make_shared<TopPlayerCategory>();
             c->Name = name;
@@ -476,7 +538,7 @@ void AddCompetitionEndpoints(SampleServer& server)
                 auto p = std::make_shared<TopPlayer>();
                 p->Player = s->GetRecords().Player(s->GetWorld().Player(scorers[i].Team, scorers[i].Number), false);
                 p->Team = s->GetRecords().Team(scorers[i].Team);
-                p->Matches = matches;
+                p->Matches = scorers[i].Matches;
                 p->FormattedValue = QString::number(value(scorers[i]));
                 players.append(p);
             }

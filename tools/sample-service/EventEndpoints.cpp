@@ -41,6 +41,7 @@
 #include "api/model/PointByPointSetScore.h"
 #include "api/model/ScoreGraph.h"
 #include "api/model/ScoreGraphPoint.h"
+#include "api/model/Substitute.h"
 #include "api/model/Team.h"
 #include "api/model/TeamAverageRatings.h"
 
@@ -74,45 +75,78 @@ double ElapsedMinutes(const MatchState& state, qint64 now)
     return (period * p.PeriodSeconds + std::min<qint64>(elapsed % cycle, p.PeriodSeconds)) / 60.0;
 }
 
+// The line-ups: every player of both squads in squad order (the starters first), each with his
+// rating once he has played; the substitutions and each player's goals and cards as the incidents
+// give them; a basketball box score counts the points of the scoring plays.
 std::shared_ptr<EventLineups> Lineups(const SampleServer& s, const MatchInfo& match, qint64 now)
 {
     const auto& world = s.GetWorld();
+    const auto& records = s.GetRecords();
     const MatchState state(world, match);
+    const int starters = state.Starters();
     auto lineups = std::make_shared<EventLineups>();
+    // The incidents of the match so far, by the player they name.
+    QHash<int, QList<std::shared_ptr<Incident>>> incidentsOf;
+    for (const auto& inc : records.Incidents(match, now)) {
+        const bool kept = inc->IncidentType() == u"goal" || inc->IncidentType() == u"card";
+        if (kept && inc->Player)
+            incidentsOf[inc->Player->Id].prepend(inc);
+    }
     auto side = [&](int team, int sideCode) {
         EventLineups::PlayerList list;
-        const auto squad = world.Squad(team);
-        const int starters = std::min<int>(int(squad.size()), SportProfiles()[size_t(match.Sport)].Kind == ScoringKind::Goals && match.Sport == 0 ? 11 : int(squad.size()) / 2 + 1);
-        for (const auto& p : squad) {
+        EventLineups::IncidentMap incidents;
+        for (const auto& p : world.Squad(team)) {
             auto lp = std::make_shared<LineupsPlayer>();
             lp->Id = p.Id;
-            lp->Player = s.GetRecords().Player(p, false);
-            lp->ShirtNumber = p.ShirtNumber;
+            lp->Player = records.Player(p, false);
+            if (p.ShirtNumber > 0)
+                lp->ShirtNumber = p.ShirtNumber;
             lp->Substitute = p.Number >= starters;
-            lp->Position = lp->Substitute ? std::nullopt : std::optional<int>(p.Number + 1);
+            lp->Position = p.Number + 1;
             lp->PositionName = p.Position == u"G" ? u"Goalkeeper"_s : p.Position == u"D" ? u"Defender"_s
-                : p.Position == u"M" ? u"Midfielder"_s : u"Forward"_s;
+                : p.Position == u"M" ? u"Midfielder"_s : p.Position == u"C" ? u"Centre"_s : u"Forward"_s;
             lp->PositionNameShort = p.Position;
-            if (now >= match.Start)
-                lp->Rating = QString::number(6.0 + double(Hash({match.Seed, uint64_t(p.Id)}) % 30) / 10.0, 'f', 1);
-            if (match.Sport == 2 && now >= match.Start) {
+            const auto appearance = Records::Appearance(state, p, now);
+            if (appearance)
+                lp->Rating = appearance->RatingText();
+            if (match.Sport == 2 && now >= match.Start && match.Fate == MatchFate::Played) {
                 auto st = std::make_shared<BasketballPlayerStatistics>();
                 Rng r(Hash({match.Seed, uint64_t(p.Id), 0xBA5}));
-                st->Points = lp->Substitute ? r.Below(8) : r.Between(2, 24);
-                st->Assists = r.Below(8);
-                st->Rebounds = r.Below(10);
+                st->Points = appearance ? appearance->Goals : 0;
+                st->Assists = appearance ? appearance->Assists : 0;
+                const double share = std::min(1.0, ElapsedMinutes(state, now) / 48.0);
+                st->Rebounds = appearance ? int(r.Below(10) * share) : 0;
                 st->InPlay = !lp->Substitute && now < state.End();
                 lp->Statistics = st;
             }
+            if (incidentsOf.contains(p.Id))
+                incidents.Add(QString::number(p.Id), std::optional(incidentsOf.value(p.Id)));
             list.append(lp);
         }
-        Q_UNUSED(sideCode);
-        return list;
+        API::JsonMap<std::shared_ptr<Substitute>> substitutes;
+        for (const auto& sub : state.Substitutions()) {
+            if (sub.Side != sideCode || sub.At > now)
+                continue;
+            auto entry = std::make_shared<Substitute>();
+            entry->PlayerOut = records.Player(world.Player(team, sub.PlayerOut), false);
+            entry->Time = sub.Minute;
+            substitutes.Add(QString::number(world.Player(team, sub.PlayerIn).Id), entry);
+        }
+        return std::make_tuple(list, incidents, substitutes);
     };
-    lineups->SetHome(side(match.Home, 1));
-    lineups->SetAway(side(match.Away, 2));
+    auto [home, homeIncidents, homeSubstitutes] = side(match.Home, 1);
+    auto [away, awayIncidents, awaySubstitutes] = side(match.Away, 2);
+    lineups->SetHome(home);
+    lineups->SetAway(away);
+    if (now >= match.Start && match.Fate == MatchFate::Played) {
+        lineups->HomeIncidents = homeIncidents;
+        lineups->AwayIncidents = awayIncidents;
+        lineups->HomeSubstitutes = homeSubstitutes;
+        lineups->AwaySubstitutes = awaySubstitutes;
+    }
+    // Both squads list a goalkeeper, four defenders, four midfielders and two forwards first.
     lineups->HomeFormation = match.Sport == 0 ? u"4-4-2"_s : QString();
-    lineups->AwayFormation = match.Sport == 0 ? u"4-3-3"_s : QString();
+    lineups->AwayFormation = match.Sport == 0 ? u"4-4-2"_s : QString();
     auto colour = [&](int team) {
         const auto& t = world.Teams()[size_t(team)];
         auto c = std::make_shared<LineupsColor>();
@@ -126,12 +160,14 @@ std::shared_ptr<EventLineups> Lineups(const SampleServer& s, const MatchInfo& ma
     };
     lineups->HomeColor = colour(match.Home);
     lineups->AwayColor = colour(match.Away);
-    lineups->HomeManager = s.GetRecords().Team(match.Home, true)->Manager;
-    lineups->AwayManager = s.GetRecords().Team(match.Away, true)->Manager;
-    if (now >= match.Start) {
+    lineups->HomeManager = records.Team(match.Home, true)->Manager;
+    lineups->AwayManager = records.Team(match.Away, true)->Manager;
+    const auto homeRating = Records::TeamRating(world, state, 1, now);
+    const auto awayRating = Records::TeamRating(world, state, 2, now);
+    if (homeRating && awayRating) {
         auto ratings = std::make_shared<TeamAverageRatings>();
-        ratings->HomeTeam = QString::number(6.5 + double(match.Seed % 10) / 10.0, 'f', 2);
-        ratings->AwayTeam = QString::number(6.5 + double((match.Seed >> 8) % 10) / 10.0, 'f', 2);
+        ratings->HomeTeam = QString::number(*homeRating, 'f', 2);
+        ratings->AwayTeam = QString::number(*awayRating, 'f', 2);
         lineups->TeamAverageRatings = ratings;
     }
     return lineups;
@@ -603,21 +639,18 @@ void AddEventEndpoints(SampleServer& server)
         if (!player)
             return SampleReply::NotFound();
         const MatchState state(s->GetWorld(), *match);
-        int goals = 0;
-        for (const auto& play : state.Plays()) {
-            const int team = play.Side == 1 ? match->Home : match->Away;
-            if (play.At <= r.Now && team == player->Team && play.Player == player->Number)
-                goals += play.Points;
-        }
+        // The same part in the match as the line-ups give: goals, minutes on the pitch and rating.
+        const auto appearance = Records::Appearance(state, *player, r.Now);
         auto stats = std::make_shared<EventPlayerStatistics>();
         stats->Player = s->GetRecords().Player(*player, false);
-        stats->Rating = QString::number(6.0 + double(Hash({match->Seed, uint64_t(player->Id)}) % 30) / 10.0, 'f', 1);
+        if (appearance)
+            stats->Rating = appearance->RatingText();
         Json json = Write(stats);
         Json values = Json::object();
         values["groupName"] = "Summary";
         values["statisticsItems"] = Json::array({Json{{"goals", "Goals"}}, Json{{"minutesPlayed", "Minutes played"}}});
-        values["goals"] = std::to_string(goals);
-        values["minutesPlayed"] = std::to_string(int(ElapsedMinutes(state, r.Now)));
+        values["goals"] = std::to_string(appearance ? appearance->Goals : 0);
+        values["minutesPlayed"] = std::to_string(appearance ? appearance->Minutes() : 0);
         json["groups"] = Json::array({values});
         return SampleReply::Json(json);
     });

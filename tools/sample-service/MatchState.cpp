@@ -41,6 +41,10 @@ MatchState::MatchState(const World& world, const MatchInfo& match)
 {
     Rng rng(match.Seed ^ 0x5C0E);
     _periods = _profile.Periods;
+    _end = _match.Start + qint64(_periods) * _profile.PeriodSeconds + qint64(_periods - 1) * _profile.BreakSeconds;
+    // A match postponed or cancelled is not played: no scores, cards or substitutions.
+    if (_match.Fate != MatchFate::Played)
+        return;
     switch (_profile.Kind) {
     case ScoringKind::Goals:
     case ScoringKind::Points: DrawPlays(rng); break;
@@ -114,19 +118,26 @@ void MatchState::DrawPlays(Rng& rng)
     }
     std::stable_sort(_plays.begin(), _plays.end(), [](const auto& a, const auto& b) { return a.At < b.At; });
 
-    // Football-like sports book players and bring on substitutes.
+    // Football-like sports book players and bring on substitutes: a couple of yellow cards a side, a
+    // sending-off in about one match in ten (a straight red or a second yellow), three to five
+    // substitutions in the second half of football.
     if (_match.Sport == 0 || _match.Sport == 13 || _match.Sport == 5) {
+        const int starters = std::min(squad, 11);
         for (int side = 1; side <= 2; ++side) {
-            const int cards = rng.Between(0, 4);
-            for (int i = 0; i < cards; ++i) {
+            const int yellows = std::min(Draw(rng, _match.Sport == 0 ? 1.8 : 1.2), 5);
+            std::vector<int> booked;
+            for (int i = 0; i < yellows; ++i) {
                 Booking b;
                 const int p = rng.Below(_periods);
                 const int offset = rng.Between(60, len - 60);
                 b.At = PeriodStart(p) + offset;
                 b.Minute = ClockMinute(p, offset);
                 b.Side = side;
-                b.Player = rng.Between(1, std::min(squad, 11) - 1);
-                b.Colour = rng.Chance(0.06) ? u"Red"_s : u"Yellow"_s;
+                b.Player = rng.Between(1, starters - 1);
+                b.Colour = u"Yellow"_s;
+                if (std::find(booked.begin(), booked.end(), b.Player) != booked.end())
+                    continue; // a second yellow is drawn below, as a sending-off
+                booked.push_back(b.Player);
                 _bookings.push_back(b);
             }
             if (_match.Sport == 0) {
@@ -142,10 +153,145 @@ void MatchState::DrawPlays(Rng& rng)
                     _subs.push_back(s);
                 }
             }
+            if (rng.Chance(0.05)) {
+                Booking red;
+                const int p = rng.Below(_periods);
+                const int offset = rng.Between(60, len - 60);
+                red.At = PeriodStart(p) + offset;
+                red.Minute = ClockMinute(p, offset);
+                red.Side = side;
+                red.Player = rng.Between(1, starters - 1);
+                red.Colour = u"Red"_s;
+                // A player booked earlier gets his second yellow card.
+                for (const auto& b : _bookings) {
+                    if (b.Side == side && b.Player == red.Player && b.At < red.At)
+                        red.Colour = u"YellowRed"_s;
+                }
+                // Only a player on the pitch is sent off: not one taken off before.
+                bool onPitch = true;
+                for (const auto& s : _subs) {
+                    if (s.Side == side && s.PlayerOut == red.Player && s.At <= red.At)
+                        onPitch = false;
+                }
+                if (onPitch)
+                    _bookings.push_back(red);
+            }
         }
         std::stable_sort(_bookings.begin(), _bookings.end(), [](const auto& a, const auto& b) { return a.At < b.At; });
         std::stable_sort(_subs.begin(), _subs.end(), [](const auto& a, const auto& b) { return a.At < b.At; });
+        Reconcile();
     }
+}
+
+void MatchState::Reconcile()
+{
+    // Who is on the pitch follows the substitutions and sendings-off: a player taken off hands on what
+    // he would still have done to the one who came on for him; a player sent off does nothing more,
+    // his yellow card after it and his substitution fall away and his goals go to a team-mate.
+    for (const auto& s : _subs) {
+        for (auto& play : _plays) {
+            if (play.Side != s.Side || play.At <= s.At)
+                continue;
+            if (play.Player == s.PlayerOut)
+                play.Player = s.PlayerIn;
+            if (play.Assist == s.PlayerOut)
+                play.Assist = s.PlayerIn;
+        }
+        for (auto& b : _bookings) {
+            if (b.Side == s.Side && b.At > s.At && b.Player == s.PlayerOut)
+                b.Player = s.PlayerIn;
+        }
+    }
+    for (const auto& red : std::vector<Booking>(_bookings)) {
+        if (!IsSendingOff(red))
+            continue;
+        const auto later = [&](qint64 at, int side, int player) { return side == red.Side && at > red.At && player == red.Player; };
+        std::erase_if(_bookings, [&](const Booking& b) { return later(b.At, b.Side, b.Player); });
+        std::erase_if(_subs, [&](const Substitution& s) { return later(s.At, s.Side, s.PlayerOut); });
+        for (auto& play : _plays) {
+            if (later(play.At, play.Side, play.Assist))
+                play.Assist = -1;
+            if (later(play.At, play.Side, play.Player)) {
+                // The nearest forward still on the pitch scores instead.
+                play.Player = red.Player == 10 ? 8 : 10;
+                if (play.Assist == play.Player)
+                    play.Assist = -1;
+            }
+        }
+    }
+}
+
+bool MatchState::IsSendingOff(const Booking& booking)
+{
+    return booking.Colour == u"Red" || booking.Colour == u"YellowRed";
+}
+
+int MatchState::RedCards(int side, qint64 now) const
+{
+    if (At(now).Period < 0)
+        return 0;
+    int n = 0;
+    for (const auto& b : _bookings) {
+        if (b.Side == side && b.At <= now && IsSendingOff(b))
+            ++n;
+    }
+    return n;
+}
+
+int MatchState::Starters() const
+{
+    switch (_match.Sport) {
+    case 0: case 7: case 9: return 11;           // football, cricket, American football
+    case 2: return 5;                             // basketball
+    case 3: case 4: return 6;                     // ice hockey, volleyball
+    case 5: case 14: return 7;                    // handball, water polo
+    case 8: return 15;                            // rugby
+    case 10: return 9;                            // baseball
+    case 13: return 5;                            // futsal
+    case 15: return 18;                           // Australian rules
+    default: return _profile.PlayersPerTeam;
+    }
+}
+
+std::optional<std::pair<int, int>> MatchState::OnPitch(int side, int number, qint64 now) const
+{
+    const MatchMoment m = At(now);
+    if (m.Period < 0)
+        return std::nullopt;
+    const qint64 until = std::min(now, _end);
+    // Clock minutes [from, to) of the player's time on the pitch, so far.
+    const int played = until >= _end ? _periods * _profile.PeriodSeconds / 60
+                                     : std::min(_periods * _profile.PeriodSeconds / 60, ClockMinuteAt(until));
+    // Football brings its substitutes on by the substitutions; the other sports change players on the
+    // fly, so that everyone who can score has played.
+    const int squad = _profile.PlayersPerTeam;
+    const int appearing = _match.Sport == 0 ? Starters() : std::min(squad, std::max(Starters(), std::min(squad, 11)));
+    int from = number < appearing ? 0 : -1;
+    int to = played;
+    for (const auto& s : _subs) {
+        if (s.Side != side || s.At > until)
+            continue;
+        if (s.PlayerIn == number)
+            from = s.Minute;
+        if (s.PlayerOut == number)
+            to = std::min(to, s.Minute);
+    }
+    for (const auto& b : _bookings) {
+        if (b.Side == side && b.Player == number && b.At <= until && IsSendingOff(b))
+            to = std::min(to, b.Minute);
+    }
+    if (from < 0)
+        return std::nullopt;
+    return std::make_pair(from, std::max(from, to));
+}
+
+int MatchState::ClockMinuteAt(qint64 at) const
+{
+    const int cycle = _profile.PeriodSeconds + _profile.BreakSeconds;
+    const qint64 elapsed = std::max<qint64>(0, at - _match.Start);
+    const int period = int(std::min<qint64>(elapsed / cycle, _periods - 1));
+    const qint64 inPeriod = std::min<qint64>(elapsed - qint64(period) * cycle, _profile.PeriodSeconds);
+    return int((qint64(period) * _profile.PeriodSeconds + inPeriod) / 60);
 }
 
 void MatchState::DrawSets(Rng& rng)

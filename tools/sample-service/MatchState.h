@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace Qorvalynx::SampleService {
@@ -30,7 +31,7 @@ struct Booking
     int Minute = 0;
     int Side = 1;
     int Player = 0;
-    QString Colour; // "Yellow" or "Red"
+    QString Colour; // "Yellow", "YellowRed" (a second yellow) or "Red"
 };
 
 struct Substitution
@@ -102,11 +103,25 @@ public:
     // Final score, for results and standings.
     std::pair<int, int> FinalScore() const;
 
+    // A red card or a second yellow: the player leaves the pitch.
+    static bool IsSendingOff(const Booking& booking);
+    // Players sent off from the side (1 home, 2 away) by the moment.
+    int RedCards(int side, qint64 now) const;
+    // Players of a side who start the match (squad numbers 0 to Starters() - 1).
+    int Starters() const;
+    // The clock minutes [from, to) a player of the side (by squad number) has been on the pitch by the
+    // moment, or none when he has not played (a substitute not brought on, a match not started).
+    std::optional<std::pair<int, int>> OnPitch(int side, int number, qint64 now) const;
+
 private:
     void DrawPlays(Rng& rng);
     void DrawSets(Rng& rng);
     void DrawInnings(Rng& rng);
     int ClockMinute(int period, qint64 offset) const;
+    // Clock minutes played by a moment (whole minutes, breaks not counted).
+    int ClockMinuteAt(qint64 at) const;
+    // Substitutions and sendings-off decide who can still score, assist or be booked.
+    void Reconcile();
 
     const World& _world;
     MatchInfo _match;

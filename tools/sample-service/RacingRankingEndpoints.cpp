@@ -340,20 +340,29 @@ void AddRacingRankingEndpoints(SampleServer& server)
         return SampleReply::Json(WriteList(list));
     });
     server.AddRoute("GET", u"/list/uefa-ranking"_s, [s, order](const SampleRequest& r) {
+        // The coefficient ranks the countries' leagues: a country without a football league has no
+        // place in it. Each row names its country and its first division.
         QList<std::shared_ptr<UefaRankingItem>> list;
         const auto ranked = order(0x0EFA, r.Now);
         const auto& world = s->GetWorld();
-        for (size_t i = 0; i < ranked.size(); ++i) {
-            auto item = std::make_shared<UefaRankingItem>();
-            item->Ranking = int(i) + 1;
-            item->Country = Names::Countries()[ranked[i].second].Name;
-            item->Points = ranked[i].first / 10.0;
+        for (const auto& [score, country] : ranked) {
+            const QString name = Names::Countries()[country].Name;
+            int league = -1;
             for (int c : world.CategoriesOf(0)) {
-                if (world.Categories()[size_t(c)].Name == item->Country)
-                    item->UniqueTournament = s->GetRecords().UniqueTournament(world.Categories()[size_t(c)].Tournaments.front());
+                const auto& category = world.Categories()[size_t(c)];
+                if (category.Name == name && category.Id != World::FixedCategoryId && !category.Tournaments.empty())
+                    league = category.Tournaments.front();
             }
-            item->TotalTeams = 5;
-            item->PlayingTeams = int(Hash({uint64_t(i), 2}) % 6);
+            if (league < 0)
+                continue;
+            auto item = std::make_shared<UefaRankingItem>();
+            item->Ranking = int(list.size()) + 1;
+            item->Country = name;
+            item->Points = score / 10.0;
+            item->UniqueTournament = s->GetRecords().UniqueTournament(league);
+            // Its clubs in the continental cups: the league's first places (see its standings).
+            item->TotalTeams = 2;
+            item->PlayingTeams = int(Hash({uint64_t(country), uint64_t(r.Now / 604800), 2}) % 3);
             item->UpdatedAtTimestamp = r.Now / 604800 * 604800;
             list.append(item);
         }

@@ -32,6 +32,8 @@
 #include "api/model/Vote.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <cmath>
 #include <QLocale>
 #include <QTimeZone>
 
@@ -101,9 +103,13 @@ std::shared_ptr<Model::Season> Records::Season(int tournament, int number) const
     const QDate start = QDateTime::fromSecsSinceEpoch(Schedule::DayStart(first), Qt::UTC).date();
     const QDate end = QDateTime::fromSecsSinceEpoch(Schedule::DayStart(last), Qt::UTC).date();
     const QLocale english(QLocale::English);
-    // Named by the months it spans: "Mar - Apr 2026", "Dec 2025 - Jan 2026", "May 2026".
+    // A league's season is named by the years it spans ("2026/2027", "2026"); a short season of an
+    // individual sport's tournament by its months ("Mar - Apr 2026", "Dec 2025 - Jan 2026", "May 2026").
     QString span;
-    if (start.year() != end.year())
+    if (_schedule.Annual(tournament))
+        span = start.year() != end.year() ? QString::number(start.year()) + u'/' + QString::number(end.year())
+                                          : QString::number(start.year());
+    else if (start.year() != end.year())
         span = english.toString(start, u"MMM yyyy"_s) + u" - "_s + english.toString(end, u"MMM yyyy"_s);
     else if (start.month() != end.month())
         span = english.toString(start, u"MMM"_s) + u" - "_s + english.toString(end, u"MMM yyyy"_s);
@@ -111,7 +117,7 @@ std::shared_ptr<Model::Season> Records::Season(int tournament, int number) const
         span = english.toString(end, u"MMM yyyy"_s);
     auto s = std::make_shared<Model::Season>();
     s->Id = World::SeasonId(info.UniqueId, number);
-    s->Year = QString::number(start.year());
+    s->Year = _schedule.Annual(tournament) ? span : QString::number(start.year());
     s->Name = info.Name + u' ' + span;
     s->Slug = Names::Slugify(s->Name);
     const bool league = !_world.Teams()[size_t(info.Teams.front())].Individual;
@@ -151,7 +157,7 @@ std::shared_ptr<Model::Team> Records::Team(int team, bool full) const
         if (!info.Individual) {
             auto manager = std::make_shared<Model::Manager>();
             manager->Id = info.Id * 10 + 1;
-            manager->Name = Names::Person(Hash({_world.Seed(), uint64_t(manager->Id), 0x3A4}));
+            manager->Name = Names::RollPerson(uint64_t(_world.PlayerCount() + team), _world.Seed());
             t->Manager = manager;
         }
         t->Country = _world.Categories()[size_t(info.Category)].Name;
@@ -286,14 +292,9 @@ std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now)
         changes->ChangeTimestamp = m.LastChange;
         e->Changes = changes;
     }
-    if (match.Sport == 0 || match.Sport == 13) {
-        int cards[2] = {0, 0};
-        for (const auto& b : state.Bookings()) {
-            if (b.At <= now)
-                cards[b.Side - 1]++;
-        }
-        e->CardsCode = QString::number(cards[0]) + QString::number(cards[1]);
-    }
+    // The red cards of each side (a second yellow is one), as the match's card incidents give them.
+    if ((match.Sport == 0 || match.Sport == 13) && m.Period >= 0)
+        e->CardsCode = QString::number(state.RedCards(1, now)) + QString::number(state.RedCards(2, now));
     if (!_world.Teams()[size_t(match.Home)].Individual) {
         const auto& home = _world.Teams()[size_t(match.Home)];
         auto venue = std::make_shared<Model::Venue>();
@@ -309,7 +310,8 @@ std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now)
         venue->Country = country;
         e->Venue = venue;
         auto referee = std::make_shared<Model::Referee>();
-        referee->Name = Names::Person(Hash({match.Seed, 0x4EF}));
+        // One of two hundred referees, named after the players and managers on the roll.
+        referee->Name = Names::RollPerson(uint64_t(_world.PlayerCount()) + _world.Teams().size() + match.Seed % 200, _world.Seed());
         referee->Country = country;
         referee->YellowCardsPerGame = u"3.4"_s;
         referee->RedCardsPerGame = u"0.12"_s;
@@ -353,6 +355,8 @@ QList<std::shared_ptr<Model::Incident>> Records::Incidents(const MatchInfo& matc
         std::shared_ptr<Model::Incident> Incident;
     };
     std::vector<Item> items;
+    if (m.Period < 0)
+        return {};
     auto player = [&](int side, int number) {
         return Player(_world.Player(side == 1 ? match.Home : match.Away, number), false);
     };
@@ -390,7 +394,7 @@ QList<std::shared_ptr<Model::Incident>> Records::Incidents(const MatchInfo& matc
         inc->Type = b.Colour;
         inc->Player = player(b.Side, b.Player);
         inc->PlayerTeam = b.Side;
-        inc->Reason = b.Colour == u"Red" ? u"Foul"_s : u"Unsportsmanlike conduct"_s;
+        inc->Reason = b.Colour == u"Red" ? u"Serious foul play"_s : b.Colour == u"YellowRed" ? u"Second yellow card"_s : u"Foul"_s;
         items.push_back({b.At, inc});
     }
     for (const auto& s : state.Substitutions()) {
@@ -479,6 +483,64 @@ std::shared_ptr<Model::EventDetails> Records::EventDetails(const MatchInfo& matc
     d->HasPointByPoint = match.Sport == 1;
     d->HasOdds = OffersOdds(match);
     return d;
+}
+
+QString PlayerAppearance::RatingText() const { return QString::number(Rating, 'f', 1); }
+
+std::optional<PlayerAppearance> Records::Appearance(const MatchState& state, const PlayerInfo& player, qint64 now)
+{
+    const auto& match = state.Match();
+    const int side = player.Team == match.Home ? 1 : player.Team == match.Away ? 2 : 0;
+    if (side == 0)
+        return std::nullopt;
+    const auto minutes = state.OnPitch(side, player.Number, now);
+    if (!minutes)
+        return std::nullopt;
+    PlayerAppearance a;
+    a.From = minutes->first;
+    a.To = minutes->second;
+    for (const auto& play : state.Plays()) {
+        if (play.At > now || play.Side != side)
+            continue;
+        if (play.Player == player.Number && play.From != u"owngoal")
+            a.Goals += play.Points;
+        if (play.Assist == player.Number)
+            a.Assists++;
+    }
+    for (const auto& b : state.Bookings()) {
+        if (b.At > now || b.Side != side || b.Player != player.Number)
+            continue;
+        if (MatchState::IsSendingOff(b))
+            a.SentOff = true;
+        else
+            a.Yellows++;
+    }
+    // A steady base of the player in this match, raised by what he scored and made, lowered by his
+    // cards; a player on for a few minutes stays near the middle.
+    const double base = 6.0 + double(Hash({match.Seed, uint64_t(player.Id)}) % 20) / 10.0;
+    const bool points = state.Profile().Kind == ScoringKind::Points;
+    double rating = base + (points ? a.Goals * 0.05 : a.Goals * 0.7) + a.Assists * (points ? 0.1 : 0.3) - a.Yellows * 0.3
+                    - (a.SentOff ? 1.5 : 0);
+    if (a.Minutes() < 15 && !a.SentOff)
+        rating = 6.0 + (rating - 6.0) / 3;
+    a.Rating = std::clamp(std::round(rating * 10) / 10, 3.0, 10.0);
+    return a;
+}
+
+std::optional<double> Records::TeamRating(const World& world, const MatchState& state, int side, qint64 now)
+{
+    const int team = side == 1 ? state.Match().Home : state.Match().Away;
+    double sum = 0;
+    int n = 0;
+    for (const auto& p : world.Squad(team)) {
+        if (const auto a = Appearance(state, p, now)) {
+            sum += a->Rating;
+            ++n;
+        }
+    }
+    if (n == 0)
+        return std::nullopt;
+    return sum / n;
 }
 
 bool Records::OffersOdds(const MatchInfo& match)

@@ -25,6 +25,21 @@ namespace Qorvalynx::SampleService {
 
 namespace Model = ::Qorvalynx::API::Model;
 
+// What one player did in one match by a moment: his clock minutes on the pitch, his goals (or points)
+// and assists, his cards and his rating, which follows from them.
+struct PlayerAppearance
+{
+    int From = 0; // clock minute he came on
+    int To = 0;   // clock minute he went off (or the minutes played so far)
+    int Goals = 0;
+    int Assists = 0;
+    int Yellows = 0;
+    bool SentOff = false;
+    double Rating = 0;
+    int Minutes() const { return To - From; }
+    QString RatingText() const;
+};
+
 class Records
 {
 public:
@@ -47,6 +62,11 @@ public:
     // Incidents so far, the latest first.
     QList<std::shared_ptr<Model::Incident>> Incidents(const MatchInfo& match, qint64 now) const;
     std::shared_ptr<Model::EventDetails> EventDetails(const MatchInfo& match, qint64 now) const;
+
+    // A player's part in a match so far; none when he has not played in it (yet).
+    static std::optional<PlayerAppearance> Appearance(const MatchState& state, const PlayerInfo& player, qint64 now);
+    // The mean rating of the side's players who played, as the line-ups give them.
+    static std::optional<double> TeamRating(const World& world, const MatchState& state, int side, qint64 now);
 
     // Whether the bookmaker prices the match (the details' odds flag and the odds reply agree on it).
     static bool OffersOdds(const MatchInfo& match);

@@ -27,6 +27,25 @@ int Schedule::DayNumber(qint64 timestamp)
 
 qint64 Schedule::DayStart(int day) { return EpochDay() + qint64(day) * 86400; }
 
+namespace {
+// How the leagues of a sport fill their year: meetings of two sides in a season, and whether the
+// season runs from July to June. Sports without an entry play short seasons.
+struct LeagueYear
+{
+    int Sport;
+    int Meetings;
+    bool Split;
+};
+constexpr LeagueYear LeagueYears[] = {
+    {0, 2, true},  {2, 4, true},  {3, 4, true},   {4, 2, true},   {5, 2, true},  {7, 4, false}, {8, 2, true},
+    {9, 1, false}, {10, 12, false}, {13, 2, true}, {14, 2, true}, {15, 1, false},
+};
+
+int YearOf(int day) { return QDateTime::fromSecsSinceEpoch(Schedule::DayStart(day), Qt::UTC).date().year(); }
+int MonthOf(int day) { return QDateTime::fromSecsSinceEpoch(Schedule::DayStart(day), Qt::UTC).date().month(); }
+int DayOf(const QDate& date) { return Schedule::DayNumber(QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch()); }
+} // namespace
+
 Schedule::Schedule(const World& world) : _world(world), _plans(world.Tournaments().size())
 {
     // A sport's matches of a day are shared among its tournaments as evenly as they go.
@@ -36,6 +55,11 @@ Schedule::Schedule(const World& world) : _world(world), _plans(world.Tournaments
             for (int t : _world.Categories()[size_t(c)].Tournaments)
                 tournaments.push_back(t);
         }
+        const LeagueYear* year = nullptr;
+        for (const auto& y : LeagueYears) {
+            if (y.Sport == profile.Index)
+                year = &y;
+        }
         const int count = int(tournaments.size());
         for (int k = 0; k < count; ++k) {
             const int t = tournaments[size_t(k)];
@@ -44,6 +68,13 @@ Schedule::Schedule(const World& world) : _world(world), _plans(world.Tournaments
             const int pairs = int(tour.Teams.size()) / 2;
             if (profile.MatchesPerDay <= 0 || pairs <= 0)
                 continue;
+            plan.PerDay = 1;
+            if (year) {
+                plan.Annual = true;
+                plan.Split = year->Split;
+                plan.Meetings = year->Meetings;
+                continue;
+            }
             plan.PerDay = std::min(profile.MatchesPerDay / count + (k < profile.MatchesPerDay % count ? 1 : 0), pairs);
             plan.PerDay = std::max(plan.PerDay, 1);
             plan.Length = (SeasonMatches(t) + plan.PerDay - 1) / plan.PerDay;
@@ -55,12 +86,14 @@ Schedule::Schedule(const World& world) : _world(world), _plans(world.Tournaments
 int Schedule::SeasonMatches(int tournament) const
 {
     const int teams = int(_world.Tournaments()[size_t(tournament)].Teams.size());
-    return teams * (teams - 1);
+    return _plans[size_t(tournament)].Meetings * teams * (teams - 1) / 2;
 }
 
 int Schedule::SeasonNumber(int tournament, int day) const
 {
     const auto& plan = _plans[size_t(tournament)];
+    if (plan.Annual)
+        return YearOf(day) - 2020 + (plan.Split && MonthOf(day) >= 7 ? 1 : 0);
     const int shifted = day + plan.Phase;
     return shifted >= 0 ? shifted / plan.Length : (shifted - plan.Length + 1) / plan.Length;
 }
@@ -68,8 +101,32 @@ int Schedule::SeasonNumber(int tournament, int day) const
 std::pair<int, int> Schedule::SeasonDays(int tournament, int number) const
 {
     const auto& plan = _plans[size_t(tournament)];
+    if (plan.Annual) {
+        // Season n is the year 2020 + n, or the one from July of 2019 + n to June of 2020 + n.
+        const QDate first = plan.Split ? QDate(2019 + number, 7, 1) : QDate(2020 + number, 1, 1);
+        return {DayOf(first), DayOf(first.addYears(1)) - 1};
+    }
     const int first = number * plan.Length - plan.Phase;
     return {first, first + plan.Length - 1};
+}
+
+std::pair<int, int> Schedule::DayIndexes(int tournament, int season, int day) const
+{
+    const auto& plan = _plans[size_t(tournament)];
+    const auto [first, last] = SeasonDays(tournament, season);
+    const int d = day - first;
+    const int total = SeasonMatches(tournament);
+    if (!plan.Annual)
+        return {std::min(total, d * plan.PerDay), std::min(total, (d + 1) * plan.PerDay)};
+    // Spread evenly: match k is played on day floor((k * days + phase) / total) of the season; the
+    // phase keeps the leagues from all resting on the same days.
+    const qint64 days = last - first + 1;
+    const qint64 phase = qint64(Mix(uint64_t(_world.Tournaments()[size_t(tournament)].Id)) % uint64_t(days));
+    const auto from = [&](qint64 x) {
+        const qint64 n = x * total - phase;
+        return int(std::clamp<qint64>(n <= 0 ? 0 : (n + days - 1) / days, 0, total));
+    };
+    return {from(d), from(d + 1)};
 }
 
 QList<MatchInfo> Schedule::Day(int sport, int day) const
@@ -103,19 +160,18 @@ QList<MatchInfo> Schedule::Build(int sport, int day) const
             if (plan.PerDay <= 0)
                 continue;
             const int season = SeasonNumber(t, day);
-            const int dayOfSeason = day - SeasonDays(t, season).first;
-            const int total = SeasonMatches(t);
+            const auto [firstIndex, lastIndex] = DayIndexes(t, season, day);
             // The season's sides in a seasonal order, paired by the circle method: in round r the
             // side at place i meets the side at place teams - 1 - i, all but the first place
-            // turning by one each round; the second half of the season repeats the first with the
-            // other side at home.
+            // turning by one each round; every further round robin repeats the one before with
+            // the other side at home.
             const int shift = season % teams;
             auto side = [&](int place, int round) {
                 const int turned = place == 0 ? 0 : 1 + (place - 1 + round) % (teams - 1);
                 return tour.Teams[size_t((turned + shift) % teams)];
             };
             const qsizetype first = matches.size();
-            for (int index = dayOfSeason * plan.PerDay; index < std::min(total, (dayOfSeason + 1) * plan.PerDay); ++index) {
+            for (int index = firstIndex; index < lastIndex; ++index) {
                 const int round = index / pairs;
                 const int pair = index % pairs;
                 const int circle = round % (teams - 1);
@@ -123,7 +179,7 @@ QList<MatchInfo> Schedule::Build(int sport, int day) const
                 int away = side(teams - 1 - pair, circle);
                 if ((circle + pair) % 2)
                     std::swap(home, away);
-                if (round >= teams - 1)
+                if ((round / (teams - 1)) % 2)
                     std::swap(home, away);
                 MatchInfo m;
                 m.Id = day * IdsPerDay + sport * IdsPerSport + n++;
@@ -135,8 +191,10 @@ QList<MatchInfo> Schedule::Build(int sport, int day) const
                 m.Round = round + 1;
                 m.Seed = Hash({_world.Seed(), uint64_t(m.Id), 0x3A7C});
                 Rng r(m.Seed);
-                // Kick-offs every quarter of an hour around the clock, so that matches are live at any hour.
-                m.Start = DayStart(day) + qint64(r.Below(96)) * 900;
+                // Kick-offs on the quarter hours: the leagues' mostly from late morning to the evening
+                // (UTC), some at any hour; the individual sports' around the clock.
+                const int slot = r.Below(96);
+                m.Start = DayStart(day) + qint64(plan.Annual && slot % 4 != 0 ? 44 + slot % 44 : slot) * 900;
                 const int fate = r.Below(100);
                 m.Fate = fate == 0 ? MatchFate::Canceled : fate == 1 ? MatchFate::Postponed : MatchFate::Played;
                 matches.append(m);
