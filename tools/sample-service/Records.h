@@ -14,6 +14,7 @@ struct EventDetails;
 struct EventList;
 struct Incident;
 struct Player;
+struct Referee;
 struct Season;
 struct Sport;
 struct Team;
@@ -48,6 +49,10 @@ public:
     QList<std::shared_ptr<Model::Incident>> Incidents(const MatchInfo& match, qint64 now) const;
     std::shared_ptr<Model::EventDetails> EventDetails(const MatchInfo& match, qint64 now) const;
 
+    // Whether the service covers the match in full: incidents, statistics, line-ups and live graphs. A
+    // match of low coverage ("coverage" -1) has its result only.
+    static bool FullCoverage(const MatchInfo& match);
+
     // Whether the bookmaker prices the match (the details' odds flag and the odds reply agree on it).
     static bool OffersOdds(const MatchInfo& match);
 
@@ -55,6 +60,9 @@ public:
     static int CurrentYear(qint64 now);
 
 private:
+    // A referee's card averages, for the sports whose referees show cards.
+    static void RefereeAverages(Model::Referee& referee, const MatchInfo& match);
+
     const Schedule& _schedule;
     const World& _world;
 };
