@@ -37,6 +37,8 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace Qorvalynx::SampleService {
@@ -203,6 +205,9 @@ std::shared_ptr<Model::Score> ScoreOf(const SideScore& side, const MatchMoment& 
     auto s = std::make_shared<Model::Score>();
     if (m.Period < 0)
         return s;
+    // A cricket side yet to bat has no score yet.
+    if (sport == 7 && side.Periods.empty())
+        return s;
     s->Current = side.Current;
     std::optional<int>* periods[] = {&s->Period1, &s->Period2, &s->Period3, &s->Period4, &s->Period5};
     std::optional<int>* ties[] = {&s->Period1TieBreak, &s->Period2TieBreak, &s->Period3TieBreak,
@@ -222,7 +227,7 @@ std::shared_ptr<Model::Score> ScoreOf(const SideScore& side, const MatchMoment& 
         inning->Score = side.Current;
         inning->Wickets = side.Wickets;
         inning->Overs = side.Overs;
-        inning->RunRate = side.Overs > 0 ? double(int(side.Current / side.Overs * 100)) / 100 : 0;
+        inning->RunRate = std::round(side.RunRate * 100) / 100; // runs per six legal balls
         innings.Add(u"inning1"_s, inning);
         s->Innings = innings;
     } else if (sport == 10) {
@@ -267,12 +272,12 @@ std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now)
         e->EndTimestamp = m.End;
     e->HasTime = profile.HasClock;
     e->HasHighlights = match.Seed % 3 == 0;
-    e->HasLiveForm = match.Sport == 0;
+    e->HasLiveForm = match.Sport == 0 && FullCoverage(match);
     // The score graph is the basketball one (four quarters); football has its live form instead.
-    e->HasScoreGraph = match.Sport == 2;
-    e->HasEventPlayerStatistics = _world.Tournaments()[size_t(match.Tournament)].PlayerStatistics;
+    e->HasScoreGraph = match.Sport == 2 && FullCoverage(match);
+    e->HasEventPlayerStatistics = _world.Tournaments()[size_t(match.Tournament)].PlayerStatistics && FullCoverage(match);
     e->WebUrl = u"http://127.0.0.1/match/"_s + QString::number(match.Id);
-    e->Coverage = match.Seed % 11 == 0 ? -1 : 1;
+    e->Coverage = FullCoverage(match) ? 1 : -1;
     if (match.Sport == 1 || match.Sport == 11)
         e->FirstToServe = int(match.Seed % 2) + 1;
     if (m.Type == u"inprogress" && profile.HasClock && !m.InBreak) {
@@ -280,7 +285,7 @@ std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now)
         st->Initial = m.ClockInitial;
         st->Max = m.ClockMax;
         st->Timestamp = m.PeriodStart;
-        st->Extra = match.Sport == 0 ? 300 : 0;
+        st->Extra = state.AddedSeconds(m.Period);
         e->StatusTime = st;
         auto time = std::make_shared<Model::Time>();
         time->CurrentTime = int(now - m.PeriodStart);
@@ -313,8 +318,7 @@ std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now)
         // One of two hundred referees, named after the players and managers on the roll.
         referee->Name = Names::RollPerson(uint64_t(_world.PlayerCount()) + _world.Teams().size() + match.Seed % 200, _world.Seed());
         referee->Country = country;
-        referee->YellowCardsPerGame = u"3.4"_s;
-        referee->RedCardsPerGame = u"0.12"_s;
+        RefereeAverages(*referee, match);
         e->Referee = referee;
         e->Attendance = m.Period >= 0 ? 2000 + int(match.Seed % 40000) : 0;
     }
@@ -419,14 +423,14 @@ QList<std::shared_ptr<Model::Incident>> Records::Incidents(const MatchInfo& matc
                 h += m.Home.Periods[size_t(p)];
             if (p < int(m.Away.Periods.size()))
                 a += m.Away.Periods[size_t(p)];
-            const qint64 end = state.PeriodStart(p) + profile.PeriodSeconds;
+            const qint64 end = state.PeriodEnd(p);
             const int minute = (p + 1) * profile.PeriodSeconds / 60;
-            if (match.Sport == 0 && now >= end - 60) {
+            if (match.Sport == 0 && now >= end - state.AddedSeconds(p) - 60) {
                 auto added = std::make_shared<Model::Incident>();
                 added->SetIncidentType(u"injuryTime"_s);
                 added->Time = minute;
-                added->Length = 1 + int((match.Seed >> (p * 3)) % 5);
-                items.push_back({end - 60, added});
+                added->Length = state.AddedSeconds(p) / 60;
+                items.push_back({end - state.AddedSeconds(p) - 60, added});
             }
             if (now < end)
                 continue;
@@ -470,17 +474,22 @@ std::shared_ptr<Model::EventDetails> Records::EventDetails(const MatchInfo& matc
     vote->VoteXPercentage = QString::number(int(vx * 100 / total)) + u"%"_s;
     d->Vote = vote;
     const bool team = !_world.Teams()[size_t(match.Home)].Individual;
+    // What the match page offers follows what the match has: statistics, innings and point by point
+    // once it has begun, nothing beyond the result for a match of low coverage.
+    const bool full = FullCoverage(match);
+    const QString type = MatchState(_world, match).At(now).Type;
+    const bool begun = type != u"notstarted" && type != u"postponed" && type != u"canceled";
     d->HasStandings = team;
     // A tennis match is told point by point; the incidents would take the list's place. A cricket
     // match is told by its innings.
-    d->HasIncidents = match.Sport != 1 && match.Sport != 7;
+    d->HasIncidents = match.Sport != 1 && match.Sport != 7 && full;
     d->HasHighlights = match.Seed % 3 == 0;
-    d->HasStatistics = true;
-    d->HasTennisStatistics = match.Sport == 1;
-    d->HasInnings = match.Sport == 7;
-    d->HasLineups = team;
-    d->HasEventPlayerStatistics = _world.Tournaments()[size_t(match.Tournament)].PlayerStatistics;
-    d->HasPointByPoint = match.Sport == 1;
+    d->HasStatistics = begun && full;
+    d->HasTennisStatistics = match.Sport == 1 && begun && full;
+    d->HasInnings = match.Sport == 7 && begun && full;
+    d->HasLineups = team && full;
+    d->HasEventPlayerStatistics = _world.Tournaments()[size_t(match.Tournament)].PlayerStatistics && full;
+    d->HasPointByPoint = match.Sport == 1 && begun && full;
     d->HasOdds = OffersOdds(match);
     return d;
 }
@@ -541,6 +550,21 @@ std::optional<double> Records::TeamRating(const World& world, const MatchState& 
     if (n == 0)
         return std::nullopt;
     return sum / n;
+}
+
+bool Records::FullCoverage(const MatchInfo& match) { return match.Seed % 11 != 0; }
+
+void Records::RefereeAverages(Model::Referee& referee, const MatchInfo& match)
+{
+    // Card averages only where referees show cards; a football referee books about four players a
+    // match and sends one off every eight or so.
+    if (!SportHasCards(match.Sport))
+        return;
+    const uint64_t h = Hash({match.Seed, 0x4EF});
+    const double yellow = match.Sport == 0 ? 3.2 + double(h % 15) / 10 : 2.2 + double(h % 12) / 10;
+    const double red = match.Sport == 0 ? 0.08 + double(h / 16 % 10) / 100 : 0.05 + double(h / 16 % 8) / 100;
+    referee.YellowCardsPerGame = QString::number(yellow, 'f', 1);
+    referee.RedCardsPerGame = QString::number(red, 'f', 2);
 }
 
 bool Records::OffersOdds(const MatchInfo& match)

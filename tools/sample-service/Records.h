@@ -14,6 +14,7 @@ struct EventDetails;
 struct EventList;
 struct Incident;
 struct Player;
+struct Referee;
 struct Season;
 struct Sport;
 struct Team;
@@ -68,6 +69,10 @@ public:
     // The mean rating of the side's players who played, as the line-ups give them.
     static std::optional<double> TeamRating(const World& world, const MatchState& state, int side, qint64 now);
 
+    // Whether the service covers the match in full: incidents, statistics, line-ups and live graphs. A
+    // match of low coverage ("coverage" -1) has its result only.
+    static bool FullCoverage(const MatchInfo& match);
+
     // Whether the bookmaker prices the match (the details' odds flag and the odds reply agree on it).
     static bool OffersOdds(const MatchInfo& match);
 
@@ -75,6 +80,9 @@ public:
     static int CurrentYear(qint64 now);
 
 private:
+    // A referee's card averages, for the sports whose referees show cards.
+    static void RefereeAverages(Model::Referee& referee, const MatchInfo& match);
+
     const Schedule& _schedule;
     const World& _world;
 };
