@@ -349,11 +349,12 @@ TEST_F(SampleSportsTest, EachSportHasItsOwnStatisticsThatAgreeWithTheScore)
                 switch (sport) {
                 case Football:
                 case Futsal: {
-                    // Cards as the incidents book them; at least the goals on target.
+                    // Cards as the incidents book them (a second yellow is a sending-off); at least the
+                    // goals on target.
                     int booked[2][2] = {};
                     for (const auto& incident : Incidents(match.Id))
                         if (incident->IncidentClass == Incident::Class::Card)
-                            booked[incident->PlayerTeam - 1][incident->Type == u"Red" ? 1 : 0]++;
+                            booked[incident->PlayerTeam - 1][incident->Type == u"Red" || incident->Type == u"YellowRed" ? 1 : 0]++;
                     for (const bool ofHome : {true, false}) {
                         EXPECT_EQ(number(u"Yellow cards"_s, ofHome), booked[ofHome ? 0 : 1][0]);
                         EXPECT_EQ(number(u"Red cards"_s, ofHome), booked[ofHome ? 0 : 1][1]);
@@ -486,8 +487,8 @@ TEST_F(SampleSportsTest, CoverageAndRefereesMatchWhatAMatchHas)
     EXPECT_GT(full, 5 * low);
 }
 
-// Over three days of finished matches, each sport scores about as often as it does for real, and
-// football books about four players a match and sends one off in about one match in ten.
+// Over twenty finished matches or more, each sport scores about as often as it does for real, and over
+// two weeks football books about four players a match and sends one off in about one match in ten.
 TEST_F(SampleSportsTest, ScoresAndCardsComeAtTheRatesOfTheSport)
 {
     struct Rate
@@ -505,7 +506,8 @@ TEST_F(SampleSportsTest, ScoresAndCardsComeAtTheRatesOfTheSport)
         SCOPED_TRACE(Slugs[rate.Sport]);
         int matches = 0;
         double total = 0;
-        for (int day = lastDay - 2; day <= lastDay; ++day)
+        // Back from the last day until twenty matches are in: a sport of one match a week takes weeks.
+        for (int day = lastDay; day > lastDay - 42 && matches < 20; --day)
             for (const auto& match : Server().GetSchedule().Day(rate.Sport, day)) {
                 if (match.Fate != SampleService::MatchFate::Played)
                     continue;
@@ -514,7 +516,7 @@ TEST_F(SampleSportsTest, ScoresAndCardsComeAtTheRatesOfTheSport)
                 total += event->HomeScore->Current.value_or(0) + event->AwayScore->Current.value_or(0);
                 ++matches;
             }
-        ASSERT_GT(matches, 20);
+        ASSERT_GE(matches, 20);
         EXPECT_GE(total / matches, rate.Low);
         EXPECT_LE(total / matches, rate.High);
     }
@@ -522,14 +524,14 @@ TEST_F(SampleSportsTest, ScoresAndCardsComeAtTheRatesOfTheSport)
     int matches = 0;
     int yellow = 0;
     int red = 0;
-    for (int day = lastDay - 2; day <= lastDay; ++day)
+    for (int day = lastDay - 13; day <= lastDay; ++day)
         for (const auto& match : Server().GetSchedule().Day(Football, day)) {
             if (match.Fate != SampleService::MatchFate::Played)
                 continue;
             ++matches;
             for (const auto& incident : Incidents(match.Id))
                 if (incident->IncidentClass == Incident::Class::Card)
-                    (incident->Type == u"Red" ? red : yellow)++;
+                    (incident->Type == u"Red" || incident->Type == u"YellowRed" ? red : yellow)++;
         }
     ASSERT_GT(matches, 300);
     EXPECT_GE(double(yellow) / matches, 2.5);

@@ -1,6 +1,7 @@
 // The sample world tells one story: a player, a match, a season read the same in every reply that
 // carries them, and the figures of one reply add up with those of the others.
 #include "SampleServiceFixture.h"
+#include "Records.h"
 
 #include "MatchState.h"
 
@@ -89,6 +90,11 @@ TEST_F(SampleWorldTest, RedCardMarksCountTheSendingsOffOfTheIncidents)
                     EXPECT_TRUE(incidents.empty());
                     continue;
                 }
+                if (event.value("coverage", 0) == -1) {
+                    EXPECT_FALSE(event.contains("cardsCode")) << "cards of a match whose incidents are not covered";
+                    EXPECT_TRUE(incidents.empty());
+                    continue;
+                }
                 ASSERT_TRUE(event.contains("cardsCode"));
                 const QString cards = WorldText(event["cardsCode"]);
                 ASSERT_EQ(cards.size(), 2);
@@ -171,7 +177,8 @@ TEST_F(SampleWorldTest, LineupsAddUpWithTheMatch)
             int checked = 0;
             for (const auto& match : DayOf(sport, moment)) {
                 const SampleService::MatchState state(World(), match);
-                if (match.Fate != SampleService::MatchFate::Played || state.End() > moment || checked >= 3)
+                if (match.Fate != SampleService::MatchFate::Played || !SampleService::Records::FullCoverage(match)
+                    || state.End() > moment || checked >= 3)
                     continue;
                 ++checked;
                 const QString id = QString::number(match.Id);

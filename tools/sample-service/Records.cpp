@@ -297,8 +297,9 @@ std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now)
         changes->ChangeTimestamp = m.LastChange;
         e->Changes = changes;
     }
-    // The red cards of each side (a second yellow is one), as the match's card incidents give them.
-    if ((match.Sport == 0 || match.Sport == 13) && m.Period >= 0)
+    // The red cards of each side (a second yellow is one), as the match's card incidents give them; a
+    // match of low coverage has no incidents, and so no cards either.
+    if ((match.Sport == 0 || match.Sport == 13) && m.Period >= 0 && FullCoverage(match))
         e->CardsCode = QString::number(state.RedCards(1, now)) + QString::number(state.RedCards(2, now));
     if (!_world.Teams()[size_t(match.Home)].Individual) {
         const auto& home = _world.Teams()[size_t(match.Home)];
