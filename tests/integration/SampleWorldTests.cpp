@@ -169,7 +169,8 @@ TEST_F(SampleWorldTest, LineupsAddUpWithTheMatch)
         SetNow(moment);
         for (const int sport : {0, 2, 3, 7, 8, 10}) {
             int checked = 0;
-            for (const auto& match : DayOf(sport, moment)) {
+            // The matches of the day and of the day before, which have ended.
+            for (const auto& match : DayOf(sport, moment) + DayOf(sport, moment - 86400)) {
                 const SampleService::MatchState state(World(), match);
                 if (match.Fate != SampleService::MatchFate::Played || state.End() > moment || checked >= 3)
                     continue;
@@ -287,7 +288,7 @@ TEST_F(SampleWorldTest, APlayersAppearancesRatingsAndMatchListAgree)
                 byEvent.insert(r["eventId"].get<int>(), WorldText(r["rating"]));
             }
             if (apps > 0)
-                EXPECT_EQ(WorldText(stats["avgRating"]), QString::number(sum / apps, 'f', 2));
+                EXPECT_NEAR(WorldText(stats["avgRating"]).toDouble(), sum / apps, 0.0051);
             else
                 EXPECT_FALSE(stats.contains("avgRating"));
             const auto [first, last] = Schedule().SeasonDays(tournament, season);

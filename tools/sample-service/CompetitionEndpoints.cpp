@@ -177,7 +177,7 @@ QList<std::shared_ptr<TournamentTable>> Standings(const SampleServer& s, int tou
     auto relegation = std::make_shared<Promotion>();
     relegation->Id = 8;
     relegation->Name = u"Relegation"_s;
-    const bool relegates = info.Tier == 1 && world.Categories()[size_t(info.Category)].Tournaments.size() > 1;
+    const bool relegates = info.Tier < int(world.Categories()[size_t(info.Category)].Tournaments.size());
     API::JsonMap<std::shared_ptr<Promotion>> promotions;
     if (!national) {
         promotions.Add(QString::number(promotion->Id), promotion);

@@ -118,13 +118,23 @@ std::pair<int, int> Schedule::DayIndexes(int tournament, int season, int day) co
     const int total = SeasonMatches(tournament);
     if (!plan.Annual)
         return {std::min(total, d * plan.PerDay), std::min(total, (d + 1) * plan.PerDay)};
-    // Spread evenly: match k is played on day floor((k * days + phase) / total) of the season; the
-    // phase keeps the leagues from all resting on the same days.
-    const qint64 days = last - first + 1;
-    const qint64 phase = qint64(Mix(uint64_t(_world.Tournaments()[size_t(tournament)].Id)) % uint64_t(days));
-    const auto from = [&](qint64 x) {
-        const qint64 n = x * total - phase;
-        return int(std::clamp<qint64>(n <= 0 ? 0 : (n + days - 1) / days, 0, total));
+    // Spread over the season by the weekdays' weights: most matches at the weekend, some in the week.
+    // Match k is played on the day whose span of the season's running weight holds
+    // (k * weight + phase) / total; the phase keeps the leagues from all resting on the same days.
+    const int days = last - first + 1;
+    const auto weight = [&](int n) { // the running weight of the season's first n days
+        static constexpr int Weekday[] = {6, 8, 10, 8, 10, 24, 20}; // Monday to Sunday
+        const int start = ((first + 2) % 7 + 7) % 7;                  // day 0, 2020-01-01, was a Wednesday
+        qint64 w = qint64(n / 7) * 86;
+        for (int i = 0; i < n % 7; ++i)
+            w += Weekday[(start + i) % 7];
+        return w;
+    };
+    const qint64 whole = weight(days);
+    const qint64 phase = qint64(Mix(uint64_t(_world.Tournaments()[size_t(tournament)].Id)) % uint64_t(whole));
+    const auto from = [&](int x) {
+        const qint64 n = weight(std::clamp(x, 0, days)) * total - phase;
+        return int(std::clamp<qint64>(n <= 0 ? 0 : (n + whole - 1) / whole, 0, total));
     };
     return {from(d), from(d + 1)};
 }
@@ -191,10 +201,13 @@ QList<MatchInfo> Schedule::Build(int sport, int day) const
                 m.Round = round + 1;
                 m.Seed = Hash({_world.Seed(), uint64_t(m.Id), 0x3A7C});
                 Rng r(m.Seed);
-                // Kick-offs on the quarter hours: the leagues' mostly from late morning to the evening
-                // (UTC), some at any hour; the individual sports' around the clock.
+                // Kick-offs on the quarter hours: the leagues' mostly in the evening (17:00 to 20:45
+                // UTC) in the week and from late morning to the evening at the weekend, some at any
+                // hour; the individual sports' around the clock.
                 const int slot = r.Below(96);
-                m.Start = DayStart(day) + qint64(plan.Annual && slot % 4 != 0 ? 44 + slot % 44 : slot) * 900;
+                const bool weekend = ((day + 2) % 7 + 7) % 7 >= 5; // day 0, 2020-01-01, was a Wednesday
+                const int quarter = !plan.Annual || slot % 4 == 0 ? slot : weekend ? 44 + slot % 44 : 68 + slot % 16;
+                m.Start = DayStart(day) + qint64(quarter) * 900;
                 const int fate = r.Below(100);
                 m.Fate = fate == 0 ? MatchFate::Canceled : fate == 1 ? MatchFate::Postponed : MatchFate::Played;
                 matches.append(m);

@@ -27,6 +27,8 @@
 #include "api/model/Transfer.h"
 #include "api/model/UniqueTournament.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
@@ -234,13 +236,13 @@ void AddTeamPlayerEndpoints(SampleServer& server)
         int goals = 0;
         int assists = 0;
         int minutes = 0;
-        double ratings = 0;
+        int tenths = 0; // the ratings are given to a tenth
         const auto appearances = Appearances(*s, player, season, r.Now);
         for (const auto& [match, a] : appearances) {
             goals += a.Goals;
             assists += a.Assists;
             minutes += a.Minutes();
-            ratings += a.RatingText().toDouble();
+            tenths += int(std::lround(a.RatingText().toDouble() * 10));
         }
         const int apps = int(appearances.size());
         Json stats;
@@ -250,7 +252,7 @@ void AddTeamPlayerEndpoints(SampleServer& server)
              Group(u"Attacking"_s, {{"goals", "Goals", QString::number(goals)},
                                     {"assists", "Assists", QString::number(assists)}})});
         if (apps > 0)
-            stats["avgRating"] = QString::number(ratings / apps, 'f', 2).toStdString();
+            stats["avgRating"] = QString::number(tenths / (10.0 * apps), 'f', 2).toStdString();
         return SampleReply::Json(stats);
     });
     server.AddRoute("GET", u"/player/{id}/unique-tournament/{uniqueId}/season/{seasonId}/last-ratings"_s,
