@@ -136,8 +136,10 @@ std::shared_ptr<Player> PlayerDetails(const SampleServer& s, const PlayerInfo& i
     stats->UniqueTournamentName = s.GetWorld().Tournaments()[size_t(team.Tournament)].Name;
     QList<std::shared_ptr<Season>> seasons;
     const int current = s.GetRecords().CurrentSeason(team.Tournament, now);
-    for (int n = current; n >= current - 2; --n)
-        seasons.append(s.GetRecords().Season(team.Tournament, n));
+    for (int n = current; n >= current - 2; --n) {
+        if (s.GetSchedule().HasSeason(team.Tournament, n))
+            seasons.append(s.GetRecords().Season(team.Tournament, n));
+    }
     const int year = Records::CurrentYear(now);
     stats->Seasons = seasons;
     p->Statistics = QList<std::shared_ptr<PlayerStatisticsInfo>>{stats};
@@ -222,7 +224,8 @@ void AddTeamPlayerEndpoints(SampleServer& server)
         const int number = World::SeasonNumberOf(*season);
         const int current = s->GetRecords().CurrentSeason(team.Tournament, r.Now);
         if (s->GetWorld().Tournaments()[size_t(team.Tournament)].UniqueId != *unique
-            || World::SeasonUniqueId(*season) != *unique || number < current - 2 || number > current)
+            || World::SeasonUniqueId(*season) != *unique || number < current - 2 || number > current
+            || !s->GetSchedule().HasSeason(team.Tournament, number))
             return std::nullopt;
         return std::make_pair(*player, number);
     };
