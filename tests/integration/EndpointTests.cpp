@@ -309,7 +309,8 @@ TEST_F(EndpointTest, TheFixedFootballCompetitionIsKnownByItsId)
     EXPECT_FALSE(tournament->Name.isEmpty());
     ASSERT_TRUE(tournament->Category);
     const auto seasons = ReadList<Season>(Get(u"/unique-tournament/%1/seasons"_s.arg(*tournament->UniqueId)).Body);
-    ASSERT_TRUE(seasons && seasons->size() == 3);
+    // One edition, the one its name gives.
+    ASSERT_TRUE(seasons && seasons->size() == 1);
     EXPECT_TRUE(seasons->front()->HasStandings && seasons->front()->HasEvents);
 }
 

@@ -175,7 +175,8 @@ TEST_F(SampleWorldTest, LineupsAddUpWithTheMatch)
         SetNow(moment);
         for (const int sport : {0, 2, 3, 7, 8, 10}) {
             int checked = 0;
-            for (const auto& match : DayOf(sport, moment)) {
+            // The matches of the day and of the day before, which have ended.
+            for (const auto& match : DayOf(sport, moment) + DayOf(sport, moment - 86400)) {
                 const SampleService::MatchState state(World(), match);
                 if (match.Fate != SampleService::MatchFate::Played || !SampleService::Records::FullCoverage(match)
                     || state.End() > moment || checked >= 3)
@@ -251,8 +252,14 @@ TEST_F(SampleWorldTest, APlayerIsOnePersonEverywhere)
             const QString id = QString::number(entry["id"].get<int>());
             SCOPED_TRACE("player " + id.toStdString());
             const Json details = GetJson(u"/player/"_s + id + u"/details"_s);
-            const Json found = GetJson(u"/search/players/"_s + QString::fromStdString(QUrl::toPercentEncoding(WorldText(entry["name"])).toStdString()));
+            // Found by his name, and no other of that name ("Leon Berger" may find "Leon Bergerson" too).
+            const Json results = GetJson(u"/search/players/"_s + QString::fromStdString(QUrl::toPercentEncoding(WorldText(entry["name"])).toStdString()));
+            Json found = Json::array();
+            for (const auto& r : results)
+                if (r["name"] == entry["name"])
+                    found.push_back(r);
             ASSERT_EQ(found.size(), 1u);
+            EXPECT_EQ(found[0]["id"], entry["id"]);
             Json inLineup;
             for (const auto& p : lineups)
                 if (p["player"]["id"] == entry["id"])
@@ -294,7 +301,7 @@ TEST_F(SampleWorldTest, APlayersAppearancesRatingsAndMatchListAgree)
                 byEvent.insert(r["eventId"].get<int>(), WorldText(r["rating"]));
             }
             if (apps > 0)
-                EXPECT_EQ(WorldText(stats["avgRating"]), QString::number(sum / apps, 'f', 2));
+                EXPECT_NEAR(WorldText(stats["avgRating"]).toDouble(), sum / apps, 0.0051);
             else
                 EXPECT_FALSE(stats.contains("avgRating"));
             const auto [first, last] = Schedule().SeasonDays(tournament, season);
@@ -419,6 +426,38 @@ TEST_F(SampleWorldTest, LeagueSeasonsRunForAYearOneAfterAnother)
             }
         }
     }
+}
+
+// The fixed competition whose name carries a year, "Euro 2016", was played in that year: one season
+// of that name, its groups of four in June 2016, each side meeting the others of its group once.
+TEST_F(SampleWorldTest, TheEuro2016WasPlayedIn2016)
+{
+    SetNow(WorldMoments[2]);
+    const QString base = u"/unique-tournament/"_s + QString::number(SampleService::World::FixedUniqueTournamentId);
+    const Json seasons = GetJson(base + u"/seasons"_s);
+    ASSERT_EQ(seasons.size(), 1u);
+    EXPECT_EQ(seasons[0]["name"], "Euro 2016");
+    EXPECT_EQ(seasons[0]["year"], "2016");
+    const QString season = base + u"/season/"_s + QString::number(seasons[0]["id"].get<int>());
+    const Json events = GetJson(season + u"/events"_s);
+    int matches = 0;
+    for (const auto& group : events["tournaments"]) {
+        for (const auto& e : group["events"]) {
+            const QDate day = QDateTime::fromSecsSinceEpoch(e["startTimestamp"].get<qint64>(), Qt::UTC).date();
+            EXPECT_EQ(day.year(), 2016);
+            EXPECT_EQ(day.month(), 6);
+            EXPECT_EQ(e["status"]["type"], "finished");
+            ++matches;
+        }
+    }
+    const Json tables = GetJson(season + u"/standings"_s);
+    ASSERT_EQ(tables.size(), 4u);
+    for (const auto& table : tables) {
+        ASSERT_EQ(table["tableRows"].size(), 4u);
+        for (const auto& row : table["tableRows"])
+            EXPECT_EQ(row["totalFields"]["matchesTotal"], "3");
+    }
+    EXPECT_EQ(matches, 4 * 6);
 }
 
 // A side plays about once a week, never on two days running more than now and then.

@@ -66,7 +66,7 @@ std::optional<int> SeasonArg(const SampleServer& s, int tournament, const QStrin
     const int number = World::SeasonNumberOf(*id);
     const int current = s.GetRecords().CurrentSeason(tournament, now);
     if (World::SeasonUniqueId(*id) != s.GetWorld().Tournaments()[size_t(tournament)].UniqueId || number < current - 2
-        || number > current)
+        || number > current || !s.GetSchedule().HasSeason(tournament, number))
         return std::nullopt;
     return number;
 }
@@ -83,8 +83,10 @@ QList<std::shared_ptr<Season>> Seasons(const SampleServer& s, int tournament, qi
 {
     QList<std::shared_ptr<Season>> seasons;
     const int current = s.GetRecords().CurrentSeason(tournament, now);
-    for (int n = current; n >= current - 2; --n)
-        seasons.append(s.GetRecords().Season(tournament, n));
+    for (int n = current; n >= current - 2; --n) {
+        if (s.GetSchedule().HasSeason(tournament, n))
+            seasons.append(s.GetRecords().Season(tournament, n));
+    }
     return seasons;
 }
 
@@ -177,7 +179,7 @@ QList<std::shared_ptr<TournamentTable>> Standings(const SampleServer& s, int tou
     auto relegation = std::make_shared<Promotion>();
     relegation->Id = 8;
     relegation->Name = u"Relegation"_s;
-    const bool relegates = info.Tier == 1 && world.Categories()[size_t(info.Category)].Tournaments.size() > 1;
+    const bool relegates = info.Tier < int(world.Categories()[size_t(info.Category)].Tournaments.size());
     API::JsonMap<std::shared_ptr<Promotion>> promotions;
     if (!national) {
         promotions.Add(QString::number(promotion->Id), promotion);
@@ -218,7 +220,29 @@ QList<std::shared_ptr<TournamentTable>> Standings(const SampleServer& s, int tou
         rows.append(row);
     }
     table->TableRows = rows;
-    return {table};
+    if (!s.GetSchedule().Edition(tournament))
+        return {table};
+    // An edition is played in groups of four: one table each, in the order of the whole table.
+    QList<std::shared_ptr<TournamentTable>> groups;
+    const int groupSize = Schedule::EditionGroupSize;
+    for (int g = 0; g < int(info.Teams.size()) / groupSize; ++g) {
+        auto group = std::make_shared<TournamentTable>(*table);
+        group->Id = table->Id * 10 + g;
+        group->Name = u"Group "_s + QChar(u'A' + g);
+        QList<std::shared_ptr<TournamentTableRow>> members;
+        for (const auto& row : rows) {
+            const int index = world.TeamIndex(row->Team->Id);
+            const auto at = std::find(info.Teams.begin(), info.Teams.end(), index) - info.Teams.begin();
+            if (at / groupSize == g) {
+                auto member = std::make_shared<TournamentTableRow>(*row);
+                member->Position = QString::number(members.size() + 1);
+                members.append(member);
+            }
+        }
+        group->TableRows = members;
+        groups.append(group);
+    }
+    return groups;
 }
 
 // A knockout cup of the tournament's sides: rounds of halving size, each tie won by the stronger side
@@ -308,7 +332,7 @@ std::shared_ptr<UniqueTournamentInfo> Details(const SampleServer& s, int tournam
     const int season = s.GetRecords().CurrentSeason(tournament, now);
     auto d = std::make_shared<UniqueTournamentInfo>();
     const auto last = Summarize(s.GetSchedule(), tournament, season - 1, now);
-    if (!last.Table.empty())
+    if (last.Finished > 0)
         d->TitleHolder = s.GetRecords().Team(last.Table.front().Team);
     auto most = std::make_shared<UniqueTournamentMostTitles>();
     most->Teams = QList<std::shared_ptr<Team>>{s.GetRecords().Team(info.Teams.back())};

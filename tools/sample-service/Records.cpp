@@ -108,7 +108,9 @@ std::shared_ptr<Model::Season> Records::Season(int tournament, int number) const
     // A league's season is named by the years it spans ("2026/2027", "2026"); a short season of an
     // individual sport's tournament by its months ("Mar - Apr 2026", "Dec 2025 - Jan 2026", "May 2026").
     QString span;
-    if (_schedule.Annual(tournament))
+    if (_schedule.Edition(tournament))
+        span = QString();
+    else if (_schedule.Annual(tournament))
         span = start.year() != end.year() ? QString::number(start.year()) + u'/' + QString::number(end.year())
                                           : QString::number(start.year());
     else if (start.year() != end.year())
@@ -120,7 +122,8 @@ std::shared_ptr<Model::Season> Records::Season(int tournament, int number) const
     auto s = std::make_shared<Model::Season>();
     s->Id = World::SeasonId(info.UniqueId, number);
     s->Year = _schedule.Annual(tournament) ? span : QString::number(start.year());
-    s->Name = info.Name + u' ' + span;
+    // An edition's name carries its year already ("Euro 2016").
+    s->Name = span.isEmpty() ? info.Name : info.Name + u' ' + span;
     s->Slug = Names::Slugify(s->Name);
     const bool league = !_world.Teams()[size_t(info.Teams.front())].Individual;
     s->HasEvents = true;

@@ -44,12 +44,18 @@ public:
     bool SplitYear(int tournament) const { return _plans[size_t(tournament)].Annual && _plans[size_t(tournament)].Split; }
     // Whether the tournament's seasons are those of a year.
     bool Annual(int tournament) const { return _plans[size_t(tournament)].Annual; }
+    // Whether the tournament is one edition of a competition (the fixed "Euro 2016"): one season,
+    // played in its year, in groups of four sides each meeting the others once.
+    bool Edition(int tournament) const { return _plans[size_t(tournament)].Edition; }
+    // Whether the season of this number exists (an edition has only its own).
+    bool HasSeason(int tournament, int number) const { return !Edition(tournament) || number == 0; }
+    static constexpr int EditionGroupSize = 4;
     // The season of the tournament that the day belongs to.
     int SeasonNumber(int tournament, int day) const;
     // The days of a season of the tournament: [first, last] day numbers.
     std::pair<int, int> SeasonDays(int tournament, int number) const;
 
-    // Days are counted from 2020-01-01 UTC.
+    // Days are counted from 2010-01-01 UTC.
     static int DayNumber(qint64 timestamp);
     static qint64 DayStart(int day);
 
@@ -69,6 +75,7 @@ private:
     struct Plan
     {
         bool Annual = false;  // seasons of a year
+        bool Edition = false; // one season: the edition of the year its name gives
         bool Split = false;   // from July to June
         int Meetings = 2;     // times two sides meet in a season
         int PerDay = 0; // short seasons: matches a day (the last day of a season may have fewer)

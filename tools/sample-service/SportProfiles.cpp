@@ -6,7 +6,7 @@ namespace {
 // clang-format off
 constexpr SportProfile Profiles[] = {
     // idx slug                kind                   indiv  clock  per day periods len   break  rate  target cats tpc teams players
-    {0,  "football",          ScoringKind::Goals,   false, true,  160, 2,  2700, 900,  0.7,  0,  16, 3, 16, 18},
+    {0,  "football",          ScoringKind::Goals,   false, true,  160, 2,  2700, 900,  0.7,  0,  16, 3, 20, 18},
     {1,  "tennis",            ScoringKind::Sets,    true,  false, 90,  3,  2400, 120,  0,    6,  3,  4, 24, 1},
     {2,  "basketball",        ScoringKind::Points,  false, true,  60,  4,  720,  300,  12,   0,  8,  2, 14, 12},
     {3,  "ice-hockey",        ScoringKind::Goals,   false, true,  40,  3,  1200, 1020, 1.0,  0,  6,  2, 14, 20},

@@ -27,6 +27,8 @@
 #include "api/model/Transfer.h"
 #include "api/model/UniqueTournament.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
@@ -134,8 +136,10 @@ std::shared_ptr<Player> PlayerDetails(const SampleServer& s, const PlayerInfo& i
     stats->UniqueTournamentName = s.GetWorld().Tournaments()[size_t(team.Tournament)].Name;
     QList<std::shared_ptr<Season>> seasons;
     const int current = s.GetRecords().CurrentSeason(team.Tournament, now);
-    for (int n = current; n >= current - 2; --n)
-        seasons.append(s.GetRecords().Season(team.Tournament, n));
+    for (int n = current; n >= current - 2; --n) {
+        if (s.GetSchedule().HasSeason(team.Tournament, n))
+            seasons.append(s.GetRecords().Season(team.Tournament, n));
+    }
     const int year = Records::CurrentYear(now);
     stats->Seasons = seasons;
     p->Statistics = QList<std::shared_ptr<PlayerStatisticsInfo>>{stats};
@@ -220,7 +224,8 @@ void AddTeamPlayerEndpoints(SampleServer& server)
         const int number = World::SeasonNumberOf(*season);
         const int current = s->GetRecords().CurrentSeason(team.Tournament, r.Now);
         if (s->GetWorld().Tournaments()[size_t(team.Tournament)].UniqueId != *unique
-            || World::SeasonUniqueId(*season) != *unique || number < current - 2 || number > current)
+            || World::SeasonUniqueId(*season) != *unique || number < current - 2 || number > current
+            || !s->GetSchedule().HasSeason(team.Tournament, number))
             return std::nullopt;
         return std::make_pair(*player, number);
     };
@@ -234,13 +239,13 @@ void AddTeamPlayerEndpoints(SampleServer& server)
         int goals = 0;
         int assists = 0;
         int minutes = 0;
-        double ratings = 0;
+        int tenths = 0; // the ratings are given to a tenth
         const auto appearances = Appearances(*s, player, season, r.Now);
         for (const auto& [match, a] : appearances) {
             goals += a.Goals;
             assists += a.Assists;
             minutes += a.Minutes();
-            ratings += a.RatingText().toDouble();
+            tenths += int(std::lround(a.RatingText().toDouble() * 10));
         }
         const int apps = int(appearances.size());
         Json stats;
@@ -250,7 +255,7 @@ void AddTeamPlayerEndpoints(SampleServer& server)
              Group(u"Attacking"_s, {{"goals", "Goals", QString::number(goals)},
                                     {"assists", "Assists", QString::number(assists)}})});
         if (apps > 0)
-            stats["avgRating"] = QString::number(ratings / apps, 'f', 2).toStdString();
+            stats["avgRating"] = QString::number(tenths / (10.0 * apps), 'f', 2).toStdString();
         return SampleReply::Json(stats);
     });
     server.AddRoute("GET", u"/player/{id}/unique-tournament/{uniqueId}/season/{seasonId}/last-ratings"_s,
