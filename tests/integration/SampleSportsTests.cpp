@@ -218,6 +218,17 @@ TEST_F(SampleSportsTest, CricketInningsAreCountedBallByBall)
                 // The chase ends when it passes the target, with the side all out or the overs bowled.
                 EXPECT_TRUE(second.Score > first.Score || second.Wickets == 10 || BallsOf(second.Overs) == 120);
                 EXPECT_LE(second.Score, first.Score + 6);
+                // The note names the winner as the winner code does.
+                if (event->WinnerCode == 1 || event->WinnerCode == 2) {
+                    const auto& winner = event->WinnerCode == 1 ? event->HomeTeam : event->AwayTeam;
+                    EXPECT_TRUE(event->Note.startsWith(winner->Name + u" won by "_s)) << event->Note.toStdString();
+                    EXPECT_EQ(event->Note.endsWith(u"wickets"_s) || event->Note.endsWith(u"wicket"_s), winner->Id == second.BattingTeam->Id);
+                }
+            } else if (event->IsLive() && reply->size() == 2) {
+                const auto& chase = *reply->back();
+                EXPECT_TRUE(event->Note.contains(u" need "_s)) << event->Note.toStdString();
+                ASSERT_TRUE(event->CurrentBattingTeam);
+                EXPECT_EQ(event->CurrentBattingTeam->Id, chase.BattingTeam->Id);
             }
         }
     }

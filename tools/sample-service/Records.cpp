@@ -239,6 +239,39 @@ std::shared_ptr<Model::Score> ScoreOf(const SideScore& side, const MatchMoment& 
 }
 } // namespace
 
+namespace {
+// A cricket match's state of play as its scorecards have it: the side batting and the one bowling
+// while an innings is under way, and the note of the chase or of the result.
+void CricketPlay(Model::Event& e, const Records& records, const World& world, const MatchState& state, const MatchMoment& m, qint64 now)
+{
+    const MatchInfo& match = state.Match();
+    if (match.Sport != 7 || m.Period < 0 || state.Innings().size() < 2)
+        return;
+    const InningsCard first = state.Card(0, now);
+    const InningsCard second = state.Card(1, now);
+    const auto name = [&](int side) -> QString { return world.Teams()[size_t(side == 1 ? match.Home : match.Away)].Name; };
+    const auto count = [](int n, const QString& what) -> QString { return QString::number(n) + u' ' + what + (n == 1 ? u""_s : u"s"_s); };
+    const InningsCard& current = m.Period == 0 ? first : second;
+    if (m.Type == u"inprogress" && !m.InBreak) {
+        e.CurrentBattingTeam = records.Team(current.Side == 1 ? match.Home : match.Away);
+        e.CurrentBowlingTeam = records.Team(current.Side == 1 ? match.Away : match.Home);
+    }
+    if (m.Type == u"finished") {
+        if (second.Runs > first.Runs)
+            e.Note = name(second.Side) + u" won by "_s + count(10 - second.Wickets, u"wicket"_s);
+        else if (second.Runs < first.Runs)
+            e.Note = name(first.Side) + u" won by "_s + count(first.Runs - second.Runs, u"run"_s);
+        else
+            e.Note = u"Match tied"_s;
+    } else if (m.Period == 1 && !m.InBreak) {
+        e.Note = name(second.Side) + u" need "_s + count(first.Runs + 1 - second.Runs, u"run"_s) + u" from "_s
+                 + count(120 - second.LegalBalls, u"ball"_s);
+    } else if (m.InBreak) {
+        e.Note = name(second.Side) + u" need "_s + count(first.Runs + 1, u"run"_s) + u" to win"_s;
+    }
+}
+} // namespace
+
 std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now) const
 {
     const MatchState state(_world, match);
@@ -285,6 +318,7 @@ std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now)
         time->CurrentTime = int(now - m.PeriodStart);
         e->Time = time;
     }
+    CricketPlay(*e, *this, _world, state, m, now);
     if (m.LastChange > 0) {
         auto changes = std::make_shared<Model::LiveChanges>();
         changes->Changes = QList<QString>{m.LastChangeKey};
