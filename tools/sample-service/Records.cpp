@@ -199,9 +199,6 @@ std::shared_ptr<Model::Score> ScoreOf(const SideScore& side, const MatchMoment& 
     auto s = std::make_shared<Model::Score>();
     if (m.Period < 0)
         return s;
-    // A cricket side yet to bat has no score yet.
-    if (sport == 7 && side.Periods.empty())
-        return s;
     s->Current = side.Current;
     std::optional<int>* periods[] = {&s->Period1, &s->Period2, &s->Period3, &s->Period4, &s->Period5};
     std::optional<int>* ties[] = {&s->Period1TieBreak, &s->Period2TieBreak, &s->Period3TieBreak,
