@@ -128,7 +128,7 @@ std::pair<int, int> MadeOf(const QString& text) { return {text.section(u'/', 0, 
 // Every innings adds up as a scorer's card does: the batters faced the legal balls (and the no-balls),
 // the extras are the sum of their kinds, the bowlers' overs make the innings' overs with at most four
 // each and figures of their own, the runs are the batters' runs and the extras, the run rate counts
-// balls; the event's score says the same, and a side yet to bat has neither innings nor score.
+// balls; the event's score says the same, and a side yet to bat has no innings and no figures.
 TEST_F(SampleSportsTest, CricketInningsAreCountedBallByBall)
 {
     int innings = 0;
@@ -196,7 +196,7 @@ TEST_F(SampleSportsTest, CricketInningsAreCountedBallByBall)
                 }
                 EXPECT_EQ(score->Current, inning->Score);
             }
-            // A side yet to bat: no innings, no score, no figures in the statistics.
+            // A side yet to bat: no innings and no figures in the statistics.
             for (const auto& [team, score] : {std::pair{event->HomeTeam, event->HomeScore}, std::pair{event->AwayTeam, event->AwayScore}}) {
                 if (batted.contains(team->Id))
                     continue;
@@ -204,7 +204,6 @@ TEST_F(SampleSportsTest, CricketInningsAreCountedBallByBall)
                 EXPECT_TRUE(event->IsLive());
                 ASSERT_TRUE(score);
                 EXPECT_FALSE(score->Innings.has_value());
-                EXPECT_FALSE(score->Current.has_value());
                 if (event->Coverage != -1) {
                     const auto runs = Stat(Statistics(match.Id), u"Runs"_s);
                     ASSERT_TRUE(runs);
@@ -218,6 +217,17 @@ TEST_F(SampleSportsTest, CricketInningsAreCountedBallByBall)
                 // The chase ends when it passes the target, with the side all out or the overs bowled.
                 EXPECT_TRUE(second.Score > first.Score || second.Wickets == 10 || BallsOf(second.Overs) == 120);
                 EXPECT_LE(second.Score, first.Score + 6);
+                // The note names the winner as the winner code does.
+                if (event->WinnerCode == 1 || event->WinnerCode == 2) {
+                    const auto& winner = event->WinnerCode == 1 ? event->HomeTeam : event->AwayTeam;
+                    EXPECT_TRUE(event->Note.startsWith(winner->Name + u" won by "_s)) << event->Note.toStdString();
+                    EXPECT_EQ(event->Note.endsWith(u"wickets"_s) || event->Note.endsWith(u"wicket"_s), winner->Id == second.BattingTeam->Id);
+                }
+            } else if (event->IsLive() && reply->size() == 2) {
+                const auto& chase = *reply->back();
+                EXPECT_TRUE(event->Note.contains(u" need "_s)) << event->Note.toStdString();
+                ASSERT_TRUE(event->CurrentBattingTeam);
+                EXPECT_EQ(event->CurrentBattingTeam->Id, chase.BattingTeam->Id);
             }
         }
     }

@@ -736,7 +736,9 @@ TEST_F(CompetitionJourney, MotorRacingShowsTheNextRaceTheSeasonItsStandingsAndRa
     JOURNEY_WAIT_FOR(drivers, u"Drivers"_s);
     EXPECT_NE(WaitFor(u"Teams"_s), nullptr);
     EXPECT_NE(WaitFor(JsonText(races[0]["name"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
-    const bool firstRun = !JsonText(races[0]["winner"]).isEmpty();
+    // (In December, once the year's races are run, the season listed first is the next one, whose
+    // races are still to come.)
+    const bool firstRun = races[0].contains("winner") && !JsonText(races[0]["winner"]).isEmpty();
 
     // The drivers' standings of the season.
     const Json ranking = ServiceGet(u"/formula/ranking/%1"_s.arg(year));

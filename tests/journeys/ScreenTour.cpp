@@ -443,6 +443,9 @@ bool TourJourney::OpenLiveMatch()
             continue;
         for (const auto& tournament : list["tournaments"])
             for (const auto& event : tournament["events"]) {
+                // A match covered in full, with every tab (not one of the result only).
+                if (event.value("coverage", 1) == -1)
+                    continue;
                 const QString home = JsonText(event["homeTeam"]["name"]);
                 if (QQuickItem* row = Find(home)) {
                     SettlePage();
@@ -472,7 +475,16 @@ bool TourJourney::OpenDayMatch(const QString& sport)
     if (!ClickRow(JsonText(category["name"])))
         return false;
     Pause(800);
-    const QString home = JsonText(day["tournaments"][0]["events"][0]["homeTeam"]["name"]);
+    // The first match in play of the first competition that is covered in full (every tab shows),
+    // else its first match.
+    const Json& events = day["tournaments"][0]["events"];
+    Json chosen = events[0];
+    for (const auto& event : events)
+        if (event.value("coverage", 1) != -1 && JsonText(event["status"]["type"]) == u"inprogress"_s) {
+            chosen = event;
+            break;
+        }
+    const QString home = JsonText(chosen["homeTeam"]["name"]);
     if (!ClickRow(home))
         return false;
     return WaitUntil([&] { return !FindText(Strings::MainPageViewFavorites()); }, 10000) && WaitFor(home, Match::Exact, 10000);

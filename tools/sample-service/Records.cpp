@@ -208,9 +208,6 @@ std::shared_ptr<Model::Score> ScoreOf(const SideScore& side, const MatchMoment& 
     auto s = std::make_shared<Model::Score>();
     if (m.Period < 0)
         return s;
-    // A cricket side yet to bat has no score yet.
-    if (sport == 7 && side.Periods.empty())
-        return s;
     s->Current = side.Current;
     std::optional<int>* periods[] = {&s->Period1, &s->Period2, &s->Period3, &s->Period4, &s->Period5};
     std::optional<int>* ties[] = {&s->Period1TieBreak, &s->Period2TieBreak, &s->Period3TieBreak,
@@ -245,6 +242,39 @@ std::shared_ptr<Model::Score> ScoreOf(const SideScore& side, const MatchMoment& 
         s->Errors = side.Errors;
     }
     return s;
+}
+} // namespace
+
+namespace {
+// A cricket match's state of play as its scorecards have it: the side batting and the one bowling
+// while an innings is under way, and the note of the chase or of the result.
+void CricketPlay(Model::Event& e, const Records& records, const World& world, const MatchState& state, const MatchMoment& m, qint64 now)
+{
+    const MatchInfo& match = state.Match();
+    if (match.Sport != 7 || m.Period < 0 || state.Innings().size() < 2)
+        return;
+    const InningsCard first = state.Card(0, now);
+    const InningsCard second = state.Card(1, now);
+    const auto name = [&](int side) -> QString { return world.Teams()[size_t(side == 1 ? match.Home : match.Away)].Name; };
+    const auto count = [](int n, const QString& what) -> QString { return QString::number(n) + u' ' + what + (n == 1 ? u""_s : u"s"_s); };
+    const InningsCard& current = m.Period == 0 ? first : second;
+    if (m.Type == u"inprogress" && !m.InBreak) {
+        e.CurrentBattingTeam = records.Team(current.Side == 1 ? match.Home : match.Away);
+        e.CurrentBowlingTeam = records.Team(current.Side == 1 ? match.Away : match.Home);
+    }
+    if (m.Type == u"finished") {
+        if (second.Runs > first.Runs)
+            e.Note = name(second.Side) + u" won by "_s + count(10 - second.Wickets, u"wicket"_s);
+        else if (second.Runs < first.Runs)
+            e.Note = name(first.Side) + u" won by "_s + count(first.Runs - second.Runs, u"run"_s);
+        else
+            e.Note = u"Match tied"_s;
+    } else if (m.Period == 1 && !m.InBreak) {
+        e.Note = name(second.Side) + u" need "_s + count(first.Runs + 1 - second.Runs, u"run"_s) + u" from "_s
+                 + count(120 - second.LegalBalls, u"ball"_s);
+    } else if (m.InBreak) {
+        e.Note = name(second.Side) + u" need "_s + count(first.Runs + 1, u"run"_s) + u" to win"_s;
+    }
 }
 } // namespace
 
@@ -294,6 +324,7 @@ std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now)
         time->CurrentTime = int(now - m.PeriodStart);
         e->Time = time;
     }
+    CricketPlay(*e, *this, _world, state, m, now);
     if (m.LastChange > 0) {
         auto changes = std::make_shared<Model::LiveChanges>();
         changes->Changes = QList<QString>{m.LastChangeKey};
