@@ -136,6 +136,9 @@ TEST_F(SampleWorldTest, APlayerSentOffStopsPlayingThere)
     SetNow(WorldMoments[2]);
     for (int day = first; day < first + 20 && checked < 12; ++day) {
         for (const auto& match : Schedule().Day(0, day)) {
+            // (A match of low coverage tells nobody's part in it.)
+            if (!SampleService::Records::FullCoverage(match))
+                continue;
             const SampleService::MatchState state(World(), match);
             for (const auto& red : state.Bookings()) {
                 if (!SampleService::MatchState::IsSendingOff(red))
@@ -299,6 +302,16 @@ TEST_F(SampleWorldTest, APlayersAppearancesRatingsAndMatchListAgree)
             for (const auto& r : ratings) {
                 sum += QString::fromStdString(r["rating"].get<std::string>()).toDouble();
                 byEvent.insert(r["eventId"].get<int>(), WorldText(r["rating"]));
+                // A rating is the one of the match's line-ups, which that match has.
+                const QString event = u"/event/"_s + QString::number(r["eventId"].get<int>());
+                EXPECT_TRUE(GetJson(event + u"/details"_s).value("hasLineups", false)) << r["eventId"];
+                QString inLineups;
+                const Json lineups = GetJson(event + u"/lineups"_s);
+                for (const char* side : {"home", "away"})
+                    for (const auto& p : lineups[side])
+                        if (p.value("id", 0) == player.Id)
+                            inLineups = WorldText(p.value("rating", Json()));
+                EXPECT_EQ(inLineups, WorldText(r["rating"])) << r["eventId"];
             }
             if (apps > 0)
                 EXPECT_NEAR(WorldText(stats["avgRating"]).toDouble(), sum / apps, 0.0051);

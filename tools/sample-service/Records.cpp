@@ -535,7 +535,8 @@ std::optional<PlayerAppearance> Records::Appearance(const MatchState& state, con
 {
     const auto& match = state.Match();
     const int side = player.Team == match.Home ? 1 : player.Team == match.Away ? 2 : 0;
-    if (side == 0)
+    // A match of low coverage has no line-ups, so nobody's part in it is known: no minutes or rating.
+    if (side == 0 || !FullCoverage(match))
         return std::nullopt;
     const auto minutes = state.OnPitch(side, player.Number, now);
     if (!minutes)
