@@ -245,7 +245,12 @@ bool TourJourney::OpenFlyout(QQuickItem* opener, const QString& name)
         return texts;
     };
     Click(opener);
-    if (!WaitUntil([&] { return !newTexts().isEmpty(); }, 5000)) {
+    // A flyout shows new texts, or (a season choice of one season, the one shown) only its popup.
+    const auto popupOpen = [&] {
+        QQuickItem* list = nullptr;
+        return FlyoutOpen(Window(), &list);
+    };
+    if (!WaitUntil([&] { return !newTexts().isEmpty() || popupOpen(); }, 5000)) {
         std::cerr << "tour: " << qPrintable(name) << " did not open" << std::endl;
         return false;
     }
@@ -253,10 +258,11 @@ bool TourJourney::OpenFlyout(QQuickItem* opener, const QString& name)
     Pause(400);
     Shot(name);
     const QStringList shown = newTexts();
+    const bool onlyPopup = shown.isEmpty();
     PressKey(Qt::Key_Escape);
     const bool closed = WaitUntil([&] {
         const QStringList now = VisibleTexts();
-        return std::none_of(shown.cbegin(), shown.cend(), [&](const QString& text) { return now.contains(text); });
+        return !(onlyPopup && popupOpen()) && std::none_of(shown.cbegin(), shown.cend(), [&](const QString& text) { return now.contains(text); });
     }, 5000);
     if (!closed)
         std::cerr << "tour: " << qPrintable(name) << " did not close with Escape" << std::endl;

@@ -35,6 +35,8 @@
 #include "api/model/UniqueTournamentList.h"
 #include "api/model/UniqueTournamentMostTitles.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace Qorvalynx::SampleService {
@@ -325,6 +327,27 @@ std::shared_ptr<CupTree> Cup(const SampleServer& s, int tournament, int season, 
     return tree;
 }
 
+// A competition's colour dark enough for white text on it (a contrast of at least 4.5:1).
+QString DarkColour(uint64_t seed)
+{
+    const QString text = Names::Colour(seed);
+    int c[3] = {text.mid(1, 2).toInt(nullptr, 16), text.mid(3, 2).toInt(nullptr, 16), text.mid(5, 2).toInt(nullptr, 16)};
+    const auto luminance = [&] {
+        double l = 0;
+        const double weights[3] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double v = c[i] / 255.0;
+            l += weights[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+        return l;
+    };
+    while (1.05 / (luminance() + 0.05) < 4.6) {
+        for (int& v : c)
+            v = v * 9 / 10;
+    }
+    return u"#%1%2%3"_s.arg(c[0], 2, 16, QLatin1Char('0')).arg(c[1], 2, 16, QLatin1Char('0')).arg(c[2], 2, 16, QLatin1Char('0'));
+}
+
 std::shared_ptr<UniqueTournamentInfo> Details(const SampleServer& s, int tournament, qint64 now)
 {
     const auto& world = s.GetWorld();
@@ -339,7 +362,9 @@ std::shared_ptr<UniqueTournamentInfo> Details(const SampleServer& s, int tournam
     most->Count = QString::number(3 + int(Hash({world.Seed(), uint64_t(info.Id)}) % 20));
     d->MostTitles = most;
     d->Tier = QString::number(info.Tier);
-    d->NewcomersFromLower = QList<std::shared_ptr<Team>>{s.GetRecords().Team(info.Teams[1])};
+    // The competitions of the nations have no divisions to come from.
+    const bool national = info.Id == World::FixedTournamentId || info.Id == World::RugbyNationsTournamentId;
+    d->NewcomersFromLower = national ? QList<std::shared_ptr<Team>>() : QList<std::shared_ptr<Team>>{s.GetRecords().Team(info.Teams[1])};
     d->NewcomersFromUpper = QList<std::shared_ptr<Team>>();
     d->NewcomersFromOther = QList<std::shared_ptr<Team>>();
     QList<std::shared_ptr<Tournament>> lower;
@@ -362,8 +387,8 @@ std::shared_ptr<UniqueTournamentInfo> Details(const SampleServer& s, int tournam
     d->Facts = QList<std::shared_ptr<UniqueTournamentFact>>{
         fact(u"Teams"_s, QString::number(info.Teams.size())),
         fact(u"Founded"_s, QString::number(1890 + int(Hash({world.Seed(), uint64_t(info.Id), 7}) % 100)))};
-    d->PrimaryColor = Names::Colour(uint64_t(info.Id));
-    d->SecondaryColor = Names::Colour(uint64_t(info.Id) * 7);
+    d->PrimaryColor = DarkColour(uint64_t(info.Id));
+    d->SecondaryColor = DarkColour(uint64_t(info.Id) * 7);
     const auto [first, lastDay] = s.GetSchedule().SeasonDays(tournament, season);
     d->StartDate = Schedule::DayStart(first);
     d->EndDate = Schedule::DayStart(lastDay);

@@ -167,8 +167,11 @@ BaseTabView {
     Component {
         id: leagueInfoHeaderTemplate
         Item {
+            id: leagueInfoHeaderTemplateRow
             required property var model
             objectName: "LeagueInfoHeaderTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(leagueInfoHeaderTemplateRow)
             width: ListView.view ? ListView.view.width : 360
             height: 44
             TextBlock {
@@ -193,6 +196,8 @@ BaseTabView {
             id: card
             required property var model
             objectName: "LeagueInfoTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(card)
             width: ListView.view ? ListView.view.width : 360
             height: cardColumn.implicitHeight + 16
             Rectangle {
@@ -225,8 +230,11 @@ BaseTabView {
                     Repeater {
                         model: card.model.item?.Items ?? []
                         Column {
+                            id: infoEntry
                             required property var modelData
                             objectName: "LeagueInfoEntry"
+                            Accessible.role: Accessible.Button
+                            Accessible.name: AccessibleText.of(infoEntry)
                             padding: 6
                             spacing: 2
                             TextBlock {
@@ -271,8 +279,11 @@ BaseTabView {
     Component {
         id: leagueInfoFactTemplate
         Item {
+            id: leagueInfoFactTemplateRow
             required property var model
             objectName: "LeagueInfoFactTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(leagueInfoFactTemplateRow)
             width: ListView.view ? ListView.view.width : 360
             height: 44
             Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
@@ -305,8 +316,11 @@ BaseTabView {
     Component {
         id: leagueInfoTournamentTemplate
         Item {
+            id: leagueInfoTournamentTemplateRow
             required property var model
             objectName: "LeagueInfoTournamentTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(leagueInfoTournamentTemplateRow)
             width: ListView.view ? ListView.view.width : 360
             height: 48
             Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
@@ -336,8 +350,11 @@ BaseTabView {
     Component {
         id: leagueInfoTeamTemplate
         Item {
+            id: leagueInfoTeamTemplateRow
             required property var model
             objectName: "LeagueInfoTeamTemplate"
+            Accessible.role: Accessible.ListItem
+            Accessible.name: AccessibleText.of(leagueInfoTeamTemplateRow)
             width: ListView.view ? ListView.view.width : 360
             height: 48
             Rectangle { anchors.fill: parent; color: Constants.QorvalynxWhiteBrush }
