@@ -359,7 +359,12 @@ std::shared_ptr<UniqueTournamentInfo> Details(const SampleServer& s, int tournam
         d->TitleHolder = s.GetRecords().Team(last.Table.front().Team);
     auto most = std::make_shared<UniqueTournamentMostTitles>();
     most->Teams = QList<std::shared_ptr<Team>>{s.GetRecords().Team(info.Teams.back())};
-    most->Count = QString::number(3 + int(Hash({world.Seed(), uint64_t(info.Id)}) % 20));
+    // No more titles than the competition has had seasons since it was founded (an edition of the
+    // nations every fourth year).
+    const int founded = 1890 + int(Hash({world.Seed(), uint64_t(info.Id), 7}) % 100);
+    const bool editions = s.GetSchedule().Edition(tournament);
+    const int held = editions ? (2016 - founded) / 4 : Records::CurrentYear(now) - founded;
+    most->Count = QString::number(std::min(3 + int(Hash({world.Seed(), uint64_t(info.Id)}) % 20), std::max(1, held / 3)));
     d->MostTitles = most;
     d->Tier = QString::number(info.Tier);
     // The competitions of the nations have no divisions to come from.
@@ -386,7 +391,7 @@ std::shared_ptr<UniqueTournamentInfo> Details(const SampleServer& s, int tournam
     };
     d->Facts = QList<std::shared_ptr<UniqueTournamentFact>>{
         fact(u"Teams"_s, QString::number(info.Teams.size())),
-        fact(u"Founded"_s, QString::number(1890 + int(Hash({world.Seed(), uint64_t(info.Id), 7}) % 100)))};
+        fact(u"Founded"_s, QString::number(founded))};
     d->PrimaryColor = DarkColour(uint64_t(info.Id));
     d->SecondaryColor = DarkColour(uint64_t(info.Id) * 7);
     const auto [first, lastDay] = s.GetSchedule().SeasonDays(tournament, season);
