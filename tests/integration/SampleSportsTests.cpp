@@ -506,16 +506,18 @@ TEST_F(SampleSportsTest, ScoresAndCardsComeAtTheRatesOfTheSport)
         int Sport;
         double Low;  // total points (goals, runs ...) of both sides per match
         double High;
+        double Margin = 1; // the mean margin between the sides at most, as a share of the total
     };
-    const Rate rates[] = {{Football, 2.2, 3.4},        {IceHockey, 4.5, 7.5},   {Handball, 45, 65},      {Basketball, 150, 220},
+    const Rate rates[] = {{Football, 2.2, 3.4},        {IceHockey, 4.5, 7.5},   {Handball, 45, 65, 0.2}, {Basketball, 150, 220, 0.15},
                           {Futsal, 4, 8},              {WaterPolo, 14, 26},     {Rugby, 35, 62},         {AmericanFootball, 35, 56},
-                          {AussieRules, 140, 210},     {Baseball, 6.5, 11.5},   {Cricket, 260, 360}};
+                          {AussieRules, 140, 210, 0.3}, {Baseball, 6.5, 11.5},  {Cricket, 260, 360}};
     SetNow(Saturday + 4 * 86400);
     const int lastDay = Schedule::DayNumber(Saturday) + 2;
     for (const auto& rate : rates) {
         SCOPED_TRACE(Slugs[rate.Sport]);
         int matches = 0;
         double total = 0;
+        double margin = 0;
         // Back from the last day until twenty matches are in: a sport of one match a week takes weeks.
         for (int day = lastDay; day > lastDay - 42 && matches < 20; --day)
             for (const auto& match : Server().GetSchedule().Day(rate.Sport, day)) {
@@ -524,11 +526,13 @@ TEST_F(SampleSportsTest, ScoresAndCardsComeAtTheRatesOfTheSport)
                 const auto event = EventOf(match.Id);
                 ASSERT_TRUE(event && event->IsFinished());
                 total += event->HomeScore->Current.value_or(0) + event->AwayScore->Current.value_or(0);
+                margin += std::abs(event->HomeScore->Current.value_or(0) - event->AwayScore->Current.value_or(0));
                 ++matches;
             }
         ASSERT_GE(matches, 20);
         EXPECT_GE(total / matches, rate.Low);
         EXPECT_LE(total / matches, rate.High);
+        EXPECT_LE(margin / total, rate.Margin) << "a mean margin of " << margin / matches;
     }
 
     int matches = 0;

@@ -214,6 +214,24 @@ TEST_F(SampleWorldTest, LineupsAddUpWithTheMatch)
                     EXPECT_GE(team, low - 0.005);
                     EXPECT_LE(team, high + 0.005);
                 }
+                if (sport == 7) {
+                    // A cricketer's rating follows his innings: the best batter of an innings of forty
+                    // runs or more is rated above his side's mean.
+                    for (const auto& inning : GetJson(u"/event/"_s + id + u"/innings"_s)) {
+                        const Json* best = nullptr;
+                        for (const auto& batter : inning["battingLine"])
+                            if (!best || batter.value("score", 0) > best->value("score", 0))
+                                best = &batter;
+                        if (!best || best->value("score", 0) < 40)
+                            continue;
+                        for (const char* side : {"home", "away"})
+                            for (const auto& p : lineups[side])
+                                if (p.value("id", 0) == best->value("id", -1))
+                                    EXPECT_GT(WorldText(p["rating"]).toDouble(),
+                                              WorldText(lineups["teamAverageRatings"][std::string(side) + "Team"]).toDouble())
+                                        << best->value("score", 0) << " runs";
+                    }
+                }
                 if (sport == 0) {
                     int substitutions = 0;
                     for (const auto& inc : GetJson(u"/event/"_s + id + u"/incidents"_s))

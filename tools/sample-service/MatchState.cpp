@@ -1,6 +1,7 @@
 #include "MatchState.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -107,7 +108,12 @@ void MatchState::DrawPlays(Rng& rng)
     const auto& teams = _world.Teams();
     const double sh = teams[size_t(_match.Home)].Strength;
     const double sa = teams[size_t(_match.Away)].Strength;
-    const double factor[3] = {0, 2 * sh / (sh + sa) * 1.05, 2 * sa / (sh + sa) * 0.95};
+    // The stronger side scores more, but where a match has many scoring plays a side's edge is a
+    // small share of them: a basketball favourite wins by ten or twenty points, not by a hundred.
+    const double playsPerSide = _profile.ScoresPerPeriod * _periods;
+    const double spread = std::min(1.0, 1.6 / std::sqrt(std::max(playsPerSide, 1.0)));
+    const double edge = (sh - sa) / (sh + sa) * spread;
+    const double factor[3] = {0, (1 + edge) * 1.05, (1 - edge) * 0.95};
     const int squad = _profile.PlayersPerTeam;
     const int len = _profile.PeriodSeconds;
     for (int p = 0; p < _periods; ++p) {

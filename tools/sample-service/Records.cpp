@@ -566,7 +566,19 @@ std::optional<PlayerAppearance> Records::Appearance(const MatchState& state, con
     const bool points = state.Profile().Kind == ScoringKind::Points;
     double rating = base + (points ? a.Goals * 0.05 : a.Goals * 0.7) + a.Assists * (points ? 0.1 : 0.3) - a.Yellows * 0.3
                     - (a.SentOff ? 1.5 : 0);
-    if (a.Minutes() < 15 && !a.SentOff)
+    // A cricketer's match is his innings and his bowling, as the scorecards count them.
+    if (match.Sport == 7) {
+        for (int i = 0; i < int(state.Innings().size()); ++i) {
+            const auto card = state.Card(i, now);
+            for (const auto& batter : card.Batters)
+                if (card.Side == side && batter.Player == player.Number)
+                    rating += batter.Runs / 25.0 - (batter.Runs == 0 && batter.Wicket != 0 ? 0.5 : 0);
+            for (const auto& bowler : card.Bowlers)
+                if (card.Side != side && bowler.Player == player.Number)
+                    rating += bowler.Wickets * 0.5 - std::max(0.0, bowler.Runs * 6.0 / std::max(bowler.Balls, 1) - 9) * 0.2;
+        }
+    }
+    if (a.Minutes() < 15 && !a.SentOff && match.Sport != 7)
         rating = 6.0 + (rating - 6.0) / 3;
     a.Rating = std::clamp(std::round(rating * 10) / 10, 3.0, 10.0);
     return a;
