@@ -352,6 +352,51 @@ TEST_F(SampleWorldTest, APlayersAppearancesRatingsAndMatchListAgree)
     }
 }
 
+// Each sport counts its own in a player's season: a cricketer's runs and wickets add up from the
+// scorecards of the matches he is rated in; a basketball player's points are points, not goals.
+TEST_F(SampleWorldTest, APlayersSeasonCountsWhatHisSportCounts)
+{
+    for (const qint64 moment : WorldMoments) {
+        SetNow(moment);
+        for (const int sport : {7, 2}) {
+            const int tournament = Leagues(sport, 1).front();
+            const auto& info = World().Tournaments()[size_t(tournament)];
+            const int team = info.Teams.front();
+            const int season = Schedule().SeasonNumber(tournament, SampleService::Schedule::DayNumber(moment));
+            const QString seasonPath = u"/unique-tournament/"_s + QString::number(info.UniqueId) + u"/season/"_s
+                + QString::number(SampleService::World::SeasonId(info.UniqueId, season));
+            for (const int number : {0, 9}) { // an opener, a bowler
+                const auto player = World().Player(team, number);
+                const QString base = u"/player/"_s + QString::number(player.Id);
+                SCOPED_TRACE(base.toStdString() + " sport " + std::to_string(sport));
+                const Json stats = GetJson(base + seasonPath + u"/statistics"_s);
+                QHash<QString, QString> values;
+                for (const auto& group : stats["groups"])
+                    for (const auto& item : group["statisticsItems"])
+                        for (const auto& [key, label] : item.items())
+                            values.insert(QString::fromStdString(key), WorldText(group[key]));
+                EXPECT_FALSE(values.contains(u"goals"_s));
+                if (sport == 2) {
+                    EXPECT_TRUE(values.contains(u"points"_s));
+                    continue;
+                }
+                int runs = 0;
+                int wickets = 0;
+                for (const auto& rating : GetJson(base + seasonPath + u"/last-ratings"_s)) {
+                    for (const auto& inning : GetJson(u"/event/"_s + QString::number(rating["eventId"].get<int>()) + u"/innings"_s)) {
+                        for (const auto& batter : inning["battingLine"])
+                            runs += batter.value("id", 0) == player.Id ? batter.value("score", 0) : 0;
+                        for (const auto& bowler : inning["bowlingLine"])
+                            wickets += bowler.value("id", 0) == player.Id ? bowler.value("wicket", 0) : 0;
+                    }
+                }
+                EXPECT_EQ(values.value(u"runs"_s), QString::number(runs));
+                EXPECT_EQ(values.value(u"wickets"_s), QString::number(wickets));
+            }
+        }
+    }
+}
+
 // Standings count exactly the finished matches of the competition's events list, goals for equal goals
 // against over a table, a team's form and last matches are its matches in the table; each sport has its
 // own columns, and the last places of a first division go down in the colour of relegation.

@@ -570,12 +570,18 @@ std::optional<PlayerAppearance> Records::Appearance(const MatchState& state, con
     if (match.Sport == 7) {
         for (int i = 0; i < int(state.Innings().size()); ++i) {
             const auto card = state.Card(i, now);
-            for (const auto& batter : card.Batters)
-                if (card.Side == side && batter.Player == player.Number)
+            for (const auto& batter : card.Batters) {
+                if (card.Side == side && batter.Player == player.Number) {
+                    a.Runs += batter.Runs;
                     rating += batter.Runs / 25.0 - (batter.Runs == 0 && batter.Wicket != 0 ? 0.5 : 0);
-            for (const auto& bowler : card.Bowlers)
-                if (card.Side != side && bowler.Player == player.Number)
+                }
+            }
+            for (const auto& bowler : card.Bowlers) {
+                if (card.Side != side && bowler.Player == player.Number) {
+                    a.Wickets += bowler.Wickets;
                     rating += bowler.Wickets * 0.5 - std::max(0.0, bowler.Runs * 6.0 / std::max(bowler.Balls, 1) - 9) * 0.2;
+                }
+            }
         }
     }
     if (a.Minutes() < 15 && !a.SentOff && match.Sport != 7)

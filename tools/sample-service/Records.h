@@ -36,6 +36,8 @@ struct PlayerAppearance
     int Assists = 0;
     int Yellows = 0;
     bool SentOff = false;
+    int Runs = 0;    // cricket: runs off his bat
+    int Wickets = 0; // cricket: wickets he took bowling
     double Rating = 0;
     int Minutes() const { return To - From; }
     QString RatingText() const;

@@ -239,21 +239,34 @@ void AddTeamPlayerEndpoints(SampleServer& server)
         int goals = 0;
         int assists = 0;
         int minutes = 0;
+        int runs = 0;
+        int wickets = 0;
         int tenths = 0; // the ratings are given to a tenth
         const auto appearances = Appearances(*s, player, season, r.Now);
         for (const auto& [match, a] : appearances) {
             goals += a.Goals;
             assists += a.Assists;
             minutes += a.Minutes();
+            runs += a.Runs;
+            wickets += a.Wickets;
             tenths += int(std::lround(a.RatingText().toDouble() * 10));
         }
         const int apps = int(appearances.size());
+        // Each sport counts its own: a cricketer's runs and wickets, the points of a points sport.
+        const int sport = s->GetWorld().Teams()[size_t(player.Team)].Sport;
+        const bool points = SportProfiles()[size_t(sport)].Kind == ScoringKind::Points;
         Json stats;
-        stats["groups"] = Json::array(
-            {Group(u"Matches"_s, {{"matchesTotal", "Appearances", QString::number(apps)},
-                                  {"minutesPlayed", "Minutes played", QString::number(minutes)}}),
-             Group(u"Attacking"_s, {{"goals", "Goals", QString::number(goals)},
-                                    {"assists", "Assists", QString::number(assists)}})});
+        if (sport == 7) {
+            stats["groups"] = Json::array({Group(u"Matches"_s, {{"matchesTotal", "Appearances", QString::number(apps)}}),
+                                           Group(u"Batting"_s, {{"runs", "Runs", QString::number(runs)}}),
+                                           Group(u"Bowling"_s, {{"wickets", "Wickets", QString::number(wickets)}})});
+        } else {
+            stats["groups"] = Json::array(
+                {Group(u"Matches"_s, {{"matchesTotal", "Appearances", QString::number(apps)},
+                                      {"minutesPlayed", "Minutes played", QString::number(minutes)}}),
+                 Group(u"Attacking"_s, {{points ? "points" : "goals", points ? "Points" : "Goals", QString::number(goals)},
+                                        {"assists", "Assists", QString::number(assists)}})});
+        }
         if (apps > 0)
             stats["avgRating"] = QString::number(tenths / (10.0 * apps), 'f', 2).toStdString();
         return SampleReply::Json(stats);
