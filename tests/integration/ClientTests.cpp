@@ -2,6 +2,7 @@
 // table, the application information with its scheme switch, the server-time correction and the requests
 // with a body, through the application's own HTTP transport.
 #include "SampleServiceFixture.h"
+#include "Records.h"
 
 #include "api/client/DataService.h"
 #include "api/client/HttpHelperTransport.h"
@@ -53,7 +54,7 @@ protected:
         const int day = SampleService::Schedule::DayNumber(Now());
         auto liveOf = [&](int sport) {
             for (const auto& m : schedule.Day(sport, day)) {
-                if (m.Fate == SampleService::MatchFate::Played && m.Start <= Now()
+                if (m.Fate == SampleService::MatchFate::Played && SampleService::Records::FullCoverage(m) && m.Start <= Now()
                     && SampleService::MatchState(world, m).End() > Now())
                     return m;
             }

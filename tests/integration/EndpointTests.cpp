@@ -1,5 +1,6 @@
 // Every GET endpoint of the service, each read by the record reader the client uses for it.
 #include "SampleServiceFixture.h"
+#include "Records.h"
 
 #include "MatchState.h"
 #include "SeasonSummary.h"
@@ -117,7 +118,7 @@ protected:
         const int day = SampleService::Schedule::DayNumber(Now());
         for (int d = day; d >= day - 1; --d) {
             for (const auto& m : Server().GetSchedule().Day(sport, d)) {
-                if (m.Fate == SampleService::MatchFate::Played && m.Start <= Now()
+                if (m.Fate == SampleService::MatchFate::Played && SampleService::Records::FullCoverage(m) && m.Start <= Now()
                     && SampleService::MatchState(world, m).End() > Now())
                     return m;
             }
@@ -308,7 +309,8 @@ TEST_F(EndpointTest, TheFixedFootballCompetitionIsKnownByItsId)
     EXPECT_FALSE(tournament->Name.isEmpty());
     ASSERT_TRUE(tournament->Category);
     const auto seasons = ReadList<Season>(Get(u"/unique-tournament/%1/seasons"_s.arg(*tournament->UniqueId)).Body);
-    ASSERT_TRUE(seasons && seasons->size() == 3);
+    // One edition, the one its name gives.
+    ASSERT_TRUE(seasons && seasons->size() == 1);
     EXPECT_TRUE(seasons->front()->HasStandings && seasons->front()->HasEvents);
 }
 

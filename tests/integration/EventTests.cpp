@@ -44,6 +44,9 @@ TEST_F(SampleServiceTest, DetailsAndIncidentsOfALiveMatchAgreeWithItsListRow)
     const auto events = live->ToFlatList();
     ASSERT_FALSE(events.isEmpty());
     for (const auto& row : events) {
+        // A match of low coverage has its result only: no incidents to compare.
+        if (row->HasLowCoverage())
+            continue;
         const QString id = QString::number(row->Id);
         const auto details = ReadRecord<EventDetails>(Get(u"/event/"_s + id + u"/details"_s).Body);
         ASSERT_TRUE(details);
@@ -165,11 +168,14 @@ TEST_F(SampleServiceTest, DetailsFlagsAgreeWithTheOddsAndTennisReplies)
             const QString id = QString::number(row->Id);
             const auto details = ReadRecord<EventDetails>(Get(u"/event/"_s + id + u"/details"_s).Body);
             ASSERT_TRUE(details);
+            // Statistics and point by point once a match has begun, for a match of full coverage.
+            const bool covered = !row->HasLowCoverage();
             const bool tennis = sport == u"tennis"_s;
-            EXPECT_EQ(details->HasTennisStatistics, tennis);
-            EXPECT_EQ(details->HasPointByPoint, tennis);
-            EXPECT_NE(details->HasIncidents, tennis);
-            if (tennis) {
+            const bool told = tennis && covered && !row->IsNotStarted() && !row->IsPostponed() && !row->IsCanceled();
+            EXPECT_EQ(details->HasTennisStatistics, told);
+            EXPECT_EQ(details->HasPointByPoint, told);
+            EXPECT_EQ(details->HasIncidents, !tennis && covered);
+            if (told) {
                 const auto statistics = ReadRecord<TennisStatistics>(Get(u"/event/"_s + id + u"/statistics"_s).Body);
                 ASSERT_TRUE(statistics && statistics->Items);
                 ASSERT_FALSE(statistics->Items->isEmpty());

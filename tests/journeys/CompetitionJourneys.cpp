@@ -463,11 +463,25 @@ TEST_F(CompetitionJourney, APlayerFromTheSquadShowsFactsStatisticsAndMatchesAndH
     const Json seasons = SeasonsOf(tournament);
     const Json standings = ServiceGet(u"/unique-tournament/"_s + IdOf(tournament["uniqueId"]) + u"/season/"_s
                                       + IdOf(seasons[0]["id"]) + u"/standings"_s);
-    const Json team = standings[0]["tableRows"][0]["team"];
-    ClickStill(WaitFor(JsonText(team["shortName"])));
+    // A team of the table whose fourth player has a rated match in his match list (a side may have
+    // played its last match uncovered, without line-ups or ratings).
+    Json team;
+    Json squad;
+    for (const Json& row : standings[0]["tableRows"]) {
+        const Json players = ServiceGet(u"/team/"_s + IdOf(row["team"]["id"]) + u"/players"_s);
+        if (!players.is_array() || players.size() < 4)
+            continue;
+        const auto events = EventsOf(ServiceGet(u"/player/"_s + IdOf(players[3]["id"]) + u"/events"_s));
+        if (std::any_of(events.begin(), events.end(), [](const Json& e) { return e.contains("playerMatchInfo"); })) {
+            team = row["team"];
+            squad = players;
+            break;
+        }
+    }
+    ASSERT_TRUE(team.is_object()) << "no player of the table has a rated match";
+    ClickStill(ScrollTo(JsonText(team["shortName"])));
     JOURNEY_WAIT_FOR(squadTab, u"Squad"_s);
     ClickStill(squadTab);
-    const Json squad = ServiceGet(u"/team/"_s + IdOf(team["id"]) + u"/players"_s);
     const Json player = squad[3];
     const QString playerName = JsonText(player["name"]);
     const QString playerId = IdOf(player["id"]);
@@ -736,7 +750,9 @@ TEST_F(CompetitionJourney, MotorRacingShowsTheNextRaceTheSeasonItsStandingsAndRa
     JOURNEY_WAIT_FOR(drivers, u"Drivers"_s);
     EXPECT_NE(WaitFor(u"Teams"_s), nullptr);
     EXPECT_NE(WaitFor(JsonText(races[0]["name"])), nullptr) << VisibleTexts().join(u" | ").toStdString();
-    const bool firstRun = !JsonText(races[0]["winner"]).isEmpty();
+    // (In December, once the year's races are run, the season listed first is the next one, whose
+    // races are still to come.)
+    const bool firstRun = races[0].contains("winner") && !JsonText(races[0]["winner"]).isEmpty();
 
     // The drivers' standings of the season.
     const Json ranking = ServiceGet(u"/formula/ranking/%1"_s.arg(year));

@@ -565,7 +565,8 @@ TEST_F(SportChoiceJourney, EachSportsMatchPageShowsWhatItsSportHas)
         const Json innings = ServiceGet(u"/event/"_s + QString::number(match["id"].get<qint64>()) + u"/innings"_s);
         ASSERT_TRUE(innings.is_array() && !innings.empty());
         Click(Strings::InningsViewInnings());
-        const QString batsman = JsonText(innings[0]["battingLine"][0]["name"]);
+        // The innings tab opens at the innings being played (the latest).
+        const QString batsman = JsonText(innings[innings.size() - 1]["battingLine"][0]["name"]);
         EXPECT_TRUE(WaitFor(batsman, Match::Contains) || ScrollTo(batsman, Match::Contains))
             << batsman.toStdString() << " not in " << VisibleTexts().join(u" | ").toStdString();
     }

@@ -74,7 +74,8 @@ TEST_F(MatchJourney, ALiveMatchShowsItsHeaderAndEveryTabAndBackKeepsTheListWhere
     Json match;
     for (const auto& tournament : live["tournaments"])
         for (const auto& event : tournament["events"])
-            if (JsonText(event["status"]["description"]) != u"Halftime"_s && event["startTimestamp"].get<qint64>() < ServiceNow() - 600)
+            if (JsonText(event["status"]["description"]) != u"Halftime"_s && event["startTimestamp"].get<qint64>() < ServiceNow() - 600
+                && event.value("coverage", 1) != -1)
                 match = event;
     ASSERT_TRUE(match.is_object());
     const QString home = JsonText(match["homeTeam"]["name"]);
@@ -187,14 +188,15 @@ namespace {
 
 using Localization::Strings;
 
-// A match of the live list that is being played, far enough in to have its details; with
+// A match of the live list that is being played, far enough in to have its details (and covered in
+// full, not one of the result only); with
 // `playerStatistics`, one whose competition does (or does not) keep its players' statistics.
 Json LiveMatch(const Json& live, qint64 now, std::optional<bool> playerStatistics = std::nullopt)
 {
     for (const auto& tournament : live["tournaments"])
         for (const auto& event : tournament["events"])
             if (JsonText(event["status"]["description"]) != u"Halftime"_s && event["startTimestamp"].get<qint64>() < now - 600
-                && (!playerStatistics || event.value("hasEventPlayerStatistics", false) == *playerStatistics))
+                && event.value("coverage", 1) != -1 && (!playerStatistics || event.value("hasEventPlayerStatistics", false) == *playerStatistics))
                 return event;
     return {};
 }

@@ -250,7 +250,12 @@ bool TourJourney::OpenFlyout(QQuickItem* opener, const QString& name)
         return texts;
     };
     Click(opener);
-    if (!WaitUntil([&] { return !newTexts().isEmpty(); }, 5000)) {
+    // A flyout shows new texts, or (a season choice of one season, the one shown) only its popup.
+    const auto popupOpen = [&] {
+        QQuickItem* list = nullptr;
+        return FlyoutOpen(Window(), &list);
+    };
+    if (!WaitUntil([&] { return !newTexts().isEmpty() || popupOpen(); }, 5000)) {
         std::cerr << "tour: " << qPrintable(name) << " did not open" << std::endl;
         return false;
     }
@@ -258,10 +263,11 @@ bool TourJourney::OpenFlyout(QQuickItem* opener, const QString& name)
     Pause(400);
     Shot(name);
     const QStringList shown = newTexts();
+    const bool onlyPopup = shown.isEmpty();
     PressKey(Qt::Key_Escape);
     const bool closed = WaitUntil([&] {
         const QStringList now = VisibleTexts();
-        return std::none_of(shown.cbegin(), shown.cend(), [&](const QString& text) { return now.contains(text); });
+        return !(onlyPopup && popupOpen()) && std::none_of(shown.cbegin(), shown.cend(), [&](const QString& text) { return now.contains(text); });
     }, 5000);
     if (!closed)
         std::cerr << "tour: " << qPrintable(name) << " did not close with Escape" << std::endl;
@@ -448,6 +454,9 @@ bool TourJourney::OpenLiveMatch()
             continue;
         for (const auto& tournament : list["tournaments"])
             for (const auto& event : tournament["events"]) {
+                // A match covered in full, with every tab (not one of the result only).
+                if (event.value("coverage", 1) == -1)
+                    continue;
                 const QString home = JsonText(event["homeTeam"]["name"]);
                 if (QQuickItem* row = Find(home)) {
                     SettlePage();
@@ -477,7 +486,16 @@ bool TourJourney::OpenDayMatch(const QString& sport)
     if (!ClickRow(JsonText(category["name"])))
         return false;
     Pause(800);
-    const QString home = JsonText(day["tournaments"][0]["events"][0]["homeTeam"]["name"]);
+    // The first match in play of the first competition that is covered in full (every tab shows),
+    // else its first match.
+    const Json& events = day["tournaments"][0]["events"];
+    Json chosen = events[0];
+    for (const auto& event : events)
+        if (event.value("coverage", 1) != -1 && JsonText(event["status"]["type"]) == u"inprogress"_s) {
+            chosen = event;
+            break;
+        }
+    const QString home = JsonText(chosen["homeTeam"]["name"]);
     if (!ClickRow(home))
         return false;
     return WaitUntil([&] { return !FindText(Strings::MainPageViewFavorites()); }, 10000) && WaitFor(home, Match::Exact, 10000);

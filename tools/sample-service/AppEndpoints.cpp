@@ -133,7 +133,7 @@ Json ProfileJson(const Profile& p)
     return Write(profile);
 }
 
-// Feed items are published every six hours; item k is the k-th latest.
+// The stories of the editorial feed are published every six hours; item k is the k-th latest.
 qint64 Published(qint64 now, int k) { return (now / 21600 - k) * 21600; }
 
 QString Rfc822(qint64 t) { return QString::fromLatin1(SampleServer::HttpDate(t)); }
@@ -141,8 +141,8 @@ QString Iso(qint64 t) { return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toStrin
 
 QString Escape(const QString& s) { return s.toHtmlEscaped(); }
 
-// The application's release notes, newest first in turn: a note published at t is number t / 21600
-// of the series, so that a note keeps its version, title and text from one request to the next.
+// The application's release notes: a release every three weeks, on a Tuesday at 09:00 UTC. The latest
+// is the version of this build (as its about page shows it) and each one before it the version before.
 struct ReleaseNote
 {
     const char16_t* Title;
@@ -150,6 +150,8 @@ struct ReleaseNote
 };
 
 constexpr ReleaseNote ReleaseNotes[] = {
+    {u"Fixes and small improvements",
+     u"Several fixes for the match page and the calendar, and clearer messages when the service cannot be reached."},
     {u"Live scores now follow you to the tray",
      u"Goals, red cards and final whistles of the matches you follow now show as notifications, also while the window is closed."},
     {u"A calmer games list",
@@ -164,15 +166,40 @@ constexpr ReleaseNote ReleaseNotes[] = {
      u"Each race weekend shows its schedule, the circuit and the leading drivers of every session."},
     {u"Player ratings after the match",
      u"Every player now gets a rating for the match, on the line-ups tab once the match is over."},
-    {u"Fixes and small improvements",
-     u"Several fixes for the match page and the calendar, and clearer messages when the service cannot be reached."},
 };
 
-ReleaseNote NoteOf(qint64 published, QString* version)
+constexpr qint64 ReleaseEvery = 21 * 86400;
+constexpr qint64 FirstRelease = 1767690000; // Tuesday 6 January 2026, 09:00 UTC
+
+// When the k-th latest release came out.
+qint64 Released(qint64 now, int k)
 {
-    const qint64 number = published / 21600;
-    *version = u"5.%1"_s.arg(number % 1000);
-    return ReleaseNotes[size_t(number % qint64(std::size(ReleaseNotes)))];
+    const qint64 since = now - FirstRelease;
+    const qint64 n = since >= 0 ? since / ReleaseEvery : -((-since + ReleaseEvery - 1) / ReleaseEvery);
+    return FirstRelease + (n - k) * ReleaseEvery;
+}
+
+// The version of the k-th latest release in the program's form (major.minor.build.revision): the
+// build's own version, then one build back each time (0.1.0 follows 0.0.9).
+QString ReleaseVersion(int k)
+{
+    const QStringList parts = QStringLiteral(QORV_SAMPLE_APP_VERSION).split(u'.');
+    int major = parts.value(0).toInt();
+    int minor = parts.value(1).toInt();
+    int build = parts.value(2).toInt();
+    for (int i = 0; i < k; ++i) {
+        if (build > 0) {
+            --build;
+        } else if (minor > 0) {
+            --minor;
+            build = 9;
+        } else if (major > 0) {
+            --major;
+            minor = 9;
+            build = 9;
+        }
+    }
+    return u"%1.%2.%3.0"_s.arg(major).arg(minor).arg(build);
 }
 
 SampleReply Feed(const QString& text, const QByteArray& type)
@@ -213,7 +240,7 @@ void AddAppEndpoints(SampleServer& server)
         info->Filter->UniqueTournaments = QList<int>();
         info->RSS = std::make_shared<RSS>();
         info->RSS->Url = r.Origin + u"/feeds/app.rss"_s;
-        info->RSS->LastPublished = Published(r.Now, 0);
+        info->RSS->LastPublished = Released(r.Now, 0);
         info->NewsRSS = std::make_shared<NewsRSS>();
         info->NewsRSS->Url = r.Origin + u"/feeds/editorial.atom"_s;
         info->NewsRSS->ExcludeTags = QList<QString>{u"video"_s, u"live"_s};
@@ -227,13 +254,12 @@ void AddAppEndpoints(SampleServer& server)
                       "<title>Qorvalynx news</title><link>"_s + Escape(r.Origin) + u"/</link>"
                       "<description>News of the application</description>"_s;
         for (int k = 0; k < 5; ++k) {
-            const qint64 t = Published(r.Now, k);
-            const QString id = QString::number(t);
-            QString version;
-            const ReleaseNote note = NoteOf(t, &version);
+            const qint64 t = Released(r.Now, k);
+            const QString version = ReleaseVersion(k);
+            const ReleaseNote& note = ReleaseNotes[size_t(k) % std::size(ReleaseNotes)];
             const QString title = u"Version "_s + version + u": "_s + QString::fromUtf16(note.Title);
-            xml += u"<item><guid isPermaLink=\"false\">app-"_s + id + u"</guid><title>"_s + Escape(title)
-                + u"</title><link>"_s + Escape(r.Origin) + u"/news/"_s + id + u"</link><description>"_s
+            xml += u"<item><guid isPermaLink=\"false\">app-"_s + version + u"</guid><title>"_s + Escape(title)
+                + u"</title><link>"_s + Escape(r.Origin) + u"/news/"_s + version + u"</link><description>"_s
                 + Escape(QString::fromUtf16(note.Text)) + u"</description><pubDate>"_s + Rfc822(t)
                 + u"</pubDate><category>app</category></item>"_s;
         }

@@ -35,6 +35,8 @@
 #include "api/model/UniqueTournamentList.h"
 #include "api/model/UniqueTournamentMostTitles.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace Qorvalynx::SampleService {
@@ -66,7 +68,7 @@ std::optional<int> SeasonArg(const SampleServer& s, int tournament, const QStrin
     const int number = World::SeasonNumberOf(*id);
     const int current = s.GetRecords().CurrentSeason(tournament, now);
     if (World::SeasonUniqueId(*id) != s.GetWorld().Tournaments()[size_t(tournament)].UniqueId || number < current - 2
-        || number > current)
+        || number > current || !s.GetSchedule().HasSeason(tournament, number))
         return std::nullopt;
     return number;
 }
@@ -83,8 +85,10 @@ QList<std::shared_ptr<Season>> Seasons(const SampleServer& s, int tournament, qi
 {
     QList<std::shared_ptr<Season>> seasons;
     const int current = s.GetRecords().CurrentSeason(tournament, now);
-    for (int n = current; n >= current - 2; --n)
-        seasons.append(s.GetRecords().Season(tournament, n));
+    for (int n = current; n >= current - 2; --n) {
+        if (s.GetSchedule().HasSeason(tournament, n))
+            seasons.append(s.GetRecords().Season(tournament, n));
+    }
     return seasons;
 }
 
@@ -119,23 +123,72 @@ QList<std::shared_ptr<TournamentTable>> Standings(const SampleServer& s, int tou
     table->UpdatedAtTimestamp = now;
     table->UpdatedAt = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).toString(Qt::ISODate);
     table->UpdatedAtFormated = QDateTime::fromSecsSinceEpoch(now, Qt::UTC).toString(u"dd.MM.yyyy hh:mm"_s);
-    table->TotalTableKeys = Map({{"matchesTotal", u"P"_s}, {"winTotal", u"W"_s}, {"drawTotal", u"D"_s},
-                                 {"lossTotal", u"L"_s}, {"goalsTotal", u"Goals"_s}, {"pointsTotal", u"Pt"_s}});
-    table->TableKeysOrder = QList<QString>{u"matchesTotal"_s, u"winTotal"_s, u"drawTotal"_s, u"lossTotal"_s,
-                                           u"goalsTotal"_s, u"pointsTotal"_s};
-    // The short set: played, goals and points.
-    table->FilteredTableKeys = Map({{"matchesTotal", u"P"_s}, {"goalsTotal", u"Goals"_s}, {"pointsTotal", u"Pt"_s}});
-    table->FilteredTableKeysOrder = QList<QString>{u"matchesTotal"_s, u"goalsTotal"_s, u"pointsTotal"_s};
+    // Each sport keeps its own columns: goals where goals are scored, the points of the scoring
+    // plays, sets won, cricket's net run rate, baseball's winning share.
+    const auto& profile = SportProfiles()[size_t(info.Sport)];
+    const bool draws = profile.Kind == ScoringKind::Goals || info.Sport == 8 || info.Sport == 9 || info.Sport == 15;
+    struct Column
+    {
+        const char* Key;
+        QString Title;
+        bool Short;
+    };
+    std::vector<Column> columns = {{"matchesTotal", u"P"_s, true}, {"winTotal", u"W"_s, false}};
+    if (draws)
+        columns.push_back({"drawTotal", u"D"_s, false});
+    columns.push_back({"lossTotal", u"L"_s, false});
+    const char* scoreKey = "goalsTotal";
+    QString scoreTitle = u"Goals"_s;
+    if (profile.Kind == ScoringKind::Points) {
+        scoreKey = "scoresTotal";
+        scoreTitle = u"Score"_s;
+    } else if (profile.Kind == ScoringKind::Sets) {
+        scoreKey = "setsTotal";
+        scoreTitle = u"Sets"_s;
+    } else if (info.Sport == 7) {
+        scoreKey = "netRunRate";
+        scoreTitle = u"NRR"_s;
+    } else if (info.Sport == 10) {
+        scoreKey = "percentage";
+        scoreTitle = u"Pct"_s;
+    }
+    columns.push_back({scoreKey, scoreTitle, true});
+    if (info.Sport != 10)
+        columns.push_back({"pointsTotal", u"Pt"_s, true});
+    API::JsonMap<QString> total;
+    API::JsonMap<QString> filtered;
+    QList<QString> totalOrder;
+    QList<QString> filteredOrder;
+    for (const auto& c : columns) {
+        total.Add(QLatin1String(c.Key), c.Title);
+        totalOrder.append(QLatin1String(c.Key));
+        if (c.Short) {
+            filtered.Add(QLatin1String(c.Key), c.Title);
+            filteredOrder.append(QLatin1String(c.Key));
+        }
+    }
+    table->TotalTableKeys = total;
+    table->TableKeysOrder = totalOrder;
+    // The short set: played, the score column and points.
+    table->FilteredTableKeys = filtered;
+    table->FilteredTableKeysOrder = filteredOrder;
+    // The first places go up (to the continental cup from a first division), the last two of a first
+    // division go down; the competitions of the nations have neither.
+    const bool national = info.Id == World::FixedTournamentId || info.Id == World::RugbyNationsTournamentId;
     auto promotion = std::make_shared<Promotion>();
-    promotion->Id = 1;
+    promotion->Id = info.Tier == 1 ? 1 : 2;
     promotion->Name = info.Tier == 1 ? u"Champions Cup"_s : u"Promotion"_s;
     auto relegation = std::make_shared<Promotion>();
-    relegation->Id = 2;
+    relegation->Id = 8;
     relegation->Name = u"Relegation"_s;
+    const bool relegates = info.Tier < int(world.Categories()[size_t(info.Category)].Tournaments.size());
     API::JsonMap<std::shared_ptr<Promotion>> promotions;
-    promotions.Add(u"1"_s, promotion);
-    promotions.Add(u"2"_s, relegation);
-    table->Promotions = promotions;
+    if (!national) {
+        promotions.Add(QString::number(promotion->Id), promotion);
+        if (relegates)
+            promotions.Add(QString::number(relegation->Id), relegation);
+        table->Promotions = promotions;
+    }
     QList<std::shared_ptr<TournamentTableRow>> rows;
     const int size = int(summary.Table.size());
     for (int i = 0; i < size; ++i) {
@@ -144,18 +197,54 @@ QList<std::shared_ptr<TournamentTable>> Standings(const SampleServer& s, int tou
         row->Team = s.GetRecords().Team(e.Team);
         row->Position = QString::number(i + 1);
         row->Points = QString::number(e.Points);
-        row->TotalFields = Map({{"matchesTotal", QString::number(e.Played)}, {"winTotal", QString::number(e.Won)},
-                                {"drawTotal", QString::number(e.Drawn)}, {"lossTotal", QString::number(e.Lost)},
-                                {"goalsTotal", u"%1:%2"_s.arg(e.For).arg(e.Against)},
-                                {"pointsTotal", QString::number(e.Points)}});
-        if (i < 2)
+        QString score = u"%1:%2"_s.arg(e.For).arg(e.Against);
+        if (info.Sport == 7) {
+            const double rate = (e.BallsFaced > 0 ? e.For * 6.0 / e.BallsFaced : 0)
+                - (e.BallsBowled > 0 ? e.Against * 6.0 / e.BallsBowled : 0);
+            score = (rate > 0 ? u"+"_s : QString()) + QString::number(rate, 'f', 3);
+        } else if (info.Sport == 10) {
+            score = e.Played > 0 ? QString::number(double(e.Won) / e.Played, 'f', 3) : u"-"_s;
+        }
+        API::JsonMap<QString> fields;
+        fields.Add(u"matchesTotal"_s, QString::number(e.Played));
+        fields.Add(u"winTotal"_s, QString::number(e.Won));
+        if (draws)
+            fields.Add(u"drawTotal"_s, QString::number(e.Drawn));
+        fields.Add(u"lossTotal"_s, QString::number(e.Lost));
+        fields.Add(QLatin1String(scoreKey), score);
+        if (info.Sport != 10)
+            fields.Add(u"pointsTotal"_s, QString::number(e.Points));
+        row->TotalFields = fields;
+        if (!national && i < 2)
             row->Promotion = promotion;
-        else if (i >= size - 2)
+        else if (!national && relegates && i >= size - 2)
             row->Promotion = relegation;
         rows.append(row);
     }
     table->TableRows = rows;
-    return {table};
+    if (!s.GetSchedule().Edition(tournament))
+        return {table};
+    // An edition is played in groups of four: one table each, in the order of the whole table.
+    QList<std::shared_ptr<TournamentTable>> groups;
+    const int groupSize = Schedule::EditionGroupSize;
+    for (int g = 0; g < int(info.Teams.size()) / groupSize; ++g) {
+        auto group = std::make_shared<TournamentTable>(*table);
+        group->Id = table->Id * 10 + g;
+        group->Name = u"Group "_s + QChar(u'A' + g);
+        QList<std::shared_ptr<TournamentTableRow>> members;
+        for (const auto& row : rows) {
+            const int index = world.TeamIndex(row->Team->Id);
+            const auto at = std::find(info.Teams.begin(), info.Teams.end(), index) - info.Teams.begin();
+            if (at / groupSize == g) {
+                auto member = std::make_shared<TournamentTableRow>(*row);
+                member->Position = QString::number(members.size() + 1);
+                members.append(member);
+            }
+        }
+        group->TableRows = members;
+        groups.append(group);
+    }
+    return groups;
 }
 
 // A knockout cup of the tournament's sides: rounds of halving size, each tie won by the stronger side
@@ -238,6 +327,27 @@ std::shared_ptr<CupTree> Cup(const SampleServer& s, int tournament, int season, 
     return tree;
 }
 
+// A competition's colour dark enough for white text on it (a contrast of at least 4.5:1).
+QString DarkColour(uint64_t seed)
+{
+    const QString text = Names::Colour(seed);
+    int c[3] = {text.mid(1, 2).toInt(nullptr, 16), text.mid(3, 2).toInt(nullptr, 16), text.mid(5, 2).toInt(nullptr, 16)};
+    const auto luminance = [&] {
+        double l = 0;
+        const double weights[3] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double v = c[i] / 255.0;
+            l += weights[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+        return l;
+    };
+    while (1.05 / (luminance() + 0.05) < 4.6) {
+        for (int& v : c)
+            v = v * 9 / 10;
+    }
+    return u"#%1%2%3"_s.arg(c[0], 2, 16, QLatin1Char('0')).arg(c[1], 2, 16, QLatin1Char('0')).arg(c[2], 2, 16, QLatin1Char('0'));
+}
+
 std::shared_ptr<UniqueTournamentInfo> Details(const SampleServer& s, int tournament, qint64 now)
 {
     const auto& world = s.GetWorld();
@@ -245,14 +355,21 @@ std::shared_ptr<UniqueTournamentInfo> Details(const SampleServer& s, int tournam
     const int season = s.GetRecords().CurrentSeason(tournament, now);
     auto d = std::make_shared<UniqueTournamentInfo>();
     const auto last = Summarize(s.GetSchedule(), tournament, season - 1, now);
-    if (!last.Table.empty())
+    if (last.Finished > 0)
         d->TitleHolder = s.GetRecords().Team(last.Table.front().Team);
     auto most = std::make_shared<UniqueTournamentMostTitles>();
     most->Teams = QList<std::shared_ptr<Team>>{s.GetRecords().Team(info.Teams.back())};
-    most->Count = QString::number(3 + int(Hash({world.Seed(), uint64_t(info.Id)}) % 20));
+    // No more titles than the competition has had seasons since it was founded (an edition of the
+    // nations every fourth year).
+    const int founded = 1890 + int(Hash({world.Seed(), uint64_t(info.Id), 7}) % 100);
+    const bool editions = s.GetSchedule().Edition(tournament);
+    const int held = editions ? (2016 - founded) / 4 : Records::CurrentYear(now) - founded;
+    most->Count = QString::number(std::min(3 + int(Hash({world.Seed(), uint64_t(info.Id)}) % 20), std::max(1, held / 3)));
     d->MostTitles = most;
     d->Tier = QString::number(info.Tier);
-    d->NewcomersFromLower = QList<std::shared_ptr<Team>>{s.GetRecords().Team(info.Teams[1])};
+    // The competitions of the nations have no divisions to come from.
+    const bool national = info.Id == World::FixedTournamentId || info.Id == World::RugbyNationsTournamentId;
+    d->NewcomersFromLower = national ? QList<std::shared_ptr<Team>>() : QList<std::shared_ptr<Team>>{s.GetRecords().Team(info.Teams[1])};
     d->NewcomersFromUpper = QList<std::shared_ptr<Team>>();
     d->NewcomersFromOther = QList<std::shared_ptr<Team>>();
     QList<std::shared_ptr<Tournament>> lower;
@@ -274,9 +391,9 @@ std::shared_ptr<UniqueTournamentInfo> Details(const SampleServer& s, int tournam
     };
     d->Facts = QList<std::shared_ptr<UniqueTournamentFact>>{
         fact(u"Teams"_s, QString::number(info.Teams.size())),
-        fact(u"Founded"_s, QString::number(1890 + int(Hash({world.Seed(), uint64_t(info.Id), 7}) % 100)))};
-    d->PrimaryColor = Names::Colour(uint64_t(info.Id));
-    d->SecondaryColor = Names::Colour(uint64_t(info.Id) * 7);
+        fact(u"Founded"_s, QString::number(founded))};
+    d->PrimaryColor = DarkColour(uint64_t(info.Id));
+    d->SecondaryColor = DarkColour(uint64_t(info.Id) * 7);
     const auto [first, lastDay] = s.GetSchedule().SeasonDays(tournament, season);
     d->StartDate = Schedule::DayStart(first);
     d->EndDate = Schedule::DayStart(lastDay);
@@ -447,7 +564,7 @@ void AddCompetitionEndpoints(SampleServer& server)
             g->Player = s->GetRecords().Player(s->GetWorld().Player(e.Team, e.Number), false);
             g->Team = s->GetRecords().Team(e.Team);
             g->Goals = e.Goals;
-            g->Matches = summary.Finished * 2 / int(s->GetWorld().Tournaments()[size_t(t)].Teams.size());
+            g->Matches = e.Matches;
             g->Rank = int(i) + 1;
             scorers.append(g);
         }
@@ -465,7 +582,6 @@ void AddCompetitionEndpoints(SampleServer& server)
         if (!season)
             return SampleReply::NotFound();
         const auto summary = Summarize(s->GetSchedule(), t, *season, r.Now);
-        const int matches = summary.Finished * 2 / int(s->GetWorld().Tournaments()[size_t(t)].Teams.size());
         auto category = [&](const QString& name, auto value) {
             auto c = std::make_shared<TopPlayerCategory>();
             c->Name = name;
@@ -476,7 +592,7 @@ void AddCompetitionEndpoints(SampleServer& server)
                 auto p = std::make_shared<TopPlayer>();
                 p->Player = s->GetRecords().Player(s->GetWorld().Player(scorers[i].Team, scorers[i].Number), false);
                 p->Team = s->GetRecords().Team(scorers[i].Team);
-                p->Matches = matches;
+                p->Matches = scorers[i].Matches;
                 p->FormattedValue = QString::number(value(scorers[i]));
                 players.append(p);
             }

@@ -7,6 +7,7 @@
 #include "api/model/BasketballPlayerStatistics.h"
 #include "api/model/CricketBatsman.h"
 #include "api/model/CricketBowler.h"
+#include "api/model/CricketCatcher.h"
 #include "api/model/CricketInning.h"
 #include "api/model/CricketPartnership.h"
 #include "api/model/CricketPlayer.h"
@@ -41,13 +42,16 @@
 #include "api/model/PointByPointSetScore.h"
 #include "api/model/ScoreGraph.h"
 #include "api/model/ScoreGraphPoint.h"
+#include "api/model/Substitute.h"
 #include "api/model/Team.h"
 #include "api/model/TeamAverageRatings.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -65,54 +69,80 @@ using namespace API::Model;
 using Json = nlohmann::ordered_json;
 
 // How far into the match a moment is, in clock minutes (0 before the start, the whole match after it).
-double ElapsedMinutes(const MatchState& state, qint64 now)
-{
-    const auto& p = state.Profile();
-    const qint64 elapsed = std::clamp<qint64>(now, state.Match().Start, state.End()) - state.Match().Start;
-    const int cycle = p.PeriodSeconds + p.BreakSeconds;
-    const int period = int(elapsed / cycle);
-    return (period * p.PeriodSeconds + std::min<qint64>(elapsed % cycle, p.PeriodSeconds)) / 60.0;
-}
+double ElapsedMinutes(const MatchState& state, qint64 now) { return state.PlayedMinutes(now); }
 
+// The line-ups: every player of both squads in squad order (the starters first), each with his
+// rating once he has played; the substitutions and each player's goals and cards as the incidents
+// give them; a basketball box score counts the points of the scoring plays.
 std::shared_ptr<EventLineups> Lineups(const SampleServer& s, const MatchInfo& match, qint64 now)
 {
     const auto& world = s.GetWorld();
+    const auto& records = s.GetRecords();
     const MatchState state(world, match);
+    const int starters = state.Starters();
     auto lineups = std::make_shared<EventLineups>();
+    // The incidents of the match so far, by the player they name.
+    QHash<int, QList<std::shared_ptr<Incident>>> incidentsOf;
+    for (const auto& inc : records.Incidents(match, now)) {
+        const bool kept = inc->IncidentType() == u"goal" || inc->IncidentType() == u"card";
+        if (kept && inc->Player)
+            incidentsOf[inc->Player->Id].prepend(inc);
+    }
     auto side = [&](int team, int sideCode) {
         EventLineups::PlayerList list;
-        const auto squad = world.Squad(team);
-        const int starters = std::min<int>(int(squad.size()), SportProfiles()[size_t(match.Sport)].Kind == ScoringKind::Goals && match.Sport == 0 ? 11 : int(squad.size()) / 2 + 1);
-        for (const auto& p : squad) {
+        EventLineups::IncidentMap incidents;
+        for (const auto& p : world.Squad(team)) {
             auto lp = std::make_shared<LineupsPlayer>();
             lp->Id = p.Id;
-            lp->Player = s.GetRecords().Player(p, false);
-            lp->ShirtNumber = p.ShirtNumber;
+            lp->Player = records.Player(p, false);
+            if (p.ShirtNumber > 0)
+                lp->ShirtNumber = p.ShirtNumber;
             lp->Substitute = p.Number >= starters;
-            lp->Position = lp->Substitute ? std::nullopt : std::optional<int>(p.Number + 1);
+            lp->Position = p.Number + 1;
             lp->PositionName = p.Position == u"G" ? u"Goalkeeper"_s : p.Position == u"D" ? u"Defender"_s
-                : p.Position == u"M" ? u"Midfielder"_s : u"Forward"_s;
+                : p.Position == u"M" ? u"Midfielder"_s : p.Position == u"C" ? u"Centre"_s : u"Forward"_s;
             lp->PositionNameShort = p.Position;
-            if (now >= match.Start)
-                lp->Rating = QString::number(6.0 + double(Hash({match.Seed, uint64_t(p.Id)}) % 30) / 10.0, 'f', 1);
-            if (match.Sport == 2 && now >= match.Start) {
+            const auto appearance = Records::Appearance(state, p, now);
+            if (appearance)
+                lp->Rating = appearance->RatingText();
+            if (match.Sport == 2 && now >= match.Start && match.Fate == MatchFate::Played) {
                 auto st = std::make_shared<BasketballPlayerStatistics>();
                 Rng r(Hash({match.Seed, uint64_t(p.Id), 0xBA5}));
-                st->Points = lp->Substitute ? r.Below(8) : r.Between(2, 24);
-                st->Assists = r.Below(8);
-                st->Rebounds = r.Below(10);
+                st->Points = appearance ? appearance->Goals : 0;
+                st->Assists = appearance ? appearance->Assists : 0;
+                const double share = std::min(1.0, ElapsedMinutes(state, now) / 48.0);
+                st->Rebounds = appearance ? int(r.Below(10) * share) : 0;
                 st->InPlay = !lp->Substitute && now < state.End();
                 lp->Statistics = st;
             }
+            if (incidentsOf.contains(p.Id))
+                incidents.Add(QString::number(p.Id), std::optional(incidentsOf.value(p.Id)));
             list.append(lp);
         }
-        Q_UNUSED(sideCode);
-        return list;
+        API::JsonMap<std::shared_ptr<Substitute>> substitutes;
+        for (const auto& sub : state.Substitutions()) {
+            if (sub.Side != sideCode || sub.At > now)
+                continue;
+            auto entry = std::make_shared<Substitute>();
+            entry->PlayerOut = records.Player(world.Player(team, sub.PlayerOut), false);
+            entry->Time = sub.Minute;
+            substitutes.Add(QString::number(world.Player(team, sub.PlayerIn).Id), entry);
+        }
+        return std::make_tuple(list, incidents, substitutes);
     };
-    lineups->SetHome(side(match.Home, 1));
-    lineups->SetAway(side(match.Away, 2));
+    auto [home, homeIncidents, homeSubstitutes] = side(match.Home, 1);
+    auto [away, awayIncidents, awaySubstitutes] = side(match.Away, 2);
+    lineups->SetHome(home);
+    lineups->SetAway(away);
+    if (now >= match.Start && match.Fate == MatchFate::Played) {
+        lineups->HomeIncidents = homeIncidents;
+        lineups->AwayIncidents = awayIncidents;
+        lineups->HomeSubstitutes = homeSubstitutes;
+        lineups->AwaySubstitutes = awaySubstitutes;
+    }
+    // Both squads list a goalkeeper, four defenders, four midfielders and two forwards first.
     lineups->HomeFormation = match.Sport == 0 ? u"4-4-2"_s : QString();
-    lineups->AwayFormation = match.Sport == 0 ? u"4-3-3"_s : QString();
+    lineups->AwayFormation = match.Sport == 0 ? u"4-4-2"_s : QString();
     auto colour = [&](int team) {
         const auto& t = world.Teams()[size_t(team)];
         auto c = std::make_shared<LineupsColor>();
@@ -126,90 +156,407 @@ std::shared_ptr<EventLineups> Lineups(const SampleServer& s, const MatchInfo& ma
     };
     lineups->HomeColor = colour(match.Home);
     lineups->AwayColor = colour(match.Away);
-    lineups->HomeManager = s.GetRecords().Team(match.Home, true)->Manager;
-    lineups->AwayManager = s.GetRecords().Team(match.Away, true)->Manager;
-    if (now >= match.Start) {
+    lineups->HomeManager = records.Team(match.Home, true)->Manager;
+    lineups->AwayManager = records.Team(match.Away, true)->Manager;
+    const auto homeRating = Records::TeamRating(world, state, 1, now);
+    const auto awayRating = Records::TeamRating(world, state, 2, now);
+    if (homeRating && awayRating) {
         auto ratings = std::make_shared<TeamAverageRatings>();
-        ratings->HomeTeam = QString::number(6.5 + double(match.Seed % 10) / 10.0, 'f', 2);
-        ratings->AwayTeam = QString::number(6.5 + double((match.Seed >> 8) % 10) / 10.0, 'f', 2);
+        ratings->HomeTeam = QString::number(*homeRating, 'f', 2);
+        ratings->AwayTeam = QString::number(*awayRating, 'f', 2);
         lineups->TeamAverageRatings = ratings;
     }
     return lineups;
 }
 
-// One statistic of a match: counts and, for cricket, overs and rates alike.
+// One statistic of a match: the key of the flat form, the name the client translates, both values as
+// the service writes them ("31/68", "54%", "12") and which side did better (1 home, 2 away, 3 neither).
 struct MatchStatistic
 {
-    template<typename H, typename A>
-    MatchStatistic(const char* key, const char* name, H home, A away) : Key(key), Name(name), Home(double(home)), Away(double(away))
-    {
-    }
     const char* Key;
     const char* Name;
-    double Home;
-    double Away;
+    QString Home;
+    QString Away;
+    int Compare = 3;
 };
 
+// A count, the higher the better (or the lower, for fouls, errors and the like).
+MatchStatistic Count(const char* key, const char* name, double home, double away, bool lowerIsBetter = false)
+{
+    const auto text = [](double v) { return QString::number(v, 'g', 6); };
+    int compare = home > away ? 1 : home < away ? 2 : 3;
+    if (lowerIsBetter && compare != 3)
+        compare = 3 - compare;
+    return {key, name, text(home), text(away), compare};
+}
+
+MatchStatistic Share(const char* key, const char* name, int home)
+{
+    MatchStatistic st = Count(key, name, home, 100 - home);
+    st.Home += u'%';
+    st.Away += u'%';
+    return st;
+}
+
+// Made of attempted, as "31/68".
+MatchStatistic Made(const char* key, const char* name, int homeMade, int homeTried, int awayMade, int awayTried)
+{
+    MatchStatistic st = Count(key, name, homeMade, awayMade);
+    st.Home = QString::number(homeMade) + u'/' + QString::number(homeTried);
+    st.Away = QString::number(awayMade) + u'/' + QString::number(awayTried);
+    return st;
+}
+
+// What a match's statistics count: the scoring plays so far of each side by kind, and a few seeded
+// figures that grow with the time played.
+struct StatisticsInput
+{
+    const MatchState& State;
+    const MatchMoment& Moment;
+    qint64 Now;
+    double Progress; // 0 at the start, 1 at the end
+    double Edge;     // how much stronger the home side is, -1 to 1
+    Rng& R;
+
+    int Plays(int side, const std::function<bool(const ScorePlay&)>& which = {}) const
+    {
+        int n = 0;
+        for (const auto& play : State.Plays())
+            if (play.At <= Now && play.Side == side && (!which || which(play)))
+                ++n;
+        return n;
+    }
+    // "Red" counts every sending-off, a second yellow included, as the incidents and the records do.
+    int Bookings(int side, const QString& colour) const
+    {
+        int n = 0;
+        for (const auto& b : State.Bookings())
+            n += b.At <= Now && b.Side == side && (colour == u"Red" ? MatchState::IsSendingOff(b) : b.Colour == colour) ? 1 : 0;
+        return n;
+    }
+    // A figure of a whole match between lo and hi, as far as the match has gone.
+    int Grow(int lo, int hi) { return int(std::lround(R.Between(lo, hi) * Progress)); }
+    // The home side's share in percent, leaning to the stronger side.
+    int Lean(int spread) { return std::clamp(50 + int(Edge * spread) + R.Between(-spread / 2, spread / 2), 25, 75); }
+};
+
+std::vector<MatchStatistic> SportStatistics(StatisticsInput& in)
+{
+    const int sport = in.State.Match().Sport;
+    const MatchMoment& m = in.Moment;
+    const int goals[3] = {0, m.Home.Current, m.Away.Current};
+    auto of = [&](const char* from) { return [from](const ScorePlay& p) { return p.From == QLatin1String(from); }; };
+    auto worth = [](int points) { return [points](const ScorePlay& p) { return p.Points == points; }; };
+    std::vector<MatchStatistic> stats;
+    switch (sport) {
+    case 0:   // football
+    case 13: { // futsal
+        int onTarget[3] = {};
+        int shots[3] = {};
+        for (int side : {1, 2}) {
+            const int scored = goals[side] - in.Plays(side, of("owngoal"));
+            onTarget[side] = scored + in.Grow(sport == 0 ? 1 : 3, sport == 0 ? 6 : 9);
+            shots[side] = onTarget[side] + in.Grow(sport == 0 ? 3 : 5, sport == 0 ? 9 : 12);
+        }
+        const auto saves = [&](int side) { return onTarget[3 - side] - (goals[3 - side] - in.Plays(3 - side, of("owngoal"))); };
+        stats.push_back(Share("ballPossession", "Ball possession", in.Lean(14)));
+        stats.push_back(Count("totalShots", "Total shots", shots[1], shots[2]));
+        stats.push_back(Count("shotsOnGoal", "Shots on target", onTarget[1], onTarget[2]));
+        stats.push_back(Count("goalkeeperSaves", "Goalkeeper saves", saves(1), saves(2)));
+        stats.push_back(Count("cornerKicks", "Corner kicks", in.Grow(1, 9), in.Grow(1, 9)));
+        if (sport == 0)
+            stats.push_back(Count("offsides", "Offsides", in.Grow(0, 4), in.Grow(0, 4), true));
+        stats.push_back(Count("fouls", "Fouls", in.Grow(7, 15), in.Grow(7, 15), true));
+        stats.push_back(Count("yellowCards", "Yellow cards", in.Bookings(1, u"Yellow"_s), in.Bookings(2, u"Yellow"_s), true));
+        stats.push_back(Count("redCards", "Red cards", in.Bookings(1, u"Red"_s), in.Bookings(2, u"Red"_s), true));
+        break;
+    }
+    case 2: { // basketball: the baskets are the scoring plays, the attempts follow from the usual rates
+        int made[3][4] = {};
+        for (int side : {1, 2})
+            for (int points = 1; points <= 3; ++points)
+                made[side][points] = in.Plays(side, worth(points));
+        auto tried = [&](int side, int points) {
+            const double rate = points == 1 ? 0.76 : points == 2 ? 0.52 : 0.36;
+            return made[side][points] + int(std::lround(made[side][points] * (1 - rate) / rate)) + in.R.Below(2);
+        };
+        const int ft[3] = {0, tried(1, 1), tried(2, 1)};
+        const int two[3] = {0, tried(1, 2), tried(2, 2)};
+        const int three[3] = {0, tried(1, 3), tried(2, 3)};
+        // The biggest lead of each side, from the running score.
+        int lead[3] = {};
+        int diff = 0;
+        for (const auto& play : in.State.Plays()) {
+            if (play.At > in.Now)
+                break;
+            diff += play.Side == 1 ? play.Points : -play.Points;
+            lead[1] = std::max(lead[1], diff);
+            lead[2] = std::max(lead[2], -diff);
+        }
+        stats.push_back(Made("fieldGoals", "Field goals", made[1][2] + made[1][3], two[1] + three[1], made[2][2] + made[2][3], two[2] + three[2]));
+        stats.push_back(Made("twoPointers", "2 pointers", made[1][2], two[1], made[2][2], two[2]));
+        stats.push_back(Made("threePointers", "3 pointers", made[1][3], three[1], made[2][3], three[2]));
+        stats.push_back(Made("freeThrows", "Free throws", made[1][1], ft[1], made[2][1], ft[2]));
+        const int offensive[3] = {0, in.Grow(7, 13), in.Grow(7, 13)};
+        const int defensive[3] = {0, in.Grow(26, 36), in.Grow(26, 36)};
+        stats.push_back(Count("rebounds", "Rebounds", offensive[1] + defensive[1], offensive[2] + defensive[2]));
+        stats.push_back(Count("defensiveRebounds", "Defensive rebounds", defensive[1], defensive[2]));
+        stats.push_back(Count("offensiveRebounds", "Offensive rebounds", offensive[1], offensive[2]));
+        stats.push_back(Count("assists", "Assists", int((made[1][2] + made[1][3]) * 0.6), int((made[2][2] + made[2][3]) * 0.6)));
+        stats.push_back(Count("turnovers", "Turnovers", in.Grow(9, 17), in.Grow(9, 17), true));
+        stats.push_back(Count("steals", "Steals", in.Grow(4, 10), in.Grow(4, 10)));
+        stats.push_back(Count("blocks", "Blocks", in.Grow(2, 7), in.Grow(2, 7)));
+        stats.push_back(Count("fouls", "Fouls", in.Grow(15, 23), in.Grow(15, 23), true));
+        stats.push_back(Count("biggestLead", "Biggest lead", lead[1], lead[2]));
+        break;
+    }
+    case 3: { // ice hockey
+        int shots[3] = {0, goals[1] + in.Grow(20, 30), goals[2] + in.Grow(20, 30)};
+        const int penalties[3] = {0, in.Grow(2, 6), in.Grow(2, 6)};
+        const int faceoffs = in.Grow(52, 64);
+        const int homeFaceoffs = faceoffs * in.Lean(8) / 100;
+        stats.push_back(Count("shotsOnGoal", "Shots on goal", shots[1], shots[2]));
+        stats.push_back(Count("goalkeeperSaves", "Goalkeeper saves", shots[2] - goals[2], shots[1] - goals[1]));
+        stats.push_back(Count("powerPlayGoals", "Goals in powerplay", std::min(goals[1], penalties[2] / 3), std::min(goals[2], penalties[1] / 3)));
+        stats.push_back(Count("penalties", "2 min penalty", penalties[1], penalties[2], true));
+        stats.push_back(Count("penaltyMinutes", "Penalty minutes", 2 * penalties[1], 2 * penalties[2], true));
+        stats.push_back(Count("faceoffsWon", "Faceoffs won", homeFaceoffs, faceoffs - homeFaceoffs));
+        stats.push_back(Count("hits", "Hits", in.Grow(14, 30), in.Grow(14, 30)));
+        break;
+    }
+    case 5:    // handball
+    case 14: { // water polo
+        const bool handball = sport == 5;
+        const double rate = handball ? 0.6 : 0.45;
+        int shots[3] = {};
+        for (int side : {1, 2})
+            shots[side] = goals[side] + int(std::lround(goals[side] * (1 - rate) / rate)) + in.R.Below(3);
+        const auto saves = [&](int side) { return int((shots[3 - side] - goals[3 - side]) * 0.7); };
+        stats.push_back(Made("shots", "Shots", goals[1], shots[1], goals[2], shots[2]));
+        stats.push_back(Count("goalkeeperSaves", "Goalkeeper saves", saves(1), saves(2)));
+        if (handball) {
+            stats.push_back(Count("sevenMeters", "7 meters", in.Plays(1, of("penalty")), in.Plays(2, of("penalty"))));
+            stats.push_back(Count("fastBreaks", "Fast breaks", goals[1] / 6, goals[2] / 6));
+            stats.push_back(Count("suspensions", "2 min penalty", in.Grow(1, 5), in.Grow(1, 5), true));
+            stats.push_back(Count("yellowCards", "Yellow cards", in.Bookings(1, u"Yellow"_s), in.Bookings(2, u"Yellow"_s), true));
+            stats.push_back(Count("redCards", "Red cards", in.Bookings(1, u"Red"_s), in.Bookings(2, u"Red"_s), true));
+        } else {
+            stats.push_back(Count("powerPlayGoals", "Goals in powerplay", goals[1] / 3, goals[2] / 3));
+            stats.push_back(Count("exclusions", "Exclusions", in.Grow(4, 9), in.Grow(4, 9), true));
+        }
+        stats.push_back(Count("timeouts", "Timeouts", std::min(3, in.Grow(1, 3)), std::min(3, in.Grow(1, 3))));
+        break;
+    }
+    case 1:    // tennis
+    case 11: { // badminton
+        // Named as the service names them, so that the client finds their translations.
+        if (sport == 1) {
+            stats.push_back(Count("aces", "Aces", in.Grow(2, 14), in.Grow(2, 14)));
+            stats.push_back(Count("doubleFaults", "Double Faults", in.Grow(0, 6), in.Grow(0, 6), true));
+            stats.push_back(Count("servicePointsWon", "Service Points Won", in.Grow(30, 60), in.Grow(30, 60)));
+            stats.push_back(Count("breakPoints", "Break Points", in.Grow(0, 5), in.Grow(0, 5)));
+        } else {
+            int points[3] = {};
+            for (int v : m.Home.Periods)
+                points[1] += v;
+            for (int v : m.Away.Periods)
+                points[2] += v;
+            stats.push_back(Count("pointsWon", "Points won", points[1], points[2]));
+            stats.push_back(Count("maxPointsInARow", "Max points in a row", std::min(points[1], 2 + in.R.Below(6)), std::min(points[2], 2 + in.R.Below(6))));
+            stats.push_back(Count("serviceFaults", "Service faults", in.Grow(0, 4), in.Grow(0, 4), true));
+        }
+        break;
+    }
+    case 4: { // volleyball: every point is an attack, a block, an ace or the other side's error
+        int points[3] = {};
+        for (int v : m.Home.Periods)
+            points[1] += v;
+        for (int v : m.Away.Periods)
+            points[2] += v;
+        int aces[3] = {}, blocks[3] = {}, errors[3] = {};
+        for (int side : {1, 2}) {
+            aces[side] = std::min(points[side] / 10, in.Grow(3, 8));
+            blocks[side] = std::min(points[side] / 7, in.Grow(6, 12));
+            errors[side] = std::min(points[3 - side] / 5, in.Grow(8, 16));
+        }
+        stats.push_back(Count("pointsWon", "Points won", points[1], points[2]));
+        stats.push_back(Count("attackPoints", "Attack points", std::max(0, points[1] - aces[1] - blocks[1] - errors[2]),
+                              std::max(0, points[2] - aces[2] - blocks[2] - errors[1])));
+        stats.push_back(Count("blocks", "Blocks", blocks[1], blocks[2]));
+        stats.push_back(Count("aces", "Aces", aces[1], aces[2]));
+        stats.push_back(Count("errors", "Errors", errors[1], errors[2], true));
+        stats.push_back(Count("maxPointsInARow", "Max points in a row", std::min(points[1], 3 + in.R.Below(5)), std::min(points[2], 3 + in.R.Below(5))));
+        break;
+    }
+    case 7: { // cricket: the innings as their scorecards count them; a side yet to bat has none
+        std::optional<InningsCard> side[3];
+        for (int i = 0; i < int(in.State.Innings().size()); ++i) {
+            if (in.Now < in.State.InningsStart(i))
+                continue;
+            const InningsCard card = in.State.Card(i, in.Now);
+            side[card.Side] = card;
+        }
+        auto cricket = [&](const char* key, const char* name, const std::function<double(const InningsCard&)>& value, int decimals = 0,
+                           bool lowerIsBetter = false) {
+            const double h = side[1] ? value(*side[1]) : 0;
+            const double a = side[2] ? value(*side[2]) : 0;
+            MatchStatistic st = Count(key, name, h, a, lowerIsBetter);
+            st.Home = side[1] ? QString::number(h, 'f', decimals) : u"-"_s;
+            st.Away = side[2] ? QString::number(a, 'f', decimals) : u"-"_s;
+            if (!side[1] || !side[2])
+                st.Compare = 3;
+            stats.push_back(st);
+        };
+        cricket("runs", "Runs", [](const InningsCard& c) { return c.Runs; });
+        cricket("wickets", "Wickets", [](const InningsCard& c) { return c.Wickets; }, 0, true);
+        cricket("overs", "Overs", [](const InningsCard& c) { return c.Overs(); }, 1);
+        cricket("runRate", "Run rate", [](const InningsCard& c) { return c.RunRate(); }, 2);
+        cricket("fours", "Fours", [](const InningsCard& c) {
+            int n = 0;
+            for (const auto& b : c.Batters)
+                n += b.Fours;
+            return n;
+        });
+        cricket("sixes", "Sixes", [](const InningsCard& c) {
+            int n = 0;
+            for (const auto& b : c.Batters)
+                n += b.Sixes;
+            return n;
+        });
+        cricket("extras", "Extras", [](const InningsCard& c) { return c.Extras(); });
+        break;
+    }
+    case 8: { // rugby: tries (converted or not) and penalty goals are the scoring plays
+        const int home = in.Lean(12);
+        stats.push_back(Count("tries", "Tries", in.Plays(1, worth(7)) + in.Plays(1, worth(5)), in.Plays(2, worth(7)) + in.Plays(2, worth(5))));
+        stats.push_back(Count("conversions", "Conversions", in.Plays(1, worth(7)), in.Plays(2, worth(7))));
+        stats.push_back(Count("penaltyGoals", "Penalty goals", in.Plays(1, worth(3)), in.Plays(2, worth(3))));
+        stats.push_back(Share("ballPossession", "Ball possession", home));
+        stats.push_back(Share("territory", "Territory", std::clamp(home + in.R.Between(-6, 6), 25, 75)));
+        stats.push_back(Count("tackles", "Tackles", in.Grow(90, 160), in.Grow(90, 160)));
+        stats.push_back(Count("penaltiesConceded", "Penalties conceded", in.Grow(6, 14), in.Grow(6, 14), true));
+        break;
+    }
+    case 9: { // American football
+        const int total[3] = {0, in.Grow(260, 420) + 4 * goals[1], in.Grow(260, 420) + 4 * goals[2]};
+        const int share = in.Lean(10);
+        const int played = int(std::lround(3600 * in.Progress));
+        const int homeTime = played * share / 100;
+        auto clock = [](int seconds) { return u"%1:%2"_s.arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0')); };
+        stats.push_back(Count("touchdowns", "Touchdowns", in.Plays(1, worth(7)) + in.Plays(1, worth(6)), in.Plays(2, worth(7)) + in.Plays(2, worth(6))));
+        stats.push_back(Count("fieldGoals", "Field goals", in.Plays(1, worth(3)), in.Plays(2, worth(3))));
+        stats.push_back(Count("firstDowns", "First downs", in.Grow(14, 26), in.Grow(14, 26)));
+        stats.push_back(Count("totalYards", "Total yards", total[1], total[2]));
+        const int passing[3] = {0, total[1] * (55 + in.R.Below(15)) / 100, total[2] * (55 + in.R.Below(15)) / 100};
+        stats.push_back(Count("passingYards", "Passing yards", passing[1], passing[2]));
+        stats.push_back(Count("rushingYards", "Rushing yards", total[1] - passing[1], total[2] - passing[2]));
+        stats.push_back(Count("turnovers", "Turnovers", in.Grow(0, 3), in.Grow(0, 3), true));
+        MatchStatistic possession = Count("timeOfPossession", "Time of possession", homeTime, played - homeTime);
+        possession.Home = clock(homeTime);
+        possession.Away = clock(played - homeTime);
+        stats.push_back(possession);
+        break;
+    }
+    case 10: { // baseball: runs, hits and errors as the score has them
+        stats.push_back(Count("runs", "Runs", m.Home.Current, m.Away.Current));
+        stats.push_back(Count("hits", "Hits", m.Home.Hits, m.Away.Hits));
+        stats.push_back(Count("errors", "Errors", m.Home.Errors, m.Away.Errors, true));
+        stats.push_back(Count("homeRuns", "Home runs", std::min(m.Home.Current, m.Home.Current / 4 + in.R.Below(2)),
+                              std::min(m.Away.Current, m.Away.Current / 4 + in.R.Below(2))));
+        stats.push_back(Count("strikeouts", "Strikeouts", in.Grow(5, 12), in.Grow(5, 12)));
+        stats.push_back(Count("walks", "Walks", in.Grow(1, 5), in.Grow(1, 5)));
+        stats.push_back(Count("leftOnBase", "Left on base", in.Grow(3, 9), in.Grow(3, 9), true));
+        break;
+    }
+    case 12: { // darts
+        const int legs = m.Home.Current + m.Away.Current;
+        const int homeAverage = 85 + in.R.Below(18);
+        const int awayAverage = 85 + in.R.Below(18);
+        stats.push_back(Count("legsWon", "Legs won", m.Home.Current, m.Away.Current));
+        stats.push_back(Count("average", "Average", homeAverage, awayAverage));
+        stats.push_back(Count("oneEighties", "180s", legs * (2 + in.R.Below(3)) / 10, legs * (2 + in.R.Below(3)) / 10));
+        stats.push_back(Count("highestCheckout", "Highest checkout", legs ? 60 + in.R.Below(111) : 0, legs ? 60 + in.R.Below(111) : 0));
+        MatchStatistic checkout = Count("checkoutPercentage", "Checkout %", m.Home.Current, m.Away.Current);
+        checkout.Home = QString::number(m.Home.Current ? 100 * m.Home.Current / (m.Home.Current * 2 + in.R.Below(3)) : 0) + u'%';
+        checkout.Away = QString::number(m.Away.Current ? 100 * m.Away.Current / (m.Away.Current * 2 + in.R.Below(3)) : 0) + u'%';
+        stats.push_back(checkout);
+        break;
+    }
+    case 16: { // snooker
+        const int frames = m.Home.Current + m.Away.Current;
+        const int centuries[3] = {0, std::min(m.Home.Current, in.R.Below(3)), std::min(m.Away.Current, in.R.Below(3))};
+        stats.push_back(Count("framesWon", "Frames won", m.Home.Current, m.Away.Current));
+        stats.push_back(Count("centuryBreaks", "Century breaks", centuries[1], centuries[2]));
+        stats.push_back(Count("fiftyBreaks", "50+ breaks", centuries[1] + std::min(frames, in.R.Below(4)), centuries[2] + std::min(frames, in.R.Below(4))));
+        stats.push_back(Count("highestBreak", "Highest break", centuries[1] ? 100 + in.R.Below(48) : frames ? 30 + in.R.Below(70) : 0,
+                              centuries[2] ? 100 + in.R.Below(48) : frames ? 30 + in.R.Below(70) : 0));
+        stats.push_back(Count("pointsScored", "Points scored", m.Home.Current * 70 + (frames - m.Home.Current) * 30, m.Away.Current * 70 + (frames - m.Away.Current) * 30));
+        break;
+    }
+    case 15: { // Australian rules: goals (six points) and behinds (one)
+        stats.push_back(Count("goals", "Goals", in.Plays(1, worth(6)), in.Plays(2, worth(6))));
+        stats.push_back(Count("behinds", "Behinds", in.Plays(1, worth(1)), in.Plays(2, worth(1))));
+        stats.push_back(Count("disposals", "Disposals", in.Grow(310, 400), in.Grow(310, 400)));
+        stats.push_back(Count("marks", "Marks", in.Grow(70, 110), in.Grow(70, 110)));
+        stats.push_back(Count("tackles", "Tackles", in.Grow(45, 75), in.Grow(45, 75)));
+        stats.push_back(Count("inside50s", "Inside 50s", in.Grow(40, 62), in.Grow(40, 62)));
+        break;
+    }
+    default: break;
+    }
+    return stats;
+}
+
+// Whether the match has statistics at the moment: once it has begun, for a match the service covers
+// in full (a match of low coverage has its result only).
+bool HasStatisticsNow(const MatchState& state, const MatchMoment& m)
+{
+    return state.Profile().Kind != ScoringKind::Racing && m.Type != u"notstarted" && m.Type != u"postponed" && m.Type != u"canceled"
+           && Records::FullCoverage(state.Match());
+}
+
 // Match statistics in both forms the client reads from one address: the periods with their groups, and
-// the flat form (the list of statistics with one home and one away member each).
+// the flat form (the list of statistics with one home and one away member each). A match without
+// statistics answers no periods and no statistics.
 Json Statistics(const SampleServer& s, const MatchInfo& match, qint64 now)
 {
     const MatchState state(s.GetWorld(), match);
     const MatchMoment m = state.At(now);
-    const double progress = ElapsedMinutes(state, now) / std::max(1.0, MatchLengthSeconds(state.Profile()) / 60.0);
+    const double progress = std::clamp(ElapsedMinutes(state, now) / std::max(1.0, MatchLengthSeconds(state.Profile()) / 60.0), 0.0, 1.0);
     Rng r(match.Seed ^ 0x57A7);
-    std::vector<MatchStatistic> stats;
-    if (match.Sport == 1 || match.Sport == 11) {
-        // Named as the service names them, so that the client finds their translations.
-        stats = {{"aces", "Aces", int(r.Between(2, 14) * progress), int(r.Between(2, 14) * progress)},
-                 {"doubleFaults", "Double Faults", int(r.Between(0, 6) * progress), int(r.Between(0, 6) * progress)},
-                 {"servicePointsWon", "Service Points Won", int(r.Between(30, 60) * progress), int(r.Between(30, 60) * progress)},
-                 {"breakPoints", "Break Points", int(r.Between(0, 5) * progress), int(r.Between(0, 5) * progress)}};
-    } else if (match.Sport == 7) {
-        // Cricket: the sides' innings as the score gives them, not corners and possession.
-        const auto rate = [](const SideScore& side) { return side.Overs > 0 ? std::round(side.Current / side.Overs * 100) / 100 : 0.0; };
-        stats = {{"runs", "Runs", m.Home.Current, m.Away.Current},
-                 {"wickets", "Wickets", m.Home.Wickets, m.Away.Wickets},
-                 {"overs", "Overs", m.Home.Overs, m.Away.Overs},
-                 {"runRate", "Run rate", rate(m.Home), rate(m.Away)}};
-    } else {
-        int cards[2] = {0, 0};
-        for (const auto& b : state.Bookings()) {
-            if (b.At <= now)
-                cards[b.Side - 1]++;
-        }
-        const int possession = 35 + r.Below(31);
-        stats = {{"ballPossession", "Ball possession", possession, 100 - possession},
-                 {"shotsOnGoal", "Shots on target", m.Home.Current + int(r.Below(6) * progress), m.Away.Current + int(r.Below(6) * progress)},
-                 {"cornerKicks", "Corner kicks", int(r.Below(10) * progress), int(r.Below(10) * progress)},
-                 {"fouls", "Fouls", int(r.Between(5, 16) * progress), int(r.Between(5, 16) * progress)},
-                 {"cards", "Cards", cards[0], cards[1]}};
-    }
+    const double home = s.GetWorld().Teams()[size_t(match.Home)].Strength;
+    const double away = s.GetWorld().Teams()[size_t(match.Away)].Strength;
+    StatisticsInput input{state, m, now, m.Type == u"finished" ? 1.0 : progress, (home - away) / (home + away), r};
+    const std::vector<MatchStatistic> stats = HasStatisticsNow(state, m) ? SportStatistics(input) : std::vector<MatchStatistic>{};
     auto statistics = std::make_shared<EventStatistics>();
-    auto period = std::make_shared<EventStatisticsPeriod>();
-    period->Period = u"ALL"_s;
-    auto group = std::make_shared<EventStatisticsGroup>();
-    group->GroupName = u"Match"_s;
-    QList<std::shared_ptr<EventStatisticsItem>> items;
-    for (const auto& st : stats) {
-        auto item = std::make_shared<EventStatisticsItem>();
-        item->Name = QLatin1String(st.Name);
-        item->Home = QString::number(st.Home);
-        item->Away = QString::number(st.Away);
-        item->CompareCode = st.Home > st.Away ? 1 : st.Home < st.Away ? 2 : 3;
-        items.append(item);
+    QList<std::shared_ptr<EventStatisticsPeriod>> periods;
+    if (!stats.empty()) {
+        auto period = std::make_shared<EventStatisticsPeriod>();
+        period->Period = u"ALL"_s;
+        auto group = std::make_shared<EventStatisticsGroup>();
+        group->GroupName = u"Match"_s;
+        QList<std::shared_ptr<EventStatisticsItem>> items;
+        for (const auto& st : stats) {
+            auto item = std::make_shared<EventStatisticsItem>();
+            item->Name = QLatin1String(st.Name);
+            item->Home = st.Home;
+            item->Away = st.Away;
+            item->CompareCode = st.Compare;
+            items.append(item);
+        }
+        group->StatisticsItems = items;
+        period->Groups = QList<std::shared_ptr<EventStatisticsGroup>>{group};
+        periods.append(period);
     }
-    group->StatisticsItems = items;
-    period->Groups = QList<std::shared_ptr<EventStatisticsGroup>>{group};
-    statistics->Periods = QList<std::shared_ptr<EventStatisticsPeriod>>{period};
+    statistics->Periods = periods;
     Json json = Write(statistics);
     Json names = Json::object();
     for (const auto& st : stats)
         names[st.Key] = st.Name;
     json["statisticsItems"] = names;
     for (const auto& st : stats) {
-        json[std::string("home") + st.Key] = QString::number(st.Home).toStdString();
-        json[std::string("away") + st.Key] = QString::number(st.Away).toStdString();
+        json[std::string("home") + st.Key] = st.Home.toStdString();
+        json[std::string("away") + st.Key] = st.Away.toStdString();
     }
     return json;
 }
@@ -342,59 +689,103 @@ QList<std::shared_ptr<EventOddsCategory>> Odds(const SampleServer& s, const Matc
     return markets;
 }
 
+// The scorecards of a cricket match: the innings begun so far, each counted ball by ball.
 QList<std::shared_ptr<CricketInning>> Innings(const SampleServer& s, const MatchInfo& match, qint64 now)
 {
     QList<std::shared_ptr<CricketInning>> innings;
-    if (match.Sport != 7)
+    if (match.Sport != 7 || match.Fate != MatchFate::Played)
         return innings;
     const auto& world = s.GetWorld();
-    const MatchMoment m = MatchState(world, match).At(now);
-    const bool homeFirst = (match.Seed & 1) != 0;
-    for (int i = 0; i <= m.Period && m.Period >= 0; ++i) {
-        const bool homeBats = (i == 0) == homeFirst;
-        const SideScore& score = homeBats ? m.Home : m.Away;
-        const int batting = homeBats ? match.Home : match.Away;
-        const int bowling = homeBats ? match.Away : match.Home;
+    const MatchState state(world, match);
+    // The service's dismissals by number: 1 bowled, 2 LBW, 3 caught, 4 stumped, 5 run out.
+    static const char16_t* const dismissals[] = {u"", u"Bowled", u"LBW", u"Caught", u"Stumped", u"Run out"};
+    for (int i = 0; i < int(state.Innings().size()); ++i) {
+        if (now < state.InningsStart(i))
+            break;
+        const InningsCard card = state.Card(i, now);
+        const int batting = card.Side == 1 ? match.Home : match.Away;
+        const int bowling = card.Side == 1 ? match.Away : match.Home;
         auto inning = std::make_shared<CricketInning>();
-        inning->Number = i + 1;
-        inning->Score = score.Current;
-        inning->Wickets = score.Wickets;
-        inning->Overs = score.Overs;
-        inning->Extra = score.Current / 20;
-        inning->Wide = inning->Extra / 2;
+        inning->Number = card.Number;
+        inning->Score = card.Runs;
+        inning->Wickets = card.Wickets;
+        inning->Overs = card.Overs();
+        inning->Extra = card.Extras();
+        inning->Wide = card.Wides;
+        inning->NoBall = card.NoBalls;
+        inning->Bye = card.Byes;
+        inning->LegBye = card.LegByes;
+        inning->Penalty = card.Penalties;
         inning->BattingTeam = s.GetRecords().Team(batting);
         inning->BowlingTeam = s.GetRecords().Team(bowling);
+        if (card.Striker >= 0)
+            inning->CurrentBatsmanId = world.Player(batting, card.Striker).Id;
+        if (card.CurrentBowler >= 0)
+            inning->CurrentBowlerId = world.Player(bowling, card.CurrentBowler).Id;
         QList<std::shared_ptr<CricketBatsman>> batsmen;
-        int left = score.Current - inning->Extra;
-        for (int k = 0; k <= std::min(score.Wickets + 1, 10); ++k) {
-            const auto p = world.Player(batting, k);
+        for (const auto& line : card.Batters) {
+            const auto p = world.Player(batting, line.Player);
             auto b = std::make_shared<CricketBatsman>();
             b->Id = p.Id;
             b->Name = p.Name;
-            b->Score = k == std::min(score.Wickets + 1, 10) ? left : std::min(left, int(Hash({match.Seed, uint64_t(k)}) % 40));
-            left -= b->Score;
-            b->Balls = b->Score + 3;
-            b->S4 = b->Score / 8;
-            b->S6 = b->Score / 25;
-            if (k < score.Wickets) {
-                b->WicketTypeId = 1;
-                b->WicketTypeName = u"Bowled"_s;
+            b->Score = line.Runs;
+            b->Balls = line.Balls;
+            b->S4 = line.Fours;
+            b->S6 = line.Sixes;
+            if (line.Wicket != 0) {
+                b->WicketTypeId = line.Wicket;
+                b->WicketTypeName = QString::fromUtf16(dismissals[line.Wicket]);
+                b->FowScore = line.FallScore;
+                b->FowOver = InningsCard::OversOf(line.FallBalls);
+                if (line.Bowler >= 0) {
+                    const auto bowler = world.Player(bowling, line.Bowler);
+                    b->WicketBowler = std::make_shared<CricketBowler>();
+                    b->WicketBowler->Id = bowler.Id;
+                    b->WicketBowler->Name = bowler.Name;
+                }
+                if (line.Fielder >= 0) {
+                    const auto fielder = world.Player(bowling, line.Fielder);
+                    b->WicketCatch = std::make_shared<CricketCatcher>();
+                    b->WicketCatch->Id = fielder.Id;
+                    b->WicketCatch->Name = fielder.Name;
+                }
+            } else {
+                b->WicketTypeName = u"not out"_s;
             }
             batsmen.append(b);
         }
         inning->BattingLine = batsmen;
         QList<std::shared_ptr<CricketBowler>> bowlers;
-        for (int k = 6; k < 10; ++k) {
-            const auto p = world.Player(bowling, k);
+        for (const auto& line : card.Bowlers) {
+            const auto p = world.Player(bowling, line.Player);
             auto b = std::make_shared<CricketBowler>();
             b->Id = p.Id;
             b->Name = p.Name;
-            b->Over = std::floor(score.Overs / 4);
-            b->Run = score.Current / 4;
-            b->Wicket = score.Wickets / 4 + (k == 6 ? score.Wickets % 4 : 0);
+            b->Over = InningsCard::OversOf(line.Balls);
+            b->Maiden = line.Maidens;
+            b->Run = line.Runs;
+            b->Wicket = line.Wickets;
+            b->Wide = line.Wides;
+            b->NoBall = line.NoBalls;
             bowlers.append(b);
         }
         inning->BowlingLine = bowlers;
+        QList<std::shared_ptr<CricketPartnership>> partnerships;
+        for (size_t k = 0; k < card.Partnerships.size(); ++k) {
+            const auto& stand = card.Partnerships[k];
+            auto partnership = std::make_shared<CricketPartnership>();
+            partnership->Id = int(k) + 1;
+            partnership->Score = stand.Runs;
+            partnership->Balls = stand.Balls;
+            for (auto [player, slot] : {std::pair{stand.First, &partnership->Player1}, std::pair{stand.Second, &partnership->Player2}}) {
+                const auto p = world.Player(batting, player);
+                *slot = std::make_shared<CricketPlayer>();
+                (*slot)->Id = p.Id;
+                (*slot)->Name = p.Name;
+            }
+            partnerships.append(partnership);
+        }
+        inning->Partnerships = partnerships;
         innings.append(inning);
     }
     return innings;
@@ -461,6 +852,9 @@ void AddEventEndpoints(SampleServer& server)
         const auto match = FindMatch(*s, r.Args[0]);
         if (!match)
             return SampleReply::NotFound();
+        // A match of low coverage has its result only.
+        if (!Records::FullCoverage(*match))
+            return SampleReply::Json(nlohmann::ordered_json::array());
         return SampleReply::Json(WriteList(s->GetRecords().Incidents(*match, r.Now)));
     });
 
@@ -551,7 +945,7 @@ void AddEventEndpoints(SampleServer& server)
         if (!match)
             return SampleReply::NotFound();
         const MatchState state(s->GetWorld(), *match);
-        const int minutes = int(ElapsedMinutes(state, r.Now));
+        const int minutes = Records::FullCoverage(*match) ? int(ElapsedMinutes(state, r.Now)) : 0;
         QList<std::shared_ptr<LiveFormItem>> list;
         for (int minute = 1; minute <= minutes; ++minute) {
             auto item = std::make_shared<LiveFormItem>();
@@ -569,7 +963,11 @@ void AddEventEndpoints(SampleServer& server)
 
     server.AddRoute("GET", u"/event/{eventId}/pointbypoint"_s, [s](const SampleRequest& r) {
         const auto match = FindMatch(*s, r.Args[0]);
-        return !match ? SampleReply::NotFound() : SampleReply::Json(WriteList(PointByPoint(*s, *match, r.Now)));
+        if (!match)
+            return SampleReply::NotFound();
+        if (!Records::FullCoverage(*match))
+            return SampleReply::Json(nlohmann::ordered_json::array());
+        return SampleReply::Json(WriteList(PointByPoint(*s, *match, r.Now)));
     });
 
     auto playerOf = [s](const MatchInfo& match, const QString& text) -> std::optional<PlayerInfo> {
@@ -603,21 +1001,18 @@ void AddEventEndpoints(SampleServer& server)
         if (!player)
             return SampleReply::NotFound();
         const MatchState state(s->GetWorld(), *match);
-        int goals = 0;
-        for (const auto& play : state.Plays()) {
-            const int team = play.Side == 1 ? match->Home : match->Away;
-            if (play.At <= r.Now && team == player->Team && play.Player == player->Number)
-                goals += play.Points;
-        }
+        // The same part in the match as the line-ups give: goals, minutes on the pitch and rating.
+        const auto appearance = Records::Appearance(state, *player, r.Now);
         auto stats = std::make_shared<EventPlayerStatistics>();
         stats->Player = s->GetRecords().Player(*player, false);
-        stats->Rating = QString::number(6.0 + double(Hash({match->Seed, uint64_t(player->Id)}) % 30) / 10.0, 'f', 1);
+        if (appearance)
+            stats->Rating = appearance->RatingText();
         Json json = Write(stats);
         Json values = Json::object();
         values["groupName"] = "Summary";
         values["statisticsItems"] = Json::array({Json{{"goals", "Goals"}}, Json{{"minutesPlayed", "Minutes played"}}});
-        values["goals"] = std::to_string(goals);
-        values["minutesPlayed"] = std::to_string(int(ElapsedMinutes(state, r.Now)));
+        values["goals"] = std::to_string(appearance ? appearance->Goals : 0);
+        values["minutesPlayed"] = std::to_string(appearance ? appearance->Minutes() : 0);
         json["groups"] = Json::array({values});
         return SampleReply::Json(json);
     });
@@ -647,7 +1042,7 @@ void AddEventEndpoints(SampleServer& server)
         };
         add(0);
         for (const auto& play : state.Plays()) {
-            if (play.At > r.Now)
+            if (play.At > r.Now || !Records::FullCoverage(*match))
                 break;
             diff += play.Side == 1 ? play.Points : -play.Points;
             add(play.Minute);

@@ -118,32 +118,8 @@ SampleReply CircuitPicture(uint64_t seed, int width, int height)
     return PngOf(image);
 }
 
-// The picture of a story or a match highlight: a pitch seen from the stand, in the colours the
-// seed gives its stripes, as a JPEG like the pictures of a news site.
-SampleReply PitchPicture(uint64_t seed, int width, int height)
+SampleReply Jpeg(const QImage& image)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor grass = QColor::fromHsv(95 + int(seed % 30), 150 + int(seed / 7 % 60), 120 + int(seed / 13 % 50));
-    const int stripes = 8;
-    for (int i = 0; i < stripes; ++i)
-        painter.fillRect(QRectF(width * i / double(stripes), 0, width / double(stripes) + 1, height),
-                         i % 2 ? grass : grass.lighter(112));
-    painter.setPen(QPen(QColor(255, 255, 255, 220), std::max(2, height / 80)));
-    painter.setBrush(Qt::NoBrush);
-    const QRectF field(width * 0.06, height * 0.1, width * 0.88, height * 0.8);
-    painter.drawRect(field);
-    painter.drawLine(QPointF(field.center().x(), field.top()), QPointF(field.center().x(), field.bottom()));
-    painter.drawEllipse(field.center(), height * 0.14, height * 0.14);
-    const double box = field.height() * 0.5;
-    painter.drawRect(QRectF(field.left(), field.center().y() - box / 2, field.width() * 0.14, box));
-    painter.drawRect(QRectF(field.right() - field.width() * 0.14, field.center().y() - box / 2, field.width() * 0.14, box));
-    painter.setBrush(Qt::white);
-    painter.setPen(QPen(Qt::black, 1));
-    const double ball = std::max(4.0, height / 30.0);
-    painter.drawEllipse(QPointF(field.left() + field.width() * (0.25 + (seed % 50) / 100.0), field.center().y() + height * 0.1), ball, ball);
-    painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -154,22 +130,237 @@ SampleReply PitchPicture(uint64_t seed, int width, int height)
     return reply;
 }
 
+// Striped grass, as a ground's groundsman mows it.
+void Grass(QPainter& painter, uint64_t seed, int width, int height)
+{
+    const QColor grass = QColor::fromHsv(95 + int(seed % 30), 150 + int(seed / 7 % 60), 120 + int(seed / 13 % 50));
+    const int stripes = 8;
+    for (int i = 0; i < stripes; ++i)
+        painter.fillRect(QRectF(width * i / double(stripes), 0, width / double(stripes) + 1, height),
+                         i % 2 ? grass : grass.lighter(112));
+}
+
+// The picture of a story or a match highlight: the ground of the match's sport seen from the stand
+// (a football pitch for a story), in colours the seed varies, as a JPEG like the pictures of a news site.
+SampleReply GroundPicture(int sport, uint64_t seed, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF field(width * 0.06, height * 0.1, width * 0.88, height * 0.8);
+    const QPointF centre = field.center();
+    const QPen line(QColor(255, 255, 255, 220), std::max(2, height / 80));
+    painter.setBrush(Qt::NoBrush);
+    switch (sport) {
+    case 7: { // cricket: a round outfield inside its rope, the brown pitch with its creases in the middle
+        painter.fillRect(image.rect(), QColor(0x3E6B2E));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromHsv(100 + int(seed % 20), 140, 150));
+        painter.drawEllipse(field);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(field.adjusted(6, 6, -6, -6));
+        painter.drawEllipse(centre, field.width() * 0.22, field.height() * 0.3);
+        const QRectF pitch(centre.x() - field.width() * 0.03, centre.y() - field.height() * 0.2, field.width() * 0.06, field.height() * 0.4);
+        painter.fillRect(pitch, QColor(0xC8A66E));
+        painter.setPen(QPen(Qt::white, 2));
+        for (const double y : {pitch.top() + pitch.height() * 0.08, pitch.bottom() - pitch.height() * 0.08})
+            painter.drawLine(QPointF(pitch.left() - 4, y), QPointF(pitch.right() + 4, y));
+        painter.setPen(QPen(QColor(0xF2E3C0), 3));
+        for (const double y : {pitch.top() + 2, pitch.bottom() - 2})
+            for (int k = -1; k <= 1; ++k)
+                painter.drawPoint(QPointF(centre.x() + k * 4, y));
+        break;
+    }
+    case 1:    // tennis
+    case 11: { // badminton: the court and its net
+        const bool clay = seed % 3 == 0 && sport == 1;
+        painter.fillRect(image.rect(), clay ? QColor(0xB5562F) : sport == 1 ? QColor(0x2E6F8E) : QColor(0x2F7D55));
+        const QRectF court(width * 0.18, height * 0.12, width * 0.64, height * 0.76);
+        painter.fillRect(court, clay ? QColor(0xC96A3B) : sport == 1 ? QColor(0x3C83A8) : QColor(0x3B9468));
+        painter.setPen(line);
+        painter.drawRect(court);
+        painter.drawRect(court.adjusted(court.width() * 0.12, 0, -court.width() * 0.12, 0));
+        painter.drawLine(QPointF(court.left() + court.width() * 0.12, centre.y() - court.height() * 0.27),
+                         QPointF(court.right() - court.width() * 0.12, centre.y() - court.height() * 0.27));
+        painter.drawLine(QPointF(court.left() + court.width() * 0.12, centre.y() + court.height() * 0.27),
+                         QPointF(court.right() - court.width() * 0.12, centre.y() + court.height() * 0.27));
+        painter.drawLine(QPointF(centre.x(), centre.y() - court.height() * 0.27), QPointF(centre.x(), centre.y() + court.height() * 0.27));
+        painter.setPen(QPen(QColor(0x202020), std::max(3, height / 50)));
+        painter.drawLine(QPointF(court.left() - 10, centre.y()), QPointF(court.right() + 10, centre.y()));
+        break;
+    }
+    case 2:    // basketball
+    case 4:    // volleyball
+    case 5:    // handball
+    case 13: { // futsal: a wooden floor with the court's lines
+        painter.fillRect(image.rect(), QColor::fromHsv(30, 120 + int(seed % 40), 200));
+        for (int i = 0; i < 12; ++i)
+            painter.fillRect(QRectF(0, height * i / 12.0, width, 1), QColor(0, 0, 0, 25));
+        painter.setPen(line);
+        painter.drawRect(field);
+        painter.drawLine(QPointF(centre.x(), field.top()), QPointF(centre.x(), field.bottom()));
+        if (sport == 2) {
+            painter.drawEllipse(centre, height * 0.12, height * 0.12);
+            for (const double x : {field.left(), field.right()}) {
+                const double dir = x < centre.x() ? 1 : -1;
+                painter.drawRect(QRectF(dir > 0 ? x : x - field.width() * 0.19, centre.y() - field.height() * 0.17, field.width() * 0.19, field.height() * 0.34));
+                painter.drawArc(QRectF(x - field.width() * 0.3, centre.y() - field.height() * 0.45, field.width() * 0.6, field.height() * 0.9),
+                                dir > 0 ? -90 * 16 : 90 * 16, 180 * 16);
+            }
+        } else if (sport == 4) {
+            painter.setPen(QPen(QColor(0x202020), std::max(3, height / 50)));
+            painter.drawLine(QPointF(centre.x(), field.top() - 8), QPointF(centre.x(), field.bottom() + 8));
+        } else {
+            for (const double x : {field.left(), field.right()})
+                painter.drawEllipse(QPointF(x, centre.y()), field.width() * 0.16, field.height() * 0.36);
+        }
+        break;
+    }
+    case 3: { // ice hockey: white ice, the red centre line, the blue lines and the face-off circles
+        painter.fillRect(image.rect(), QColor(0x23313F));
+        painter.setPen(QPen(QColor(0x9AA7B2), 3));
+        painter.setBrush(QColor(0xEEF4F8));
+        painter.drawRoundedRect(field, height * 0.18, height * 0.18);
+        painter.setPen(QPen(QColor(0xC62828), 4));
+        painter.drawLine(QPointF(centre.x(), field.top()), QPointF(centre.x(), field.bottom()));
+        painter.setPen(QPen(QColor(0x1565C0), 4));
+        for (const double x : {field.left() + field.width() * 0.35, field.right() - field.width() * 0.35})
+            painter.drawLine(QPointF(x, field.top()), QPointF(x, field.bottom()));
+        painter.setPen(QPen(QColor(0xC62828), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, height * 0.1, height * 0.1);
+        break;
+    }
+    case 14: { // water polo: the pool with its lane ropes and goals
+        painter.fillRect(image.rect(), QColor(0x1E6FA8));
+        for (int i = 1; i < 6; ++i)
+            painter.fillRect(QRectF(0, height * i / 6.0 - 1, width, 3), QColor(255, 255, 255, 60));
+        painter.setPen(QPen(QColor(0xFFD54F), 3));
+        painter.drawRect(field);
+        painter.setPen(QPen(Qt::white, 4));
+        for (const double x : {field.left(), field.right()})
+            painter.drawLine(QPointF(x, centre.y() - height * 0.08), QPointF(x, centre.y() + height * 0.08));
+        break;
+    }
+    case 10: { // baseball: the diamond of the infield on the outfield grass
+        Grass(painter, seed, width, height);
+        const double r = height * 0.32;
+        QPolygonF diamond({centre + QPointF(0, r), centre + QPointF(r, 0), centre + QPointF(0, -r), centre + QPointF(-r, 0)});
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xB98B57));
+        painter.drawEllipse(centre, r * 1.35, r * 1.35);
+        painter.setBrush(QColor::fromHsv(100, 150, 140));
+        painter.drawPolygon(diamond);
+        painter.setPen(line);
+        painter.setBrush(Qt::white);
+        for (const QPointF& base : diamond)
+            painter.drawRect(QRectF(base - QPointF(4, 4), QSizeF(8, 8)));
+        break;
+    }
+    case 12: { // darts: the board
+        painter.fillRect(image.rect(), QColor(0x1B1B1B));
+        const double r = height * 0.4;
+        for (int k = 0; k < 20; ++k) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(k % 2 ? QColor(0xF3E5C0) : QColor(0x202020));
+            painter.drawPie(QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r)), k * 18 * 16 - 9 * 16, 18 * 16);
+        }
+        painter.setPen(QPen(QColor(0xC62828), r * 0.06));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, r * 0.97, r * 0.97);
+        painter.setPen(QPen(QColor(0x2E7D32), r * 0.06));
+        painter.drawEllipse(centre, r * 0.6, r * 0.6);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xC62828));
+        painter.drawEllipse(centre, r * 0.06, r * 0.06);
+        break;
+    }
+    case 16: { // snooker: the table's green baize, its cushions and pockets, the balls
+        painter.fillRect(image.rect(), QColor(0x3B2416));
+        painter.fillRect(field, QColor(0x1F7A3A));
+        painter.setPen(QPen(QColor(0x155C2B), 6));
+        painter.drawRect(field);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        for (const QPointF& pocket : {field.topLeft(), field.topRight(), field.bottomLeft(), field.bottomRight(),
+                                      QPointF(centre.x(), field.top()), QPointF(centre.x(), field.bottom())})
+            painter.drawEllipse(pocket, 7, 7);
+        painter.setBrush(QColor(0xC62828));
+        for (int row = 0; row < 4; ++row)
+            for (int k = 0; k <= row; ++k)
+                painter.drawEllipse(QPointF(field.right() - field.width() * 0.25 + row * 9, centre.y() + (k - row / 2.0) * 9), 4, 4);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(field.left() + field.width() * 0.2, centre.y() + 10), 4, 4);
+        break;
+    }
+    case 15: { // Australian rules: the oval with its centre square and goal squares
+        painter.fillRect(image.rect(), QColor(0x3E6B2E));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromHsv(95 + int(seed % 30), 160, 150));
+        painter.drawEllipse(field);
+        painter.setPen(line);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(field.adjusted(4, 4, -4, -4));
+        painter.drawRect(QRectF(centre - QPointF(height * 0.15, height * 0.15), QSizeF(height * 0.3, height * 0.3)));
+        painter.drawEllipse(centre, height * 0.05, height * 0.05);
+        break;
+    }
+    default: { // football and the other games of a grass pitch
+        Grass(painter, seed, width, height);
+        painter.setPen(line);
+        painter.drawRect(field);
+        painter.drawLine(QPointF(centre.x(), field.top()), QPointF(centre.x(), field.bottom()));
+        if (sport == 9) {
+            // American football: a line every ten yards and the end zones.
+            for (int k = 1; k < 10; ++k)
+                painter.drawLine(QPointF(field.left() + field.width() * k / 10, field.top()), QPointF(field.left() + field.width() * k / 10, field.bottom()));
+            break;
+        }
+        if (sport == 8) {
+            // Rugby: the 22-metre lines and the posts.
+            for (const double x : {field.left() + field.width() * 0.22, field.right() - field.width() * 0.22})
+                painter.drawLine(QPointF(x, field.top()), QPointF(x, field.bottom()));
+            for (const double x : {field.left(), field.right()}) {
+                painter.drawLine(QPointF(x, centre.y() - height * 0.06), QPointF(x, centre.y() + height * 0.06));
+            }
+            break;
+        }
+        painter.drawEllipse(centre, height * 0.14, height * 0.14);
+        const double box = field.height() * 0.5;
+        painter.drawRect(QRectF(field.left(), centre.y() - box / 2, field.width() * 0.14, box));
+        painter.drawRect(QRectF(field.right() - field.width() * 0.14, centre.y() - box / 2, field.width() * 0.14, box));
+        painter.setBrush(Qt::white);
+        painter.setPen(QPen(Qt::black, 1));
+        const double ball = std::max(4.0, height / 30.0);
+        painter.drawEllipse(QPointF(field.left() + field.width() * (0.25 + (seed % 50) / 100.0), centre.y() + height * 0.1), ball, ball);
+        break;
+    }
+    }
+    painter.end();
+    return Jpeg(image);
+}
+
 } // namespace
 
 void AddImageEndpoints(SampleServer& server)
 {
-    // The pictures the feeds and the highlights name ("/images/story-<id>-300x200.jpg",
-    // "/media/<match>-<n>.jpg").
-    const auto picture = [](const SampleRequest& r) {
-        const QString& name = r.Args[0];
-        if (!name.endsWith(u".jpg"_s))
-            return SampleReply::NotFound();
-        return PitchPicture(qHash(name, 0x51C7), 480, 270);
-    };
-    server.AddRoute("GET", u"//images/{name}"_s, picture);
-    server.AddRoute("GET", u"//media/{name}"_s, picture);
-
     const SampleServer* s = &server;
+    // The pictures the feeds and the highlights name ("/images/story-<id>-300x200.jpg",
+    // "/media/<match>-<n>.jpg"): a match's pictures show the ground of its sport.
+    const auto picture = [s](bool ofMatch) {
+        return [s, ofMatch](const SampleRequest& r) {
+            const QString& name = r.Args[0];
+            if (!name.endsWith(u".jpg"_s))
+                return SampleReply::NotFound();
+            const auto id = ofMatch ? ParseId(name.section(u'-', 0, 0)) : std::nullopt;
+            const auto match = id ? s->GetSchedule().Find(*id) : std::nullopt;
+            return GroundPicture(match ? match->Sport : 0, qHash(name, 0x51C7), 480, 270);
+        };
+    };
+    server.AddRoute("GET", u"//images/{name}"_s, picture(false));
+    server.AddRoute("GET", u"//media/{name}"_s, picture(true));
+
     auto teamLogo = [s](const SampleRequest& r) {
         const auto id = ParseId(r.Args[0]);
         const int team = id ? s->GetWorld().TeamIndex(*id) : -1;

@@ -2,6 +2,8 @@
 
 #include "Random.h"
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace Qorvalynx::SampleService::Names {
@@ -19,6 +21,7 @@ const char* const LastOnsets[] = {"Kov", "Mill", "Hart", "Lind", "Petr", "Sand",
                                   "Duv", "Ferr", "Gust", "Holm", "Jans", "Mart", "Olss", "Ross", "Stef", "Varg"};
 const char* const LastEnds[] = {"ac", "er", "ic", "son", "ov", "ini", "sen", "ez", "ak", "mann", "ello", "is", "ard",
                                 "ovic", "strom", "ley"};
+const char* const LastMiddles[] = {"", "al", "er", "in", "ol", "an", "et", "or"};
 const char* const ClubForms[] = {"FC %1", "%1 United", "Sporting %1", "%1 City", "Real %1", "%1 Rovers",
                                  "Athletic %1", "%1 Wanderers", "Dynamo %1", "%1 Stars"};
 
@@ -61,6 +64,27 @@ QString LastName(uint64_t seed)
 QString Person(uint64_t seed) { return FirstName(seed) + u' ' + LastName(seed); }
 
 QString ShortPerson(uint64_t seed) { return FirstName(seed).left(1) + u". "_s + LastName(seed); }
+
+uint64_t PeopleCount()
+{
+    return std::size(Firsts) * std::size(LastOnsets) * std::size(LastMiddles) * std::size(LastEnds);
+}
+
+QString RollPerson(uint64_t number, uint64_t seed, bool shortForm)
+{
+    // A step coprime with the count walks every name once, so that neighbours in the roll do not
+    // share a first or a last name.
+    const uint64_t count = PeopleCount();
+    const uint64_t step = 7919;
+    uint64_t k = (number % count * step + Mix(seed) % count) % count;
+    const char* first = Firsts[k % std::size(Firsts)];
+    k /= std::size(Firsts);
+    const QString last = QLatin1String(LastOnsets[k % std::size(LastOnsets)])
+        + QLatin1String(LastMiddles[(k / std::size(LastOnsets)) % std::size(LastMiddles)])
+        + QLatin1String(LastEnds[k / std::size(LastOnsets) / std::size(LastMiddles)]);
+    const QString given = shortForm ? QString(QLatin1Char(first[0])) + u"."_s : QString(QLatin1String(first));
+    return given + u" "_s + last;
+}
 
 QString Club(uint64_t seed, const QString& place)
 {

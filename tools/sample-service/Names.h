@@ -23,6 +23,10 @@ QString FirstName(uint64_t seed);
 QString LastName(uint64_t seed);
 QString Person(uint64_t seed);      // "First Last"
 QString ShortPerson(uint64_t seed); // "F. Last"
+// The person of a number of the world's roll: "First Last" or "F. Last". Different numbers below
+// PeopleCount() always give different names.
+QString RollPerson(uint64_t number, uint64_t seed, bool shortForm = false);
+uint64_t PeopleCount();
 QString Club(uint64_t seed, const QString& place); // a club name built on a town
 QString Colour(uint64_t seed);      // "#rrggbb"
 // A URL key: lower case, words joined by '-'.

@@ -183,6 +183,16 @@ std::shared_ptr<FormulaRace> Race(const World& world, int year, int k, qint64 no
     return race;
 }
 
+// The season of the next race (or of the race under way): the year's, or once its races are run the
+// next year's. The seasons listed run from it back over the two years before the current one.
+int LatestSeason(qint64 now)
+{
+    const int year = Records::CurrentYear(now);
+    return RaceStart(year, RacesPerSeason - 1) + 7200 > now ? year : year + 1;
+}
+
+bool SeasonListed(int year, qint64 now) { return year >= Records::CurrentYear(now) - 2 && year <= LatestSeason(now); }
+
 // Decodes a race id into (year, index), when the race exists: the seasons listed and the next one,
 // whose first race the next-race reply names once this year's races are run.
 std::optional<std::pair<int, int>> RaceArg(const QString& text, qint64 now)
@@ -235,8 +245,7 @@ void AddRacingRankingEndpoints(SampleServer& server)
     });
     server.AddRoute("GET", u"/formula/season/{year}/races"_s, [s](const SampleRequest& r) {
         const auto year = ParseId(r.Args[0]);
-        const int current = Records::CurrentYear(r.Now);
-        if (!year || *year < current - 2 || *year > current)
+        if (!year || !SeasonListed(*year, r.Now))
             return SampleReply::NotFound();
         QList<std::shared_ptr<FormulaRace>> races;
         for (int k = 0; k < RacesPerSeason; ++k)
@@ -245,16 +254,14 @@ void AddRacingRankingEndpoints(SampleServer& server)
     });
     server.AddRoute("GET", u"/formula/seasons"_s, [](const SampleRequest& r) {
         auto years = nlohmann::ordered_json::array();
-        const int current = Records::CurrentYear(r.Now);
-        for (int y = current; y >= current - 2; --y)
+        for (int y = LatestSeason(r.Now); SeasonListed(y, r.Now); --y)
             years.push_back(y);
         return SampleReply::Json(years);
     });
     server.AddRoute("GET", u"/formula/ranking/{year}"_s, [s](const SampleRequest& r) {
         // Points of the finished races of the season.
         const auto year = ParseId(r.Args[0]);
-        const int current = Records::CurrentYear(r.Now);
-        if (!year || *year < current - 2 || *year > current)
+        if (!year || !SeasonListed(*year, r.Now))
             return SampleReply::NotFound();
         const auto& world = s->GetWorld();
         const Grid grid = FormulaGrid(world);
@@ -340,20 +347,29 @@ void AddRacingRankingEndpoints(SampleServer& server)
         return SampleReply::Json(WriteList(list));
     });
     server.AddRoute("GET", u"/list/uefa-ranking"_s, [s, order](const SampleRequest& r) {
+        // The coefficient ranks the countries' leagues: a country without a football league has no
+        // place in it. Each row names its country and its first division.
         QList<std::shared_ptr<UefaRankingItem>> list;
         const auto ranked = order(0x0EFA, r.Now);
         const auto& world = s->GetWorld();
-        for (size_t i = 0; i < ranked.size(); ++i) {
-            auto item = std::make_shared<UefaRankingItem>();
-            item->Ranking = int(i) + 1;
-            item->Country = Names::Countries()[ranked[i].second].Name;
-            item->Points = ranked[i].first / 10.0;
+        for (const auto& [score, country] : ranked) {
+            const QString name = Names::Countries()[country].Name;
+            int league = -1;
             for (int c : world.CategoriesOf(0)) {
-                if (world.Categories()[size_t(c)].Name == item->Country)
-                    item->UniqueTournament = s->GetRecords().UniqueTournament(world.Categories()[size_t(c)].Tournaments.front());
+                const auto& category = world.Categories()[size_t(c)];
+                if (category.Name == name && category.Id != World::FixedCategoryId && !category.Tournaments.empty())
+                    league = category.Tournaments.front();
             }
-            item->TotalTeams = 5;
-            item->PlayingTeams = int(Hash({uint64_t(i), 2}) % 6);
+            if (league < 0)
+                continue;
+            auto item = std::make_shared<UefaRankingItem>();
+            item->Ranking = int(list.size()) + 1;
+            item->Country = name;
+            item->Points = score / 10.0;
+            item->UniqueTournament = s->GetRecords().UniqueTournament(league);
+            // Its clubs in the continental cups: the league's first places (see its standings).
+            item->TotalTeams = 2;
+            item->PlayingTeams = int(Hash({uint64_t(country), uint64_t(r.Now / 604800), 2}) % 3);
             item->UpdatedAtTimestamp = r.Now / 604800 * 604800;
             list.append(item);
         }

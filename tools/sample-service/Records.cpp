@@ -32,8 +32,12 @@
 #include "api/model/Vote.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <cmath>
 #include <QLocale>
 #include <QTimeZone>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -101,9 +105,15 @@ std::shared_ptr<Model::Season> Records::Season(int tournament, int number) const
     const QDate start = QDateTime::fromSecsSinceEpoch(Schedule::DayStart(first), Qt::UTC).date();
     const QDate end = QDateTime::fromSecsSinceEpoch(Schedule::DayStart(last), Qt::UTC).date();
     const QLocale english(QLocale::English);
-    // Named by the months it spans: "Mar - Apr 2026", "Dec 2025 - Jan 2026", "May 2026".
+    // A league's season is named by the years it spans ("2026/2027", "2026"); a short season of an
+    // individual sport's tournament by its months ("Mar - Apr 2026", "Dec 2025 - Jan 2026", "May 2026").
     QString span;
-    if (start.year() != end.year())
+    if (_schedule.Edition(tournament))
+        span = QString();
+    else if (_schedule.Annual(tournament))
+        span = start.year() != end.year() ? QString::number(start.year()) + u'/' + QString::number(end.year())
+                                          : QString::number(start.year());
+    else if (start.year() != end.year())
         span = english.toString(start, u"MMM yyyy"_s) + u" - "_s + english.toString(end, u"MMM yyyy"_s);
     else if (start.month() != end.month())
         span = english.toString(start, u"MMM"_s) + u" - "_s + english.toString(end, u"MMM yyyy"_s);
@@ -111,8 +121,9 @@ std::shared_ptr<Model::Season> Records::Season(int tournament, int number) const
         span = english.toString(end, u"MMM yyyy"_s);
     auto s = std::make_shared<Model::Season>();
     s->Id = World::SeasonId(info.UniqueId, number);
-    s->Year = QString::number(start.year());
-    s->Name = info.Name + u' ' + span;
+    s->Year = _schedule.Annual(tournament) ? span : QString::number(start.year());
+    // An edition's name carries its year already ("Euro 2016").
+    s->Name = span.isEmpty() ? info.Name : info.Name + u' ' + span;
     s->Slug = Names::Slugify(s->Name);
     const bool league = !_world.Teams()[size_t(info.Teams.front())].Individual;
     s->HasEvents = true;
@@ -151,7 +162,7 @@ std::shared_ptr<Model::Team> Records::Team(int team, bool full) const
         if (!info.Individual) {
             auto manager = std::make_shared<Model::Manager>();
             manager->Id = info.Id * 10 + 1;
-            manager->Name = Names::Person(Hash({_world.Seed(), uint64_t(manager->Id), 0x3A4}));
+            manager->Name = Names::RollPerson(uint64_t(_world.PlayerCount() + team), _world.Seed());
             t->Manager = manager;
         }
         t->Country = _world.Categories()[size_t(info.Category)].Name;
@@ -216,7 +227,7 @@ std::shared_ptr<Model::Score> ScoreOf(const SideScore& side, const MatchMoment& 
         inning->Score = side.Current;
         inning->Wickets = side.Wickets;
         inning->Overs = side.Overs;
-        inning->RunRate = side.Overs > 0 ? double(int(side.Current / side.Overs * 100)) / 100 : 0;
+        inning->RunRate = std::round(side.RunRate * 100) / 100; // runs per six legal balls
         innings.Add(u"inning1"_s, inning);
         s->Innings = innings;
     } else if (sport == 10) {
@@ -231,6 +242,39 @@ std::shared_ptr<Model::Score> ScoreOf(const SideScore& side, const MatchMoment& 
         s->Errors = side.Errors;
     }
     return s;
+}
+} // namespace
+
+namespace {
+// A cricket match's state of play as its scorecards have it: the side batting and the one bowling
+// while an innings is under way, and the note of the chase or of the result.
+void CricketPlay(Model::Event& e, const Records& records, const World& world, const MatchState& state, const MatchMoment& m, qint64 now)
+{
+    const MatchInfo& match = state.Match();
+    if (match.Sport != 7 || m.Period < 0 || state.Innings().size() < 2)
+        return;
+    const InningsCard first = state.Card(0, now);
+    const InningsCard second = state.Card(1, now);
+    const auto name = [&](int side) -> QString { return world.Teams()[size_t(side == 1 ? match.Home : match.Away)].Name; };
+    const auto count = [](int n, const QString& what) -> QString { return QString::number(n) + u' ' + what + (n == 1 ? u""_s : u"s"_s); };
+    const InningsCard& current = m.Period == 0 ? first : second;
+    if (m.Type == u"inprogress" && !m.InBreak) {
+        e.CurrentBattingTeam = records.Team(current.Side == 1 ? match.Home : match.Away);
+        e.CurrentBowlingTeam = records.Team(current.Side == 1 ? match.Away : match.Home);
+    }
+    if (m.Type == u"finished") {
+        if (second.Runs > first.Runs)
+            e.Note = name(second.Side) + u" won by "_s + count(10 - second.Wickets, u"wicket"_s);
+        else if (second.Runs < first.Runs)
+            e.Note = name(first.Side) + u" won by "_s + count(first.Runs - second.Runs, u"run"_s);
+        else
+            e.Note = u"Match tied"_s;
+    } else if (m.Period == 1 && !m.InBreak) {
+        e.Note = name(second.Side) + u" need "_s + count(first.Runs + 1 - second.Runs, u"run"_s) + u" from "_s
+                 + count(120 - second.LegalBalls, u"ball"_s);
+    } else if (m.InBreak) {
+        e.Note = name(second.Side) + u" need "_s + count(first.Runs + 1, u"run"_s) + u" to win"_s;
+    }
 }
 } // namespace
 
@@ -261,12 +305,12 @@ std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now)
         e->EndTimestamp = m.End;
     e->HasTime = profile.HasClock;
     e->HasHighlights = match.Seed % 3 == 0;
-    e->HasLiveForm = match.Sport == 0;
+    e->HasLiveForm = match.Sport == 0 && FullCoverage(match);
     // The score graph is the basketball one (four quarters); football has its live form instead.
-    e->HasScoreGraph = match.Sport == 2;
-    e->HasEventPlayerStatistics = _world.Tournaments()[size_t(match.Tournament)].PlayerStatistics;
+    e->HasScoreGraph = match.Sport == 2 && FullCoverage(match);
+    e->HasEventPlayerStatistics = _world.Tournaments()[size_t(match.Tournament)].PlayerStatistics && FullCoverage(match);
     e->WebUrl = u"http://127.0.0.1/match/"_s + QString::number(match.Id);
-    e->Coverage = match.Seed % 11 == 0 ? -1 : 1;
+    e->Coverage = FullCoverage(match) ? 1 : -1;
     if (match.Sport == 1 || match.Sport == 11)
         e->FirstToServe = int(match.Seed % 2) + 1;
     if (m.Type == u"inprogress" && profile.HasClock && !m.InBreak) {
@@ -274,26 +318,23 @@ std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now)
         st->Initial = m.ClockInitial;
         st->Max = m.ClockMax;
         st->Timestamp = m.PeriodStart;
-        st->Extra = match.Sport == 0 ? 300 : 0;
+        st->Extra = state.AddedSeconds(m.Period);
         e->StatusTime = st;
         auto time = std::make_shared<Model::Time>();
         time->CurrentTime = int(now - m.PeriodStart);
         e->Time = time;
     }
+    CricketPlay(*e, *this, _world, state, m, now);
     if (m.LastChange > 0) {
         auto changes = std::make_shared<Model::LiveChanges>();
         changes->Changes = QList<QString>{m.LastChangeKey};
         changes->ChangeTimestamp = m.LastChange;
         e->Changes = changes;
     }
-    if (match.Sport == 0 || match.Sport == 13) {
-        int cards[2] = {0, 0};
-        for (const auto& b : state.Bookings()) {
-            if (b.At <= now)
-                cards[b.Side - 1]++;
-        }
-        e->CardsCode = QString::number(cards[0]) + QString::number(cards[1]);
-    }
+    // The red cards of each side (a second yellow is one), as the match's card incidents give them; a
+    // match of low coverage has no incidents, and so no cards either.
+    if ((match.Sport == 0 || match.Sport == 13) && m.Period >= 0 && FullCoverage(match))
+        e->CardsCode = QString::number(state.RedCards(1, now)) + QString::number(state.RedCards(2, now));
     if (!_world.Teams()[size_t(match.Home)].Individual) {
         const auto& home = _world.Teams()[size_t(match.Home)];
         auto venue = std::make_shared<Model::Venue>();
@@ -309,10 +350,10 @@ std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now)
         venue->Country = country;
         e->Venue = venue;
         auto referee = std::make_shared<Model::Referee>();
-        referee->Name = Names::Person(Hash({match.Seed, 0x4EF}));
+        // One of two hundred referees, named after the players and managers on the roll.
+        referee->Name = Names::RollPerson(uint64_t(_world.PlayerCount()) + _world.Teams().size() + match.Seed % 200, _world.Seed());
         referee->Country = country;
-        referee->YellowCardsPerGame = u"3.4"_s;
-        referee->RedCardsPerGame = u"0.12"_s;
+        RefereeAverages(*referee, match);
         e->Referee = referee;
         e->Attendance = m.Period >= 0 ? 2000 + int(match.Seed % 40000) : 0;
     }
@@ -353,6 +394,8 @@ QList<std::shared_ptr<Model::Incident>> Records::Incidents(const MatchInfo& matc
         std::shared_ptr<Model::Incident> Incident;
     };
     std::vector<Item> items;
+    if (m.Period < 0)
+        return {};
     auto player = [&](int side, int number) {
         return Player(_world.Player(side == 1 ? match.Home : match.Away, number), false);
     };
@@ -390,7 +433,7 @@ QList<std::shared_ptr<Model::Incident>> Records::Incidents(const MatchInfo& matc
         inc->Type = b.Colour;
         inc->Player = player(b.Side, b.Player);
         inc->PlayerTeam = b.Side;
-        inc->Reason = b.Colour == u"Red" ? u"Foul"_s : u"Unsportsmanlike conduct"_s;
+        inc->Reason = b.Colour == u"Red" ? u"Serious foul play"_s : b.Colour == u"YellowRed" ? u"Second yellow card"_s : u"Foul"_s;
         items.push_back({b.At, inc});
     }
     for (const auto& s : state.Substitutions()) {
@@ -415,14 +458,14 @@ QList<std::shared_ptr<Model::Incident>> Records::Incidents(const MatchInfo& matc
                 h += m.Home.Periods[size_t(p)];
             if (p < int(m.Away.Periods.size()))
                 a += m.Away.Periods[size_t(p)];
-            const qint64 end = state.PeriodStart(p) + profile.PeriodSeconds;
+            const qint64 end = state.PeriodEnd(p);
             const int minute = (p + 1) * profile.PeriodSeconds / 60;
-            if (match.Sport == 0 && now >= end - 60) {
+            if (match.Sport == 0 && now >= end - state.AddedSeconds(p) - 60) {
                 auto added = std::make_shared<Model::Incident>();
                 added->SetIncidentType(u"injuryTime"_s);
                 added->Time = minute;
-                added->Length = 1 + int((match.Seed >> (p * 3)) % 5);
-                items.push_back({end - 60, added});
+                added->Length = state.AddedSeconds(p) / 60;
+                items.push_back({end - state.AddedSeconds(p) - 60, added});
             }
             if (now < end)
                 continue;
@@ -466,19 +509,116 @@ std::shared_ptr<Model::EventDetails> Records::EventDetails(const MatchInfo& matc
     vote->VoteXPercentage = QString::number(int(vx * 100 / total)) + u"%"_s;
     d->Vote = vote;
     const bool team = !_world.Teams()[size_t(match.Home)].Individual;
+    // What the match page offers follows what the match has: statistics, innings and point by point
+    // once it has begun, nothing beyond the result for a match of low coverage.
+    const bool full = FullCoverage(match);
+    const QString type = MatchState(_world, match).At(now).Type;
+    const bool begun = type != u"notstarted" && type != u"postponed" && type != u"canceled";
     d->HasStandings = team;
     // A tennis match is told point by point; the incidents would take the list's place. A cricket
     // match is told by its innings.
-    d->HasIncidents = match.Sport != 1 && match.Sport != 7;
+    d->HasIncidents = match.Sport != 1 && match.Sport != 7 && full;
     d->HasHighlights = match.Seed % 3 == 0;
-    d->HasStatistics = true;
-    d->HasTennisStatistics = match.Sport == 1;
-    d->HasInnings = match.Sport == 7;
-    d->HasLineups = team;
-    d->HasEventPlayerStatistics = _world.Tournaments()[size_t(match.Tournament)].PlayerStatistics;
-    d->HasPointByPoint = match.Sport == 1;
+    d->HasStatistics = begun && full;
+    d->HasTennisStatistics = match.Sport == 1 && begun && full;
+    d->HasInnings = match.Sport == 7 && begun && full;
+    d->HasLineups = team && full;
+    d->HasEventPlayerStatistics = _world.Tournaments()[size_t(match.Tournament)].PlayerStatistics && full;
+    d->HasPointByPoint = match.Sport == 1 && begun && full;
     d->HasOdds = OffersOdds(match);
     return d;
+}
+
+QString PlayerAppearance::RatingText() const { return QString::number(Rating, 'f', 1); }
+
+std::optional<PlayerAppearance> Records::Appearance(const MatchState& state, const PlayerInfo& player, qint64 now)
+{
+    const auto& match = state.Match();
+    const int side = player.Team == match.Home ? 1 : player.Team == match.Away ? 2 : 0;
+    // A match of low coverage has no line-ups, so nobody's part in it is known: no minutes or rating.
+    if (side == 0 || !FullCoverage(match))
+        return std::nullopt;
+    const auto minutes = state.OnPitch(side, player.Number, now);
+    if (!minutes)
+        return std::nullopt;
+    PlayerAppearance a;
+    a.From = minutes->first;
+    a.To = minutes->second;
+    for (const auto& play : state.Plays()) {
+        if (play.At > now || play.Side != side)
+            continue;
+        if (play.Player == player.Number && play.From != u"owngoal")
+            a.Goals += play.Points;
+        if (play.Assist == player.Number)
+            a.Assists++;
+    }
+    for (const auto& b : state.Bookings()) {
+        if (b.At > now || b.Side != side || b.Player != player.Number)
+            continue;
+        if (MatchState::IsSendingOff(b))
+            a.SentOff = true;
+        else
+            a.Yellows++;
+    }
+    // A steady base of the player in this match, raised by what he scored and made, lowered by his
+    // cards; a player on for a few minutes stays near the middle.
+    const double base = 6.0 + double(Hash({match.Seed, uint64_t(player.Id)}) % 20) / 10.0;
+    const bool points = state.Profile().Kind == ScoringKind::Points;
+    double rating = base + (points ? a.Goals * 0.05 : a.Goals * 0.7) + a.Assists * (points ? 0.1 : 0.3) - a.Yellows * 0.3
+                    - (a.SentOff ? 1.5 : 0);
+    // A cricketer's match is his innings and his bowling, as the scorecards count them.
+    if (match.Sport == 7) {
+        for (int i = 0; i < int(state.Innings().size()); ++i) {
+            const auto card = state.Card(i, now);
+            for (const auto& batter : card.Batters) {
+                if (card.Side == side && batter.Player == player.Number) {
+                    a.Runs += batter.Runs;
+                    rating += batter.Runs / 25.0 - (batter.Runs == 0 && batter.Wicket != 0 ? 0.5 : 0);
+                }
+            }
+            for (const auto& bowler : card.Bowlers) {
+                if (card.Side != side && bowler.Player == player.Number) {
+                    a.Wickets += bowler.Wickets;
+                    rating += bowler.Wickets * 0.5 - std::max(0.0, bowler.Runs * 6.0 / std::max(bowler.Balls, 1) - 9) * 0.2;
+                }
+            }
+        }
+    }
+    if (a.Minutes() < 15 && !a.SentOff && match.Sport != 7)
+        rating = 6.0 + (rating - 6.0) / 3;
+    a.Rating = std::clamp(std::round(rating * 10) / 10, 3.0, 10.0);
+    return a;
+}
+
+std::optional<double> Records::TeamRating(const World& world, const MatchState& state, int side, qint64 now)
+{
+    const int team = side == 1 ? state.Match().Home : state.Match().Away;
+    double sum = 0;
+    int n = 0;
+    for (const auto& p : world.Squad(team)) {
+        if (const auto a = Appearance(state, p, now)) {
+            sum += a->Rating;
+            ++n;
+        }
+    }
+    if (n == 0)
+        return std::nullopt;
+    return sum / n;
+}
+
+bool Records::FullCoverage(const MatchInfo& match) { return match.Seed % 11 != 0; }
+
+void Records::RefereeAverages(Model::Referee& referee, const MatchInfo& match)
+{
+    // Card averages only where referees show cards; a football referee books about four players a
+    // match and sends one off every eight or so.
+    if (!SportHasCards(match.Sport))
+        return;
+    const uint64_t h = Hash({match.Seed, 0x4EF});
+    const double yellow = match.Sport == 0 ? 3.2 + double(h % 15) / 10 : 2.2 + double(h % 12) / 10;
+    const double red = match.Sport == 0 ? 0.08 + double(h / 16 % 10) / 100 : 0.05 + double(h / 16 % 8) / 100;
+    referee.YellowCardsPerGame = QString::number(yellow, 'f', 1);
+    referee.RedCardsPerGame = QString::number(red, 'f', 2);
 }
 
 bool Records::OffersOdds(const MatchInfo& match)

@@ -14,6 +14,7 @@ struct EventDetails;
 struct EventList;
 struct Incident;
 struct Player;
+struct Referee;
 struct Season;
 struct Sport;
 struct Team;
@@ -24,6 +25,23 @@ struct UniqueTournament;
 namespace Qorvalynx::SampleService {
 
 namespace Model = ::Qorvalynx::API::Model;
+
+// What one player did in one match by a moment: his clock minutes on the pitch, his goals (or points)
+// and assists, his cards and his rating, which follows from them.
+struct PlayerAppearance
+{
+    int From = 0; // clock minute he came on
+    int To = 0;   // clock minute he went off (or the minutes played so far)
+    int Goals = 0;
+    int Assists = 0;
+    int Yellows = 0;
+    bool SentOff = false;
+    int Runs = 0;    // cricket: runs off his bat
+    int Wickets = 0; // cricket: wickets he took bowling
+    double Rating = 0;
+    int Minutes() const { return To - From; }
+    QString RatingText() const;
+};
 
 class Records
 {
@@ -48,6 +66,15 @@ public:
     QList<std::shared_ptr<Model::Incident>> Incidents(const MatchInfo& match, qint64 now) const;
     std::shared_ptr<Model::EventDetails> EventDetails(const MatchInfo& match, qint64 now) const;
 
+    // A player's part in a match so far; none when he has not played in it (yet).
+    static std::optional<PlayerAppearance> Appearance(const MatchState& state, const PlayerInfo& player, qint64 now);
+    // The mean rating of the side's players who played, as the line-ups give them.
+    static std::optional<double> TeamRating(const World& world, const MatchState& state, int side, qint64 now);
+
+    // Whether the service covers the match in full: incidents, statistics, line-ups and live graphs. A
+    // match of low coverage ("coverage" -1) has its result only.
+    static bool FullCoverage(const MatchInfo& match);
+
     // Whether the bookmaker prices the match (the details' odds flag and the odds reply agree on it).
     static bool OffersOdds(const MatchInfo& match);
 
@@ -55,6 +82,9 @@ public:
     static int CurrentYear(qint64 now);
 
 private:
+    // A referee's card averages, for the sports whose referees show cards.
+    static void RefereeAverages(Model::Referee& referee, const MatchInfo& match);
+
     const Schedule& _schedule;
     const World& _world;
 };

@@ -26,9 +26,11 @@ struct MatchInfo
     uint64_t Seed = 0;
 };
 
-// A tournament plays in seasons: each season is one double round robin (every side meets every other
-// side twice, once at home), played a few matches a day so that the lists have matches at any hour;
-// when the last round is played the next season starts. Seasons are numbered from the first day.
+// A league plays in seasons of a year, one after the other: from July to June (named "2026/2027") in
+// the sports played through the winter, the calendar year ("2026") in the others. In a season every
+// side meets every other side a number of times (twice in football, once at home and once away), the
+// matches spread evenly over the season's days. The tournaments of the individual sports play short
+// seasons, one after the other, a few matches a day. Seasons are numbered from the first day.
 class Schedule
 {
 public:
@@ -36,16 +38,24 @@ public:
 
     const World& GetWorld() const { return _world; }
 
-    // Matches of one season of the tournament: every side plays every other side twice.
+    // Matches of one season of the tournament.
     int SeasonMatches(int tournament) const;
-    // Days a season of the tournament lasts.
-    int SeasonLength(int tournament) const { return _plans[size_t(tournament)].Length; }
+    // Whether the tournament's seasons run from July to June (and are named by the two years).
+    bool SplitYear(int tournament) const { return _plans[size_t(tournament)].Annual && _plans[size_t(tournament)].Split; }
+    // Whether the tournament's seasons are those of a year.
+    bool Annual(int tournament) const { return _plans[size_t(tournament)].Annual; }
+    // Whether the tournament is one edition of a competition (the fixed "Euro 2016"): one season,
+    // played in its year, in groups of four sides each meeting the others once.
+    bool Edition(int tournament) const { return _plans[size_t(tournament)].Edition; }
+    // Whether the season of this number exists (an edition has only its own).
+    bool HasSeason(int tournament, int number) const { return !Edition(tournament) || number == 0; }
+    static constexpr int EditionGroupSize = 4;
     // The season of the tournament that the day belongs to.
     int SeasonNumber(int tournament, int day) const;
     // The days of a season of the tournament: [first, last] day numbers.
     std::pair<int, int> SeasonDays(int tournament, int number) const;
 
-    // Days are counted from 2020-01-01 UTC.
+    // Days are counted from 2010-01-01 UTC.
     static int DayNumber(qint64 timestamp);
     static qint64 DayStart(int day);
 
@@ -64,10 +74,16 @@ private:
     // How a tournament spreads its seasons over the days.
     struct Plan
     {
-        int PerDay = 0; // matches a day (the last day of a season may have fewer)
-        int Length = 1; // days of a season
-        int Phase = 0;  // days by which its seasons are shifted, so that they do not all end together
+        bool Annual = false;  // seasons of a year
+        bool Edition = false; // one season: the edition of the year its name gives
+        bool Split = false;   // from July to June
+        int Meetings = 2;     // times two sides meet in a season
+        int PerDay = 0; // short seasons: matches a day (the last day of a season may have fewer)
+        int Length = 1; // short seasons: days of a season
+        int Phase = 0;  // short seasons: days by which they are shifted, so that they do not all end together
     };
+    // The season's match indexes [first, last) played on a day of the season.
+    std::pair<int, int> DayIndexes(int tournament, int season, int day) const;
 
     QList<MatchInfo> Build(int sport, int day) const;
 

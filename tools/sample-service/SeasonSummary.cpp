@@ -3,6 +3,7 @@
 #include "MatchState.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Qorvalynx::SampleService {
 
@@ -16,6 +17,7 @@ SeasonSummary Summarize(const Schedule& schedule, int tournament, int season, qi
     for (int team : info.Teams)
         table.insert(team, TableEntry{team});
     QHash<qint64, ScorerEntry> scorers;
+    QHash<qint64, int> appearances; // by team * 100 + squad number
     const auto [first, last] = schedule.SeasonDays(tournament, season);
     const int lastDay = std::min(last, Schedule::DayNumber(now));
     const bool goals = profile.Kind == ScoringKind::Goals;
@@ -44,10 +46,36 @@ SeasonSummary Summarize(const Schedule& schedule, int tournament, int season, qi
             h.Drawn++;
             a.Drawn++;
         }
+        if (info.Sport == 7) {
+            // Overs are written as overs and balls ("15.2" is 15 overs and 2 balls); a side bowled
+            // out has used its twenty overs.
+            const MatchMoment end = state.At(state.End());
+            const auto balls = [](const SideScore& side) {
+                if (side.Wickets >= 10)
+                    return 120;
+                const int overs = int(side.Overs);
+                return overs * 6 + int(std::lround((side.Overs - overs) * 10));
+            };
+            h.BallsFaced += balls(end.Home);
+            h.BallsBowled += balls(end.Away);
+            a.BallsFaced += balls(end.Away);
+            a.BallsBowled += balls(end.Home);
+        }
+        if (goals) {
+            for (int side = 1; side <= 2; ++side) {
+                const int team = side == 1 ? m.Home : m.Away;
+                for (int n = 0; n < profile.PlayersPerTeam; ++n) {
+                    if (state.OnPitch(side, n, state.End()))
+                        appearances[qint64(team) * 100 + n]++;
+                }
+            }
+        }
         summary.Finished++;
         summary.Round = std::max(summary.Round, m.Round);
         if (goals) {
             for (const auto& play : state.Plays()) {
+                if (play.From == u"owngoal")
+                    continue; // no scorer's goal
                 const int team = play.Side == 1 ? m.Home : m.Away;
                 auto& s = scorers[qint64(team) * 100 + play.Player];
                 s.Team = team;
@@ -77,8 +105,10 @@ SeasonSummary Summarize(const Schedule& schedule, int tournament, int season, qi
             return x.For > y.For;
         return world.Teams()[size_t(x.Team)].Id < world.Teams()[size_t(y.Team)].Id;
     });
-    for (const auto& s : scorers)
+    for (auto s : scorers) {
+        s.Matches = appearances.value(qint64(s.Team) * 100 + s.Number);
         summary.Scorers.push_back(s);
+    }
     std::sort(summary.Scorers.begin(), summary.Scorers.end(), [&](const ScorerEntry& x, const ScorerEntry& y) {
         if (x.Goals != y.Goals)
             return x.Goals > y.Goals;

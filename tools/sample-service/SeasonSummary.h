@@ -19,6 +19,9 @@ struct TableEntry
     int For = 0;
     int Against = 0;
     int Points = 0;
+    // Cricket: balls faced and balls bowled (a side bowled out counts its whole allotment).
+    int BallsFaced = 0;
+    int BallsBowled = 0;
 };
 
 struct ScorerEntry
@@ -27,6 +30,7 @@ struct ScorerEntry
     int Number = 0; // squad number
     int Goals = 0;
     int Assists = 0;
+    int Matches = 0; // finished matches he played in
 };
 
 struct SeasonSummary

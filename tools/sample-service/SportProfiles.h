@@ -39,6 +39,9 @@ std::span<const SportProfile> SportProfiles();
 // The profile of a slug, or null.
 const SportProfile* FindSportProfile(const QString& slug);
 
+// Whether referees of the sport book players (yellow and red cards): football, handball and futsal.
+bool SportHasCards(int sport);
+
 // Length of a whole match of the sport in seconds, from the first period's start to the end of the last
 // possible period.
 int MatchLengthSeconds(const SportProfile& profile);

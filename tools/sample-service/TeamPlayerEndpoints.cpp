@@ -27,6 +27,8 @@
 #include "api/model/Transfer.h"
 #include "api/model/UniqueTournament.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
@@ -43,29 +45,52 @@ int TeamArg(const SampleServer& s, const QString& text)
     return id ? s.GetWorld().TeamIndex(*id) : -1;
 }
 
-// Finished matches of a team up to now, the latest last (looking back up to 60 days).
-QList<MatchInfo> Played(const SampleServer& s, int team, qint64 now)
+// Finished matches of a team in a season of its league up to now, the latest last.
+QList<MatchInfo> Played(const SampleServer& s, int team, int season, qint64 now)
 {
-    const int today = Schedule::DayNumber(now);
+    const int tournament = s.GetWorld().Teams()[size_t(team)].Tournament;
+    const auto [first, last] = s.GetSchedule().SeasonDays(tournament, season);
     QList<MatchInfo> result;
-    for (const auto& m : s.GetSchedule().TeamMatches(team, today - 60, today)) {
+    for (const auto& m : s.GetSchedule().TeamMatches(team, first, std::min(last, Schedule::DayNumber(now)))) {
         if (m.Fate == MatchFate::Played && MatchState(s.GetWorld(), m).End() <= now)
             result.append(m);
     }
     return result;
 }
 
-// A player's rating in a finished match of his team (the one his statistics in the match give);
-// PlayedAt is 1 when his team was at home.
-std::shared_ptr<PlayerRating> Rating(const SampleServer& s, const PlayerInfo& player, const MatchInfo& m)
+// The finished matches of the team's current season: those its standings count.
+QList<MatchInfo> Played(const SampleServer& s, int team, qint64 now)
 {
+    const int tournament = s.GetWorld().Teams()[size_t(team)].Tournament;
+    return Played(s, team, s.GetRecords().CurrentSeason(tournament, now), now);
+}
+
+// A player's rating in a finished match of his team, when he played in it (the one the line-ups
+// give); PlayedAt is 1 when his team was at home.
+std::shared_ptr<PlayerRating> Rating(const SampleServer& s, const PlayerInfo& player, const MatchInfo& m, qint64 now)
+{
+    const auto appearance = Records::Appearance(MatchState(s.GetWorld(), m), player, now);
+    if (!appearance)
+        return nullptr;
     auto rating = std::make_shared<PlayerRating>();
     rating->EventId = m.Id;
     rating->StartTimestamp = m.Start;
-    rating->Rating = QString::number(6.0 + double(Hash({m.Seed, uint64_t(player.Id)}) % 30) / 10.0, 'f', 1);
+    rating->Rating = appearance->RatingText();
     rating->PlayedAt = m.Home == player.Team ? 1 : 2;
     rating->Opponent = s.GetRecords().Team(m.Home == player.Team ? m.Away : m.Home);
     return rating;
+}
+
+// A player's season so far: his part in every finished match of his team that he played in, the
+// latest last.
+QList<std::pair<MatchInfo, PlayerAppearance>> Appearances(const SampleServer& s, const PlayerInfo& player, int season, qint64 now)
+{
+    QList<std::pair<MatchInfo, PlayerAppearance>> result;
+    for (const auto& m : Played(s, player.Team, season, now)) {
+        if (const auto a = Records::Appearance(MatchState(s.GetWorld(), m), player, now))
+            result.append({m, *a});
+    }
+    return result;
 }
 
 QList<MatchInfo> Upcoming(const SampleServer& s, int team, qint64 now)
@@ -111,8 +136,10 @@ std::shared_ptr<Player> PlayerDetails(const SampleServer& s, const PlayerInfo& i
     stats->UniqueTournamentName = s.GetWorld().Tournaments()[size_t(team.Tournament)].Name;
     QList<std::shared_ptr<Season>> seasons;
     const int current = s.GetRecords().CurrentSeason(team.Tournament, now);
-    for (int n = current; n >= current - 2; --n)
-        seasons.append(s.GetRecords().Season(team.Tournament, n));
+    for (int n = current; n >= current - 2; --n) {
+        if (s.GetSchedule().HasSeason(team.Tournament, n))
+            seasons.append(s.GetRecords().Season(team.Tournament, n));
+    }
     const int year = Records::CurrentYear(now);
     stats->Seasons = seasons;
     p->Statistics = QList<std::shared_ptr<PlayerStatisticsInfo>>{stats};
@@ -197,7 +224,8 @@ void AddTeamPlayerEndpoints(SampleServer& server)
         const int number = World::SeasonNumberOf(*season);
         const int current = s->GetRecords().CurrentSeason(team.Tournament, r.Now);
         if (s->GetWorld().Tournaments()[size_t(team.Tournament)].UniqueId != *unique
-            || World::SeasonUniqueId(*season) != *unique || number < current - 2 || number > current)
+            || World::SeasonUniqueId(*season) != *unique || number < current - 2 || number > current
+            || !s->GetSchedule().HasSeason(team.Tournament, number))
             return std::nullopt;
         return std::make_pair(*player, number);
     };
@@ -207,29 +235,40 @@ void AddTeamPlayerEndpoints(SampleServer& server)
         if (!ps)
             return SampleReply::NotFound();
         const auto& [player, season] = *ps;
-        const int tournament = s->GetWorld().Teams()[size_t(player.Team)].Tournament;
-        const auto summary = Summarize(s->GetSchedule(), tournament, season, r.Now);
+        // Counted from the matches he played, as his ratings and match list show them.
         int goals = 0;
         int assists = 0;
-        for (const auto& e : summary.Scorers) {
-            if (e.Team == player.Team && e.Number == player.Number) {
-                goals = e.Goals;
-                assists = e.Assists;
-            }
+        int minutes = 0;
+        int runs = 0;
+        int wickets = 0;
+        int tenths = 0; // the ratings are given to a tenth
+        const auto appearances = Appearances(*s, player, season, r.Now);
+        for (const auto& [match, a] : appearances) {
+            goals += a.Goals;
+            assists += a.Assists;
+            minutes += a.Minutes();
+            runs += a.Runs;
+            wickets += a.Wickets;
+            tenths += int(std::lround(a.RatingText().toDouble() * 10));
         }
-        int played = 0;
-        for (const auto& e : summary.Table) {
-            if (e.Team == player.Team)
-                played = e.Played;
-        }
-        const int apps = player.Number < 11 ? played : played / 2;
+        const int apps = int(appearances.size());
+        // Each sport counts its own: a cricketer's runs and wickets, the points of a points sport.
+        const int sport = s->GetWorld().Teams()[size_t(player.Team)].Sport;
+        const bool points = SportProfiles()[size_t(sport)].Kind == ScoringKind::Points;
         Json stats;
-        stats["groups"] = Json::array(
-            {Group(u"Matches"_s, {{"matchesTotal", "Appearances", QString::number(apps)},
-                                  {"minutesPlayed", "Minutes played", QString::number(apps * 84)}}),
-             Group(u"Attacking"_s, {{"goals", "Goals", QString::number(goals)},
-                                    {"assists", "Assists", QString::number(assists)}})});
-        stats["avgRating"] = QString::number(6.0 + player.Rating / 50.0, 'f', 2).toStdString();
+        if (sport == 7) {
+            stats["groups"] = Json::array({Group(u"Matches"_s, {{"matchesTotal", "Appearances", QString::number(apps)}}),
+                                           Group(u"Batting"_s, {{"runs", "Runs", QString::number(runs)}}),
+                                           Group(u"Bowling"_s, {{"wickets", "Wickets", QString::number(wickets)}})});
+        } else {
+            stats["groups"] = Json::array(
+                {Group(u"Matches"_s, {{"matchesTotal", "Appearances", QString::number(apps)},
+                                      {"minutesPlayed", "Minutes played", QString::number(minutes)}}),
+                 Group(u"Attacking"_s, {{points ? "points" : "goals", points ? "Points" : "Goals", QString::number(goals)},
+                                        {"assists", "Assists", QString::number(assists)}})});
+        }
+        if (apps > 0)
+            stats["avgRating"] = QString::number(tenths / (10.0 * apps), 'f', 2).toStdString();
         return SampleReply::Json(stats);
     });
     server.AddRoute("GET", u"/player/{id}/unique-tournament/{uniqueId}/season/{seasonId}/last-ratings"_s,
@@ -237,11 +276,12 @@ void AddTeamPlayerEndpoints(SampleServer& server)
         const auto ps = playerSeason(r);
         if (!ps)
             return SampleReply::NotFound();
-        const auto& player = ps->first;
-        auto played = Played(*s, player.Team, r.Now);
+        // Every rating of his season so far, the latest first: their mean is his average.
+        const auto& [player, season] = *ps;
+        const auto appearances = Appearances(*s, player, season, r.Now);
         QList<std::shared_ptr<PlayerRating>> ratings;
-        for (qsizetype i = played.size() - 1; i >= 0 && ratings.size() < 5; --i)
-            ratings.append(Rating(*s, player, played[i]));
+        for (qsizetype i = appearances.size() - 1; i >= 0; --i)
+            ratings.append(Rating(*s, player, appearances[i].first, r.Now));
         return SampleReply::Json(WriteList(ratings));
     });
     server.AddRoute("GET", u"/player/{id}/events"_s, [s, playerArg](const SampleRequest& r) {
@@ -255,8 +295,10 @@ void AddTeamPlayerEndpoints(SampleServer& server)
         // A finished match carries the player's rating in it.
         QHash<int, std::shared_ptr<PlayerRating>> ratings;
         for (const auto& m : matches) {
-            if (m.Fate == MatchFate::Played && MatchState(s->GetWorld(), m).End() <= r.Now)
-                ratings.insert(m.Id, Rating(*s, *player, m));
+            if (m.Fate == MatchFate::Played && MatchState(s->GetWorld(), m).End() <= r.Now) {
+                if (auto rating = Rating(*s, *player, m, r.Now))
+                    ratings.insert(m.Id, rating);
+            }
         }
         for (const auto& group : *list->Tournaments) {
             for (const auto& event : *group->Events) {
@@ -299,7 +341,8 @@ void AddTeamPlayerEndpoints(SampleServer& server)
             return SampleReply::NotFound();
         const int sport = s->GetWorld().Teams()[size_t(team)].Sport;
         auto result = std::make_shared<TeamLastNext>();
-        result->Last = s->GetRecords().EventList(sport, Played(*s, team, r.Now).mid(qMax(0, Played(*s, team, r.Now).size() - 5)), r.Now);
+        const auto played = Played(*s, team, r.Now);
+        result->Last = s->GetRecords().EventList(sport, played.mid(qMax(0, played.size() - 5)), r.Now);
         result->Next = s->GetRecords().EventList(sport, Upcoming(*s, team, r.Now).mid(0, 5), r.Now);
         return SampleReply::Json(Write(result));
     });

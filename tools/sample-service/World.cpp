@@ -22,7 +22,11 @@ QString LeagueName(int sport, const QString& country, int tier)
                                         "Division 1", "Sprint Series", "One-Day Cup", "Division 1", "Conference",
                                         "Minor League", "Masters", "Open", "Division 1", "Division 1", "State League",
                                         "Open"};
-    return country + u' ' + QLatin1String(tier == 1 ? Tier1[sport] : Tier2[sport]);
+    static const char* const Tier3[] = {"Second Division", "Challenger", "Third League", "Division 2", "Third League",
+                                        "Division 2", "Sprint Series", "Twenty Cup", "Division 2", "Conference",
+                                        "Minor League", "Challenger", "Open", "Division 2", "Division 2",
+                                        "State League", "Open"};
+    return country + u' ' + QLatin1String(tier == 1 ? Tier1[sport] : tier == 2 ? Tier2[sport] : Tier3[sport]);
 }
 
 // Categories of the individual sports are tours, not countries.
@@ -93,9 +97,11 @@ World::World(uint64_t seed) : _seed(seed)
                     team.Individual = p.Individual;
                     const uint64_t h = Hash({seed, uint64_t(team.Id), 0x7EA});
                     team.Place = Names::Place(h);
+                    team.FirstPlayer = _playerCount;
+                    _playerCount += p.PlayersPerTeam;
                     if (p.Individual) {
-                        team.Name = Names::Person(h);
-                        team.ShortName = Names::ShortPerson(h);
+                        team.Name = Names::RollPerson(uint64_t(team.FirstPlayer), seed);
+                        team.ShortName = Names::RollPerson(uint64_t(team.FirstPlayer), seed, true);
                     } else {
                         team.Name = Names::Club(h >> 7, team.Place);
                         team.ShortName = team.Place;
@@ -156,6 +162,8 @@ int World::AddNationalCompetition(const NationalCompetition& competition, int ne
         team.Category = catIndex;
         team.Tournament = tourIndex;
         const uint64_t h = Hash({_seed, uint64_t(team.Id), 0x7EA});
+        team.FirstPlayer = _playerCount;
+        _playerCount += profile.PlayersPerTeam;
         team.Place = country.Name;
         team.Name = country.Name;
         team.ShortName = country.Name;
@@ -204,8 +212,8 @@ PlayerInfo World::Player(int teamIndex, int number) const
         p.Name = team.Name;
         p.ShortName = team.ShortName;
     } else {
-        p.Name = Names::Person(h);
-        p.ShortName = Names::ShortPerson(h);
+        p.Name = Names::RollPerson(uint64_t(team.FirstPlayer + number), _seed);
+        p.ShortName = Names::RollPerson(uint64_t(team.FirstPlayer + number), _seed, true);
     }
     // Squads list goalkeepers first, then defenders, midfielders and forwards.
     const int size = PlayersPerTeam(teamIndex);

@@ -52,6 +52,7 @@ struct TeamInfo
     QString Text;
     bool Individual = false;
     int Strength = 50; // 1..100, shapes results
+    int FirstPlayer = 0; // the roll number of its first player (see Names::RollPerson)
 };
 
 struct PlayerInfo
@@ -102,6 +103,9 @@ public:
     int NationalSide(int sport, int country) const;
 
     int PlayersPerTeam(int teamIndex) const;
+    // Players of the whole world: the roll numbers [0, PlayerCount()) name one person each; the
+    // managers come after them.
+    int PlayerCount() const { return _playerCount; }
     PlayerInfo Player(int teamIndex, int number) const;
     std::optional<PlayerInfo> PlayerById(int playerId) const;
     QList<PlayerInfo> Squad(int teamIndex) const;
@@ -124,6 +128,7 @@ private:
     int AddNationalCompetition(const NationalCompetition& competition, int nextTeam);
 
     uint64_t _seed;
+    int _playerCount = 0;
     std::vector<CategoryInfo> _categories;
     std::vector<TournamentInfo> _tournaments;
     std::vector<TeamInfo> _teams;

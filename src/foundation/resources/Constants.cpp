@@ -56,7 +56,8 @@ const QList<ViewModels::Brush>& PaletteBrushes()
         MakePaletteBrush(u"QorvalynxGray2Brush"_s, "#BDBDBD"),
         MakePaletteBrush(u"QorvalynxGray3Brush"_s, "#757575"),
         MakePaletteBrush(u"QorvalynxGoldBrush"_s, "#FFC107"),
-        MakePaletteBrush(u"QorvalynxGold20PercentBrush"_s, "#33FFC107"),
+        // A light tint under a live change: the red of a live score on it reads at 4.6:1.
+        MakePaletteBrush(u"QorvalynxGold20PercentBrush"_s, "#29FFC107"),
         MakePaletteBrush(u"QorvalynxOrangeBrush"_s, "#A34E00"),
         MakePaletteBrush(u"QorvalynxRed1Brush"_s, "#D32F2F"),
         MakePaletteBrush(u"QorvalynxRed2Brush"_s, "#C62828"),

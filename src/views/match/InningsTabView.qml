@@ -18,9 +18,10 @@ BaseTabView {
     readonly property QtObject inningList: vm?.Items ?? null
     readonly property var currentInning: vm?.CurrentInning ?? null
 
-    // One column of a scorecard row: a fixed-width, right-aligned number.
+    // One column of a scorecard row: a fixed-width, right-aligned number, wide enough for a rate
+    // such as a strike rate of 233.33.
     component Cell: TextBlock {
-        width: 44
+        width: 54
         horizontalAlignment: Text.AlignRight
         textFormat: Text.PlainText
         font.pixelSize: 13

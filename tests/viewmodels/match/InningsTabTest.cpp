@@ -130,6 +130,9 @@ TEST_F(InningsTest, RatesAndTotalsUseTheCultureNumbers)
     EXPECT_EQ(Make<BowlingLineRowViewModel>(bowler)->EconomyRate(), u"0.00"_s);
     bowler->Over = 3.4;
     EXPECT_EQ(Make<BowlingLineRowViewModel>(bowler)->Overs(), u"3.4"_s);
+    // 3.4 overs are three overs and four balls: 22 balls, 24 runs of them 6.55 an over.
+    bowler->Run = 24;
+    EXPECT_EQ(Make<BowlingLineRowViewModel>(bowler)->EconomyRate(), u"6.55"_s);
 
     auto inning = Inning(1);
     inning->Score = 245;

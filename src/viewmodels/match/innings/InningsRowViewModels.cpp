@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace Qorvalynx::ViewModels::Items {
 
 namespace {
@@ -30,6 +32,13 @@ QString InningsPlain(double value)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// Overs as the scorer writes them, read as balls: 3.2 overs are 3 overs and 2 balls, 20 balls.
+int InningsBalls(double overs)
+{
+    const double whole = std::floor(overs + 1e-9);
+    return int(whole) * 6 + int(std::lround((overs - whole) * 10));
 }
 
 Visibility InningsVisibleWhen(bool value)
@@ -155,7 +164,9 @@ void BowlingLineRowViewModel::Initialize(const ContextPtr& context)
     SetWickets(InningsNumber(bowler->Wicket));
     SetNoballs(InningsNumber(bowler->NoBall));
     SetWides(InningsNumber(bowler->Wide));
-    SetEconomyRate(InningsFixed(bowler->Over != 0 ? bowler->Run / bowler->Over : 0.0, 2));
+    // Runs per over of six balls: 3.2 overs are 20 balls, not 3.2 overs.
+    const int balls = InningsBalls(bowler->Over);
+    SetEconomyRate(InningsFixed(balls > 0 ? bowler->Run * 6.0 / balls : 0.0, 2));
 }
 
 void BowlingLineRowViewModel::UpdateCore(ModelWrapper<API::Model::CricketBowler>* other)
