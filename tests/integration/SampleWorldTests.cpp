@@ -449,7 +449,7 @@ TEST_F(SampleWorldTest, StandingsCountTheFinishedMatchesOfTheEventsList)
                     const Json lastNext = GetJson(u"/team/"_s + team + u"/lastnext"_s);
                     for (const auto& group : lastNext["last"]["tournaments"])
                         last += int(group["events"].size());
-                    EXPECT_EQ(last, std::min(5, matches));
+                    EXPECT_EQ(last, std::min(10, matches));
                 }
                 EXPECT_EQ(played, 2 * total);
                 EXPECT_EQ(scored, conceded);

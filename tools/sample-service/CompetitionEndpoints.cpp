@@ -538,7 +538,7 @@ void AddCompetitionEndpoints(SampleServer& server)
             return SampleReply::NotFound();
         const int today = Schedule::DayNumber(r.Now);
         auto ids = nlohmann::ordered_json::array();
-        for (const auto& m : s->GetSchedule().TournamentMatches(t, today - 1, today + 1))
+        for (const auto& m : s->GetSchedule().TournamentMatches(t, today - CurrentDaysBack, today + CurrentDaysAhead))
             ids.push_back(m.Id);
         return SampleReply::Json(ids);
     });

@@ -1025,27 +1025,30 @@ void AddEventEndpoints(SampleServer& server)
     });
 
     server.AddRoute("GET", u"/event/{eventId}/score-graph"_s, [s](const SampleRequest& r) {
-        // The running goal difference, minute by minute.
+        // The running score difference (positive while the home side leads) at the end of every minute
+        // of the clock played so far; the quantum is the length of a period in minutes.
         const auto match = FindMatch(*s, r.Args[0]);
         if (!match)
             return SampleReply::NotFound();
         const MatchState state(s->GetWorld(), *match);
         auto graph = std::make_shared<ScoreGraph>();
-        graph->Quantum = 1;
+        graph->Quantum = state.Profile().PeriodSeconds / 60;
         QList<std::shared_ptr<ScoreGraphPoint>> points;
-        int diff = 0;
-        auto add = [&](double minute) {
-            auto p = std::make_shared<ScoreGraphPoint>();
-            p->Minute = minute;
-            p->Value = diff;
-            points.append(p);
-        };
-        add(0);
-        for (const auto& play : state.Plays()) {
-            if (play.At > r.Now || !Records::FullCoverage(*match))
-                break;
-            diff += play.Side == 1 ? play.Points : -play.Points;
-            add(play.Minute);
+        if (Records::FullCoverage(*match) && state.Profile().HasClock) {
+            const int minutes = int(state.PlayedMinutes(r.Now));
+            const auto& plays = state.Plays();
+            size_t next = 0;
+            int diff = 0;
+            for (int minute = 1; minute <= minutes; ++minute) {
+                while (next < plays.size() && plays[next].At <= r.Now && plays[next].Minute <= minute) {
+                    diff += plays[next].Side == 1 ? plays[next].Points : -plays[next].Points;
+                    ++next;
+                }
+                auto p = std::make_shared<ScoreGraphPoint>();
+                p->Minute = minute;
+                p->Value = diff;
+                points.append(p);
+            }
         }
         graph->Points = points;
         return SampleReply::Json(Write(graph));

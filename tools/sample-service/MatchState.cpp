@@ -786,7 +786,10 @@ MatchMoment MatchState::At(qint64 now) const
         return m;
     }
     if (m.InBreak) {
-        const bool half = (_periods == 2 && period == 0) || (_periods == 4 && period == 1);
+        // Half time comes in the matches played in halves or quarters; a match of sets decided in two
+        // has no half.
+        const bool timed = _profile.Kind == ScoringKind::Goals || _profile.Kind == ScoringKind::Points;
+        const bool half = timed && ((_periods == 2 && period == 0) || (_periods == 4 && period == 1));
         m.Code = half ? 31 : 30;
         m.Description = half ? u"Halftime"_s : u"Pause"_s;
         return m;

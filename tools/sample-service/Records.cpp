@@ -32,11 +32,10 @@
 #include "api/model/Vote.h"
 
 #include <QDateTime>
-#include <algorithm>
-#include <cmath>
 #include <QLocale>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -313,6 +312,11 @@ std::shared_ptr<Model::Event> Records::Event(const MatchInfo& match, qint64 now)
     e->Coverage = FullCoverage(match) ? 1 : -1;
     if (match.Sport == 1 || match.Sport == 11)
         e->FirstToServe = int(match.Seed % 2) + 1;
+    // The period being played (or the last one, in a break), which the rows' set scores and the result
+    // table's live column read.
+    if (m.Type == u"inprogress" && m.Period >= 0 && m.Period < 5
+        && (profile.Kind == ScoringKind::Goals || profile.Kind == ScoringKind::Points || profile.Kind == ScoringKind::Sets))
+        e->LastPeriod = u"period"_s + QString::number(m.Period + 1);
     if (m.Type == u"inprogress" && profile.HasClock && !m.InBreak) {
         auto st = std::make_shared<Model::StatusTime>();
         st->Initial = m.ClockInitial;
@@ -383,6 +387,46 @@ std::shared_ptr<Model::EventList> Records::EventList(int sport, const QList<Matc
     return list;
 }
 
+namespace {
+QString OrdinalOf(int n)
+{
+    const int mod100 = n % 100;
+    const char* suffix = "th";
+    if (mod100 < 11 || mod100 > 13) {
+        switch (n % 10) {
+        case 1: suffix = "st"; break;
+        case 2: suffix = "nd"; break;
+        case 3: suffix = "rd"; break;
+        default: break;
+        }
+    }
+    return QString::number(n) + QLatin1String(suffix);
+}
+
+// The heading of the period `index` (0-based) once it is over, in the words the match page uses for
+// the sport's periods elsewhere: halves end at "HT" and "FT", quarters are "Q1" to "Q4" (as the result
+// table heads them), ice hockey's periods "1P" to "3P", sets, frames, legs and innings by number.
+QString PeriodMarkText(int sport, int index, bool last)
+{
+    const auto& profile = SportProfiles()[size_t(sport)];
+    const int n = index + 1;
+    switch (profile.Kind) {
+    case ScoringKind::Goals:
+    case ScoringKind::Points:
+        if (profile.Periods == 2)
+            return last ? u"FT"_s : u"HT"_s;
+        if (profile.Periods == 3)
+            return QString::number(n) + u"P"_s;
+        return u"Q"_s + QString::number(n);
+    case ScoringKind::Sets: return OrdinalOf(n) + u" set"_s;
+    case ScoringKind::Frames: return (sport == 12 ? u"Leg "_s : u"Frame "_s) + QString::number(n);
+    case ScoringKind::Innings: return OrdinalOf(n) + u" inning"_s;
+    case ScoringKind::Racing: break;
+    }
+    return QString();
+}
+} // namespace
+
 QList<std::shared_ptr<Model::Incident>> Records::Incidents(const MatchInfo& match, qint64 now) const
 {
     const MatchState state(_world, match);
@@ -401,7 +445,9 @@ QList<std::shared_ptr<Model::Incident>> Records::Incidents(const MatchInfo& matc
     };
     int home = 0;
     int away = 0;
-    const bool goalIncidents = profile.Kind == ScoringKind::Goals || match.Sport == 8 || match.Sport == 9;
+    // Every scoring play of the sports scored in goals and points is an incident (a basketball match's
+    // baskets too), under the mark of the period it was scored in.
+    const bool goalIncidents = profile.Kind == ScoringKind::Goals || profile.Kind == ScoringKind::Points;
     for (const auto& play : state.Plays()) {
         if (play.At > now)
             break;
@@ -448,16 +494,23 @@ QList<std::shared_ptr<Model::Incident>> Records::Incidents(const MatchInfo& matc
         inc->Injury = s.PlayerOut == 3;
         items.push_back({s.At, inc});
     }
-    // Period marks: the end of every period reached so far, with added time in football. Cricket is
-    // played in innings, which its innings table and tab show: it has no marks of halves.
+    // Period marks: one at the end of every period played out, never for the one in play, with added
+    // time in football. Cricket is played in innings, which its innings table and tab show: it has no
+    // marks of halves.
     if (m.Period >= 0 && profile.Kind != ScoringKind::Racing && match.Sport != 7) {
         int h = 0;
         int a = 0;
         for (int p = 0; p <= m.Period; ++p) {
-            if (p < int(m.Home.Periods.size()))
-                h += m.Home.Periods[size_t(p)];
-            if (p < int(m.Away.Periods.size()))
-                a += m.Away.Periods[size_t(p)];
+            if (profile.Kind == ScoringKind::Sets || profile.Kind == ScoringKind::Frames) {
+                // The sets (frames, legs) won by the end of this one.
+                if (p < int(state.Sets().size()))
+                    (state.Sets()[size_t(p)].Home > state.Sets()[size_t(p)].Away ? h : a) += 1;
+            } else {
+                if (p < int(m.Home.Periods.size()))
+                    h += m.Home.Periods[size_t(p)];
+                if (p < int(m.Away.Periods.size()))
+                    a += m.Away.Periods[size_t(p)];
+            }
             const qint64 end = state.PeriodEnd(p);
             const int minute = (p + 1) * profile.PeriodSeconds / 60;
             if (match.Sport == 0 && now >= end - state.AddedSeconds(p) - 60) {
@@ -472,18 +525,15 @@ QList<std::shared_ptr<Model::Incident>> Records::Incidents(const MatchInfo& matc
             auto mark = std::make_shared<Model::Incident>();
             mark->SetIncidentType(u"period"_s);
             mark->Time = minute;
-            const bool last = p == state.PeriodsPlayed() - 1;
-            mark->Text = last ? u"FT"_s : (state.PeriodsPlayed() == 2 ? u"HT"_s : u"P"_s + QString::number(p + 1));
-            if (profile.Kind == ScoringKind::Goals || profile.Kind == ScoringKind::Points) {
-                mark->HomeScore = h;
-                mark->AwayScore = a;
-            } else {
-                mark->HomeScore = m.Home.Current;
-                mark->AwayScore = m.Away.Current;
-            }
+            mark->Text = PeriodMarkText(match.Sport, p, p == state.PeriodsPlayed() - 1);
+            mark->HomeScore = h;
+            mark->AwayScore = a;
             items.push_back({end, mark});
         }
     }
+    // The latest first; of two in the same second, the one drawn later (a basket scored just after
+    // another) comes first.
+    std::reverse(items.begin(), items.end());
     std::stable_sort(items.begin(), items.end(), [](const Item& x, const Item& y) { return x.At > y.At; });
     QList<std::shared_ptr<Model::Incident>> result;
     for (auto& item : items)

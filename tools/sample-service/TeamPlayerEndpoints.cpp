@@ -199,7 +199,8 @@ void AddTeamPlayerEndpoints(SampleServer& server)
             int earlier = sportTeams[size_t(rng.Below(int(sportTeams.size())))];
             const qint64 lastMove = r.Now / 86400 * 86400 - qint64(rng.Between(100, 900)) * 86400;
             const std::pair<int, int> moves[] = {{earlier, from}, {from, player->Team}};
-            for (int i = 0; i < 2; ++i) {
+            // Newest first, as a transfer history is told.
+            for (int i = 1; i >= 0; --i) {
                 auto t = std::make_shared<Transfer>();
                 t->From = s->GetRecords().Team(moves[i].first);
                 t->To = s->GetRecords().Team(moves[i].second);
@@ -319,7 +320,7 @@ void AddTeamPlayerEndpoints(SampleServer& server)
             return SampleReply::NotFound();
         const int today = Schedule::DayNumber(r.Now);
         auto ids = Json::array();
-        for (const auto& m : s->GetSchedule().TeamMatches(team, today - 1, today + 1))
+        for (const auto& m : s->GetSchedule().TeamMatches(team, today - CurrentDaysBack, today + CurrentDaysAhead))
             ids.push_back(m.Id);
         return SampleReply::Json(ids);
     });
@@ -342,7 +343,7 @@ void AddTeamPlayerEndpoints(SampleServer& server)
         const int sport = s->GetWorld().Teams()[size_t(team)].Sport;
         auto result = std::make_shared<TeamLastNext>();
         const auto played = Played(*s, team, r.Now);
-        result->Last = s->GetRecords().EventList(sport, played.mid(qMax(0, played.size() - 5)), r.Now);
+        result->Last = s->GetRecords().EventList(sport, played.mid(qMax<qsizetype>(0, played.size() - LastMatchCount)), r.Now);
         result->Next = s->GetRecords().EventList(sport, Upcoming(*s, team, r.Now).mid(0, 5), r.Now);
         return SampleReply::Json(Write(result));
     });
@@ -352,7 +353,7 @@ void AddTeamPlayerEndpoints(SampleServer& server)
             return SampleReply::NotFound();
         const auto played = Played(*s, team, r.Now);
         QList<std::shared_ptr<TeamPerformance>> list;
-        for (qsizetype i = qMax<qsizetype>(0, played.size() - 10); i < played.size(); ++i) {
+        for (qsizetype i = qMax<qsizetype>(0, played.size() - LastMatchCount); i < played.size(); ++i) {
             const auto& m = played[i];
             const auto [home, away] = MatchState(s->GetWorld(), m).FinalScore();
             const int own = m.Home == team ? home : away;
