@@ -441,8 +441,12 @@ QCoro::Task<> GamesTabViewModel::LoadLiveGamesAsync()
     }
     // Cleared also after a failure, so that later loads still run; a load that was left behind by
     // a change of sport or day leaves the flag to the loads of the new list.
-    if (current())
+    if (current()) {
         _liveGamesLoading = false;
+        // A load that a toggle or a refresh found under way ends here: the live list's empty or
+        // failed state follows its answer, not the moment the toggle found it still loading.
+        UpdateEmptyStates();
+    }
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -524,7 +528,8 @@ void GamesTabViewModel::ResetDayList()
 void GamesTabViewModel::UpdateEmptyStates()
 {
     const bool liveRows = _liveItems && _liveItems->Count() > 0;
-    SetShowLiveEmptyState(!liveRows && !_liveLoadFailed);
+    // No live matches is only said once an answer said so, not while the first answer is awaited.
+    SetShowLiveEmptyState(!liveRows && !_liveLoadFailed && !_liveGamesLoading);
     SetShowLiveErrorState(!liveRows && _liveLoadFailed);
     const bool dayRows = Items() && Items()->Count() > 0;
     SetShowEmptyState(!dayRows && !_dayLoadFailed);

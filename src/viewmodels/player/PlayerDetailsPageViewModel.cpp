@@ -118,17 +118,22 @@ QCoro::Task<> PlayerDetailsPageViewModel::HandleActivationParameters(ActivationP
         co_return;
     QPointer<PlayerDetailsPageViewModel> self(this);
     _playerDetailsTabViewModel->BeginLoad();
+    _playerStatisticsTabViewModel->BeginLoad();
     auto request = IoC::Resolve<API::IDataService>()->GetPlayerDetailsAsync(parameters.PlayerId);
     auto player = co_await std::move(request);
     if (!self)
         co_return;
     if (!player) {
-        // No answer: the details tab says so, and its retry asks again.
-        _playerDetailsTabViewModel->SetRetryAction([self, parameters] {
+        // No answer: the details and the statistics tab (which waits for the player's competitions)
+        // say so, and their retry asks again.
+        const auto retry = [self, parameters] {
             if (self)
                 Async::Detach(self->RunTaskAsync([self, parameters]() { return self->HandleActivationParameters(parameters); }));
-        });
+        };
+        _playerDetailsTabViewModel->SetRetryAction(retry);
         _playerDetailsTabViewModel->EndLoad(BaseTabViewModel::LoadResult::Failed);
+        _playerStatisticsTabViewModel->SetRetryAction(retry);
+        _playerStatisticsTabViewModel->EndLoad(BaseTabViewModel::LoadResult::Failed);
         co_return;
     }
     Infrastructure::PublishOnUIThread(*IoC::Resolve<Infrastructure::IEventAggregator>(), player);

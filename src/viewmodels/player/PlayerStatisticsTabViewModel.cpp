@@ -210,8 +210,13 @@ QCoro::Task<> PlayerStatisticsTabViewModel::LoadStatisticsForCurrentParameters()
     _cancellationTokenSource = std::make_shared<Async::CancellationTokenSource>();
     const auto token = _cancellationTokenSource->Token();
     const auto season = SelectedSeasonRecord();
-    if (!season || !_selectedTournament || !_player)
+    if (!_player)
         co_return;
+    if (!season || !_selectedTournament) {
+        // The player came, without a competition to count: nothing is loading.
+        EndLoad(LoadResult::Empty);
+        co_return;
+    }
     QPointer<PlayerStatisticsTabViewModel> self(this);
     SetStatistics(nullptr);
 
