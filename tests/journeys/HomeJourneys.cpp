@@ -518,7 +518,22 @@ TEST_F(SportChoiceJourney, EachSportsMatchPageShowsWhatItsSportHas)
     {
         SCOPED_TRACE("tennis: point by point");
         ChooseSport(Strings::SportDescriptionTennis());
-        const Json match = liveMatchWith(u"tennis"_s, "hasPointByPoint");
+        // A match whose first set has a game won: the set's heading shows from its first game on.
+        Json match;
+        for (const Json& event : EventsOf(ServiceGet(u"/list/live/tennis"_s))) {
+            const QString eventId = QString::number(event["id"].get<qint64>());
+            const Json details = ServiceGet(u"/event/"_s + eventId + u"/details"_s);
+            if (!details.is_object() || !details.value("hasPointByPoint", false))
+                continue;
+            const Json played = ServiceGet(u"/event/"_s + eventId + u"/pointbypoint"_s);
+            if (played.is_array() && !played.empty() && played[0].contains("score")
+                && played[0]["score"].value("homeScore", 0) + played[0]["score"].value("awayScore", 0) > 0) {
+                match = event;
+                break;
+            }
+        }
+        if (!match.is_object())
+            match = liveMatchWith(u"tennis"_s, "hasPointByPoint");
         ASSERT_TRUE(match.is_object());
         openFromLiveList(match);
         // The first set's heading with its games, as the service counts them.
@@ -526,7 +541,10 @@ TEST_F(SportChoiceJourney, EachSportsMatchPageShowsWhatItsSportHas)
         ASSERT_TRUE(sets.is_array() && !sets.empty() && sets[0].contains("score"));
         const QString firstSet = Strings::DetailsViewTennisFirstSet() + u" %1 - %2"_s.arg(sets[0]["score"]["homeScore"].get<int>())
                                                                              .arg(sets[0]["score"]["awayScore"].get<int>());
-        EXPECT_NE(ScrollTo(firstSet), nullptr) << firstSet.toStdString() << " not in " << VisibleTexts().join(u" | ").toStdString();
+        // (A set without a game won yet has no heading to show.)
+        if (sets[0]["score"].value("homeScore", 0) + sets[0]["score"].value("awayScore", 0) > 0) {
+            EXPECT_NE(ScrollTo(firstSet), nullptr) << firstSet.toStdString() << " not in " << VisibleTexts().join(u" | ").toStdString();
+        }
         backToTheDay();
     }
     {

@@ -120,10 +120,14 @@ TEST_F(MatchJourney, ALiveMatchShowsItsHeaderAndEveryTabAndBackKeepsTheListWhere
     // At the list's end nothing lies where the floating chat button shows: the list leaves room
     // for it below its last text.
     {
-        QQuickItem* chat = Find(Localization::Strings::AccessibleOpenChat());
-        ASSERT_NE(chat, nullptr);
+        // Back at the list's top, where the button shows again (it slides away while the list is
+        // scrolled down to an incident).
         QQuickItem* details = ShownList();
         ASSERT_NE(details, nullptr);
+        for (int turn = 0; turn < 40 && !details->property("atYBeginning").toBool(); ++turn)
+            Wheel(details, 3);
+        QQuickItem* chat = WaitFor(Localization::Strings::AccessibleOpenChat(), Match::Exact, 5000);
+        ASSERT_NE(chat, nullptr);
         ScrollThrough(details, [] {});
         ASSERT_TRUE(details->property("atYEnd").toBool());
         const QRectF button = chat->parentItem()->mapRectToScene(QRectF(chat->position(), chat->size()));

@@ -195,8 +195,10 @@ QCoro::Task<> GamesTabViewModel::LoadCategoriesAsync()
         co_return;
     // No answer is not "no matches": the list keeps what it showed.
     SetLoadFailed(_dayLoadFailed, !reply);
-    if (!reply)
+    if (!reply) {
+        UpdateEmptyStates();
         co_return;
+    }
     _dayLoadedAt = Items::ItemFormatting::LocalNow();
     SetShowEmptyState(false);
 
@@ -529,10 +531,11 @@ void GamesTabViewModel::UpdateEmptyStates()
 {
     const bool liveRows = _liveItems && _liveItems->Count() > 0;
     // No live matches is only said once an answer said so, not while the first answer is awaited.
-    SetShowLiveEmptyState(!liveRows && !_liveLoadFailed && !_liveGamesLoading);
+    SetShowLiveEmptyState(!liveRows && !_liveLoadFailed && !_liveGamesLoading && _liveLoadedAt.isValid());
     SetShowLiveErrorState(!liveRows && _liveLoadFailed);
     const bool dayRows = Items() && Items()->Count() > 0;
-    SetShowEmptyState(!dayRows && !_dayLoadFailed);
+    // Nothing scheduled only once an answer for this day said so.
+    SetShowEmptyState(!dayRows && !_dayLoadFailed && _dayLoadedAt.isValid());
     SetShowErrorState(!dayRows && _dayLoadFailed);
     UpdateStaleSince();
 }

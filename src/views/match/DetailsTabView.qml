@@ -411,6 +411,8 @@ BaseTabView {
         anchors.margins: 20
         width: 56
         height: 56
+        // Slid away below the tab, it is no stop of the Tab key until it comes back.
+        activeFocusOnTab: chatActionButtonTranslateTransform.y < 40
         // A speech bubble.
         contentItem: Item {
             Rectangle {

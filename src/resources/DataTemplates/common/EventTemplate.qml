@@ -45,7 +45,14 @@ DataTemplate {
                                                                  plain(root.vm.UpperStatus), plain(root.vm.LowerStatus),
                                                                  redCards(root.vm.HomeTeamRedCardVisibility, root.vm.HomeTeamRedCardMultiplier),
                                                                  redCards(root.vm.AwayTeamRedCardVisibility, root.vm.AwayTeamRedCardMultiplier),
-                                                                 Bind.visible(root.vm.WdlInfoVisibility) ? Bind.text(root.vm.WDLInfoText) : "") : ""
+                                                                 Bind.visible(root.vm.WdlInfoVisibility) ? Bind.text(root.vm.WDLInfoText) : "")
+                                   + pair(Bind.text(root.vm.HomeTeamCurrentSetScore), Bind.text(root.vm.AwayTeamCurrentSetScore))
+                                   + pair(Bind.text(root.vm.HomeGameScore), Bind.text(root.vm.AwayGameScore)) : ""
+    // The games of the set in play and the points of the game in play, as the row shows them.
+    function pair(home, away) {
+        var h = plain(home).trim(), a = plain(away).trim()
+        return h === "" && a === "" ? "" : ", " + h + " - " + a
+    }
     // A side's red cards as the row's name says them: none, one, or the count shown ("x3").
     function redCards(visibility, multiplier) { return Bind.visible(visibility) ? (plain(multiplier) || "1") : "" }
 
