@@ -7,7 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace Qorvalynx::SampleService {
 
-namespace {
 QString Ordinal(int n)
 {
     const int mod100 = n % 100;
@@ -22,6 +21,8 @@ QString Ordinal(int n)
     }
     return QString::number(n) + QLatin1String(suffix);
 }
+
+namespace {
 
 // Count of successes with mean lambda, as a sum of trials.
 int Draw(Rng& rng, double lambda)

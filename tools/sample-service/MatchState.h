@@ -168,6 +168,9 @@ struct MatchMoment
     QString LastChangeKey;       // what changed last ("homeScore.current" ...)
 };
 
+// "1st", "2nd", "3rd", "4th" ... "11th", "12th", "13th", "21st".
+QString Ordinal(int n);
+
 class MatchState
 {
 public:

@@ -388,20 +388,6 @@ std::shared_ptr<Model::EventList> Records::EventList(int sport, const QList<Matc
 }
 
 namespace {
-QString OrdinalOf(int n)
-{
-    const int mod100 = n % 100;
-    const char* suffix = "th";
-    if (mod100 < 11 || mod100 > 13) {
-        switch (n % 10) {
-        case 1: suffix = "st"; break;
-        case 2: suffix = "nd"; break;
-        case 3: suffix = "rd"; break;
-        default: break;
-        }
-    }
-    return QString::number(n) + QLatin1String(suffix);
-}
 
 // The heading of the period `index` (0-based) once it is over, in the words the match page uses for
 // the sport's periods elsewhere: halves end at "HT" and "FT", quarters are "Q1" to "Q4" (as the result
@@ -418,9 +404,9 @@ QString PeriodMarkText(int sport, int index, bool last)
         if (profile.Periods == 3)
             return QString::number(n) + u"P"_s;
         return u"Q"_s + QString::number(n);
-    case ScoringKind::Sets: return OrdinalOf(n) + u" set"_s;
+    case ScoringKind::Sets: return Ordinal(n) + u" set"_s;
     case ScoringKind::Frames: return (sport == 12 ? u"Leg "_s : u"Frame "_s) + QString::number(n);
-    case ScoringKind::Innings: return OrdinalOf(n) + u" inning"_s;
+    case ScoringKind::Innings: return Ordinal(n) + u" inning"_s;
     case ScoringKind::Racing: break;
     }
     return QString();
